@@ -1,0 +1,10 @@
+// The game's sounds by name, synthesised once per run.
+#pragma once
+
+#include <string_view>
+
+#include "platform/audio/Clip.h"
+
+namespace ss {
+audio::ClipPtr sound(std::string_view name);  // null for an unknown name
+}  // namespace ss

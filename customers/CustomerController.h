@@ -1,0 +1,111 @@
+// A customer: draws its order when it is created, walks in to its seat, loses
+// patience, accepts plates, drinks and candy, pays and walks out.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Renderer.h"
+
+namespace ss {
+
+class CustomerController : public ComponentT<CustomerController> {
+ public:
+  static constexpr const char* kTypeName = "CustomerController";
+
+  // ---- the order
+  int customerNeeds = 0;            // product index; >= 1 on a template fixes it
+  int customerSidereqNeeds = -1;    // drink index for a drink-only customer; -1 draws one
+  float askingSideRequestChance = 0.4f;
+  float sideReqWithNoMainOrderChance = 0.2f;
+  bool showProductIngredientHelpers = true;
+  std::vector<Ref<GameObject>> availableProducts;     // templates carrying ProductManager
+  std::vector<Ref<GameObject>> availableIngredients;  // templates carrying ProductMover, id - 1
+  std::vector<Ref<GameObject>> availableSideReqs;     // templates carrying SideRequestMover, id - 1
+  Ref<GameObject> positionDummy;
+  std::vector<Ref<GameObject>> helperIngredientDummies;
+  Ref<GameObject> requestBubble;
+  std::string customerName;
+  int customerSideReq = -1;
+  bool isOnlyAskingForDrink = false;
+  bool mainOrderIsFulfilled = false;
+  bool isCloseEnoughToSideRequest = false;
+  int productIngredients = 0;
+  std::vector<int> productIngredientsIDs;
+  Ref<GameObject> productImage;
+  Ref<GameObject> sideReq;
+  std::vector<Ref<GameObject>> helperIngredients;
+
+  // ---- the visit
+  float customerPatience = 30;
+  float currentCustomerPatience = 30;
+  float customerMoveSpeed = 3;
+  float clientOffsetY = -0.3f;
+  float ySineDivision = 14;
+  float timeVariance = 0;
+  Vec3 startingPosition;
+  Vec3 destination;
+  int mySeat = 0;
+  Ref<GameObject> gameController;
+  bool isOnSeat = false;
+  bool patienceBarSliderFlag = false;
+  bool isLeaving = false;
+  int moodIndex = 0;  // 0 calm, 1 impatient, 2 paid, 3 angry
+  std::vector<Material> customerMoods;  // four looks
+  Ref<GameObject> customerBody;
+  Ref<GameObject> patienceBarMain;
+  Ref<GameObject> patienceBarFgPivot;
+  Ref<SpriteRenderer> patienceBarBody;
+  std::vector<Material> availablePatienceBarColors;  // three looks
+  std::vector<Ref<GameObject>> serverPlates;
+  std::vector<float> distanceToPlates;
+  Ref<GameObject> target;
+  bool isCloseEnoughToDelivery = false;
+  float distanceToDelivery = 0, frameDistanceToDelivery = 0;
+  bool sideRequestIsFulfilled = false;
+  double creationTime = 0;
+  audio::ClipPtr orderIsOkSfx, orderIsNotOkSfx, receivedSomethingGoodSfx;
+  Ref<GameObject> money3dText;  // template
+  Ref<GameObject> coinsGfx;     // template
+  Ref<GameObject> visualGfx;    // template
+  int tutorialCustomerID = 0;
+
+  // ---- steps
+  void awake() override;
+  void update() override;
+  void lateUpdate() override;
+  void dump(nlohmann::json& out) const override;
+
+  // ---- operations
+  void Init();
+  Task goToSeat();
+  Vec2 findMinInArray(const std::vector<float>& values) const;
+  Task patienceBar();
+  void updateCustomerMood();
+  void UpdatePatienceBarColor();
+  void checkDistanceToDelivery();
+  void fillCustomerPatience();
+  bool ConfirmQuickOrder(const std::vector<int>& getOrder) const;
+  bool ConfirmQuickDrinks(int sideRequestID) const;
+  void receiveOrder(const std::vector<int>& getOrder);
+  void orderIsCorrect();
+  void OrderIsIncorrect();
+  void receiveSideRequest(int id);
+  Task PlayBlinkEffect();
+  void receiveCandy();
+  void settle();
+  Task CreateVisuals();
+  Task leave();
+  Task animate(float time, Ref<GameObject> go, float in, float out);
+  void playSfx(const audio::ClipPtr& sfx);
+
+  // The last payment, for tests and dumps: product, drink, speed and upgrade parts.
+  struct Payment {
+    int product = 0, drink = 0, speed = 0, upgrades = 0, total = 0;
+  };
+  Payment lastPayment;
+};
+
+}  // namespace ss

@@ -1,0 +1,90 @@
+// A drink item: a cold drink goes straight to the most impatient customer who
+// wants it; a coffee is dragged into the coffee maker, brews, and is carried
+// to a customer. Also sits, switched off, on the drink templates and pictures.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Renderer.h"
+
+namespace ss {
+
+class SideRequestMover : public ComponentT<SideRequestMover> {
+ public:
+  static constexpr const char* kTypeName = "SideRequestMover";
+
+  int sideReqID = 0;
+  int sideReqPrice = 15;
+  bool needsProcess = false;
+  std::string processorTag;
+  std::vector<Material> beforeAfterMat;  // unbrewed, brewed
+  Ref<GameObject> processorMachine;
+  Ref<GameObject> target;
+  bool canGetDragged = true;
+  bool isFinished = false;
+  bool processFlag = false;
+  bool isProcessed = false;
+  float minDeliveryDistance = 1.75f;
+  float offsetY = 0.55f;
+  float scaleUpRatio = 1;
+  Vec3 initialScale;
+
+  void awake() override;
+  void update() override;
+  void dump(nlohmann::json& out) const override;
+
+  void followInputPosition();
+  void checkCorrectPlacement();
+  void checkCorrectPlacementOnProcessor();
+  Task processRawSideReq();
+  void manageSecondDrag();
+  Task followInputTimeIndependent();
+  void changeTargetsColor(GameObject* t);
+  void setMaterial(const Material& mat);
+  void DisplayTutorialFinishPanel();
+
+ private:
+  void putBackInMachine();
+};
+
+class CandyController : public ComponentT<CandyController> {
+ public:
+  static constexpr const char* kTypeName = "CandyController";
+  static inline int availableCandy = 0;
+  static inline bool canDeliverCandy = false;
+
+  Ref<GameObject> candyGO;  // template
+  Ref<GameObject> ingameCandyIcon;
+  Ref<GameObject> availableCandyText;
+  audio::ClipPtr itemPick;
+  float delayTime = 0.25f;
+  bool canCreate = true;
+  float sizeIncreasePercentOnDrag = 1.1f;
+
+  void awake() override;
+  void start() override;
+  void update() override;
+  void dump(nlohmann::json& out) const override;
+
+  void managePlayerDrag();
+  void updateAvailableCandies();
+  void createCandy();
+  Task reactivate();
+  void playSfx(const audio::ClipPtr& sfx);
+
+ private:
+  Ref<SpriteRenderer> icon_;
+};
+
+class CandyMover : public ComponentT<CandyMover> {
+ public:
+  static constexpr const char* kTypeName = "CandyMover";
+  bool canGetDragged = true;
+  void awake() override;
+  void update() override;
+  void checkCorrectPlacement();
+};
+
+}  // namespace ss

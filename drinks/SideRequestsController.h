@@ -1,0 +1,64 @@
+// A drink dispenser: a tap makes one drink item (raw for the coffee), then
+// rests a second.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Renderer.h"
+
+namespace ss {
+
+class SideRequestsController : public ComponentT<SideRequestsController> {
+ public:
+  static constexpr const char* kTypeName = "SideRequestsController";
+  static inline bool canDeliverSideRequest = false;
+
+  int sideReqID = 0;
+  std::vector<Ref<GameObject>> sideRequestsArray;  // drink templates, id - 1
+  bool needsProcess = false;
+  std::vector<Material> beforeAfterMat;
+  std::string processorTag;
+  audio::ClipPtr itemPick;
+  float delayTime = 1;
+  bool canCreate = true;
+
+  void awake() override;
+  void update() override;
+  void dump(nlohmann::json& out) const override;
+
+  Task managePlayerDrag();
+  void createSideRequest();
+  void createRawSideRequest();
+  Task reactivate();
+  void playSfx(const audio::ClipPtr& sfx);
+
+ private:
+  GameObject* makeItem(bool raw);
+};
+
+class CoffeeMakerController : public ComponentT<CoffeeMakerController> {
+ public:
+  static constexpr const char* kTypeName = "CoffeeMakerController";
+  static inline float processTimer = 5;
+
+  bool isOn = false;
+  bool isEmpty = true;
+  Ref<GameObject> lightGO;
+  std::vector<Material> statusMat;  // idle, brewing
+  Ref<GameObject> pourGO;
+  audio::ClipPtr processSfx;
+
+  void awake() override;
+  void start() override;
+  void update() override;
+  void dump(nlohmann::json& out) const override;
+  void playSfx();
+
+ private:
+  Ref<SpriteRenderer> light_;
+};
+
+}  // namespace ss

@@ -1,0 +1,265 @@
+#include "engine/core/Engine.h"
+
+#include <cassert>
+#include <cstdio>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/UiEvents.h"
+#include "state/PrefsStore.h"
+#include "platform/store/MemoryPrefsStore.h"
+
+extern char** environ;
+
+namespace ss {
+
+namespace {
+Engine* gEngine = nullptr;
+}
+
+bool Device::openUrl(const std::string& url) {
+  if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {
+    log::warn("refusing to open a non-web address");
+    return false;
+  }
+  const char* argv[] = {"xdg-open", url.c_str(), nullptr};
+  pid_t pid = 0;
+  int rc = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ);
+  if (rc != 0) {
+    log::warn("could not start the web browser");
+    return false;
+  }
+  return true;
+}
+
+Engine::Engine() : haptics_(&nullHaptics_), device_(&nullDevice_), tweens_(std::make_unique<TweenManager>()) {
+  assert(!gEngine && "only one engine runs at a time");
+  gEngine = this;
+  scene_ = std::make_unique<Scene>("");
+  scene_->finishLoading();
+  persistent_ = std::make_unique<Scene>("persistent");
+  persistent_->finishLoading();
+}
+
+Engine::~Engine() {
+  for (auto& s : sequences_)
+    if (s.handle) s.handle.destroy();
+  sequences_.clear();
+  tweens_->clear();
+  scene_.reset();
+  persistent_.reset();
+  gEngine = nullptr;
+}
+
+Engine& Engine::get() {
+  assert(gEngine && "no engine is running");
+  return *gEngine;
+}
+
+void Engine::seed(uint64_t s) {
+  gameplayRng_.seed(s * 2 + 1);
+  cosmeticRng_.seed(s * 2 + 2);
+}
+
+PrefsStore& Engine::store() {
+  if (store_) return *store_;
+  if (!fallbackStore_) fallbackStore_ = std::make_unique<MemoryPrefsStore>();
+  return *fallbackStore_;
+}
+
+void Engine::registerScene(const std::string& name, SceneBuilder builder) { builders_[name] = std::move(builder); }
+
+float Engine::timeSinceLevelLoad() const { return static_cast<float>(time_ - scene_->loadTime()); }
+
+void Engine::loadScene(const std::string& name) { pendingScene_ = name; }
+
+void Engine::loadSceneNow(const std::string& name) {
+  pendingScene_ = name;
+  doSceneLoad();
+}
+
+void Engine::doSceneLoad() {
+  std::string name = std::exchange(pendingScene_, {});
+  auto it = builders_.find(name);
+  if (it == builders_.end()) {
+    log::error("no scene named '" + name + "'");
+    return;
+  }
+  // The old scene goes first, so that references to its objects read null
+  // before the new scene's creation steps run.
+  scene_.reset();
+  for (auto& s : sequences_)
+    if (s.owner.expired() || s.owner.lock()->isDestroyedForRefs()) s.stopped = true;
+  std::erase_if(sequences_, [](Sequence& s) {
+    if (!s.stopped) return false;
+    if (s.handle) s.handle.destroy();
+    return true;
+  });
+  tweens_->dropOrphans();
+  scene_ = std::make_unique<Scene>(name);
+  scene_->setLoadTime(time_);
+  ++sceneLoads_;
+  it->second(*scene_);
+  scene_->finishLoading();
+}
+
+void Engine::dontDestroyOnLoad(GameObject& root) {
+  if (&root.scene() == persistent_.get()) return;
+  if (root.transform().parent()) root.transform().setParent(nullptr, true);
+  root.scene().moveTreeTo(root, *persistent_);
+}
+
+void Engine::forEachLiveObject(const std::function<void(GameObject&)>& fn) {
+  for (Scene* sc : {persistent_.get(), scene_.get()}) {
+    size_t n = sc->objects().size();
+    for (size_t i = 0; i < n && i < sc->objects().size(); ++i) {
+      auto obj = sc->objects()[i];  // keeps it alive through the call
+      if (!obj->isDestroyedForRefs()) fn(*obj);
+    }
+  }
+}
+
+void Engine::runStep(const std::function<void(Component&)>& step, bool requireStarted) {
+  forEachLiveObject([&](GameObject& obj) {
+    if (!obj.activeInHierarchy()) return;
+    size_t n = obj.components().size();
+    for (size_t k = 0; k < n; ++k) {
+      Component* c = obj.componentAt(static_cast<int>(k));
+      if (!c || !c->enabled()) continue;
+      if (requireStarted && !c->started_) continue;
+      step(*c);
+      if (!obj.activeInHierarchy()) return;
+    }
+  });
+}
+
+void Engine::dispatchPress() {
+  if (!input_.pointerDown) return;
+  auto hit = Physics::raycast(input_.pointerPosition);
+  if (!hit) return;
+  auto keep = hit->object->shared_from_this();
+  size_t n = hit->object->components().size();
+  for (size_t k = 0; k < n; ++k) {
+    Component* c = hit->object->componentAt(static_cast<int>(k));
+    if (c && c->isActiveAndEnabled() && c->started_) c->onPointerDown();
+  }
+}
+
+void Engine::frame(double unscaledDt, const InputState& input, bool drawFrame) {
+  unscaledDt_ = unscaledDt;
+  dt_ = unscaledDt * timeScale_;
+  unscaledTime_ += unscaledDt_;
+  time_ += dt_;
+  ++frameCount_;
+  input_ = input;
+
+  // First-frame steps of components that have not had theirs.
+  forEachLiveObject([&](GameObject& obj) {
+    if (!obj.activeInHierarchy()) return;
+    size_t n = obj.components().size();
+    for (size_t k = 0; k < n; ++k) {
+      Component* c = obj.componentAt(static_cast<int>(k));
+      if (c && c->enabled() && !c->started_ && c->awoken_) {
+        c->started_ = true;
+        c->start();
+      }
+    }
+  });
+  dispatchPress();
+  UiEvents::dispatch(*this);
+  runStep([](Component& c) { c.update(); }, true);
+  resumeSequences();
+  tweens_->update(static_cast<float>(dt_));
+  runStep([](Component& c) { c.lateUpdate(); }, true);
+  if (drawFrame) draw();
+  persistent_->tickDelayedDestroys(unscaledTime_, time_);
+  scene_->tickDelayedDestroys(unscaledTime_, time_);
+  persistent_->flushDestroyed();
+  scene_->flushDestroyed();
+  if (!pendingScene_.empty()) doSceneLoad();
+}
+
+void Engine::draw() {
+  if (!render_) return;
+  std::vector<DrawItem> items;
+  Color clear = collectDrawItems(*this, items);
+  render_->beginFrame(clear);
+  for (const auto& it : items) render_->draw(it);
+  render_->endFrame();
+}
+
+// ---------------------------------------------------------------- sequences
+
+bool Engine::stepSequence(Sequence& s) {
+  s.handle.resume();
+  auto& p = s.handle.promise();
+  if (p.finished) return false;
+  s.suspendedFrame = frameCount_;
+  s.resumeAt = p.wait.kind == WaitKind::Seconds ? time_ + p.wait.seconds : time_;
+  return true;
+}
+
+SequenceHandle Engine::startSequence(Component& owner, Task task) {
+  auto h = task.release();
+  if (!h) return {};
+  Sequence s{nextSequence_++, owner.gameObject().weak_from_this(), &owner, h, frameCount_, time_};
+  uint64_t id = s.id;
+  if (!stepSequence(s)) {
+    h.destroy();
+    return {id};
+  }
+  sequences_.push_back(s);
+  return {id};
+}
+
+void Engine::stopSequence(SequenceHandle h) {
+  for (auto& s : sequences_)
+    if (s.id == h.id) s.stopped = true;
+}
+
+void Engine::stopSequencesOf(const Component& owner) {
+  for (auto& s : sequences_)
+    if (s.component == &owner) s.stopped = true;
+}
+
+size_t Engine::runningSequences() const {
+  size_t n = 0;
+  for (auto& s : sequences_)
+    if (!s.stopped) ++n;
+  return n;
+}
+
+void Engine::resumeSequences() {
+  // Sequences started during this pass have had their first pass already;
+  // they wait for the next frame like every other.
+  size_t n = sequences_.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (sequences_[i].stopped) continue;
+    auto owner = sequences_[i].owner.lock();
+    if (!owner || owner->isDestroyedForRefs()) {
+      sequences_[i].stopped = true;
+      continue;
+    }
+    if (!owner->activeInHierarchy()) continue;
+    if (sequences_[i].suspendedFrame >= frameCount_) continue;
+    if (time_ + 1e-9 < sequences_[i].resumeAt) continue;
+    Sequence s = sequences_[i];
+    bool alive = stepSequence(s);
+    // The vector may have grown while the sequence ran.
+    sequences_[i].suspendedFrame = s.suspendedFrame;
+    sequences_[i].resumeAt = s.resumeAt;
+    if (!alive) sequences_[i].stopped = true;
+  }
+  std::erase_if(sequences_, [](Sequence& s) {
+    if (!s.stopped) return false;
+    if (s.handle) s.handle.destroy();
+    return true;
+  });
+}
+
+}  // namespace ss

@@ -1,0 +1,202 @@
+// The engine: one frame function that runs every step in a fixed order, the
+// clock, input, scenes, and the services game code reaches (store, audio,
+// haptics, device). Game code reads time and input only through here.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Input.h"
+#include "engine/core/Object.h"
+#include "engine/core/Rng.h"
+#include "engine/core/Scene.h"
+
+namespace ss {
+
+class PrefsStore;
+class TweenManager;
+class RenderBackend;
+class AudioSystem;
+
+namespace audio {
+class Mixer;
+}
+
+// Platform services with small interfaces and null variants.
+class Haptics {
+ public:
+  virtual ~Haptics() = default;
+  virtual void lightImpact() { ++pulses_; }
+  int pulses() const { return pulses_; }
+
+ private:
+  int pulses_ = 0;
+};
+
+class Device {
+ public:
+  virtual ~Device() = default;
+  virtual std::string modelName() const { return "Desktop"; }
+  virtual void setNeverSleep(bool on) { neverSleep_ = on; }
+  bool neverSleep() const { return neverSleep_; }
+  // Opens a web address in the user's browser. Only http(s) addresses are
+  // accepted, and they are passed as an argument vector, never through a shell.
+  virtual bool openUrl(const std::string& url);
+
+ private:
+  bool neverSleep_ = false;
+};
+
+class Engine {
+ public:
+  using SceneBuilder = std::function<void(Scene&)>;
+
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& get();  // the running engine; asserts if none
+
+  // ---- set-up
+  void registerScene(const std::string& name, SceneBuilder builder);
+  bool hasScene(const std::string& name) const { return builders_.count(name) > 0; }
+  void setScreenSize(int w, int h) { screenW_ = w; screenH_ = h; }
+  void setStore(PrefsStore* s) { store_ = s; }
+  void setHaptics(Haptics* h) { haptics_ = h; }
+  void setDevice(Device* d) { device_ = d; }
+  void setRenderBackend(RenderBackend* r) { render_ = r; }
+  void setMixer(audio::Mixer* m) { mixer_ = m; }
+  void seed(uint64_t s);
+
+  // ---- the frame: input, first-frame steps, press reports, per-frame steps,
+  // sequences and tweens, late per-frame steps, drawing, end-of-frame work.
+  void frame(double unscaledDt, const InputState& input, bool draw);
+  void loadSceneNow(const std::string& name);  // outside a frame (start-up, tests)
+
+  // ---- clock
+  double time() const { return time_; }                 // scaled game time
+  double unscaledTime() const { return unscaledTime_; }
+  float deltaTime() const { return static_cast<float>(dt_); }
+  float unscaledDeltaTime() const { return static_cast<float>(unscaledDt_); }
+  float timeScale() const { return timeScale_; }
+  void setTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
+  float timeSinceLevelLoad() const;
+  int frameCount() const { return frameCount_; }
+  int targetFrameRate() const { return targetFrameRate_; }
+  void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+
+  // ---- input
+  const InputState& input() const { return input_; }
+
+  // ---- scenes
+  Scene& scene() { return *scene_; }
+  Scene* scenePtr() { return scene_.get(); }
+  Scene& persistentScene() { return *persistent_; }
+  void loadScene(const std::string& name);  // replaces the scene at the end of this frame
+  const std::string& pendingScene() const { return pendingScene_; }
+  void dontDestroyOnLoad(GameObject& root);
+  int sceneLoads() const { return sceneLoads_; }
+
+  // ---- services
+  PrefsStore& store();
+  Haptics& haptics() { return *haptics_; }
+  Device& device() { return *device_; }
+  RenderBackend* renderBackend() { return render_; }
+  audio::Mixer* mixer() { return mixer_; }
+  TweenManager& tweens() { return *tweens_; }
+  int screenWidth() const { return screenW_; }
+  int screenHeight() const { return screenH_; }
+  // Local generators: gameplay draws outside a tournament match, and cosmetic
+  // draws (sway, random sounds), which never touch the gameplay stream.
+  Rng& gameplayRandom() { return gameplayRng_; }
+  Rng& cosmeticRandom() { return cosmeticRng_; }
+
+  // ---- sequences
+  SequenceHandle startSequence(Component& owner, Task task);
+  void stopSequence(SequenceHandle h);
+  void stopSequencesOf(const Component& owner);
+  size_t runningSequences() const;
+
+  // Objects whose components must be visited this frame, in order.
+  void forEachLiveObject(const std::function<void(GameObject&)>& fn);
+
+ private:
+  struct Sequence {
+    uint64_t id;
+    std::weak_ptr<GameObject> owner;
+    const Component* component;
+    std::coroutine_handle<Task::promise_type> handle;
+    int suspendedFrame;
+    double resumeAt;
+    bool stopped = false;
+  };
+  void resumeSequences();
+  void runStep(const std::function<void(Component&)>& step, bool requireEnabled);
+  void dispatchPress();
+  void doSceneLoad();
+  void draw();
+  bool stepSequence(Sequence& s);
+
+  std::map<std::string, SceneBuilder> builders_;
+  std::unique_ptr<Scene> scene_;
+  std::unique_ptr<Scene> persistent_;
+  std::string pendingScene_;
+  int sceneLoads_ = 0;
+
+  double time_ = 0, unscaledTime_ = 0, dt_ = 0, unscaledDt_ = 0;
+  float timeScale_ = 1;
+  int frameCount_ = 0;
+  int targetFrameRate_ = 60;
+  InputState input_;
+  int screenW_ = 1080, screenH_ = 1920;
+
+  std::vector<Sequence> sequences_;
+  uint64_t nextSequence_ = 1;
+
+  PrefsStore* store_ = nullptr;
+  std::unique_ptr<PrefsStore> fallbackStore_;
+  Haptics* haptics_;
+  Device* device_;
+  Haptics nullHaptics_;
+  Device nullDevice_;
+  RenderBackend* render_ = nullptr;
+  audio::Mixer* mixer_ = nullptr;
+  std::unique_ptr<TweenManager> tweens_;
+  Rng gameplayRng_{1};
+  Rng cosmeticRng_{2};
+};
+
+// Short names for game code.
+namespace Time {
+inline double time() { return Engine::get().time(); }
+inline float deltaTime() { return Engine::get().deltaTime(); }
+inline float unscaledDeltaTime() { return Engine::get().unscaledDeltaTime(); }
+inline float timeScale() { return Engine::get().timeScale(); }
+inline void setTimeScale(float s) { Engine::get().setTimeScale(s); }
+inline float timeSinceLevelLoad() { return Engine::get().timeSinceLevelLoad(); }
+inline int frameCount() { return Engine::get().frameCount(); }
+inline int targetFrameRate() { return Engine::get().targetFrameRate(); }
+inline void setTargetFrameRate(int f) { Engine::get().setTargetFrameRate(f); }
+}  // namespace Time
+
+namespace Input {
+inline const InputState& state() { return Engine::get().input(); }
+inline int touchCount() { return static_cast<int>(state().touches.size()); }
+inline const Touch& touch(int i) { return state().touches.at(static_cast<size_t>(i)); }
+inline bool pointerDown() { return state().pointerDown; }
+inline bool pointerHeld() { return state().pointerHeld; }
+inline bool pointerUp() { return state().pointerUp; }
+inline Vec2 pointerPosition() { return state().pointerPosition; }
+}  // namespace Input
+
+namespace Screen {
+inline int width() { return Engine::get().screenWidth(); }
+inline int height() { return Engine::get().screenHeight(); }
+}  // namespace Screen
+
+}  // namespace ss

@@ -1,0 +1,271 @@
+// Scene objects, their transforms and components, and Ref<T>: the handle that
+// reads as null once its object (or component) has been destroyed.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/Coroutine.h"
+#include "engine/core/Math.h"
+
+namespace ss {
+
+class GameObject;
+class Component;
+class Scene;
+class Transform;
+
+namespace detail {
+// While a template is being copied, references into the template's own tree
+// are redirected to the matching objects of the copy.
+using CloneMap = std::unordered_map<const GameObject*, std::weak_ptr<GameObject>>;
+const CloneMap*& activeCloneMap();
+}  // namespace detail
+
+// A non-owning handle to a live object or component. get() returns null once
+// the target has been destroyed (at the end of the frame it was destroyed in).
+template <class T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}
+  Ref(T* target) { assign(target); }
+  Ref(T& target) { assign(&target); }
+  Ref(const Ref& o) : obj_(o.obj_), index_(o.index_) { remap(); }
+  Ref& operator=(const Ref& o) {
+    obj_ = o.obj_;
+    index_ = o.index_;
+    remap();
+    return *this;
+  }
+  Ref(Ref&&) noexcept = default;
+  Ref& operator=(Ref&&) noexcept = default;
+
+  T* get() const;
+  T* operator->() const { return get(); }
+  T& operator*() const { return *get(); }
+  explicit operator bool() const { return get() != nullptr; }
+  bool operator==(const Ref& o) const { return get() == o.get(); }
+  bool operator==(const T* p) const { return get() == p; }
+
+ private:
+  void assign(T* target);
+  void remap() {
+    if (const auto* map = detail::activeCloneMap()) {
+      if (auto sp = obj_.lock()) {
+        auto it = map->find(sp.get());
+        if (it != map->end()) obj_ = it->second;
+      }
+    }
+  }
+  std::weak_ptr<GameObject> obj_;
+  int index_ = -1;  // component slot in its object; -1 for the object itself
+};
+
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(&owner) {}
+
+  Vec3 localPosition() const { return localPos_; }
+  void setLocalPosition(Vec3 p) { localPos_ = p; }
+  Vec3 localScale() const { return localScale_; }
+  void setLocalScale(Vec3 s) { localScale_ = s; }
+  Quat localRotation() const { return localRot_; }
+  void setLocalRotation(Quat q) { localRot_ = q; }
+  Vec3 localEulerAngles() const { return localRot_.toEuler(); }
+  void setLocalEulerAngles(Vec3 e) { localRot_ = Quat::euler(e); }
+
+  Vec3 position() const;
+  void setPosition(Vec3 world);
+  Quat rotation() const;
+  void setRotation(Quat world);
+  Vec3 eulerAngles() const { return rotation().toEuler(); }
+  // World scale, ignoring any shear the hierarchy may have.
+  Vec3 lossyScale() const;
+  void translate(Vec3 worldDelta) { setPosition(position() + worldDelta); }
+
+  Vec3 transformPoint(Vec3 local) const;
+  Vec3 inverseTransformPoint(Vec3 world) const;
+  Vec3 transformVector(Vec3 local) const;  // rotation and scale, no translation
+  // The object's local x axis in world space (unit length).
+  Vec3 right() const { return rotation().rotate({1, 0, 0}); }
+
+  Transform* parent() const;
+  // worldPositionStays keeps the world placement; otherwise the local values stay.
+  void setParent(Transform* newParent, bool worldPositionStays = true);
+  const std::vector<GameObject*>& children() const { return children_; }
+  Transform* child(size_t i) const;
+  size_t childCount() const { return children_.size(); }
+
+  GameObject& gameObject() const { return *owner_; }
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  GameObject* owner_;
+  GameObject* parent_ = nullptr;
+  std::vector<GameObject*> children_;
+  Vec3 localPos_{};
+  Quat localRot_{};
+  Vec3 localScale_{1, 1, 1};
+};
+
+class Component {
+ public:
+  Component() = default;
+  // Copies carry the designer-set fields only; run-time bookkeeping starts afresh.
+  Component(const Component& o) : enabled_(o.enabled_) {}
+  Component& operator=(const Component&) = delete;
+  virtual ~Component() = default;
+
+  virtual const char* typeName() const = 0;
+  virtual std::unique_ptr<Component> clone() const = 0;
+
+  // Steps the engine calls: creation (at once when created or copied), first
+  // frame (before the first per-frame step), per frame, late per frame.
+  virtual void awake() {}
+  virtual void start() {}
+  virtual void update() {}
+  virtual void lateUpdate() {}
+  // A pointer press (mouse press or the start of a touch) on this object's
+  // collider, reported before the frame's per-frame steps.
+  virtual void onPointerDown() {}
+  // The main fields, by their game names, for the automation dump.
+  virtual void dump(nlohmann::json& out) const;
+
+  GameObject& gameObject() const { return *owner_; }
+  Transform& transform() const;
+  Scene& scene() const;
+
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool e) { enabled_ = e; }
+  // Enabled, on an object that is active in the hierarchy.
+  bool isActiveAndEnabled() const;
+
+  // Starts a timed sequence owned by this component's object; its first pass
+  // runs at once, inside this call.
+  SequenceHandle startCoroutine(Task task);
+  void stopCoroutine(SequenceHandle h);
+  void stopAllCoroutines();
+
+  int slot() const { return slot_; }
+  bool started() const { return started_; }
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  friend class Engine;
+  GameObject* owner_ = nullptr;
+  int slot_ = -1;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+};
+
+// CRTP helper: gives a component its copy operation and type name.
+template <class Derived>
+class ComponentT : public Component {
+ public:
+  const char* typeName() const override { return Derived::kTypeName; }
+  std::unique_ptr<Component> clone() const override {
+    return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+};
+
+class GameObject : public std::enable_shared_from_this<GameObject> {
+ public:
+  GameObject(Scene& scene, std::string name, uint64_t id, bool isTemplate);
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+  ~GameObject();
+
+  std::string name;
+  std::string tag = "Untagged";
+
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+
+  bool activeSelf() const { return active_; }
+  void setActive(bool a) { active_ = a; }
+  bool activeInHierarchy() const;
+
+  bool isTemplate() const { return isTemplate_; }
+  // Destroy was asked for; the object lives on until the end of the frame.
+  bool isDestroyed() const { return destroyed_; }
+  // The object has been removed from its scene: every Ref to it reads null.
+  bool isDestroyedForRefs() const { return removed_; }
+  uint64_t id() const { return id_; }
+  Scene& scene() const { return *scene_; }
+
+  template <class T, class... Args>
+  T& addComponent(Args&&... args) {
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *c;
+    attach(std::move(c));
+    return ref;
+  }
+  template <class T>
+  T* getComponent() const {
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  template <class T>
+  T* getComponentInChildren() const;  // this object first, then depth first
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  Component* componentAt(int slot) const {
+    return slot >= 0 && slot < static_cast<int>(components_.size()) ? components_[slot].get() : nullptr;
+  }
+
+ private:
+  friend class Scene;
+  friend class Transform;
+  void attach(std::unique_ptr<Component> c);
+
+  Scene* scene_;
+  uint64_t id_;
+  bool isTemplate_;
+  bool active_ = true;
+  bool destroyed_ = false;
+  bool removed_ = false;
+  Transform transform_;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+template <class T>
+T* GameObject::getComponentInChildren() const {
+  if (auto* t = getComponent<T>()) return t;
+  for (GameObject* c : transform_.children())
+    if (auto* t = c->getComponentInChildren<T>()) return t;
+  return nullptr;
+}
+
+template <class T>
+void Ref<T>::assign(T* target) {
+  if (!target) return;
+  if constexpr (std::is_base_of_v<GameObject, T>) {
+    obj_ = target->weak_from_this();
+    index_ = -1;
+  } else {
+    obj_ = target->gameObject().weak_from_this();
+    index_ = target->slot();
+  }
+}
+
+template <class T>
+T* Ref<T>::get() const {
+  auto sp = obj_.lock();
+  if (!sp || sp->isDestroyedForRefs()) return nullptr;
+  if constexpr (std::is_base_of_v<GameObject, T>) {
+    return sp.get();
+  } else {
+    return dynamic_cast<T*>(sp->componentAt(index_));
+  }
+}
+
+}  // namespace ss

@@ -1,0 +1,178 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+
+namespace ss {
+
+Scene::Scene(std::string name) : name_(std::move(name)) {}
+
+Scene::~Scene() {
+  for (auto& o : objects_) o->removed_ = true;
+  for (auto& o : templates_) o->removed_ = true;
+}
+
+std::shared_ptr<GameObject> Scene::make(std::string name, GameObject* parent, bool isTemplate) {
+  auto obj = std::make_shared<GameObject>(*this, std::move(name), nextId_++, isTemplate);
+  if (parent) obj->transform().setParent(&parent->transform(), false);
+  (isTemplate ? templates_ : objects_).push_back(obj);
+  return obj;
+}
+
+GameObject& Scene::create(std::string name, GameObject* parent) {
+  return *make(std::move(name), parent, parent ? parent->isTemplate() : false);
+}
+
+GameObject& Scene::createTemplate(std::string name, GameObject* parent) { return *make(std::move(name), parent, true); }
+
+std::vector<GameObject*> Scene::templates() const {
+  std::vector<GameObject*> out;
+  for (auto& t : templates_)
+    if (!t->transform().parent()) out.push_back(t.get());
+  return out;
+}
+
+void Scene::cloneInto(const GameObject& src, GameObject* parent, std::vector<std::pair<const GameObject*, GameObject*>>& pairs,
+                      detail::CloneMap& map, bool asTemplate) {
+  auto copy = make(src.name, nullptr, asTemplate);
+  copy->tag = src.tag;
+  copy->active_ = src.active_;
+  copy->transform_.localPos_ = src.transform_.localPos_;
+  copy->transform_.localRot_ = src.transform_.localRot_;
+  copy->transform_.localScale_ = src.transform_.localScale_;
+  if (parent) {
+    copy->transform_.parent_ = parent;
+    parent->transform_.children_.push_back(copy.get());
+  }
+  map[&src] = copy;
+  pairs.emplace_back(&src, copy.get());
+  for (GameObject* child : src.transform_.children_) cloneInto(*child, copy.get(), pairs, map, asTemplate);
+}
+
+GameObject& Scene::instantiate(const GameObject& original, Vec3 position, Quat rotation, GameObject* parent) {
+  std::vector<std::pair<const GameObject*, GameObject*>> pairs;
+  detail::CloneMap map;
+  cloneInto(original, nullptr, pairs, map, false);
+  // Components are copied once every object of the copy exists, so that their
+  // references can be pointed into the copy.
+  const detail::CloneMap* previous = detail::activeCloneMap();
+  detail::activeCloneMap() = &map;
+  for (auto& [src, dst] : pairs)
+    for (const auto& c : src->components_) {
+      auto copy = c->clone();
+      copy->owner_ = dst;
+      copy->slot_ = static_cast<int>(dst->components_.size());
+      dst->components_.push_back(std::move(copy));
+    }
+  detail::activeCloneMap() = previous;
+
+  GameObject& root = *pairs.front().second;
+  if (parent) root.transform().setParent(&parent->transform(), false);
+  root.transform().setPosition(position);
+  root.transform().setRotation(rotation);
+  if (loaded_)
+    for (auto& [src, dst] : pairs)
+      for (auto& c : dst->components_) {
+        c->awoken_ = true;
+        c->awake();
+      }
+  return root;
+}
+
+void Scene::markDestroyed(GameObject& obj) {
+  if (obj.destroyed_) return;
+  obj.destroyed_ = true;
+  anyDestroyed_ = true;
+  for (GameObject* c : obj.transform_.children_) markDestroyed(*c);
+}
+
+void Scene::destroy(GameObject& obj, float delaySeconds) {
+  if (delaySeconds <= 0) {
+    markDestroyed(obj);
+    return;
+  }
+  pending_.push_back({obj.weak_from_this(), Engine::get().time() + delaySeconds});
+}
+
+void Scene::tickDelayedDestroys(double, double scaledNow) {
+  for (auto it = pending_.begin(); it != pending_.end();) {
+    auto sp = it->obj.lock();
+    if (!sp) {
+      it = pending_.erase(it);
+    } else if (scaledNow + 1e-9 >= it->at) {
+      markDestroyed(*sp);
+      it = pending_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void Scene::flushDestroyed() {
+  if (!anyDestroyed_) return;
+  anyDestroyed_ = false;
+  for (auto& o : objects_) {
+    if (!o->destroyed_) continue;
+    o->removed_ = true;
+    if (auto* p = o->transform_.parent_; p && !p->destroyed_) std::erase(p->transform_.children_, o.get());
+  }
+  std::erase_if(objects_, [](const std::shared_ptr<GameObject>& o) { return o->destroyed_; });
+}
+
+GameObject* Scene::find(std::string_view n) const {
+  for (const auto& o : objects_)
+    if (!o->removed_ && o->name == n && o->activeInHierarchy()) return o.get();
+  return nullptr;
+}
+
+GameObject* Scene::findWithTag(std::string_view tag) const {
+  for (const auto& o : objects_)
+    if (!o->removed_ && o->tag == tag && o->activeInHierarchy()) return o.get();
+  return nullptr;
+}
+
+std::vector<GameObject*> Scene::findAllWithTag(std::string_view tag) const {
+  std::vector<GameObject*> out;
+  for (const auto& o : objects_)
+    if (!o->removed_ && o->tag == tag && o->activeInHierarchy()) out.push_back(o.get());
+  return out;
+}
+
+Camera* Scene::mainCamera() const {
+  for (const auto& o : objects_)
+    if (!o->removed_ && o->tag == "MainCamera" && o->activeInHierarchy())
+      if (auto* c = o->getComponent<Camera>()) return c;
+  return findComponent<Camera>();
+}
+
+void Scene::finishLoading() {
+  loaded_ = true;
+  // Index loop: a creation step may create more objects, which wake at once.
+  size_t n = objects_.size();
+  for (size_t i = 0; i < n; ++i) {
+    auto obj = objects_[i];
+    for (size_t k = 0; k < obj->components_.size(); ++k) {
+      Component* c = obj->components_[k].get();
+      if (c && !c->awoken_) {
+        c->awoken_ = true;
+        c->awake();
+      }
+    }
+  }
+}
+
+void Scene::moveTreeTo(GameObject& root, Scene& dest) {
+  std::vector<GameObject*> tree{&root};
+  for (size_t i = 0; i < tree.size(); ++i)
+    for (GameObject* c : tree[i]->transform_.children_) tree.push_back(c);
+  std::erase_if(objects_, [&](const std::shared_ptr<GameObject>& o) {
+    if (std::find(tree.begin(), tree.end(), o.get()) == tree.end()) return false;
+    o->scene_ = &dest;
+    dest.objects_.push_back(o);
+    return true;
+  });
+}
+
+}  // namespace ss

@@ -1,0 +1,98 @@
+// A scene: the live objects in creation order, the object templates it can
+// copy from, lookups by name and tag, copying and destroying.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace ss {
+
+class Camera;
+
+class Scene {
+ public:
+  explicit Scene(std::string name);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  const std::string& name() const { return name_; }
+
+  // A live object. Its components' creation steps run when the scene has
+  // finished loading (for objects made by a scene builder), or at once later.
+  GameObject& create(std::string name, GameObject* parent = nullptr);
+  // An inert object template: never updated, drawn, found or hit, but its
+  // fields can be read. Copied with instantiate().
+  GameObject& createTemplate(std::string name, GameObject* parent = nullptr);
+  // Copies a template (or a live object) with its whole tree and every
+  // component field; references inside the copied tree point into the copy.
+  GameObject& instantiate(const GameObject& original, Vec3 position, Quat rotation, GameObject* parent = nullptr);
+  GameObject& instantiate(const GameObject& original, Vec3 position, Vec3 eulerDegrees = {}, GameObject* parent = nullptr) {
+    return instantiate(original, position, Quat::euler(eulerDegrees), parent);
+  }
+  // Takes effect at the end of the frame (or of the frame in which the delay runs out).
+  void destroy(GameObject& obj, float delaySeconds = 0);
+
+  // Lookups see active objects only, in creation order.
+  GameObject* find(std::string_view name) const;
+  GameObject* findWithTag(std::string_view tag) const;
+  std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+  template <class T>
+  T* findComponent() const {
+    for (const auto& o : objects_)
+      if (!o->isDestroyed() && o->activeInHierarchy())
+        if (auto* c = o->getComponent<T>()) return c;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> findComponents() const {
+    std::vector<T*> out;
+    for (const auto& o : objects_)
+      if (!o->isDestroyed() && o->activeInHierarchy())
+        if (auto* c = o->getComponent<T>()) out.push_back(c);
+    return out;
+  }
+
+  // Every live object in creation order (the engine's update and draw order).
+  const std::vector<std::shared_ptr<GameObject>>& objects() const { return objects_; }
+  std::vector<GameObject*> templates() const;
+
+  Camera* mainCamera() const;
+
+  // Engine side.
+  bool loaded() const { return loaded_; }
+  void finishLoading();            // runs the creation steps of everything built so far
+  void tickDelayedDestroys(double unscaledNow, double scaledNow);
+  void flushDestroyed();           // end of frame: removes destroyed objects
+  void moveTreeTo(GameObject& root, Scene& dest);  // keeps creation order
+  double loadTime() const { return loadTime_; }
+  void setLoadTime(double t) { loadTime_ = t; }
+
+ private:
+  friend class GameObject;
+  std::shared_ptr<GameObject> make(std::string name, GameObject* parent, bool isTemplate);
+  void markDestroyed(GameObject& obj);
+  void cloneInto(const GameObject& src, GameObject* parent, std::vector<std::pair<const GameObject*, GameObject*>>& pairs,
+                 detail::CloneMap& map, bool asTemplate);
+
+  struct PendingDestroy {
+    std::weak_ptr<GameObject> obj;
+    double at;
+  };
+
+  std::string name_;
+  std::vector<std::shared_ptr<GameObject>> objects_;
+  std::vector<std::shared_ptr<GameObject>> templates_;
+  std::vector<PendingDestroy> pending_;
+  bool loaded_ = false;
+  bool anyDestroyed_ = false;
+  double loadTime_ = 0;
+  uint64_t nextId_ = 1;
+};
+
+}  // namespace ss

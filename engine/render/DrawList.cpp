@@ -1,0 +1,160 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Ui.h"
+
+namespace ss {
+
+namespace {
+
+struct Keyed {
+  float depth;
+  int order;
+  size_t seq;
+  DrawItem item;
+};
+
+void emitSprite(const Camera& cam, const SpriteRenderer& r, std::vector<Keyed>& out, size_t seq) {
+  const Transform& t = r.transform();
+  Vec3 axU{1, 0, 0}, axV = r.plane == QuadPlane::XY ? Vec3{0, 1, 0} : Vec3{0, 0, 1};
+  Vec3 u = t.transformVector(axU * r.size.x);
+  Vec3 v = t.transformVector(axV * r.size.y);
+  float w = std::fabs(u.x) + std::fabs(v.x);
+  float h = std::fabs(u.y) + std::fabs(v.y);
+  if (w <= 1e-6f || h <= 1e-6f) return;
+  Vec3 pivotWorld = t.transformPoint(r.offset);
+  float ppu = cam.pixelsPerUnit();
+  Vec2 c = cam.worldToScreen(pivotWorld);
+  DrawItem d;
+  d.kind = r.material.sprite == kNoSprite ? DrawItem::Kind::Rect : DrawItem::Kind::Sprite;
+  d.sprite = r.material.sprite;
+  d.color = r.material.color;
+  d.offset = r.material.textureOffset;
+  d.flipX = r.flipX;
+  d.w = w * ppu;
+  d.h = h * ppu;
+  d.x = c.x - d.w * r.pivot.x;
+  d.y = c.y - d.h * (1.f - r.pivot.y);
+  out.push_back({pivotWorld.z + r.depthBias, r.order, seq, std::move(d)});
+}
+
+void emitText(Engine& e, const Camera& cam, const TextMesh& tm, std::vector<Keyed>& out, size_t seq) {
+  if (tm.text.empty() || !e.renderBackend()) return;
+  const Transform& t = tm.transform();
+  Vec3 s = t.lossyScale();
+  float px = tm.characterSize * std::fabs(s.y) * cam.pixelsPerUnit();
+  if (px < 1.f) return;
+  DrawItem d;
+  d.kind = DrawItem::Kind::Text;
+  d.text = tm.text;
+  d.textStyle = {px, px * tm.outlineWidth, tm.outlineColor};
+  d.color = tm.textColor;
+  Vec2 size = e.renderBackend()->measureText(d.text, d.textStyle);
+  float sx = std::fabs(s.x) / std::max(1e-6f, std::fabs(s.y));
+  d.w = size.x * sx;
+  d.h = size.y;
+  Vec3 p = t.position();
+  Vec2 c = cam.worldToScreen(p);
+  d.x = c.x - d.w * 0.5f;
+  d.y = c.y - d.h * 0.5f;
+  out.push_back({p.z + tm.depthBias, tm.order, seq, std::move(d)});
+}
+
+void emitUi(Engine& e, const Canvas& canvas, GameObject& obj, std::vector<DrawItem>& out) {
+  if (!obj.activeSelf()) return;
+  auto* rt = obj.getComponent<RectTransform>();
+  if (rt) {
+    float f = canvas.scaleFactor();
+    Rect r = rt->drawnRect();
+    float H = static_cast<float>(e.screenHeight());
+    DrawItem base;
+    base.x = r.x * f;
+    base.y = H - (r.y + r.h) * f;
+    base.w = r.w * f;
+    base.h = r.h * f;
+    if (base.w > 0.5f && base.h > 0.5f) {
+      if (auto* raw = obj.getComponent<UiRawImage>(); raw && raw->enabled() && raw->texture) {
+        DrawItem d = base;
+        d.kind = DrawItem::Kind::Raw;
+        d.raw = raw->texture;
+        d.color = raw->tint;
+        out.push_back(std::move(d));
+      }
+      if (auto* img = obj.getComponent<UiImage>(); img && img->enabled()) {
+        DrawItem d = base;
+        d.kind = img->sprite == kNoSprite ? DrawItem::Kind::Rect : DrawItem::Kind::Sprite;
+        d.sprite = img->sprite;
+        d.color = img->tint;
+        float fill = clamp01(img->fillAmount);
+        if (img->fillMethod == FillMethod::Horizontal) {
+          d.u1 = fill;
+          d.w *= fill;
+        } else if (img->fillMethod == FillMethod::Vertical) {
+          d.v0 = 1.f - fill;
+          d.y += d.h * (1.f - fill);
+          d.h *= fill;
+        }
+        if (d.w > 0.25f && d.h > 0.25f) out.push_back(std::move(d));
+      }
+      if (auto* txt = obj.getComponent<UiText>(); txt && txt->enabled() && !txt->text.empty() && e.renderBackend()) {
+        Vec2 sc = rt->worldScale();
+        float px = txt->fontSize * std::fabs(sc.y) * f;
+        if (px >= 1.f) {
+          DrawItem d;
+          d.kind = DrawItem::Kind::Text;
+          d.text = txt->text;
+          d.textStyle = {px, txt->outlineWidth * std::fabs(sc.y) * f, txt->outlineColor};
+          d.color = txt->textColor;
+          Vec2 m = e.renderBackend()->measureText(d.text, d.textStyle);
+          float sx = std::fabs(sc.x) / std::max(1e-6f, std::fabs(sc.y));
+          d.w = m.x * sx;
+          d.h = m.y;
+          d.y = base.y + base.h * 0.5f - d.h * 0.5f;
+          if (txt->align == TextAlign::Left) d.x = base.x;
+          else if (txt->align == TextAlign::Right) d.x = base.x + base.w - d.w;
+          else d.x = base.x + base.w * 0.5f - d.w * 0.5f;
+          out.push_back(std::move(d));
+        }
+      }
+    }
+  }
+  for (GameObject* child : obj.transform().children()) emitUi(e, canvas, *child, out);
+}
+
+}  // namespace
+
+Color collectDrawItems(Engine& e, std::vector<DrawItem>& out) {
+  Camera* cam = e.scene().mainCamera();
+  Color clear = cam ? cam->background : Color{0, 0, 0, 1};
+  std::vector<Keyed> world;
+  std::vector<Canvas*> canvases;
+  size_t seq = 0;
+  e.forEachLiveObject([&](GameObject& obj) {
+    if (!obj.activeInHierarchy()) return;
+    for (const auto& c : obj.components()) {
+      if (!c->enabled()) continue;
+      if (cam) {
+        if (auto* sr = dynamic_cast<SpriteRenderer*>(c.get())) emitSprite(*cam, *sr, world, seq++);
+        else if (auto* tm = dynamic_cast<TextMesh*>(c.get())) emitText(e, *cam, *tm, world, seq++);
+      }
+      if (auto* cv = dynamic_cast<Canvas*>(c.get())) canvases.push_back(cv);
+    }
+  });
+  // Farther (larger z) first; equal depth by order, then creation.
+  std::stable_sort(world.begin(), world.end(), [](const Keyed& a, const Keyed& b) {
+    if (a.depth != b.depth) return a.depth > b.depth;
+    if (a.order != b.order) return a.order < b.order;
+    return a.seq < b.seq;
+  });
+  for (auto& k : world) out.push_back(std::move(k.item));
+  std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
+  for (Canvas* c : canvases) emitUi(e, *c, c->gameObject(), out);
+  return clear;
+}
+
+}  // namespace ss

@@ -1,0 +1,50 @@
+// What a frame asks of the screen: a flat list of sprites, texts and raw
+// images in pixels, back to front. The SDL backend draws it in the window or
+// off screen; the same list gives the same picture on both.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/render/Sprites.h"
+
+namespace ss {
+
+struct TextStyle {
+  float pixelHeight = 32;
+  float outlineWidth = 0;
+  Color outlineColor{0, 0, 0, 1};
+  bool operator==(const TextStyle&) const = default;
+};
+
+struct DrawItem {
+  enum class Kind { Sprite, Text, Raw, Rect } kind = Kind::Sprite;
+  SpriteId sprite = kNoSprite;
+  std::string text;
+  TextStyle textStyle;
+  std::shared_ptr<RawTexture> raw;
+  // Destination in pixels, origin top-left.
+  float x = 0, y = 0, w = 0, h = 0;
+  float angleDegrees = 0;
+  Color color;
+  // Part of the picture shown (0..1 of each axis): fill amounts crop with it.
+  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+  // Texture offset for scrolling pictures (wraps).
+  Vec2 offset;
+  bool flipX = false;
+};
+
+class RenderBackend {
+ public:
+  virtual ~RenderBackend() = default;
+  virtual void beginFrame(Color clear) = 0;
+  virtual void draw(const DrawItem& item) = 0;
+  virtual void endFrame() = 0;  // presents in a window; keeps the picture off screen
+  // Measures a text in pixels (width, height) with the game's font.
+  virtual Vec2 measureText(const std::string& text, const TextStyle& style) = 0;
+  // Writes the last finished frame as a PNG.
+  virtual bool saveScreenshot(const std::string& path) = 0;
+};
+
+}  // namespace ss

@@ -1,0 +1,67 @@
+// The grill: holds one raw piece at a time, shows its state with a light,
+// owns the cooking sounds and the two cooking times.
+#pragma once
+
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Renderer.h"
+
+namespace ss {
+
+class GrillController : public ComponentT<GrillController> {
+ public:
+  static constexpr const char* kTypeName = "GrillController";
+  static inline float grillTimer = 3;
+  static inline float grillKeepWarmTimer = 5;
+
+  bool isEmpty = true;
+  bool isWarm = false;
+  bool isOverburned = false;
+  audio::ClipPtr frySfx, readySfx, overburnSfx;
+  Ref<GameObject> lightGO;
+  std::vector<Material> statusMat;  // normal, warm, burnt
+
+  void awake() override;
+  void start() override;
+  void update() override;
+  void dump(nlohmann::json& out) const override;
+  void playSfx(const audio::ClipPtr& clip);
+
+ private:
+  Ref<SpriteRenderer> light_;
+};
+
+class TrashBinController : public ComponentT<TrashBinController> {
+ public:
+  static constexpr const char* kTypeName = "TrashBinController";
+  audio::ClipPtr deleteSfx;
+  std::vector<Ref<GameObject>> deliveryPlates;
+  std::vector<SpriteId> state;  // lid closed, lid open
+  bool isCloseEnoughToTrashbin = false;
+
+  void awake() override;
+  void onPointerDown() override;
+  void dump(nlohmann::json& out) const override;
+  void updateDoorState(int s);
+  void playSfx(const audio::ClipPtr& clip);
+};
+
+// Long press on a customer lights the dispensers of its recipe.
+class IngredientsController;
+class IngredientsHolder : public ComponentT<IngredientsHolder> {
+ public:
+  static constexpr const char* kTypeName = "IngredientsHolder";
+  float ClickDuration = 1.3f;
+  bool clicking = false;
+  bool holdOver = false;
+  float totalDownTime = 0;
+  std::vector<Ref<IngredientsController>> ingredientsControllers;
+
+  void update() override;
+  void HighlightIngredients(const std::vector<int>& ids);
+  void ResetIngredients();
+};
+
+}  // namespace ss

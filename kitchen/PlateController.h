@@ -1,0 +1,56 @@
+// A serving plate and its delivery queue: dragged to a customer, handed over
+// with one press, binned by the trash bin, and always back home afterwards.
+#pragma once
+
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+
+namespace ss {
+
+struct QuickDeliveryResult {
+  Ref<GameObject> customer;
+  float remainingPatience = 0;
+};
+
+// The most impatient candidate; equal patience keeps the earlier one.
+GameObject* GetCustomerWithLeastPatience(const std::vector<QuickDeliveryResult>& candidates);
+
+class PlateController : public ComponentT<PlateController> {
+ public:
+  static constexpr const char* kTypeName = "PlateController";
+
+  bool canDeliverOrder = true;
+  bool isReadyToServe = false;
+  Vec3 initialPosition;
+  Ref<GameObject> trashbin;
+  audio::ClipPtr trashSfx;
+  Ref<GameObject> money3dText;  // template
+  bool deliveryQueueIsFull = false;
+  int deliveryQueueItems = 0;
+  std::vector<int> deliveryQueueItemsContent;
+  float itemPositionAdjustment = 0;
+
+  void awake() override;
+  void update() override;
+  void onPointerDown() override;  // the quick delivery
+  void dump(nlohmann::json& out) const override;
+
+  void manageDeliveryDrag();
+  Task createDeliveryPackage();
+  void DeliverDishUponDoubleClick();
+  bool DeliveryContainsTopBread() const;
+  int GetCustomersInScene() const;
+  void resetPosition();
+  Task reactivate();
+  void ResetState();
+  void playSfx(const audio::ClipPtr& clip);
+  Task CreateSecondCustomer();
+  void emptyPlate();
+
+ private:
+  bool dragging_ = false;
+};
+
+}  // namespace ss

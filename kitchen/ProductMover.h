@@ -1,0 +1,58 @@
+// An ingredient piece: follows the finger on its first drag, lands on the
+// nearest plate or the grill, cooks, can be dragged off the grill, burns and
+// is thrown away by itself. Also sits, switched off, on picture copies.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Renderer.h"
+
+namespace ss {
+
+class ProductMover : public ComponentT<ProductMover> {
+ public:
+  static constexpr const char* kTypeName = "ProductMover";
+
+  int factoryID = 0;
+  bool needsProcess = false;
+  bool processFlag = false;
+  bool isProcessed = false;
+  bool isOverburned = false;
+  std::vector<Material> beforeAfterMat;  // 1 cooked, 2 burnt
+  Ref<GameObject> target;
+  bool canGetDragged = true;
+  std::vector<Ref<GameObject>> serverPlates;
+  std::vector<float> distanceToPlates;
+  Ref<GameObject> grill, trashBin;
+  bool isStartDiscarding = false;
+  bool isFinished = false;
+  float minDeliveryDistance = 1.1f;
+  Ref<GameObject> money3dText;  // template
+  float ingredientOverlayOffset = 0.18f;
+  float offsetY = 0.55f;
+  float scaleUpRatio = 1.5f;
+  Vec3 initialScale;
+
+  void start() override;
+  void update() override;
+  void dump(nlohmann::json& out) const override;
+
+  Vec2 findMinInArray(const std::vector<float>& values) const;
+  void followInputPosition();
+  void checkCorrectPlacement();
+  void checkCorrectPlacementOnProcessor();
+  void changeTargetsColor(GameObject* t);
+  void ResetServingPlatesState();
+  // Cooking, the second drag and the automatic discard.
+  Task processRawIngredient();
+  void manageSecondDrag();
+  Task followInputTimeIndependent();
+  void manageDiscard();
+  Task DiscardToBin();
+
+ private:
+  void placeOnPlate(GameObject& plate);
+};
+
+}  // namespace ss
