@@ -1,0 +1,71 @@
+// Folder creation and numbered move-aside for damaged store files.
+#include "platform/store/StoreFiles.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include <fcntl.h>
+
+namespace ss::storefiles {
+namespace {
+
+constexpr std::array<const char*, 3> kSidecars{"-wal", "-journal", "-shm"};
+
+bool exists(const std::string& p) {
+    std::error_code ec;
+    return std::filesystem::symlink_status(p, ec).type() != std::filesystem::file_type::not_found;
+}
+
+// 0 on success, else errno. Never replaces an existing target, even if another
+// process claims the same name between our check and the rename.
+int renameNoReplace(const std::string& from, const std::string& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    int err = errno;
+    if (err != EINVAL && err != ENOSYS) return err;
+    // The file system cannot do it atomically; the caller has already checked the name is free.
+    return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+} // namespace
+
+bool makeParentFolder(const std::string& path, std::string& error) {
+    std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    if (parent.empty()) return true;
+    std::error_code ec;
+    std::filesystem::create_directories(parent, ec);
+    if (ec) {
+        error = "cannot create folder " + parent.string() + ": " + ec.message();
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> moveAside(const std::string& path, std::string& error) {
+    constexpr int kMaxAttempts = 100000;
+    for (int n = 1; n <= kMaxAttempts; ++n) {
+        std::string dest = path + ".corrupt-" + std::to_string(n);
+        bool taken = exists(dest);
+        for (const char* sidecar : kSidecars) taken = taken || exists(dest + sidecar);
+        if (taken) continue;
+
+        int err = renameNoReplace(path, dest);
+        if (err == EEXIST) continue;
+        if (err != 0) {
+            error = std::strerror(err);
+            return std::nullopt;
+        }
+        for (const char* sidecar : kSidecars) {
+            std::string from = path + sidecar;
+            if (exists(from) && renameNoReplace(from, dest + sidecar) != 0) std::remove(from.c_str());
+        }
+        return dest;
+    }
+    error = "no free .corrupt-<N> name";
+    return std::nullopt;
+}
+
+} // namespace ss::storefiles

@@ -1,0 +1,85 @@
+// TournamentService: the game's only door to the competitive tournament service.
+// This build embeds a local stand-in: matches are started by its lobby screen, the
+// shared random sequence is an Rng seeded per match, and submissions are recorded.
+// Everything runs on the main thread; callbacks are delivered by pump(), never
+// from inside the call that caused them.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Rng.h"
+#include "platform/tournament/TournamentReceiver.h"
+
+namespace ss {
+
+class TournamentService {
+ public:
+  struct Config {
+    std::uint64_t localSeed = 0;
+    std::uint64_t matchSeedBase = 0;
+  };
+
+  struct Submission {
+    enum class Kind { Submitted, ResultsShown, Aborted };
+    std::uint64_t matchId = 0;
+    std::uint64_t seed = 0;
+    int score = 0;  // 0 for an aborted match
+    Kind kind = Kind::Submitted;
+  };
+
+  // --- Operations the game calls ---
+
+  // Next value of the running match's shared sequence, else of the local generator.
+  static float sharedRandomValue();
+  // min + floor(sharedRandomValue() * (max - min)), in [min, max); min when min >= max.
+  static int sharedRandomInt(int min, int max);
+  // min + (max - min) * sharedRandomValue(); min when min >= max.
+  static float sharedRandomFloat(float min, float max);
+
+  // Exactly one of the callbacks runs on a later pump(). Fails outside a match, for a
+  // second submission of the same match, or when failNextSubmission() was armed.
+  static void submitFinalScore(int score, std::function<void()> onSuccess,
+                               std::function<void(std::string)> onFailure);
+  // Ends the running match with this score through the service's results display.
+  static void showResultsWithScore(int score);
+  // Hands control back to the service's screens, ending the match if it still runs.
+  static void returnToLobby();
+  // Opens the service's screens; they report to this receiver from then on.
+  static void launchLobby(std::shared_ptr<TournamentReceiver> receiver);
+  // Ends the running match as aborted and hands control to the service's screens.
+  static void abortCurrentMatch();
+
+  // --- Embedding: app shell and the stand-in lobby screen ---
+
+  static void configure(Config config);
+  // Called whenever the service's screens must show.
+  static void setScreenHost(std::function<void()> openScreens);
+  // The lobby's "Play": begins a match and calls the receiver's onMatchBegin. Without a
+  // seed, one is derived from matchSeedBase and the match id.
+  static void startMatch(std::optional<std::uint64_t> seed = {});
+  // The lobby closes: receiver.onLobbyExit().
+  static void exitLobby();
+  // The lobby's progression room: receiver.onProgressionRoom().
+  static void enterProgressionRoom();
+  // Delivers the queued callbacks; called once per frame.
+  static void pump();
+
+  static bool matchInProgress();
+  // The match in progress, if any.
+  static std::optional<MatchInfo> currentMatch();
+  static const std::vector<Submission>& submissions();
+  static Rng& localGenerator();
+
+  // --- Tests ---
+
+  static void resetForTests();
+  // The next submission fails with this reason instead of being recorded.
+  static void failNextSubmission(std::string reason);
+};
+
+}  // namespace ss

@@ -1,0 +1,50 @@
+// The game's persistent key-value store: settings, progress and unlocks, each
+// under a string key holding one int, float or string.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ss {
+
+class PrefsStore {
+public:
+    struct Entry {
+        enum class Kind { Int, Float, String };
+
+        std::string key;
+        Kind kind = Kind::Int;
+        // Only the member matching kind is meaningful.
+        int32_t i = 0;
+        float f = 0.f;
+        std::string s;
+
+        bool operator==(const Entry&) const = default;
+    };
+
+    virtual ~PrefsStore() = default;
+
+    virtual bool hasKey(std::string_view key) const = 0;
+
+    // Getters return def when the key is absent or holds another kind.
+    virtual int32_t getInt(std::string_view key, int32_t def = 0) const = 0;
+    virtual float getFloat(std::string_view key, float def = 0.f) const = 0;
+    virtual std::string getString(std::string_view key, std::string_view def = "") const = 0;
+
+    // A setter replaces whatever the key held, whatever its kind; later reads see it at once.
+    virtual void setInt(std::string_view key, int32_t v) = 0;
+    virtual void setFloat(std::string_view key, float v) = 0;
+    virtual void setString(std::string_view key, std::string_view v) = 0;
+
+    // Every key, sorted by key bytes.
+    virtual std::vector<Entry> entries() const = 0;
+
+protected:
+    PrefsStore() = default;
+    PrefsStore(const PrefsStore&) = default;
+    PrefsStore& operator=(const PrefsStore&) = default;
+};
+
+} // namespace ss
