@@ -65,7 +65,8 @@ void AudioSource::stop() {
   endsAt_ = -1;
 }
 
-bool AudioSource::isPlaying() const { return now() < endsAt_; }
+// Ends in the first frame at or after the clip's end, like a wait of its length.
+bool AudioSource::isPlaying() const { return now() + Engine::kTimeTolerance < endsAt_; }
 
 void AudioSource::setMute(bool m) {
   mute_ = m;

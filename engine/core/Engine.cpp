@@ -157,6 +157,8 @@ void Engine::frame(double unscaledDt, const InputState& input, bool drawFrame) {
   time_ += dt_;
   ++frameCount_;
   input_ = input;
+  if (inputOverride_) inputOverride_(input_);
+  tweens_->beginFrame(frameCount_);
 
   // First-frame steps of components that have not had theirs.
   forEachLiveObject([&](GameObject& obj) {
@@ -247,7 +249,7 @@ void Engine::resumeSequences() {
     }
     if (!owner->activeInHierarchy()) continue;
     if (sequences_[i].suspendedFrame >= frameCount_) continue;
-    if (time_ + 1e-9 < sequences_[i].resumeAt) continue;
+    if (time_ + kTimeTolerance < sequences_[i].resumeAt) continue;
     Sequence s = sequences_[i];
     bool alive = stepSequence(s);
     // The vector may have grown while the sequence ran.

@@ -54,6 +54,10 @@ class Device {
 class Engine {
  public:
   using SceneBuilder = std::function<void(Scene&)>;
+  // Waits, delayed destroys and clip ends come due this close to their time:
+  // delays kept in float fields are off by a few millionths of a second, which
+  // would otherwise push a wait that ends on a frame into the next one.
+  static constexpr double kTimeTolerance = 1e-5;
 
   Engine();
   ~Engine();
@@ -92,6 +96,10 @@ class Engine {
 
   // ---- input
   const InputState& input() const { return input_; }
+  // Lets an in-game driver (the autoplayer) rewrite each frame's input record
+  // before any step reads it, so it plays through the same path as a finger.
+  // An empty function stops it.
+  void setInputOverride(std::function<void(InputState&)> fn) { inputOverride_ = std::move(fn); }
 
   // ---- scenes
   Scene& scene() { return *scene_; }
@@ -153,6 +161,7 @@ class Engine {
   int frameCount_ = 0;
   int targetFrameRate_ = 60;
   InputState input_;
+  std::function<void(InputState&)> inputOverride_;
   int screenW_ = 1080, screenH_ = 1920;
 
   std::vector<Sequence> sequences_;

@@ -6,7 +6,10 @@ namespace ss {
 
 void InputBuilder::touchDown(int id, Vec2 p) {
   fingers_.push_back({id, p, TouchPhase::Began});
-  if (fingers_.size() == 1) pointerPress(p);
+  if (!pointerFinger_) {
+    pointerFinger_ = id;
+    pointerPress(p);
+  }
 }
 
 void InputBuilder::touchMove(int id, Vec2 p) {
@@ -15,7 +18,7 @@ void InputBuilder::touchMove(int id, Vec2 p) {
       f.pos = p;
       f.moved = true;
     }
-  if (!fingers_.empty() && fingers_.front().id == id) pointerMove(p);
+  if (pointerFinger_ == id) pointerMove(p);
 }
 
 void InputBuilder::touchUp(int id, Vec2 p) {
@@ -24,7 +27,12 @@ void InputBuilder::touchUp(int id, Vec2 p) {
       f.pos = p;
       f.ended = true;
     }
-  if (!fingers_.empty() && fingers_.front().id == id) pointerRelease(p);
+  // Only the finger that pressed the pointer lifts it: a later finger staying
+  // on the screen must not report a release without a press.
+  if (pointerFinger_ == id) {
+    pointerFinger_.reset();
+    pointerRelease(p);
+  }
 }
 
 InputState InputBuilder::build() {
@@ -36,11 +44,11 @@ InputState InputBuilder::build() {
     else ph = f.moved ? TouchPhase::Moved : TouchPhase::Stationary;
     s.touches.push_back({f.id, f.pos, ph});
   }
-  // A press and release inside one frame still reports both.
+  // A press and release inside one frame still reports both; held is the
+  // state the frame ends in (a release then a new press leaves it held).
   s.pointerDown = pressed_;
   s.pointerUp = released_;
-  s.pointerHeld = held_ || (pressed_ && !released_);
-  if (pressed_ && released_) s.pointerHeld = false;
+  s.pointerHeld = held_;
   s.pointerPosition = pos_;
   pressed_ = released_ = false;
   std::erase_if(fingers_, [](const Finger& f) { return f.ended; });

@@ -2,6 +2,7 @@
 // game code only reads it, through Input.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -49,6 +50,7 @@ class InputBuilder {
     bool ended = false;
   };
   std::vector<Finger> fingers_;
+  std::optional<int> pointerFinger_;  // the touch that drives the primary pointer
   bool pressed_ = false, released_ = false, held_ = false, wasHeld_ = false;
   Vec2 pos_;
 };

@@ -82,13 +82,17 @@ GameObject& Scene::instantiate(const GameObject& original, Vec3 position, Quat r
 }
 
 void Scene::markDestroyed(GameObject& obj) {
-  if (obj.destroyed_) return;
   obj.destroyed_ = true;
   anyDestroyed_ = true;
   for (GameObject* c : obj.transform_.children_) markDestroyed(*c);
 }
 
 void Scene::destroy(GameObject& obj, float delaySeconds) {
+  // Game code destroys through the active scene, also objects kept across loads.
+  if (obj.scene_ != this) {
+    obj.scene_->destroy(obj, delaySeconds);
+    return;
+  }
   if (delaySeconds <= 0) {
     markDestroyed(obj);
     return;
@@ -101,7 +105,7 @@ void Scene::tickDelayedDestroys(double, double scaledNow) {
     auto sp = it->obj.lock();
     if (!sp) {
       it = pending_.erase(it);
-    } else if (scaledNow + 1e-9 >= it->at) {
+    } else if (scaledNow + Engine::kTimeTolerance >= it->at) {
       markDestroyed(*sp);
       it = pending_.erase(it);
     } else {
@@ -112,6 +116,11 @@ void Scene::tickDelayedDestroys(double, double scaledNow) {
 
 void Scene::flushDestroyed() {
   if (!anyDestroyed_) return;
+  // Children attached after their parent's destroy call go with it; left
+  // behind they would point at a freed parent.
+  for (auto& o : objects_)
+    if (o->destroyed_)
+      for (GameObject* c : o->transform_.children_) markDestroyed(*c);
   anyDestroyed_ = false;
   for (auto& o : objects_) {
     if (!o->destroyed_) continue;
@@ -149,10 +158,10 @@ Camera* Scene::mainCamera() const {
 
 void Scene::finishLoading() {
   loaded_ = true;
-  // Index loop: a creation step may create more objects, which wake at once.
-  size_t n = objects_.size();
-  for (size_t i = 0; i < n; ++i) {
-    auto obj = objects_[i];
+  // A snapshot: a creation step may move its object out of this scene (kept
+  // across loads) or create objects, which wake at once by themselves.
+  const std::vector<std::shared_ptr<GameObject>> built = objects_;
+  for (const auto& obj : built) {
     for (size_t k = 0; k < obj->components_.size(); ++k) {
       Component* c = obj->components_[k].get();
       if (c && !c->awoken_) {

@@ -133,7 +133,8 @@ void TweenManager::update(float dt) {
   size_t n = tweens_.size();
   for (size_t i = 0; i < n; ++i) {
     TweenPtr t = tweens_[i];  // callbacks may add tweens
-    t->advance(dt);
+    // Played earlier in this frame: it starts now, with no time gone by yet.
+    t->advance(t->playedInFrame_ == frame_ ? 0.f : dt);
   }
   std::erase_if(tweens_, [](const TweenPtr& t) { return t->finished() || t->killed(); });
 }

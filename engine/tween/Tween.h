@@ -54,6 +54,7 @@ class Tween {
   std::function<void()> onStart_, onUpdate_, onComplete_;
   float elapsed_ = 0;
   bool started_ = false, finished_ = false, killed_ = false;
+  int playedInFrame_ = -1;
 
   friend class TweenChain;
   friend class TweenManager;
@@ -78,7 +79,13 @@ class TweenChain : public Tween {
 
 class TweenManager {
  public:
-  void add(TweenPtr t) { tweens_.push_back(std::move(t)); }
+  // The engine names each frame before its steps run, so that a tween played
+  // during a frame starts at that frame's time instead of a frame early.
+  void beginFrame(int frame) { frame_ = frame; }
+  void add(TweenPtr t) {
+    t->playedInFrame_ = frame_;
+    tweens_.push_back(std::move(t));
+  }
   void update(float dt);
   size_t active() const { return tweens_.size(); }
   // After a scene change: tweens whose target is gone, and unbound ones
@@ -88,6 +95,7 @@ class TweenManager {
 
  private:
   std::vector<TweenPtr> tweens_;
+  int frame_ = 0;
 };
 
 // Factories. A tween made here is started with play() (or appended to a chain).
