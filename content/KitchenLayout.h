@@ -20,11 +20,37 @@ inline constexpr float kCounterTopY = 2.35f;  // the counter hides the customers
 inline constexpr float kCounterZ = 0.1f;
 
 // Kitchen bands (centre y of each row of stations).
-inline constexpr float kDrinksRowY = 1.45f;
-inline constexpr float kPlatesRowY = 0.0f;
-inline constexpr float kIngredientsRow1Y = -1.55f;
-inline constexpr float kIngredientsRow2Y = -2.7f;
-inline constexpr float kIngredientsRow3Y = -3.8f;
+inline constexpr float kDrinksRowY = 1.5f;
+inline constexpr float kPlatesRowY = -0.05f;
+inline constexpr float kIngredientsRow1Y = -1.5f;
+inline constexpr float kIngredientsRow2Y = -2.6f;
+inline constexpr float kIngredientsRow3Y = -3.7f;
+
+// Stations. The grill, the plates and the bin share the worktop row; drinks
+// stand on the counter front; ingredient trays fill a 4-column grid below.
+inline constexpr float kWorktopTopY = 0.85f;  // the worktop's back edge
+inline constexpr Vec3 kGrill{-2.02f, kPlatesRowY + 0.12f, 0};
+inline constexpr std::array<Vec3, 2> kPlates{{{-0.5f, kPlatesRowY - 0.2f, 0}, {0.98f, kPlatesRowY - 0.2f, 0}}};
+inline constexpr Vec3 kTrashBin{2.32f, kPlatesRowY, 0};
+inline constexpr Vec3 kCoffeeMaker{-2.1f, kDrinksRowY + 0.6f, 0};
+// Drink dispensers by drink id - 1: cola, orange juice, lemonade, coffee cups.
+inline constexpr std::array<Vec3, 4> kDrinkDispensers{{{-0.06f, kDrinksRowY, 0.02f}, {0.84f, kDrinksRowY, 0.02f}, {1.74f, kDrinksRowY, 0.02f}, {-0.98f, kDrinksRowY, 0.02f}}};
+inline constexpr std::array<float, 4> kTrayColumnsX{-2.1f, -0.7f, 0.7f, 2.1f};
+// Ingredient trays by ingredient id - 1.
+inline constexpr std::array<Vec3, 10> kIngredientDispensers{{
+    {-2.1f, kIngredientsRow1Y, 0},  // 1 bottom bun
+    {-0.7f, kIngredientsRow1Y, 0},  // 2 patty (raw)
+    {0.7f, kIngredientsRow1Y, 0},   // 3 cheese
+    {-2.1f, kIngredientsRow2Y, 0},  // 4 lettuce
+    {-0.7f, kIngredientsRow2Y, 0},  // 5 tomato
+    {0.7f, kIngredientsRow2Y, 0},   // 6 onion
+    {2.1f, kIngredientsRow2Y, 0},   // 7 bacon
+    {-2.1f, kIngredientsRow3Y, 0},  // 8 pickles
+    {-0.7f, kIngredientsRow3Y, 0},  // 9 egg
+    {2.1f, kIngredientsRow1Y, 0},   // 10 top bun
+}};
+inline constexpr Vec3 kCandyJar{2.1f, kIngredientsRow3Y, 0};
+inline constexpr Vec2 kTraySize{1.3f, 1.0f};
 
 // Depths: larger z is farther from the camera.
 inline constexpr float kBackdropZ = 5;

@@ -4,6 +4,7 @@
 // the match, computes and submits the score and hands control back.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,12 @@ class MainGameController : public ComponentT<MainGameController> {
 
   // Registers the statics with the automation dump (once per run).
   static void registerDump();
+
+ private:
+  Task firstFrameSequence();
+  void tournamentEnding();
+  void tutorialEnding();
+  void readModeFromStore();
 };
 
 }  // namespace ss

@@ -1,0 +1,156 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <map>
+
+#include <CLI/CLI.hpp>
+
+namespace ss::app {
+
+namespace {
+
+template <class T>
+bool fullNumber(std::string_view s, T& v) {
+  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  return ec == std::errc() && end == s.data() + s.size();
+}
+
+}  // namespace
+
+bool parseSetting(StoreSetting::Kind kind, const std::string& text, StoreSetting& out, std::string& why) {
+  const size_t eq = text.find('=');
+  if (eq == std::string::npos || eq == 0) {
+    why = "expected KEY=VALUE, got '" + text + "'";
+    return false;
+  }
+  out = {.kind = kind, .key = text.substr(0, eq)};
+  const std::string value = text.substr(eq + 1);
+  switch (kind) {
+    case StoreSetting::Kind::Int:
+      if (!fullNumber(value, out.i)) {
+        why = "'" + value + "' is not a 32-bit integer (for " + out.key + ")";
+        return false;
+      }
+      break;
+    case StoreSetting::Kind::Float:
+      if (!fullNumber(value, out.f) || !std::isfinite(out.f)) {
+        why = "'" + value + "' is not a number (for " + out.key + ")";
+        return false;
+      }
+      break;
+    case StoreSetting::Kind::String: out.s = value; break;
+  }
+  return true;
+}
+
+bool parseSize(const std::string& text, int& w, int& h) {
+  const size_t x = text.find_first_of("xX");
+  if (x == std::string::npos) return false;
+  if (!fullNumber(std::string_view(text).substr(0, x), w) || !fullNumber(std::string_view(text).substr(x + 1), h))
+    return false;
+  return w >= 16 && h >= 16 && w <= 8192 && h <= 8192;
+}
+
+ParseResult parseOptions(int argc, const char* const* argv, Options& out) {
+  CLI::App cli{"Stack & Serve: a touch-driven cooking game.\n"
+               "Without --headless the game opens a window; with it, the game runs without one,\n"
+               "at a fixed frame time, driven by an optional input script (see the README).",
+               "stack-serve"};
+  cli.get_formatter()->column_width(34);
+
+  std::string size;
+  std::vector<std::string> setInts, setFloats, setStrings;
+  double seconds = 0;
+  int64_t frames = 0;
+  uint64_t seed = 0;
+  std::string store, script, dump, shot;
+
+  cli.add_flag("--headless", out.headless, "Run without a window (dummy video and audio, software renderer)");
+  auto* seedOpt = cli.add_option("--seed", seed, "Seed of every random generator (headless default 1)")->type_name("N");
+  auto* storeOpt = cli.add_option("--store", store, "The store file (headless default: a store in memory only)")->type_name("PATH");
+  cli.add_option("--scene", out.scene, "Start in this scene, e.g. Game")->type_name("NAME")->capture_default_str();
+  auto* scriptOpt = cli.add_option("--script", script, "Input script to play")->type_name("FILE")->check(CLI::ExistingFile);
+  auto* secOpt = cli.add_option("--seconds", seconds, "Run this many seconds of unscaled time, then exit")
+                     ->type_name("S")
+                     ->check(CLI::PositiveNumber);
+  auto* framesOpt =
+      cli.add_option("--frames", frames, "Run this many frames, then exit")->type_name("N")->check(CLI::PositiveNumber);
+  secOpt->excludes(framesOpt);
+  auto* dumpOpt = cli.add_option("--dump", dump, "Write a JSON dump after the last frame")->type_name("FILE");
+  auto* shotOpt = cli.add_option("--screenshot", shot, "Write a PNG of the last frame")->type_name("FILE");
+  auto* sizeOpt = cli.add_option("--size", size, "Screen WxH in pixels (headless default 1080x1920; window 540x960)")
+                      ->type_name("WxH")
+                      ->check([](const std::string& s) {
+                        int w = 0, h = 0;
+                        return parseSize(s, w, h) ? std::string() : std::string("expected WxH, e.g. 1080x1920");
+                      });
+  auto* setIntOpt = cli.add_option("--set-int", setInts, "Store KEY=N before the first frame (repeatable)")->type_name("KEY=N");
+  auto* setFloatOpt = cli.add_option("--set-float", setFloats, "Store KEY=X before the first frame (repeatable)")->type_name("KEY=X");
+  auto* setStringOpt =
+      cli.add_option("--set-string", setStrings, "Store KEY=TEXT before the first frame (repeatable)")
+          ->type_name("KEY=TEXT");
+  cli.add_option("--fps", out.fps, "Game frames per second (fixed frame time 1/N)")
+      ->type_name("N")
+      ->check(CLI::Range(1, 1000))
+      ->capture_default_str();
+  cli.add_flag("--autoplay", out.autoplay, "Let the game play by itself");
+  cli.add_flag("--verbose", out.verbose, "Log more");
+  out.fontPath = SS_FONT_PATH;
+  cli.add_option("--font", out.fontPath, "TrueType font for all text")->type_name("PATH")->capture_default_str();
+  for (auto* o : {setIntOpt, setFloatOpt, setStringOpt}) {
+    o->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    o->allow_extra_args(false);
+  }
+
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    std::cout << cli.help();
+    return {ParseResult::Status::Exit, 0};
+  } catch (const CLI::ParseError& e) {
+    std::cerr << "stack-serve: " << e.what() << "\n\n" << cli.help();
+    return {ParseResult::Status::Exit, 2};
+  }
+
+  if (*seedOpt) out.seed = seed;
+  if (*storeOpt) out.storePath = store;
+  if (*scriptOpt) out.scriptPath = script;
+  if (*secOpt) out.seconds = seconds;
+  if (*framesOpt) out.frames = frames;
+  if (*dumpOpt) out.dumpPath = dump;
+  if (*shotOpt) out.screenshotPath = shot;
+  if (*sizeOpt) {
+    int w = 0, h = 0;
+    parseSize(size, w, h);
+    out.width = w;
+    out.height = h;
+  }
+
+  // The settings in the order they were given, so a key given twice keeps the last.
+  std::map<const CLI::Option*, std::pair<StoreSetting::Kind, const std::vector<std::string>*>> sources{
+      {setIntOpt, {StoreSetting::Kind::Int, &setInts}},
+      {setFloatOpt, {StoreSetting::Kind::Float, &setFloats}},
+      {setStringOpt, {StoreSetting::Kind::String, &setStrings}}};
+  std::map<const CLI::Option*, size_t> taken;
+  for (const CLI::Option* o : cli.parse_order()) {
+    auto it = sources.find(o);
+    if (it == sources.end()) continue;
+    const auto& values = *it->second.second;
+    size_t& k = taken[o];
+    if (k >= values.size()) continue;
+    StoreSetting s;
+    std::string why;
+    if (!parseSetting(it->second.first, values[k++], s, why)) {
+      std::cerr << "stack-serve: " << o->get_name() << ": " << why << "\n\n" << cli.help();
+      return {ParseResult::Status::Exit, 2};
+    }
+    out.settings.push_back(std::move(s));
+  }
+  return {};
+}
+
+}  // namespace ss::app

@@ -1,0 +1,154 @@
+#include "app/Session.h"
+
+#include "app/Dump.h"
+#include "app/PlaceholderScenes.h"
+#include "engine/core/Log.h"
+#include "engine/render/RenderBackend.h"
+#include "platform/store/MemoryPrefsStore.h"
+#include "platform/store/SqlitePrefsStore.h"
+#include "platform/tournament/TournamentService.h"
+#include "state/PrefsStore.h"
+
+#if SS_HAVE_GAME_SCENES
+#include "content/Scenes.h"
+#endif
+
+namespace ss::app {
+
+namespace {
+
+void registerScenes(Engine& engine) {
+#if SS_HAVE_GAME_SCENES
+  registerGameScenes(engine);
+#else
+  registerPlaceholderScenes(engine);
+#endif
+}
+
+void writeSetting(PrefsStore& store, const StoreSetting& s) {
+  switch (s.kind) {
+    case StoreSetting::Kind::Int: store.setInt(s.key, s.i); break;
+    case StoreSetting::Kind::Float: store.setFloat(s.key, s.f); break;
+    case StoreSetting::Kind::String: store.setString(s.key, s.s); break;
+  }
+}
+
+}  // namespace
+
+bool startsTournamentMatch(const std::string& scene, const PrefsStore& store) {
+  if (scene != "Game") return false;
+  const std::string mode = store.getString("gameMode");
+  return (mode.empty() || mode == "CHALLENGE") && store.getInt("IsTutorial") != 1;
+}
+
+Session::Session(SessionConfig config) : config_(std::move(config)) {
+  if (config_.script) player_.emplace(std::move(*config_.script));
+  config_.script.reset();
+}
+
+Session::~Session() { TournamentService::setScreenHost({}); }
+
+void Session::setScreenSize(int w, int h) {
+  config_.screenWidth = w;
+  config_.screenHeight = h;
+  engine_.setScreenSize(w, h);
+}
+
+bool Session::begin(const Services& services, std::string& error) {
+  if (config_.storePath.empty()) {
+    store_ = std::make_unique<MemoryPrefsStore>();
+  } else {
+    store_ = SqlitePrefsStore::open(config_.storePath, [](std::string_view line) { log::warn(line); });
+  }
+  for (const StoreSetting& s : config_.settings) writeSetting(*store_, s);
+
+  engine_.setStore(store_.get());
+  engine_.seed(config_.seed);
+  engine_.setScreenSize(config_.screenWidth, config_.screenHeight);
+  render_ = services.render;
+  engine_.setRenderBackend(services.render);
+  if (services.device) engine_.setDevice(services.device);
+  if (services.haptics) engine_.setHaptics(services.haptics);
+  engine_.setMixer(services.mixer);
+
+  TournamentService::configure({.localSeed = config_.seed, .matchSeedBase = config_.seed});
+  TournamentService::setScreenHost([this] {
+    if (engine_.hasScene("TournamentLobby")) engine_.loadScene("TournamentLobby");
+  });
+
+  registerScenes(engine_);
+  if (!engine_.hasScene(config_.scene)) {
+    error = "no scene named '" + config_.scene + "'";
+    return false;
+  }
+  if (startsTournamentMatch(config_.scene, *store_)) {
+    // No receiver is registered yet (the game registers one when it opens the
+    // lobby), so this only starts the match and its shared random sequence,
+    // exactly as the lobby's Play would, without loading anything twice.
+    TournamentService::startMatch(config_.seed);
+  }
+  engine_.loadSceneNow(config_.scene);
+  return true;
+}
+
+bool Session::mustDraw(double dt) const {
+  return player_ && player_->screenshotDue(engine_.unscaledTime() + dt);
+}
+
+bool Session::step(double dt, bool draw, std::string& error) {
+  // The very time the engine will reach at the end of this frame.
+  const double frameTime = engine_.unscaledTime() + dt;
+  if (player_ && !player_->beforeFrame(frameTime, engine_, input_, error)) return false;
+  TournamentService::pump();
+  engine_.frame(dt, input_.build(), draw);
+  if (!player_) return true;
+  for (const automation::ScriptCommand& c : player_->takeOutputs(frameTime)) {
+    const bool ok = c.kind == automation::ScriptCommand::Kind::Dump ? writeDump(c.text, error)
+                                                                      : writeScreenshot(c.text, error);
+    if (!ok) {
+      error = automation::ScriptError{c.line, error}.describe();
+      return false;
+    }
+  }
+  return true;
+}
+
+bool Session::finish(bool lastFrameDrawn, std::string& error) {
+  if (config_.screenshotPath) {
+    if (!lastFrameDrawn) {
+      error = "no frame was drawn for the screenshot";
+      return false;
+    }
+    if (!writeScreenshot(*config_.screenshotPath, error)) return false;
+  }
+  if (config_.dumpPath && !writeDump(*config_.dumpPath, error)) return false;
+  return true;
+}
+
+std::vector<std::string> Session::unreachedWarnings() const {
+  std::vector<std::string> out;
+  if (!player_) return out;
+  for (const auto& c : player_->unreached())
+    out.push_back(automation::ScriptError{c.line, std::string("'") + automation::kindName(c.kind) +
+                                                      "' was not reached: the run ended first"}
+                      .describe());
+  return out;
+}
+
+bool Session::writeDump(const std::string& path, std::string& error) {
+  if (!automation::writeJson(automation::buildDump(engine_), path)) {
+    error = "cannot write the dump '" + path + "'";
+    return false;
+  }
+  return true;
+}
+
+bool Session::writeScreenshot(const std::string& path, std::string& error) {
+  if (!render_ || !render_->saveScreenshot(path)) {
+    error = "cannot write the screenshot '" + path + "'";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace ss::app

@@ -1,0 +1,38 @@
+#include "app/SessionSetup.h"
+
+#include <cmath>
+
+namespace ss::app {
+
+bool makeSessionConfig(const Options& options, const SessionDefaults& defaults, SessionConfig& out,
+                       std::string& error) {
+  out = SessionConfig{};
+  out.seed = options.seed.value_or(defaults.seed);
+  out.scene = options.scene;
+  out.storePath = options.storePath.value_or(defaults.storePath);
+  out.settings = options.settings;
+  out.dumpPath = options.dumpPath;
+  out.screenshotPath = options.screenshotPath;
+  out.screenWidth = options.width.value_or(defaults.width);
+  out.screenHeight = options.height.value_or(defaults.height);
+  if (options.scriptPath) {
+    automation::ScriptError err;
+    out.script = automation::loadScript(*options.scriptPath, err);
+    if (!out.script) {
+      error = err.line > 0 ? *options.scriptPath + ": " + err.describe() : err.message;
+      return false;
+    }
+  }
+  return true;
+}
+
+int64_t runFrames(const Options& options, const SessionConfig& config, double dt, bool untilClosedByDefault) {
+  if (options.frames) return *options.frames;
+  // A hair under, so 1.5 s at 60 fps is 90 frames, not 91.
+  auto framesFor = [dt](double seconds) { return std::max<int64_t>(1, static_cast<int64_t>(std::ceil(seconds / dt - 1e-6))); };
+  if (options.seconds) return framesFor(*options.seconds);
+  if (config.script) return framesFor(config.script->endTime() + 1.0);
+  return untilClosedByDefault ? 0 : framesFor(1.0);
+}
+
+}  // namespace ss::app

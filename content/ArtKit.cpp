@@ -1,0 +1,126 @@
+// Shared painting helpers for the game's pictures.
+#include "content/ArtKit.h"
+
+#include <optional>
+
+#include "engine/draw/DetMath.h"
+
+namespace ss::art {
+
+const draw::Font* font() {
+  static const std::optional<draw::Font> f = draw::Font::load("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
+  return f ? &*f : nullptr;
+}
+
+SpriteId paintOnce(const std::string& name, int w, int h, const std::function<void(Painter&, float, float)>& fn) {
+  auto& reg = SpriteRegistry::get();
+  if (reg.has(name)) return reg.find(name);
+  draw::Image img(w, h);
+  Painter p(img);
+  fn(p, static_cast<float>(w), static_cast<float>(h));
+  return reg.add(name, std::move(img));
+}
+
+Color ink(Color base) { return draw::darker(base, 0.62f); }
+
+void toon(Painter& p, const Path& path, Color base, bool shine, float outline) {
+  const draw::RectF b = path.bounds();
+  p.fill(path, Paint::linear({0, b.y}, {0, b.y + b.h},
+                             {{0.0f, draw::lighter(base, 0.22f)}, {0.45f, base}, {1.0f, draw::darker(base, 0.18f)}}));
+  p.innerShadow(path, draw::Shadow{.color = draw::withAlpha(draw::darker(base, 0.5f), 0.5f), .blur = 3.0f, .dx = 0, .dy = -5});
+  if (shine) p.gloss(path, draw::Gloss{.strength = 0.45f, .height = 0.45f, .inset = 0.12f});
+  if (outline > 0) p.stroke(path, ink(base), outline);
+}
+
+void buttonBody(Painter& p, float x, float y, float w, float h, float radius, Color base) {
+  const float lipH = h * 0.08f;
+  const Path lip = Path::roundedRect(x, y + lipH, w, h - lipH, radius);
+  const Path face = Path::roundedRect(x, y, w, h - lipH, radius);
+  p.shadow(lip, draw::Shadow{.color = {0, 0, 0, 0.35f}, .blur = 6, .dx = 0, .dy = 5});
+  p.fill(lip, draw::darker(base, 0.38f));
+  p.fill(face, Paint::linear(0, y, 0, y + h - lipH, draw::lighter(base, 0.28f), draw::darker(base, 0.04f)));
+  p.innerShadow(face, draw::Shadow{.color = draw::withAlpha(draw::lighter(base, 0.6f), 0.7f), .blur = 2, .dx = 0, .dy = 3});
+  p.gloss(face, draw::Gloss{.strength = 0.42f, .height = 0.48f, .inset = 0.06f});
+  p.stroke(lip, ink(base), 4);
+  p.stroke(face, ink(base), 4);
+}
+
+void card(Painter& p, float x, float y, float w, float h, float radius, Color fill, Color rim) {
+  const Path outer = Path::roundedRect(x, y, w, h, radius);
+  p.shadow(outer, draw::Shadow{.color = {0, 0, 0, 0.4f}, .blur = 10, .dx = 0, .dy = 8});
+  p.fill(outer, Paint::linear(0, y, 0, y + h, draw::lighter(rim, 0.15f), draw::darker(rim, 0.15f)));
+  p.stroke(outer, ink(rim), 5);
+  const float inset = 16;
+  const Path inner = Path::roundedRect(x + inset, y + inset, w - 2 * inset, h - 2 * inset, radius * 0.7f);
+  p.fill(inner, Paint::linear(0, y, 0, y + h, draw::lighter(fill, 0.08f), draw::darker(fill, 0.06f)));
+  p.innerShadow(inner, draw::Shadow{.color = {0, 0, 0, 0.25f}, .blur = 6, .dx = 0, .dy = 5});
+  p.stroke(inner, draw::withAlpha(ink(rim), 0.6f), 3);
+}
+
+float textWidth(std::string_view text, float px) {
+  const draw::Font* f = font();
+  return f ? f->measure(text, px).width : 0.f;
+}
+
+void letters(Painter& p, std::string_view text, float cx, float cy, const Lettering& s) {
+  const draw::Font* f = font();
+  if (!f) return;
+  const draw::TextMetrics m = f->measure(text, s.px);
+  const float x = cx - m.width * 0.5f;
+  const float base = cy + (m.ascent - m.descent) * 0.5f;
+  const Path glyphs = f->textPath(text, s.px, x, base);
+  if (s.shadowDy > 0)
+    p.shadow(glyphs, draw::Shadow{.color = draw::withAlpha(s.outline, 0.8f), .blur = 1.5f, .dx = 0, .dy = s.shadowDy});
+  if (s.outlineWidth > 0) p.stroke(glyphs, s.outline, draw::StrokeStyle{.width = s.outlineWidth, .join = draw::LineJoin::Round});
+  p.fill(glyphs, Paint::linear(0, base - m.ascent, 0, base, s.top, s.bottom));
+}
+
+void coinIcon(Painter& p, float cx, float cy, float r) {
+  const Color gold = Color::rgb(0xFFC531);
+  const Path outer = Path::circle(cx, cy, r);
+  p.shadow(outer, draw::Shadow{.color = {0, 0, 0, 0.3f}, .blur = r * 0.12f, .dx = 0, .dy = r * 0.1f});
+  p.fill(outer, Paint::radialFocal({cx, cy}, r, {cx - r * 0.35f, cy - r * 0.4f},
+                                   {{0.0f, Color::rgb(0xFFF3B0)}, {0.55f, gold}, {1.0f, Color::rgb(0xD88A0B)}}));
+  p.stroke(outer, Color::rgb(0x8A5205), r * 0.1f);
+  p.stroke(Path::circle(cx, cy, r * 0.72f), draw::withAlpha(Color::rgb(0xB86E06), 0.8f), r * 0.07f);
+  Lettering l{.px = r * 1.15f, .top = Color::rgb(0xFFF6C8), .bottom = Color::rgb(0xF5B21C),
+              .outline = Color::rgb(0xA0620A), .outlineWidth = r * 0.12f, .shadowDy = 0};
+  letters(p, "$", cx, cy, l);
+  p.gloss(outer, draw::Gloss{.strength = 0.5f, .height = 0.45f, .inset = 0.2f});
+}
+
+void clockIcon(Painter& p, float cx, float cy, float r) {
+  const Path face = Path::circle(cx, cy, r);
+  p.shadow(face, draw::Shadow{.color = {0, 0, 0, 0.3f}, .blur = r * 0.12f, .dx = 0, .dy = r * 0.1f});
+  p.fill(face, Paint::linear(0, cy - r, 0, cy + r, Color::rgb(0x7FD3FF), Color::rgb(0x2D8FD8)));
+  p.stroke(face, Color::rgb(0x164A7A), r * 0.1f);
+  p.circle(cx, cy, r * 0.74f, Paint::linear(0, cy - r, 0, cy + r, Color::rgb(0xFFFFFF), Color::rgb(0xE3EEF7)));
+  for (int i = 0; i < 12; ++i) {
+    const double a = static_cast<double>(i) * draw::kPi / 6.0;
+    const float s = static_cast<float>(draw::detSin(a)), c = static_cast<float>(draw::detCos(a));
+    p.line(cx + s * r * 0.6f, cy - c * r * 0.6f, cx + s * r * 0.68f, cy - c * r * 0.68f, r * 0.05f, Color::rgb(0x2A5C88));
+  }
+  p.line(cx, cy, cx, cy - r * 0.5f, r * 0.1f, Color::rgb(0x203040));
+  p.line(cx, cy, cx + r * 0.36f, cy + r * 0.1f, r * 0.1f, Color::rgb(0xE8412E));
+  p.circle(cx, cy, r * 0.08f, Color::rgb(0x203040));
+}
+
+void goalIcon(Painter& p, float cx, float cy, float r) {
+  const Path outer = Path::circle(cx, cy, r);
+  p.shadow(outer, draw::Shadow{.color = {0, 0, 0, 0.3f}, .blur = r * 0.12f, .dx = 0, .dy = r * 0.1f});
+  const Color reds[] = {Color::rgb(0xF0483A), Color::rgb(0xFFFFFF), Color::rgb(0xF0483A), Color::rgb(0xFFFFFF)};
+  for (int i = 0; i < 4; ++i) p.circle(cx, cy, r * (1.0f - 0.24f * static_cast<float>(i)), reds[i]);
+  p.circle(cx, cy, r * 0.2f, Color::rgb(0xF0483A));
+  p.stroke(outer, Color::rgb(0x7A1A12), r * 0.1f);
+  p.gloss(outer, draw::Gloss{.strength = 0.4f, .height = 0.45f, .inset = 0.2f});
+}
+
+void starShape(Painter& p, float cx, float cy, float r, Color base) {
+  const Path s = Path::star(cx, cy, 5, r, r * 0.48f);
+  p.shadow(s, draw::Shadow{.color = {0, 0, 0, 0.3f}, .blur = r * 0.1f, .dx = 0, .dy = r * 0.08f});
+  p.fill(s, Paint::linear(0, cy - r, 0, cy + r, draw::lighter(base, 0.35f), draw::darker(base, 0.1f)));
+  p.gloss(s, draw::Gloss{.strength = 0.45f, .height = 0.5f, .inset = 0.2f});
+  p.stroke(s, ink(base), draw::StrokeStyle{.width = r * 0.09f, .join = draw::LineJoin::Round});
+}
+
+}  // namespace ss::art

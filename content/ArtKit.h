@@ -1,0 +1,54 @@
+// The shared hand of the game's procedural art: the cartoon treatment of a
+// shape, glossy buttons and pills, lettering, and painting a picture once.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/draw/Font.h"
+#include "engine/draw/Painter.h"
+#include "engine/render/Sprites.h"
+
+namespace ss::art {
+
+using draw::Color;
+using draw::Paint;
+using draw::Painter;
+using draw::Path;
+
+// The one font of the game; null when it cannot be loaded (lettering is then skipped).
+const draw::Font* font();
+
+// Paints the picture the first time its name is asked for; later calls return the id.
+SpriteId paintOnce(const std::string& name, int w, int h, const std::function<void(Painter&, float w, float h)>& fn);
+
+// The ink line colour of a base colour.
+Color ink(Color base);
+// Body gradient, inner shade, optional gloss and ink outline.
+void toon(Painter& p, const Path& path, Color base, bool shine = true, float outline = 3.5f);
+// A raised, glossy rounded button face with a darker lip under it.
+void buttonBody(Painter& p, float x, float y, float w, float h, float radius, Color base);
+// A soft rounded panel: cream card with a coloured rim.
+void card(Painter& p, float x, float y, float w, float h, float radius, Color fill, Color rim);
+
+struct Lettering {
+  float px = 48;
+  Color top{1, 1, 1, 1};
+  Color bottom{1, 0.95f, 0.78f, 1};
+  Color outline{0.25f, 0.12f, 0.05f, 1};
+  float outlineWidth = 6;
+  float shadowDy = 3;
+};
+// One line of text centred on cx with its vertical middle at cy.
+void letters(Painter& p, std::string_view text, float cx, float cy, const Lettering& style);
+// Text width at a pixel height (0 without a font).
+float textWidth(std::string_view text, float px);
+
+// Common picture pieces.
+void coinIcon(Painter& p, float cx, float cy, float r);
+void clockIcon(Painter& p, float cx, float cy, float r);
+void goalIcon(Painter& p, float cx, float cy, float r);
+void starShape(Painter& p, float cx, float cy, float r, Color base);
+
+}  // namespace ss::art

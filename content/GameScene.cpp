@@ -1,0 +1,446 @@
+// Assembles the kitchen scene "Game": camera, backdrop and counter, the
+// stations and customers of the other subsystems, the match controller with
+// every field wired, the interface (top bar, countdowns, game-over panel,
+// tutorial panel), the career end plane, the pause controls and the tutorial.
+#include "content/GameScene.h"
+
+#include <string>
+
+#include "content/BackdropArt.h"
+#include "content/KitchenLayout.h"
+#include "content/SceneKit.h"
+#include "content/SceneParts.h"
+#include "content/ScreenAnchor.h"
+#include "content/Sounds.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "frontend/EnvironmentManager.h"
+#include "frontend/PauseManager.h"
+#include "frontend/UIController.h"
+#include "match/Countdowns.h"
+#include "match/EndPlaneCaption.h"
+#include "match/MainGameController.h"
+#include "presentation/Audio.h"
+#include "tutorial/TutorialFinger.h"
+#include "tutorial/TutorialManager.h"
+
+namespace ss {
+
+namespace {
+
+using kit::Label;
+using kit::Node;
+
+constexpr Color kBrownInk = Color::hex(0x3A1E0C);
+constexpr Color kDarkText = Color::hex(0x5A3418);
+
+AudioSource& addSource(GameObject& o) { return o.addComponent<AudioSource>(); }
+
+// ---------------------------------------------------------------- world
+
+void buildCamera(Scene& s) {
+  GameObject& cam = s.create("Main Camera");
+  cam.tag = "MainCamera";
+  cam.transform().setPosition(layout::kCamera);
+  auto& c = cam.addComponent<Camera>();
+  c.orthographicSize = layout::kCameraSize;
+  c.background = Color::hex(0x2A1A12);
+}
+
+struct Backdrop {
+  std::vector<Ref<GameObject>> decorations;
+};
+
+Backdrop buildBackdrop(Scene& s) {
+  GameObject& root = s.create("Backdrop");
+  const float wallBottom = layout::kCounterTopY - 0.15f;
+  GameObject& wall = kit::sprite(s, &root, {.name = "Wall", .sprite = "kitchen/wall-day",
+                                            .pos = {0, wallBottom + backdrop::kWallHeight / 2, layout::kBackdropZ},
+                                            .size = {backdrop::kWallWidth, backdrop::kWallHeight}});
+  auto& env = wall.addComponent<EnvironmentManager>();
+  for (const char* look : {"kitchen/wall-day", "kitchen/wall-evening"})
+    env.availableEnvironments.push_back(Material{.name = look, .sprite = SpriteRegistry::get().find(look)});
+  env.envPrefsKey = "levelLocation";
+  kit::sprite(s, &root, {.name = "Floor", .sprite = "kitchen/floor",
+                         .pos = {0, wallBottom - backdrop::kFloorHeight / 2 + 0.05f, layout::kBackdropZ + 0.01f},
+                         .size = {backdrop::kFloorWidth, backdrop::kFloorHeight}});
+
+  // Decorations, shop items 1, 2, 3: a fern at the end of the drinks shelf, a
+  // clock and a neon sign on the kitchen's back wall above the plates.
+  Backdrop b;
+  // In front of the kitchen's own wall and worktop (z 0.09 and 0.085), behind every station.
+  const float z = 0.06f;
+  b.decorations.push_back(&kit::sprite(s, &root, {.name = "Deco-Plant", .sprite = "deco/plant", .pos = {2.5f, 1.42f, z}, .size = {0.62f, 0.75f}}));
+  b.decorations.push_back(&kit::sprite(s, &root, {.name = "Deco-Neon", .sprite = "deco/neon", .pos = {0.72f, 0.5f, z}, .size = {1.2f, 0.49f}}));
+  b.decorations.push_back(&kit::sprite(s, &root, {.name = "Deco-Clock", .sprite = "deco/clock", .pos = {-0.78f, 0.5f, z}, .size = {0.5f, 0.5f}}));
+  return b;
+}
+
+void buildCounter(Scene& s) {
+  GameObject& counter = s.create("Counter");
+  const float top = layout::kCounterTopY + 0.2f;
+  kit::sprite(s, &counter, {.name = "CounterBody", .sprite = "kitchen/counter",
+                            .pos = {0, top - backdrop::kCounterHeight / 2, layout::kCounterZ},
+                            .size = {backdrop::kCounterWidth, backdrop::kCounterHeight}});
+  // A place mat on the counter in front of each seat.
+  for (size_t i = 0; i < layout::kSeats.size(); ++i) {
+    kit::sprite(s, &counter, {.name = "Seat-" + std::to_string(i + 1), .sprite = "kitchen/placemat",
+                              .pos = {layout::kSeats[i].x, top - 0.13f, layout::kCounterZ - 0.01f}, .size = {1.1f, 0.3f}, .order = 1});
+  }
+}
+
+// A ray-tested round button in the world.
+GameObject& worldButton(Scene& s, GameObject* parent, const std::string& name, const std::string& sprite, Vec3 pos, float size) {
+  GameObject& b = kit::sprite(s, parent, {.name = name, .sprite = sprite, .pos = pos, .size = {size, size}, .order = 5});
+  auto& box = b.addComponent<BoxCollider>();
+  box.size = {size, size, 0.2f};
+  return b;
+}
+
+GameObject& worldCaption(Scene& s, GameObject* parent, const std::string& name, const std::string& text, Vec3 pos, float size,
+                         Color outline) {
+  GameObject& o = s.create(name, parent);
+  o.transform().setLocalPosition(pos);
+  auto& t = o.addComponent<TextMesh>();
+  t.text = text;
+  t.characterSize = size;
+  t.outlineColor = outline;
+  t.order = 6;
+  return o;
+}
+
+GameObject& buildEndPlane(Scene& s) {
+  GameObject& plane = s.create("EndGamePlane");
+  plane.transform().setPosition({0, layout::kCamera.y, -1.5f});
+  kit::sprite(s, &plane, {.name = "EndCard", .sprite = "end/card", .pos = {0, 0, 0}, .size = {4.6f, 4.34f}, .order = 4});
+  GameObject& caption = worldCaption(s, &plane, "EndCaption", "Level Complete!", {0, 0.35f, -0.01f}, 0.52f, Color::hex(0x1E5A24));
+  caption.addComponent<EndPlaneCaption>();
+  worldButton(s, &plane, "End-Menu", "btn3d/home", {-1.3f, -1.05f, -0.02f}, 1.05f);
+  worldButton(s, &plane, "End-Restart", "btn3d/restart", {0, -1.05f, -0.02f}, 1.05f);
+  worldButton(s, &plane, "End-Next", "btn3d/next", {1.3f, -1.05f, -0.02f}, 1.05f);
+  plane.setActive(false);
+  return plane;
+}
+
+void buildPause(Scene& s) {
+  GameObject& btn = worldButton(s, nullptr, "PauseBtn", "btn3d/pause", {0, 0, -1.2f}, 0.68f);
+  auto& anchor = btn.addComponent<ScreenAnchor>();
+  anchor.corner = {0, 0};
+  anchor.offset = {78, 100};
+
+  GameObject& holder = s.create("PausePanel");
+  holder.tag = "PausePanelUI";
+  GameObject& plane = s.create("PausePlane", &holder);
+  plane.transform().setPosition({0, layout::kCamera.y, -1.6f});
+  kit::sprite(s, &plane, {.name = "PauseCard", .sprite = "pause/card", .pos = {0, 0, 0}, .size = {4.4f, 4.78f}, .order = 4});
+  worldButton(s, &plane, "Btn-Resume", "btn3d/resume", {0, 0.45f, -0.02f}, 1.25f);
+  worldButton(s, &plane, "Btn-Restart", "btn3d/restart", {-0.95f, -1.25f, -0.02f}, 1.0f);
+  worldButton(s, &plane, "Btn-Menu", "btn3d/home", {0.95f, -1.25f, -0.02f}, 1.0f);
+
+  GameObject& mgr = s.create("PauseManager");
+  auto& pm = mgr.addComponent<PauseManager>();
+  pm.pausePlane = &plane;
+}
+
+TutorialManager& buildTutorialWorld(Scene& s) {
+  GameObject& root = s.create("TutorialManager");
+  GameObject& plane = kit::sprite(s, &root, {.name = "TutorialPlane", .sprite = "tutorial/highlight", .pos = {0, 0, -0.3f}, .size = {1.5f, 1.5f}, .order = 8});
+  plane.addComponent<HighlightPulse>();
+  GameObject& finger = kit::sprite(s, &root, {.name = "TutorialFinger", .sprite = "tutorial/finger", .pos = {0, 0, -0.9f}, .size = {0.8f, 1.0f}, .order = 9});
+  finger.addComponent<TutorialFinger>();
+  auto& tm = root.addComponent<TutorialManager>();
+  tm.tutorialPlane = &plane;
+  tm.finger = &finger;
+  return tm;
+}
+
+// ---------------------------------------------------------------- interface
+
+struct Hud {
+  Ref<GameObject> canvas;
+  Ref<RectTransform> topBar, usersCoins;
+  Ref<GameObject> levelTarget, badge;
+  Ref<UiText> moneyText, missionText, timeText;
+};
+
+GameObject& pill(Scene& s, GameObject* parent, const Node& n, const std::string& icon, const std::string& initial, Ref<UiText>& label) {
+  GameObject& p = kit::node(s, parent, n);
+  kit::image(p, "hud/pill");
+  GameObject& ic = kit::node(s, &p, {.name = n.name + "Icon", .anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .pivot = {0.5f, 0.5f}, .pos = {14, 2}, .size = {88, 88}});
+  kit::image(ic, icon);
+  GameObject& t = kit::node(s, &p, {.name = n.name + "Text", .anchorMin = {0, 0}, .anchorMax = {1, 1}, .pos = {30, 2}, .size = {-70, 0}});
+  label = &kit::text(t, {.text = initial, .size = 44, .color = kDarkText, .outline = 0});
+  return p;
+}
+
+Hud buildHud(Scene& s, GameObject& canvasObj) {
+  Hud h;
+  h.canvas = &canvasObj;
+  GameObject& bar = kit::node(s, &canvasObj, {.name = "TopBar", .anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pivot = {0.5f, 1}, .pos = {55, 0}, .size = {890, 104}});
+  kit::image(bar, "hud/bar");
+  h.topBar = bar.getComponent<RectTransform>();
+  pill(s, &bar, {.name = "ClockPill", .anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pivot = {0.5f, 0.5f}, .pos = {-290, -50}, .size = {250, 84}},
+       "icon/clock", "02 : 00", h.timeText);
+  GameObject& goal = pill(s, &bar, {.name = "GoalPill", .anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pivot = {0.5f, 0.5f}, .pos = {290, -50}, .size = {250, 84}},
+                          "icon/goal", "N/A", h.missionText);
+  h.levelTarget = &goal;
+  GameObject& coins = pill(s, &canvasObj, {.name = "MoneyPill", .anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pivot = {0.5f, 0.5f}, .pos = {55, -50}, .size = {260, 84}},
+                           "icon/coin", "$0", h.moneyText);
+  h.usersCoins = coins.getComponent<RectTransform>();
+
+  GameObject& badge = kit::node(s, &canvasObj, {.name = "TutorialBadge", .anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pivot = {0.5f, 1}, .pos = {55, -112}, .size = {300, 80}});
+  kit::image(badge, "hud/badge");
+  h.badge = &badge;
+  return h;
+}
+
+CountDown& buildStartCountdown(Scene& s, GameObject& canvasObj) {
+  GameObject& root = kit::node(s, &canvasObj, kit::fill("StartCountdown"));
+  addSource(root);
+  auto& cd = root.addComponent<CountDown>();
+  Ref<GameObject>* slots[] = {&cd.Text1, &cd.Text2, &cd.Text3};
+  for (int n = 1; n <= 3; ++n) {
+    GameObject& num = kit::node(s, &root, {.name = "Count-" + std::to_string(n), .pos = {0, 120}, .size = {520, 520}});
+    kit::image(num, "count/" + std::to_string(n));
+    num.transform().setLocalScale({0, 0, 0});
+    *slots[n - 1] = &num;
+  }
+  cd.sfx3 = sound("count3");
+  cd.sfx2 = sound("count2");
+  cd.sfx1 = sound("count1");
+  cd.source = root.getComponent<AudioSource>();
+  return cd;
+}
+
+CounterFinal& buildFinalCountdown(Scene& s, GameObject& canvasObj) {
+  GameObject& root = kit::node(s, &canvasObj, kit::fill("FinalCountdown"));
+  auto& src = addSource(root);
+  src.clip = sound("finalCountdown");
+  auto& fc = root.addComponent<CounterFinal>();
+  Ref<GameObject>* slots[] = {&fc.T1, &fc.T2, &fc.T3, &fc.T4, &fc.T5};
+  for (int n = 1; n <= 5; ++n) {
+    GameObject& num = kit::node(s, &root, {.name = "Final-" + std::to_string(n), .pos = {0, 330}, .size = {300, 300}});
+    kit::image(num, "final/" + std::to_string(n));
+    num.transform().setLocalScale({0, 0, 0});
+    *slots[n - 1] = &num;
+  }
+  fc.Source = &src;
+  root.setActive(false);
+  return fc;
+}
+
+struct Panel {
+  Ref<GameObject> holder, submit, retry, menu, finalBlock;
+  Ref<UiText> title, completed, served, penalties, bonus, bonusLabel, money, finalDivided, finalRoll;
+  Ref<UiImage> progress;
+  Ref<GameObject> rowMoney, rowPenalties, rowServed, rowBonus;
+};
+
+GameObject& scoreRow(Scene& s, GameObject& card, const std::string& name, float y, const std::string& caption,
+                     Ref<UiText>& captionLabel, Ref<UiText>& value, Color valueColor) {
+  GameObject& row = kit::node(s, &card, {.name = name, .pos = {0, y}, .size = {860, 108}});
+  kit::image(row, "panel/row");
+  GameObject& cap = kit::node(s, &row, {.name = name + "Caption", .anchorMin = {0, 0}, .anchorMax = {1, 1}, .pos = {36, 4}, .size = {-72, 0}});
+  captionLabel = &kit::text(cap, {.text = caption, .size = 32, .color = kDarkText, .align = TextAlign::Left, .outline = 0});
+  GameObject& val = kit::node(s, &row, {.name = name + "Value", .anchorMin = {0, 0}, .anchorMax = {1, 1}, .pos = {-36, 4}, .size = {-72, 0}});
+  value = &kit::text(val, {.text = "0", .size = 52, .color = valueColor, .align = TextAlign::Right, .outline = 4, .outlineColor = kBrownInk});
+  row.transform().setLocalScale({0, 0, 0});
+  return row;
+}
+
+Panel buildGameoverPanel(Scene& s, GameObject& canvasObj) {
+  Panel p;
+  GameObject& holder = kit::node(s, &canvasObj, kit::fill("GameoverPanel"));
+  kit::image(holder, "", Color{0.08f, 0.04f, 0.02f, 0.62f});
+  p.holder = &holder;
+  GameObject& card = kit::node(s, &holder, {.name = "GameoverCard", .pos = {0, -20}, .size = {940, 1280}});
+  kit::image(card, "panel/card");
+
+  GameObject& title = kit::node(s, &card, {.name = "GameoverTitle", .pos = {0, 600}, .size = {780, 170}});
+  kit::image(title, "panel/title");
+  GameObject& titleText = kit::node(s, &title, {.name = "GameoverTitleText", .anchorMin = {0, 0}, .anchorMax = {1, 1}, .pos = {0, 12}, .size = {0, 0}});
+  p.title = &kit::text(titleText, {.text = "Time's Up!", .size = 70, .outline = 7, .outlineColor = Color::hex(0x7A1A12)});
+
+  Ref<UiText> unused;
+  p.rowMoney = &scoreRow(s, card, "MoneyMadeRow", 410, "Money Made", unused, p.money, Color::hex(0x3FBF4A));
+  p.rowPenalties = &scoreRow(s, card, "PenaltiesRow", 290, "Penalties", unused, p.penalties, Color::hex(0xF0483A));
+  p.rowServed = &scoreRow(s, card, "CustomersServedRow", 170, "Customers Served", unused, p.served, Color::hex(0x2D8FD8));
+  p.rowBonus = &scoreRow(s, card, "PerfectBonusRow", 50, "Perfection Bonus:", p.bonusLabel, p.bonus, Color::hex(0xFFB52A));
+
+  GameObject& block = kit::node(s, &card, {.name = "FinalScoreBlock", .pos = {0, -140}, .size = {800, 250}});
+  kit::image(block, "panel/score");
+  GameObject& cap = kit::node(s, &block, {.name = "FinalScoreCaption", .anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pivot = {0.5f, 1}, .pos = {0, -22}, .size = {700, 60}});
+  kit::text(cap, {.text = "FINAL SCORE", .size = 40, .color = Color::hex(0xE8D8FF), .outline = 0});
+  GameObject& roll = kit::node(s, &block, {.name = "FinalScoreText", .pos = {0, -28}, .size = {700, 130}});
+  p.finalRoll = &kit::text(roll, {.text = "0", .size = 110, .color = Color::hex(0xFFE45A), .outline = 8, .outlineColor = Color::hex(0x1A0A28)});
+  GameObject& starRow = kit::node(s, &block, {.name = "FinalScorePoints", .anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .pos = {-26, -20}, .size = {160, 60}});
+  GameObject& star = kit::node(s, &starRow, {.name = "FinalScoreStar", .anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .pos = {24, 0}, .size = {52, 52}});
+  kit::image(star, "icon/star");
+  GameObject& pts = kit::node(s, &starRow, {.name = "FinalScorePointsText", .anchorMin = {0, 0}, .anchorMax = {1, 1}, .pos = {28, 0}, .size = {-56, 0}});
+  p.finalDivided = &kit::text(pts, {.text = "0", .size = 38, .color = Color::hex(0xFFFFFF), .outline = 4, .outlineColor = Color::hex(0x1A0A28)});
+  block.transform().setLocalScale({0, 0, 0});
+  p.finalBlock = &block;
+
+  GameObject& done = kit::node(s, &card, {.name = "TutorialCompleted", .pos = {0, -150}, .size = {820, 200}});
+  p.completed = &kit::text(done, {.text = "You're ready to run the kitchen!", .size = 50, .color = Color::hex(0x3FBF4A), .outline = 5, .outlineColor = Color::hex(0x1E5A24)});
+  done.setActive(false);
+
+  auto button = [&](const std::string& name, const std::string& sprite, Vec2 pos) -> GameObject& {
+    GameObject& b = kit::node(s, &card, {.name = name, .pos = pos, .size = {340, 140}});
+    kit::image(b, sprite);
+    b.addComponent<UiButton>();
+    return b;
+  };
+  p.retry = &button("RetryButton", "btn/retry", {-190, -400});
+  p.submit = &button("SubmitScoreButton", "btn/submit", {190, -400});
+  p.submit.get()->transform().setLocalScale({0, 0, 0});
+  p.menu = &button("MenuButton", "btn/menu", {0, -400});
+  p.menu.get()->transform().setLocalScale({0, 0, 0});
+
+  GameObject& frame = kit::node(s, &card, {.name = "ProgressFrame", .pos = {0, -530}, .size = {700, 48}});
+  kit::image(frame, "bar/frame");
+  GameObject& fill = kit::node(s, &frame, kit::fill("ProgressBar"));
+  auto& fillImg = kit::image(fill, "bar/fill");
+  fillImg.fillMethod = FillMethod::Horizontal;
+  fillImg.fillAmount = 0;
+  p.progress = &fillImg;
+  return p;
+}
+
+Ref<GameObject> buildTutorialPanel(Scene& s, GameObject& canvasObj, TutorialManager& tm) {
+  GameObject& panel = kit::node(s, &canvasObj, {.name = "TutorialTextPanel", .pos = {0, -120}, .size = {900, 420}});
+  kit::image(panel, "tutorial/panel");
+  GameObject& desc = kit::node(s, &panel, {.name = "TutorialDescription", .pos = {40, 50}, .size = {760, 160}});
+  tm.tutorialDescription = &kit::text(desc, {.text = "Customers get impatient. A candy cheers them up!", .size = 38, .color = kDarkText, .outline = 0});
+  GameObject& next = kit::node(s, &panel, {.name = "TutorialNext", .pos = {0, -110}, .size = {300, 120}});
+  kit::image(next, "tutorial/next");
+  auto& btn = next.addComponent<UiButton>();
+  Ref<TutorialManager> ref(tm);
+  btn.onClick.push_back([ref] {
+    if (TutorialManager* t = ref.get()) t->ClickOnTpNextButton();
+  });
+  tm.tutorialTextPanel = &panel;
+  return &panel;
+}
+
+}  // namespace
+
+void buildGameScene(Scene& s) {
+  buildCamera(s);
+  Backdrop backdrop = buildBackdrop(s);
+  buildCounter(s);
+
+  // The match controller first: its creation step resets the match before
+  // the stations' own creation steps read the match-wide state.
+  GameObject& controllerObj = s.create("GameController");
+  controllerObj.tag = "GameController";
+  addSource(controllerObj);
+  auto& mgc = controllerObj.addComponent<MainGameController>();
+
+  GameObject& sfxObj = s.create("VoSfxPlayer");
+  addSource(sfxObj);
+  auto& sfx = sfxObj.addComponent<VoSfxPlayer>();
+  for (const char* name : {"cheer0", "cheer1", "cheer2", "cheer3", "finish4", "finish5", "finish6", "sfx7", "sfx8", "coin"})
+    sfx.availableSfx.push_back(sound(name));
+  s.create("HapticsManager").addComponent<HapticsManager>();
+
+  SharedTemplates fx = buildEffectTemplates(s);
+  KitchenParts kitchen = buildKitchen(s, fx);
+  DrinkParts drinks = buildDrinks(s, fx);
+  CustomerParts people = buildCustomers(s, kitchen, drinks, fx);
+
+  TutorialManager& tm = buildTutorialWorld(s);
+  GameObject& endPlane = buildEndPlane(s);
+  buildPause(s);
+
+  GameObject& coinTarget = s.create("CoinTarget");
+  coinTarget.transform().setPosition({0.29f, 5.39f, layout::kEffectZ});
+  coinTarget.tag = "DummyCoinCollectionTarget";
+
+  GameObject& canvasObj = s.create("HUD");
+  auto& canvas = canvasObj.addComponent<Canvas>();
+  canvas.matchWidthOrHeight = 0;
+  canvasObj.addComponent<RectTransform>();
+  Hud hud = buildHud(s, canvasObj);
+  CountDown& countdown = buildStartCountdown(s, canvasObj);
+  CounterFinal& finalCounter = buildFinalCountdown(s, canvasObj);
+  buildTutorialPanel(s, canvasObj, tm);
+  Panel panel = buildGameoverPanel(s, canvasObj);
+
+  auto& ui = canvasObj.addComponent<UIController>();
+  ui.tapSfx = sound("tap");
+  addSource(canvasObj);
+
+  auto& score = panel.holder.get()->addComponent<ScoreScreenManager>();
+  addSource(*panel.holder.get());
+  score.MoneyMade = panel.rowMoney;
+  score.Penalties = panel.rowPenalties;
+  score.CustomerServerd = panel.rowServed;
+  score.PerfectBonus = panel.rowBonus;
+  score.FinalScoreBlock = panel.finalBlock;
+  score.MenuButton = panel.menu;
+  score.FinalScoreText = panel.finalRoll;
+  score.SubmitScoreButton = panel.submit;
+  score.ProgressBar = panel.progress;
+  score.score1 = sound("score1");
+  score.score2 = sound("score2");
+  score.score3 = sound("score3");
+  score.scoreRollup = sound("scoreRollup");
+  score.scorePopup = sound("scorePopup");
+  score.source = panel.holder.get()->getComponent<AudioSource>();
+  score.mainGameController = &mgc;
+
+  // Every field of the match controller.
+  countdown.mainGameController = &mgc;
+  mgc.countdownObject = &countdown.gameObject();
+  mgc.tutorialCustomers = people.tutorialCustomers;
+  mgc.tutorialModeIndicatorUI = hud.badge;
+  mgc.topUIHolder = hud.topBar;
+  mgc.usersCoins = hud.usersCoins;
+  mgc.coinTarget = &coinTarget;
+  mgc.levelTargetUI = hud.levelTarget;
+  mgc.endPanelLabelUI = panel.title;
+  mgc.tutorialIsCompletedUI = panel.completed;
+  mgc.submitScoreButton = panel.submit;
+  mgc.retryButton = panel.retry;
+  mgc.finalScoreBlockUI = panel.finalBlock;
+  mgc.customersServedUI = panel.served;
+  mgc.totalPenaltiesUI = panel.penalties;
+  mgc.perfectionBonusUI = panel.bonus;
+  mgc.perfectBonusLable = panel.bonusLabel;
+  mgc.customers = people.customers;
+  mgc.canSpawnSpecialCustomer = {true, true, true};
+  mgc.seatPositions.assign(layout::kSeats.begin(), layout::kSeats.end());
+  mgc.availableSeatForCustomers.assign(layout::kSeats.size(), true);
+  mgc.additionalItems = backdrop.decorations;
+  mgc.endGamePlane = &endPlane;
+  mgc.moneyText = hud.moneyText;
+  mgc.missionText = hud.missionText;
+  mgc.timeText = hud.timeText;
+  mgc.timeEndSfx = sound("timeEnd");
+  mgc.winSfx = sound("win");
+  mgc.loseSfx = sound("lose");
+  mgc.gameoverPanelHolder = panel.holder;
+  mgc.gameoverPanelMoneyMadeUI = panel.money;
+  mgc.gameoverPanelFinalScoreUI = panel.finalDivided;
+  mgc.finalCounter = &finalCounter;
+  Ref<ScoreScreenManager> scoreRef(score);
+  mgc.onGameoverPanelShown.push_back([scoreRef] {
+    if (ScoreScreenManager* sc = scoreRef.get()) sc->StartAnimatingScoreItems();
+  });
+
+  // The panel's buttons.
+  Ref<MainGameController> mgcRef(mgc);
+  auto goBack = [mgcRef] {
+    if (MainGameController* c = mgcRef.get()) c->GoBackToTournament();
+  };
+  panel.submit.get()->getComponent<UiButton>()->onClick.push_back(goBack);
+  panel.retry.get()->getComponent<UiButton>()->onClick.push_back(goBack);
+  Ref<UIController> uiRef(ui);
+  panel.menu.get()->getComponent<UiButton>()->onClick.push_back([uiRef] {
+    if (UIController* u = uiRef.get()) u->LoadMenu();
+  });
+}
+
+}  // namespace ss

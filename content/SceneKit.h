@@ -1,0 +1,83 @@
+// Small builders for scene set-up code: interface nodes with anchors, images
+// and labels, and world sprites, each from a plain description.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Scene.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprites.h"
+#include "engine/ui/Ui.h"
+
+namespace ss::kit {
+
+struct Node {
+  std::string name;
+  Vec2 anchorMin{0.5f, 0.5f};
+  Vec2 anchorMax{0.5f, 0.5f};
+  Vec2 pivot{0.5f, 0.5f};
+  Vec2 pos{};
+  Vec2 size{100, 100};
+};
+
+inline GameObject& node(Scene& s, GameObject* parent, const Node& n) {
+  GameObject& o = s.create(n.name, parent);
+  auto& rt = o.addComponent<RectTransform>();
+  rt.anchorMin = n.anchorMin;
+  rt.anchorMax = n.anchorMax;
+  rt.pivot = n.pivot;
+  rt.anchoredPosition = n.pos;
+  rt.sizeDelta = n.size;
+  return o;
+}
+
+inline UiImage& image(GameObject& o, const std::string& sprite, Color tint = {1, 1, 1, 1}) {
+  auto& img = o.addComponent<UiImage>();
+  img.sprite = sprite.empty() ? kNoSprite : SpriteRegistry::get().find(sprite);
+  img.tint = tint;
+  return img;
+}
+
+struct Label {
+  std::string text;
+  float size = 48;
+  Color color{1, 1, 1, 1};
+  TextAlign align = TextAlign::Center;
+  float outline = 5;
+  Color outlineColor = Color::hex(0x3A1E0C);
+};
+
+inline UiText& text(GameObject& o, const Label& l) {
+  auto& t = o.addComponent<UiText>();
+  t.text = l.text;
+  t.fontSize = l.size;
+  t.textColor = l.color;
+  t.align = l.align;
+  t.outlineWidth = l.outline;
+  t.outlineColor = l.outlineColor;
+  return t;
+}
+
+// A full-stretch child (fills its parent).
+inline Node fill(const std::string& name) { return Node{.name = name, .anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = {0, 0}}; }
+
+struct Sprite {
+  std::string name;
+  std::string sprite;
+  Vec3 pos{};
+  Vec2 size{1, 1};
+  int order = 0;
+  Color color{1, 1, 1, 1};
+};
+
+inline GameObject& sprite(Scene& s, GameObject* parent, const Sprite& d) {
+  GameObject& o = s.create(d.name, parent);
+  o.transform().setLocalPosition(d.pos);
+  auto& r = o.addComponent<SpriteRenderer>();
+  r.material = Material{.name = d.sprite, .sprite = SpriteRegistry::get().find(d.sprite), .color = d.color};
+  r.size = d.size;
+  r.order = d.order;
+  return o;
+}
+
+}  // namespace ss::kit

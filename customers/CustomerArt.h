@@ -1,0 +1,44 @@
+// The customers' pictures: eleven cartoon characters in four moods, the
+// request bubble, the patience bar and the little effect sprites.
+#pragma once
+
+#include <string>
+
+#include "engine/draw/Color.h"
+#include "engine/draw/Image.h"
+
+namespace ss::draw::customer_art {
+
+enum class Mood { Calm, Impatient, Happy, Angry };
+inline constexpr int kLooks = 11;
+inline constexpr int kMoods = 4;
+
+// Painted resolution of the world pictures, in pixels per world unit.
+inline constexpr float kPixelsPerUnit = 220;
+// World size of a character picture (head and upper body).
+inline constexpr float kBodyWidth = 1.12f;
+inline constexpr float kBodyHeight = 1.465f;
+// World size of the request bubble picture, tail included.
+inline constexpr float kBubbleWidth = 1.3f;
+inline constexpr float kBubbleHeight = 1.3f;
+// The strip behind the ingredient icons, bottom to top.
+inline constexpr float kStripWidth = 0.46f;
+inline constexpr float kStripHeight = 1.09f;
+// The patience bar: frame and fill.
+inline constexpr float kBarWidth = 0.2f;
+inline constexpr float kBarHeight = 0.85f;
+inline constexpr float kFillWidth = 0.09f;
+inline constexpr float kFillHeight = 0.58f;
+
+std::string spriteName(int look, Mood mood);
+
+Image paintCharacter(int look, Mood mood);
+Image paintBubble();
+Image paintRecipeStrip();
+Image paintBarFrame();
+Image paintBarFill(Color base);
+Image paintCoin();
+Image paintHeart(Color base);
+Image paintStar(Color base);
+
+}  // namespace ss::draw::customer_art

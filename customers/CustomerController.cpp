@@ -1,0 +1,592 @@
+// A customer's whole life: the order drawn at its creation step, the request
+// bubble, the walk in, the patience drain, deliveries, payment and the walk out.
+#include "customers/CustomerController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "drinks/SideRequestMover.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "kitchen/PlateController.h"
+#include "kitchen/ProductManager.h"
+#include "kitchen/ProductMover.h"
+#include "match/MainGameController.h"
+#include "platform/tournament/TournamentService.h"
+#include "presentation/Audio.h"
+#include "presentation/Effects.h"
+#include "state/PrefsStore.h"
+#include "tutorial/TutorialManager.h"
+
+namespace ss {
+
+namespace {
+
+constexpr float kReach = 1.1f;
+
+// Match-shaping draws: the local generator in the tutorial, the shared
+// sequence everywhere else (so every entrant meets the same customers).
+int drawInt(int min, int max) {
+  if (MainGameController::isTutorial) return Engine::get().gameplayRandom().range(min, max);
+  return TournamentService::sharedRandomInt(min, max);
+}
+
+float drawFraction() {
+  if (MainGameController::isTutorial) return Engine::get().gameplayRandom().value01();
+  return TournamentService::sharedRandomFloat(0, 1);
+}
+
+// An index read from a template or the store that may not name an entry:
+// held inside the array so that no order is built from a missing template.
+// Clamping makes no extra draw, so the shared sequence stays in step.
+int safeIndex(int index, size_t count, const char* what) {
+  if (count == 0) return -1;
+  const int last = static_cast<int>(count) - 1;
+  if (index >= 0 && index <= last) return index;
+  const int held = std::clamp(index, 0, last);
+  log::warn(std::string("customer: ") + what + " " + std::to_string(index) + " is outside 0.." + std::to_string(last) +
+            ", using " + std::to_string(held));
+  return held;
+}
+
+void setRenderersEnabled(GameObject* obj, bool on) {
+  if (!obj) return;
+  for (const auto& c : obj->components())
+    if (auto* r = dynamic_cast<SpriteRenderer*>(c.get())) r->setEnabled(on);
+  for (GameObject* child : obj->transform().children()) setRenderersEnabled(child, on);
+}
+
+// Pictures in the bubble are only pictures: rays must reach the customer.
+void disableColliders(GameObject* obj) {
+  if (!obj) return;
+  for (const auto& c : obj->components())
+    if (auto* b = dynamic_cast<BoxCollider*>(c.get())) b->setEnabled(false);
+  for (GameObject* child : obj->transform().children()) disableColliders(child);
+}
+
+void multiplyScale(GameObject& obj, float k) { obj.transform().setLocalScale(obj.transform().localScale() * k); }
+
+void setLocalX(GameObject& obj, float x) {
+  Vec3 p = obj.transform().localPosition();
+  p.x = x;
+  obj.transform().setLocalPosition(p);
+}
+
+// The bubble's backing for the ingredient icons, a picture of the scene's own.
+void hideRecipeStrip(GameObject* bubble) {
+  if (!bubble) return;
+  for (GameObject* child : bubble->transform().children())
+    if (child->name == "RecipeStrip") setRenderersEnabled(child, false);
+}
+
+const Quat kLying = Quat::euler({90, 180, 0});
+const Quat kFacing = Quat::euler({0, 180, 0});
+
+}  // namespace
+
+// ---------------------------------------------------------------- creation
+
+void CustomerController::awake() {
+  // 1. Visit state back to its start values.
+  currentCustomerPatience = customerPatience;
+  isOnSeat = false;
+  patienceBarSliderFlag = false;
+  isLeaving = false;
+  moodIndex = 0;
+  isCloseEnoughToDelivery = false;
+  sideRequestIsFulfilled = false;
+  mainOrderIsFulfilled = false;
+  isOnlyAskingForDrink = false;
+  isCloseEnoughToSideRequest = false;
+  customerSideReq = -1;
+  productImage = nullptr;
+  sideReq = nullptr;
+  helperIngredients.clear();
+  target = nullptr;
+  lastPayment = {};
+  creationTime = Time::time();
+  startingPosition = transform().position();
+  serverPlates.clear();
+  for (GameObject* p : scene().findAllWithTag("serverPlate")) serverPlates.emplace_back(p);
+  distanceToPlates.assign(serverPlates.size(), 0.f);
+  gameController = scene().findWithTag("GameController");
+
+  // 2. Bubble and bar stay hidden until the seat is reached.
+  if (GameObject* b = requestBubble.get()) b->setActive(false);
+  if (GameObject* bar = patienceBarMain.get()) bar->setActive(false);
+
+  // 3. The order.
+  Init();
+
+  // 4. The walk in.
+  startCoroutine(goToSeat());
+}
+
+void CustomerController::Init() {
+  Scene& sc = scene();
+  PrefsStore& store = Engine::get().store();
+
+  // Draw 1: the name.
+  const int n = drawInt(100, 10000);
+  customerName = "Customer_" + std::to_string(n);
+  gameObject().name = customerName;
+
+  // Draw 2: the product, unless the template fixes one.
+  if (customerNeeds == 0) {
+    if (store.getString("gameMode") == "CAREER") {
+      const int k = drawInt(0, store.getInt("availableProducts", 0));
+      customerNeeds = store.getInt("careerProduct_" + std::to_string(k), 0) - 1;
+    } else {
+      customerNeeds = drawInt(0, static_cast<int>(availableProducts.size()));
+    }
+  }
+  customerNeeds = safeIndex(customerNeeds, availableProducts.size(), "product");
+
+  // Draw 3: a drink with the product.
+  const float v = drawFraction();
+  if (askingSideRequestChance > v) {
+    customerSideReq = drawInt(0, static_cast<int>(availableSideReqs.size()));
+  } else {
+    customerSideReq = -1;
+  }
+
+  // Draw 4: a drink only (always drawn).
+  const float w = drawFraction();
+  if (w < sideReqWithNoMainOrderChance) {
+    mainOrderIsFulfilled = true;
+    isOnlyAskingForDrink = true;
+    customerSideReq = customerSidereqNeeds != -1 ? customerSidereqNeeds
+                                                 : drawInt(0, static_cast<int>(availableSideReqs.size()));
+  }
+  if (customerSideReq != -1) customerSideReq = safeIndex(customerSideReq, availableSideReqs.size(), "drink");
+  if (customerSideReq == -1 && isOnlyAskingForDrink) {
+    // No drink exists at all: a drink-only customer could never be served.
+    log::warn("customer: no drink templates, ordering the product instead");
+    isOnlyAskingForDrink = false;
+    mainOrderIsFulfilled = false;
+  }
+
+  GameObject* anchor = positionDummy.get();
+  const Vec3 anchorPos = anchor ? anchor->transform().position() : transform().position();
+  GameObject* bubble = requestBubble.get();
+  Transform* bubbleT = bubble ? &bubble->transform() : nullptr;
+
+  // The product picture.
+  GameObject* productTmpl = customerNeeds >= 0 ? availableProducts[static_cast<size_t>(customerNeeds)].get() : nullptr;
+  if (productTmpl) {
+    GameObject& pic = sc.instantiate(*productTmpl, anchorPos, kLying);
+    pic.name = "customerNeeds";
+    multiplyScale(pic, 0.5f);
+    multiplyScale(pic, 0.75f);
+    disableColliders(&pic);
+    pic.transform().setParent(bubbleT, true);
+    setLocalX(pic, -0.1f);
+    productImage = &pic;
+  }
+
+  // The drink picture.
+  GameObject* drinkTmpl = customerSideReq >= 0 ? availableSideReqs[static_cast<size_t>(customerSideReq)].get() : nullptr;
+  if (drinkTmpl) {
+    GameObject& pic = sc.instantiate(*drinkTmpl, anchorPos + Vec3{0, -0.375f, 0}, kFacing);
+    if (GameObject* prod = productImage.get()) {
+      prod->transform().translate({-0.1f, 0.3f, 0});
+      multiplyScale(*prod, 0.8f);
+    }
+    pic.transform().setLocalScale(Vec3{0.7f, 0.7f, 0.001f} * 0.7f);
+    disableColliders(&pic);
+    pic.transform().setParent(bubbleT, true);
+    setLocalX(pic, -0.05f);
+    if (auto* mover = pic.getComponent<SideRequestMover>()) {
+      if (mover->beforeAfterMat.size() > 1) mover->setMaterial(mover->beforeAfterMat[1]);
+      mover->setEnabled(false);
+    }
+    sideReq = &pic;
+    isCloseEnoughToSideRequest = true;
+  }
+
+  // Drink only: the drink takes the product's place, larger.
+  if (isOnlyAskingForDrink) {
+    if (GameObject* pic = sideReq.get()) {
+      pic->transform().setPosition(anchorPos);
+      setLocalX(*pic, 0);
+      multiplyScale(*pic, 1.5f);
+    }
+    if (GameObject* prod = productImage.get()) prod->setActive(false);
+  }
+
+  // The recipe, copied from the template.
+  productIngredients = 0;
+  productIngredientsIDs.clear();
+  if (productTmpl) {
+    if (auto* pm = productTmpl->getComponent<ProductManager>()) {
+      int count = std::max(0, pm->totalIngredients);
+      if (count > static_cast<int>(pm->ingredientsIDs.size())) {
+        log::warn("customer: recipe lists fewer ids than its totalIngredients; using the ids it has");
+        count = static_cast<int>(pm->ingredientsIDs.size());
+      }
+      productIngredients = count;
+      productIngredientsIDs.assign(pm->ingredientsIDs.begin(), pm->ingredientsIDs.begin() + count);
+    }
+  }
+
+  // The ingredient icons, one per recipe place.
+  helperIngredients.clear();
+  for (int i = 0; i < productIngredients; ++i) {
+    const int id = productIngredientsIDs[static_cast<size_t>(i)];
+    GameObject* tmpl = id >= 1 && id <= static_cast<int>(availableIngredients.size())
+                           ? availableIngredients[static_cast<size_t>(id - 1)].get()
+                           : nullptr;
+    if (!tmpl) {
+      log::warn("customer: no ingredient template for id " + std::to_string(id));
+      helperIngredients.emplace_back();
+      continue;
+    }
+    Vec3 at = anchorPos;
+    if (!helperIngredientDummies.empty()) {
+      const size_t last = helperIngredientDummies.size() - 1;
+      GameObject* d = helperIngredientDummies[std::min(static_cast<size_t>(i), last)].get();
+      if (d) at = d->transform().position();
+    }
+    GameObject& icon = sc.instantiate(*tmpl, at, kLying);
+    icon.tag = "ingIcon";
+    icon.name = "helperIngredient #" + std::to_string(i);
+    if (auto* mover = icon.getComponent<ProductMover>()) mover->setEnabled(false);
+    disableColliders(&icon);
+    icon.transform().setParent(bubbleT, true);
+    // A drink-only customer wants no product: its icons would point the player
+    // at a burger nobody ordered, so they are built but not drawn.
+    if (!showProductIngredientHelpers || isOnlyAskingForDrink) setRenderersEnabled(&icon, false);
+    helperIngredients.emplace_back(&icon);
+  }
+  // The strip behind the icons goes with them.
+  if (!showProductIngredientHelpers || isOnlyAskingForDrink || productIngredients == 0) hideRecipeStrip(bubble);
+}
+
+// ---------------------------------------------------------------- walking in
+
+Task CustomerController::goToSeat() {
+  timeVariance = Engine::get().cosmeticRandom().value01();
+  for (;;) {
+    Vec3 p = transform().position();
+    p.x += Time::deltaTime() * customerMoveSpeed;
+    p.y = startingPosition.y + clientOffsetY +
+          static_cast<float>(std::sin((Time::time() + timeVariance) * 10.0)) / ySineDivision;
+    transform().setPosition(p);
+    if (p.x >= destination.x) {
+      isOnSeat = true;
+      patienceBarSliderFlag = true;
+      if (GameObject* b = requestBubble.get()) b->setActive(true);
+      if (GameObject* bar = patienceBarMain.get()) bar->setActive(true);
+      if (MainGameController::isTutorial && tutorialCustomerID >= 1 && tutorialCustomerID <= 4) {
+        static constexpr int kSteps[] = {0, 7, 9, 12};
+        if (TutorialManager* t = TutorialManager::instance.get()) t->UpdateTutorialStep(kSteps[tutorialCustomerID - 1], 1);
+      }
+      co_return;
+    }
+    co_await nextFrame();
+  }
+}
+
+// ---------------------------------------------------------------- per frame
+
+void CustomerController::update() {
+  const Vec3 me = transform().position();
+  distanceToPlates.resize(serverPlates.size());
+  for (size_t i = 0; i < serverPlates.size(); ++i) {
+    GameObject* plate = serverPlates[i].get();
+    distanceToPlates[i] = plate ? Vec3::distance(me, plate->transform().position()) : 1e9f;
+  }
+  const Vec2 nearest = findMinInArray(distanceToPlates);
+  const int idx = static_cast<int>(nearest.y);
+  target = idx >= 0 ? serverPlates[static_cast<size_t>(idx)] : Ref<GameObject>{};
+
+  if (patienceBarSliderFlag) startCoroutine(patienceBar());
+
+  updateCustomerMood();
+  UpdatePatienceBarColor();
+}
+
+Vec2 CustomerController::findMinInArray(const std::vector<float>& values) const {
+  float best = 1000000.f;
+  int index = -1;
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (values[i] < best) {
+      best = values[i];
+      index = static_cast<int>(i);
+    }
+  }
+  return {best, static_cast<float>(index)};
+}
+
+Task CustomerController::patienceBar() {
+  patienceBarSliderFlag = false;
+  if (tutorialCustomerID == 3) currentCustomerPatience = 140;
+  while (currentCustomerPatience > 0 && !MainGameController::gameIsFinished) {
+    // Tied to the requested frame rate, so the drain is the same per second of
+    // game time whatever the real frame rate.
+    currentCustomerPatience -= Time::deltaTime() * static_cast<float>(Time::targetFrameRate()) * 0.02f;
+    if (GameObject* fill = patienceBarFgPivot.get())
+      fill->transform().setLocalScale({1, currentCustomerPatience / customerPatience, 100});
+    co_await nextFrame();
+  }
+  if (currentCustomerPatience > 0) co_return;  // the match ended: the bar keeps its height
+  if (GameObject* bar = patienceBarMain.get()) bar->setActive(false);
+  if (!MainGameController::gameIsFinished) MainGameController::havingMissedOrder = true;
+  startCoroutine(leave());
+}
+
+void CustomerController::updateCustomerMood() {
+  if (!isLeaving) moodIndex = currentCustomerPatience <= customerPatience * 0.5f ? 1 : 0;
+  GameObject* body = customerBody.get();
+  if (!body || moodIndex < 0 || moodIndex >= static_cast<int>(customerMoods.size())) return;
+  if (auto* r = body->getComponent<SpriteRenderer>()) r->setMaterial(customerMoods[static_cast<size_t>(moodIndex)]);
+}
+
+void CustomerController::UpdatePatienceBarColor() {
+  SpriteRenderer* fill = patienceBarBody.get();
+  if (!fill) return;
+  const float c = currentCustomerPatience, m = customerPatience;
+  int look = -1;
+  if (c > m * 0.5f && c <= m) look = 0;
+  else if (c > m * 0.25f && c <= m * 0.5f) look = 1;
+  else if (c >= 0 && c <= m * 0.25f) look = 2;
+  if (look >= 0 && look < static_cast<int>(availablePatienceBarColors.size()))
+    fill->setMaterial(availablePatienceBarColors[static_cast<size_t>(look)]);
+}
+
+void CustomerController::lateUpdate() {
+  if (GameObject* plate = target.get()) {
+    auto* pc = plate->getComponent<PlateController>();
+    if (pc && pc->isReadyToServe) checkDistanceToDelivery();
+  }
+  if (sideRequestIsFulfilled && mainOrderIsFulfilled && !isLeaving) settle();
+}
+
+void CustomerController::checkDistanceToDelivery() {
+  GameObject* plate = target.get();
+  if (!plate) return;
+  const Vec3 platePos = plate->transform().position();
+  distanceToDelivery = Vec3::distance(transform().position(), platePos);
+  GameObject* bubble = requestBubble.get();
+  frameDistanceToDelivery = bubble ? Vec3::distance(bubble->transform().position(), platePos) : 1e9f;
+  isCloseEnoughToDelivery = distanceToDelivery < kReach || frameDistanceToDelivery < kReach;
+  if (GameObject* body = customerBody.get())
+    if (auto* r = body->getComponent<SpriteRenderer>())
+      r->setColor(isCloseEnoughToDelivery ? Color{0.5f, 0.5f, 0.5f, 1} : Color{1, 1, 1, 1});
+}
+
+void CustomerController::fillCustomerPatience() {
+  currentCustomerPatience = customerPatience;
+  if (GameObject* fill = patienceBarFgPivot.get()) fill->transform().setLocalScale({1, 1, 100});
+}
+
+// ---------------------------------------------------------------- deliveries
+
+bool CustomerController::ConfirmQuickOrder(const std::vector<int>& getOrder) const {
+  return getOrder == productIngredientsIDs;
+}
+
+bool CustomerController::ConfirmQuickDrinks(int sideRequestID) const {
+  if (customerSideReq == -1) return false;
+  GameObject* pic = sideReq.get();
+  auto* mover = pic ? pic->getComponent<SideRequestMover>() : nullptr;
+  return mover && mover->sideReqID == sideRequestID;
+}
+
+void CustomerController::receiveOrder(const std::vector<int>& getOrder) {
+  if (ConfirmQuickOrder(getOrder)) orderIsCorrect();
+  else OrderIsIncorrect();
+}
+
+void CustomerController::orderIsCorrect() {
+  if (customerSideReq == -1) {
+    settle();
+    return;
+  }
+  setRenderersEnabled(productImage.get(), false);
+  for (auto& icon : helperIngredients) setRenderersEnabled(icon.get(), false);
+  hideRecipeStrip(requestBubble.get());
+  mainOrderIsFulfilled = true;
+  playSfx(receivedSomethingGoodSfx);
+}
+
+void CustomerController::OrderIsIncorrect() {
+  MainGameController::havingMissedOrder = true;
+  moodIndex = 3;
+  playSfx(orderIsNotOkSfx);
+  startCoroutine(leave());
+}
+
+void CustomerController::receiveSideRequest(int id) {
+  if (id != customerSideReq + 1) {
+    OrderIsIncorrect();
+    return;
+  }
+  setRenderersEnabled(sideReq.get(), false);
+  playSfx(receivedSomethingGoodSfx);
+  sideRequestIsFulfilled = true;
+  startCoroutine(PlayBlinkEffect());
+}
+
+Task CustomerController::PlayBlinkEffect() {
+  auto tint = [this](Color c) {
+    if (GameObject* body = customerBody.get())
+      if (auto* r = body->getComponent<SpriteRenderer>()) r->setColor(c);
+  };
+  tint({0.5f, 0.5f, 0.5f, 1});
+  co_await waitSeconds(0.1);
+  tint({1, 1, 1, 1});
+}
+
+void CustomerController::receiveCandy() {
+  playSfx(receivedSomethingGoodSfx);
+  fillCustomerPatience();
+  PrefsStore& store = Engine::get().store();
+  store.setInt("AvailableCandy", std::max(0, store.getInt("AvailableCandy", 0) - 1));
+}
+
+// ---------------------------------------------------------------- payment
+
+void CustomerController::settle() {
+  moodIndex = 2;
+
+  // Speed bonus. The elapsed time is a sum of frame times; snapping it to a
+  // microsecond removes the binary residue, so 870 frames at 60 Hz count as
+  // exactly 14.5 s and a half still goes to the even neighbour.
+  double elapsed = Time::time() - creationTime;
+  elapsed = std::nearbyint(elapsed * 1e6) / 1e6;
+  const double left = static_cast<double>(customerPatience) - elapsed;
+  const int speed = std::max(0, static_cast<int>(roundHalfEven(left)));
+
+  PrefsStore& store = Engine::get().store();
+  const int upgrades = (store.getInt("shopItem-1", 0) == 1 ? 4 : 0) + (store.getInt("shopItem-2", 0) == 1 ? 7 : 0) +
+                       (store.getInt("shopItem-3", 0) == 1 ? 10 : 0);
+
+  int product = 0;
+  if (!isOnlyAskingForDrink && customerNeeds >= 0 && customerNeeds < static_cast<int>(availableProducts.size()))
+    if (GameObject* t = availableProducts[static_cast<size_t>(customerNeeds)].get())
+      if (auto* pm = t->getComponent<ProductManager>()) product = pm->price;
+  int drink = 0;
+  if (customerSideReq >= 0 && customerSideReq < static_cast<int>(availableSideReqs.size()))
+    if (GameObject* t = availableSideReqs[static_cast<size_t>(customerSideReq)].get())
+      if (auto* m = t->getComponent<SideRequestMover>()) drink = m->sideReqPrice;
+
+  const int total = product + drink + speed + upgrades;
+  lastPayment = {.product = product, .drink = drink, .speed = speed, .upgrades = upgrades, .total = total};
+  MainGameController::totalMoneyMade += total;
+
+  const Vec3 me = transform().position();
+  if (GameObject* t = money3dText.get()) {
+    GameObject& text = scene().instantiate(*t, me + Vec3{0, 0, -0.8f}, Quat{});
+    if (auto* tmc = text.getComponent<TextMeshController>()) tmc->myText = "$" + std::to_string(total);
+  }
+  if (GameObject* c = coinsGfx.get()) scene().instantiate(*c, me + Vec3{0, -0.5f, -0.8f}, Quat{});
+
+  if (currentCustomerPatience >= customerPatience * 0.5f) startCoroutine(CreateVisuals());
+
+  MainGameController::totalCustomersServed += 1;
+  playSfx(orderIsOkSfx);
+  startCoroutine(leave());
+}
+
+Task CustomerController::CreateVisuals() {
+  co_await waitSeconds(0.3);
+  if (GameObject* t = visualGfx.get()) {
+    GameObject& fx = scene().instantiate(*t, transform().position() + Vec3{0, 2, -0.8f}, Quat{});
+    fx.name = "VisualGfx";
+  }
+  const int r = Engine::get().cosmeticRandom().range(0, 4);
+  if (VoSfxPlayer* sfx = VoSfxPlayer::instance.get()) sfx->PlaySfx(r, false, 1);
+}
+
+// ---------------------------------------------------------------- leaving
+
+Task CustomerController::leave() {
+  if (isLeaving) co_return;
+  isLeaving = true;
+  gameObject().tag = "Untagged";
+  startCoroutine(animate(0, patienceBarMain, 0.7f, 0.8f));
+  co_await waitSeconds(0.3);
+  startCoroutine(animate(0, requestBubble, 0.75f, 0.95f));
+  co_await waitSeconds(0.4);
+  for (;;) {
+    Vec3 p = transform().position();
+    if (p.x >= 10) co_return;
+    p.x += Time::deltaTime() * customerMoveSpeed;
+    // No phase here: leaving customers bob together.
+    p.y = startingPosition.y + clientOffsetY + static_cast<float>(std::sin(Time::time() * 10.0)) / ySineDivision;
+    transform().setPosition(p);
+    if (p.x >= 6) {
+      if (GameObject* gc = gameController.get())
+        if (auto* mgc = gc->getComponent<MainGameController>())
+          if (mySeat >= 0 && mySeat < static_cast<int>(mgc->availableSeatForCustomers.size()))
+            mgc->availableSeatForCustomers[static_cast<size_t>(mySeat)] = true;
+      scene().destroy(gameObject());
+      co_return;
+    }
+    co_await nextFrame();
+  }
+}
+
+Task CustomerController::animate(float time, Ref<GameObject> go, float in, float out) {
+  (void)time;
+  auto setX = [&go](float x) {
+    if (GameObject* g = go.get()) {
+      Vec3 s = g->transform().localScale();
+      s.x = x;
+      g->transform().setLocalScale(s);
+    }
+  };
+  auto scaleX = [&go]() { return go.get() ? go->transform().localScale().x : 0.f; };
+  float t = 0;
+  do {
+    t += Time::deltaTime() * 10;
+    setX(smoothstep(in, out, t));
+    co_await nextFrame();
+  } while (t <= 1);
+  if (scaleX() < out) co_return;
+  float r = 0;
+  do {
+    r += 2 * Time::deltaTime();
+    const float x = smoothstep(out, 0.01f, r);
+    setX(x);
+    // The small margin absorbs the float residue of the last smoothstep step.
+    if (x <= 0.01f + 1e-6f)
+      if (GameObject* g = go.get()) g->setActive(false);
+    co_await nextFrame();
+  } while (r <= 1);
+}
+
+void CustomerController::playSfx(const audio::ClipPtr& sfx) { playGated(gameObject().getComponent<AudioSource>(), sfx); }
+
+// ---------------------------------------------------------------- dump
+
+void CustomerController::dump(nlohmann::json& out) const {
+  Component::dump(out);
+  out["customerName"] = customerName;
+  out["customerNeeds"] = customerNeeds;
+  out["customerSideReq"] = customerSideReq;
+  out["isOnlyAskingForDrink"] = isOnlyAskingForDrink;
+  out["productIngredientsIDs"] = productIngredientsIDs;
+  out["customerPatience"] = customerPatience;
+  out["currentCustomerPatience"] = currentCustomerPatience;
+  out["moodIndex"] = moodIndex;
+  out["isOnSeat"] = isOnSeat;
+  out["isLeaving"] = isLeaving;
+  out["mySeat"] = mySeat;
+  out["mainOrderIsFulfilled"] = mainOrderIsFulfilled;
+  out["sideRequestIsFulfilled"] = sideRequestIsFulfilled;
+  out["isCloseEnoughToDelivery"] = isCloseEnoughToDelivery;
+  out["isCloseEnoughToSideRequest"] = isCloseEnoughToSideRequest;
+  out["tutorialCustomerID"] = tutorialCustomerID;
+  out["lastPayment"] = {{"product", lastPayment.product},
+                        {"drink", lastPayment.drink},
+                        {"speed", lastPayment.speed},
+                        {"upgrades", lastPayment.upgrades},
+                        {"total", lastPayment.total}};
+}
+
+}  // namespace ss

@@ -1,0 +1,348 @@
+// Builds the customer templates (eight regulars, three specials, four for the
+// tutorial) and the effect templates a payment creates, and paints their art.
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "content/SceneParts.h"
+#include "content/Sounds.h"
+#include "customers/Celebration.h"
+#include "customers/CustomerArt.h"
+#include "customers/CustomerController.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprites.h"
+#include "kitchen/ProductManager.h"
+#include "presentation/Effects.h"
+
+namespace ss {
+
+namespace {
+
+namespace ca = draw::customer_art;
+
+constexpr const char* kBubbleSprite = "customer-bubble";
+constexpr const char* kStripSprite = "customer-bubble-strip";
+constexpr const char* kBarFrameSprite = "customer-bar-frame";
+constexpr const char* kBarFillSprites[3] = {"customer-bar-green", "customer-bar-yellow", "customer-bar-red"};
+constexpr const char* kCoinSprite = "fx-coin";
+constexpr const char* kHeartSprite = "fx-heart";
+constexpr const char* kStarSprite = "fx-star";
+
+// Where the parts of a customer sit, seen from the camera, relative to the
+// customer's origin on its walking line.
+// The counter hides everything below y 2.55 and the top bar everything above
+// 4.83, so a head peeks over the counter and the bubble fills the gap above it.
+constexpr Vec3 kBodyAt{0, -1.02f, 0};
+constexpr Vec3 kBarAt{0.56f, -0.05f, -0.02f};
+constexpr float kFillPivotY = -0.385f;
+constexpr Vec3 kBubbleAt{0, 1.115f, -0.04f};
+constexpr Vec2 kBubblePicture{-0.02f, -0.035f};
+constexpr Vec3 kProductAnchorAt{0.1f, 0, -0.03f};
+constexpr float kIconColumnX = -0.39f;
+constexpr float kIconBottomY = -0.445f;
+constexpr float kIconStep = 0.15f;
+constexpr int kIconSlots = 7;
+
+// A customer is turned half round (0, 180, 0) when it is created, which
+// mirrors its local x and z: children are placed through this.
+constexpr Vec3 facing(Vec3 seen) { return {-seen.x, seen.y, -seen.z}; }
+
+Material look(const std::string& sprite, Color color = {1, 1, 1, 1}) {
+  return Material{.name = sprite, .sprite = SpriteRegistry::get().find(sprite), .color = color};
+}
+
+void ensureArt() {
+  auto& reg = SpriteRegistry::get();
+  if (!reg.has(ca::spriteName(0, ca::Mood::Calm)) && !reg.paintersPending()) paintCustomerArt();
+}
+
+struct SpriteSpec {
+  std::string name;
+  std::string sprite;
+  Vec3 at{};
+  Vec2 size{1, 1};
+  Vec2 pivot{0.5f, 0.5f};
+  int order = 0;
+  Color color{1, 1, 1, 1};
+};
+
+GameObject& spriteChild(Scene& s, GameObject& parent, const SpriteSpec& d) {
+  GameObject& o = s.create(d.name, &parent);
+  o.transform().setLocalPosition(facing(d.at));
+  auto& r = o.addComponent<SpriteRenderer>();
+  r.material = look(d.sprite, d.color);
+  r.size = d.size;
+  r.pivot = d.pivot;
+  r.order = d.order;
+  return o;
+}
+
+struct CustomerSpec {
+  std::string name;
+  int look = 0;
+  float patience = 30;
+  float speed = 3;
+  float drinkChance = 0.4f;
+  float drinkOnlyChance = 0.2f;
+  int fixedDrink = -1;
+  int tutorialID = 0;
+};
+
+GameObject& buildCustomer(Scene& s, const CustomerSpec& spec, const KitchenParts& kitchen, const DrinkParts& drinks,
+                          const SharedTemplates& fx) {
+  GameObject& root = s.createTemplate(spec.name);
+  root.tag = "customer";
+  auto& cc = root.addComponent<CustomerController>();
+  cc.customerPatience = spec.patience;
+  cc.currentCustomerPatience = spec.patience;
+  cc.customerMoveSpeed = spec.speed;
+  cc.askingSideRequestChance = spec.drinkChance;
+  cc.sideReqWithNoMainOrderChance = spec.drinkOnlyChance;
+  cc.customerSidereqNeeds = spec.fixedDrink;
+  cc.tutorialCustomerID = spec.tutorialID;
+  cc.availableProducts = kitchen.productTemplates;
+  cc.availableIngredients = kitchen.ingredientTemplates;
+  cc.availableSideReqs = drinks.drinkTemplates;
+  cc.money3dText = fx.money3dText;
+  cc.coinsGfx = fx.coinsGfx;
+  cc.visualGfx = fx.visualGfx;
+  cc.orderIsOkSfx = sound("orderOk");
+  cc.orderIsNotOkSfx = sound("orderWrong");
+  cc.receivedSomethingGoodSfx = sound("gotItem");
+  for (int m = 0; m < ca::kMoods; ++m) cc.customerMoods.push_back(look(ca::spriteName(spec.look, ca::Mood(m))));
+
+  // Body and bubble together take presses, so a long press anywhere on the
+  // customer inspects its order.
+  auto& box = root.addComponent<BoxCollider>();
+  box.center = facing({0, 0.6f, 0});
+  box.size = {1.25f, 2.2f, 0.5f};
+  root.addComponent<AudioSource>();
+
+  GameObject& body = spriteChild(s, root, {.name = "Body",
+                                           .sprite = ca::spriteName(spec.look, ca::Mood::Calm),
+                                           .at = kBodyAt,
+                                           .size = {ca::kBodyWidth, ca::kBodyHeight},
+                                           .pivot = {0.5f, 0}});
+  cc.customerBody = &body;
+
+  // The patience bar: a frame, and a fill that grows from its bottom.
+  GameObject& bar = spriteChild(s, root, {.name = "PatienceBar",
+                                          .sprite = kBarFrameSprite,
+                                          .at = kBarAt,
+                                          .size = {ca::kBarWidth, ca::kBarHeight},
+                                          .order = 1});
+  GameObject& pivot = s.create("PatienceFill", &bar);
+  pivot.transform().setLocalPosition(facing({0, kFillPivotY, 0}));
+  GameObject& fill = spriteChild(s, pivot, {.name = "PatienceFillBody",
+                                            .sprite = kBarFillSprites[0],
+                                            .size = {ca::kFillWidth, ca::kFillHeight},
+                                            .pivot = {0.5f, 0},
+                                            .order = 2});
+  cc.patienceBarMain = &bar;
+  cc.patienceBarFgPivot = &pivot;
+  cc.patienceBarBody = fill.getComponent<SpriteRenderer>();
+  for (const char* f : kBarFillSprites) cc.availablePatienceBarColors.push_back(look(f));
+
+  // The request bubble with the anchors of its pictures.
+  GameObject& bubble = s.create("RequestBubble", &root);
+  bubble.transform().setLocalPosition(facing(kBubbleAt));
+  auto& br = bubble.addComponent<SpriteRenderer>();
+  br.material = look(kBubbleSprite);
+  br.size = {ca::kBubbleWidth, ca::kBubbleHeight};
+  br.offset = facing({kBubblePicture.x, kBubblePicture.y, 0});
+  br.order = 3;
+  cc.requestBubble = &bubble;
+  spriteChild(s, bubble, {.name = "RecipeStrip",
+                          .sprite = kStripSprite,
+                          .at = {kIconColumnX, kIconBottomY + kIconStep * (kIconSlots - 1) * 0.5f, -0.01f},
+                          .size = {ca::kStripWidth, ca::kStripHeight},
+                          .order = 4});
+  GameObject& anchor = s.create("ProductAnchor", &bubble);
+  anchor.transform().setLocalPosition(facing(kProductAnchorAt));
+  cc.positionDummy = &anchor;
+  for (int i = 0; i < kIconSlots; ++i) {
+    GameObject& d = s.create("IngredientAnchor-" + std::to_string(i), &bubble);
+    d.transform().setLocalPosition(
+        facing({kIconColumnX, kIconBottomY + kIconStep * static_cast<float>(i), kProductAnchorAt.z}));
+    cc.helperIngredientDummies.emplace_back(&d);
+  }
+  return root;
+}
+
+std::vector<int> recipeOf(const Ref<GameObject>& product) {
+  GameObject* t = product.get();
+  auto* pm = t ? t->getComponent<ProductManager>() : nullptr;
+  if (!pm) return {};
+  const size_t n = std::min(static_cast<size_t>(std::max(0, pm->totalIngredients)), pm->ingredientsIDs.size());
+  return {pm->ingredientsIDs.begin(), pm->ingredientsIDs.begin() + static_cast<long>(n)};
+}
+
+// A template orders a fixed product through customerNeeds >= 1; index 0 cannot
+// be fixed that way, so this template's own list is reordered to put it at 1.
+void fixProduct(CustomerController& cc, int index) {
+  if (index < 0 || index >= static_cast<int>(cc.availableProducts.size())) return;
+  if (index == 0) {
+    if (cc.availableProducts.size() >= 2) std::swap(cc.availableProducts[0], cc.availableProducts[1]);
+    else cc.availableProducts.push_back(cc.availableProducts[0]);
+    index = 1;
+  }
+  cc.customerNeeds = index;
+}
+
+int findProduct(const std::vector<Ref<GameObject>>& products, const std::function<bool(const std::vector<int>&)>& ok) {
+  for (size_t i = 0; i < products.size(); ++i)
+    if (ok(recipeOf(products[i]))) return static_cast<int>(i);
+  return -1;
+}
+
+int priciestProduct(const std::vector<Ref<GameObject>>& products) {
+  int best = -1, bestPrice = 0;
+  for (size_t i = 0; i < products.size(); ++i) {
+    GameObject* t = products[i].get();
+    auto* pm = t ? t->getComponent<ProductManager>() : nullptr;
+    if (pm && (best < 0 || pm->price > bestPrice)) {
+      best = static_cast<int>(i);
+      bestPrice = pm->price;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- art
+
+void paintCustomerArt() {
+  SpriteRegistry& reg = SpriteRegistry::get();
+  for (int l = 0; l < ca::kLooks; ++l)
+    for (int m = 0; m < ca::kMoods; ++m) reg.add(ca::spriteName(l, ca::Mood(m)), ca::paintCharacter(l, ca::Mood(m)));
+  reg.add(kBubbleSprite, ca::paintBubble());
+  reg.add(kStripSprite, ca::paintRecipeStrip());
+  reg.add(kBarFrameSprite, ca::paintBarFrame());
+  reg.add(kBarFillSprites[0], ca::paintBarFill(draw::Color::rgb(0x4CD964)));
+  reg.add(kBarFillSprites[1], ca::paintBarFill(draw::Color::rgb(0xFFB020)));
+  reg.add(kBarFillSprites[2], ca::paintBarFill(draw::Color::rgb(0xFF3B30)));
+  reg.add(kCoinSprite, ca::paintCoin());
+  reg.add(kHeartSprite, ca::paintHeart(draw::Color::rgb(0xFF4D7D)));
+  reg.add(kStarSprite, ca::paintStar(draw::Color::rgb(0xFFC531)));
+}
+
+// ---------------------------------------------------------------- effect templates
+
+SharedTemplates buildEffectTemplates(Scene& scene) {
+  ensureArt();
+  SharedTemplates fx;
+
+  GameObject& text = scene.createTemplate("MoneyText");
+  text.transform().setLocalScale({0.1f, 0.1f, 1});
+  auto& tm = text.addComponent<TextMesh>();
+  tm.characterSize = 0.5f;
+  tm.textColor = Color::hex(0xFFD84A);
+  tm.outlineWidth = 0.16f;
+  tm.outlineColor = Color::hex(0x4A2A08);
+  tm.order = 20;
+  text.addComponent<TextMeshController>();
+  fx.money3dText = &text;
+
+  GameObject& coin = scene.createTemplate("Coin");
+  auto& cr = coin.addComponent<SpriteRenderer>();
+  cr.material = look(kCoinSprite);
+  cr.size = {0.34f, 0.34f};
+  cr.order = 21;
+  GameObject& burst = scene.createTemplate("CoinBurst");
+  auto& reward = burst.addComponent<CoinReward>();
+  reward.coins = 6;
+  reward.coinTemplate = &coin;
+  fx.coinsGfx = &burst;
+
+  GameObject& party = scene.createTemplate("Celebration");
+  party.addComponent<CelebrationBurst>();
+  static const char* kPieces[] = {kHeartSprite, kStarSprite, kHeartSprite, kStarSprite, kHeartSprite, kStarSprite};
+  int i = 0;
+  for (const char* sprite : kPieces) {
+    GameObject& piece = scene.create("Piece-" + std::to_string(i), &party);
+    // Made 2 above the customer, under the top bar: the pieces start lower, over the bubble.
+    piece.transform().setLocalPosition({0, -0.75f, -0.01f * static_cast<float>(i)});
+    auto& r = piece.addComponent<SpriteRenderer>();
+    // Invisible until the burst starts, so nothing flashes on the frame it is made.
+    r.material = look(sprite, {1, 1, 1, 0});
+    r.size = i % 2 ? Vec2{0.34f, 0.34f} : Vec2{0.3f, 0.3f};
+    r.order = 22;
+    ++i;
+  }
+  fx.visualGfx = &party;
+  return fx;
+}
+
+// ---------------------------------------------------------------- customers
+
+CustomerParts buildCustomers(Scene& scene, const KitchenParts& kitchen, const DrinkParts& drinks,
+                             const SharedTemplates& fx) {
+  ensureArt();
+  CustomerParts parts;
+
+  // Eight regulars with the usual order chances.
+  for (int l = 0; l < 8; ++l)
+    parts.customers.push_back(&buildCustomer(scene, {.name = "Customer-" + std::to_string(l), .look = l}, kitchen, drinks, fx));
+
+  // The food critic: little patience, and always wants a drink with the meal.
+  parts.customers.push_back(&buildCustomer(
+      scene, {.name = "Customer-Critic", .look = 8, .patience = 20, .drinkChance = 1, .drinkOnlyChance = 0}, kitchen,
+      drinks, fx));
+  // The VIP: strides in fast and always orders the dearest product on the menu.
+  GameObject& vip = buildCustomer(scene, {.name = "Customer-VIP", .look = 9, .speed = 4, .drinkChance = 0.6f}, kitchen,
+                                  drinks, fx);
+  fixProduct(*vip.getComponent<CustomerController>(), priciestProduct(kitchen.productTemplates));
+  parts.customers.push_back(&vip);
+  // Grandma: shuffles in slowly and waits a long time (a big speed bonus).
+  parts.customers.push_back(&buildCustomer(
+      scene, {.name = "Customer-Grandma", .look = 10, .patience = 45, .speed = 2, .drinkChance = 0.5f}, kitchen, drinks,
+      fx));
+
+  // The tutorial's four: their orders follow the script step by step.
+  const auto& products = kitchen.productTemplates;
+  int first = findProduct(products, [](const std::vector<int>& r) { return r == std::vector<int>{1, 2, 5, 4, 10}; });
+  if (first < 0) {
+    log::warn("customers: no product is built from 1, 2, 5, 4, 10; the first tutorial customer draws one");
+  }
+  int fourth = findProduct(products, [](const std::vector<int>& r) { return !r.empty() && r.front() == 5; });
+  if (fourth < 0) {
+    // Step 12 has the player lay ingredient 5 on a plate: an order holding it still fits.
+    log::warn("customers: no product begins with ingredient 5; the fourth tutorial customer orders one holding it");
+    fourth = findProduct(products, [](const std::vector<int>& r) { return std::find(r.begin(), r.end(), 5) != r.end(); });
+  }
+  const int coffee = 3, cold = 2;  // drink ids 4 and 3
+  if (drinks.drinkTemplates.size() < 4) log::warn("customers: the tutorial needs drinks 3 and 4");
+
+  // The tutorial's patience is long: a first-time player needs time to read.
+  GameObject& t1 = buildCustomer(scene,
+                                 {.name = "TutorialCustomer-1", .look = 0, .patience = 100, .drinkChance = 0,
+                                  .drinkOnlyChance = 0, .tutorialID = 1},
+                                 kitchen, drinks, fx);
+  fixProduct(*t1.getComponent<CustomerController>(), first);
+  GameObject& t2 = buildCustomer(scene,
+                                 {.name = "TutorialCustomer-2", .look = 5, .patience = 60, .drinkChance = 0,
+                                  .drinkOnlyChance = 1, .fixedDrink = coffee, .tutorialID = 2},
+                                 kitchen, drinks, fx);
+  fixProduct(*t2.getComponent<CustomerController>(), first);
+  // Customer 3 starts at 140 patience by the rules; a full patience of 140 keeps
+  // its bar inside its frame and makes the candy a real refill.
+  GameObject& t3 = buildCustomer(scene,
+                                 {.name = "TutorialCustomer-3", .look = 10, .patience = 140, .speed = 2.5f,
+                                  .drinkChance = 0, .drinkOnlyChance = 1, .fixedDrink = cold, .tutorialID = 3},
+                                 kitchen, drinks, fx);
+  fixProduct(*t3.getComponent<CustomerController>(), first);
+  GameObject& t4 = buildCustomer(scene,
+                                 {.name = "TutorialCustomer-4", .look = 1, .patience = 100, .drinkChance = 0,
+                                  .drinkOnlyChance = 0, .tutorialID = 4},
+                                 kitchen, drinks, fx);
+  fixProduct(*t4.getComponent<CustomerController>(), fourth);
+  parts.tutorialCustomers = {&t1, &t2, &t3, &t4};
+  return parts;
+}
+
+}  // namespace ss

@@ -1,0 +1,179 @@
+// Builds the drinks corner of the Game scene: the drink templates, the four
+// drink stations, the coffee machine with its light, stream and the marker
+// the tutorial points at, and the candy jar with its count and candy.
+#include <cstdio>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "content/KitchenLayout.h"
+#include "content/SceneParts.h"
+#include "content/Sounds.h"
+#include "drinks/DrinksArt.h"
+#include "drinks/SideRequestMover.h"
+#include "drinks/SideRequestsController.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/DumpRegistry.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Renderer.h"
+#include "kitchen/KitchenEffects.h"
+
+namespace ss {
+
+namespace {
+
+namespace da = drinks_art;
+
+std::string twoDigits(const char* prefix, int n) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%s%02d", prefix, n);
+  return buf;
+}
+
+Material look(const std::string& sprite) {
+  return Material{.name = sprite, .sprite = SpriteRegistry::get().find(sprite), .color = Color::white(), .textureOffset = {}};
+}
+
+SpriteRenderer& sprite(GameObject& obj, const std::string& name, Vec2 size, int order = 0) {
+  auto& r = obj.addComponent<SpriteRenderer>();
+  r.material = look(name);
+  r.size = size;
+  r.order = order;
+  return r;
+}
+
+struct DrinkSpec {
+  int id;
+  int price;
+  bool coffee;
+};
+
+// Cola, orange juice, lemonade, coffee. The coffee is worth a little more: it takes a brew.
+constexpr DrinkSpec kDrinks[] = {{1, 15, false}, {2, 15, false}, {3, 15, false}, {4, 20, true}};
+
+// The coffee machine is drawn at this scale so that a cup put into it at its
+// local z of -102 sits just in front of it (z about -0.6).
+constexpr float kMachineScale = 0.005f;
+
+void registerDrinksDump() {
+  DumpRegistry::addStatics("SideRequestsController", [] {
+    return nlohmann::json{{"canDeliverSideRequest", SideRequestsController::canDeliverSideRequest}};
+  });
+  DumpRegistry::addStatics("CoffeeMakerController", [] { return nlohmann::json{{"processTimer", CoffeeMakerController::processTimer}}; });
+  DumpRegistry::addStatics("CandyController", [] {
+    return nlohmann::json{{"availableCandy", CandyController::availableCandy}, {"canDeliverCandy", CandyController::canDeliverCandy}};
+  });
+}
+
+}  // namespace
+
+void paintDrinksArt() { da::paintAll(); }
+
+DrinkParts buildDrinks(Scene& scene, const SharedTemplates& fx) {
+  (void)fx;
+  registerDrinksDump();
+  DrinkParts parts;
+
+  // ---- drink templates: pictures 0.7 of their painted size, as the dispensers scale them
+  for (const DrinkSpec& d : kDrinks) {
+    GameObject& t = scene.createTemplate(twoDigits("Drink-", d.id));
+    t.tag = "deliverySideRequest";
+    t.transform().setLocalScale({0.7f, 0.7f, 0.001f});
+    auto& r = sprite(t, da::drinkSprite(d.id), {1.0f, 1.35f}, 8);
+    (void)r;
+    auto& box = t.addComponent<BoxCollider>();
+    box.size = {1.0f, 1.35f, 1};
+    auto& m = t.addComponent<SideRequestMover>();
+    m.sideReqID = d.id;
+    m.sideReqPrice = d.price;
+    m.beforeAfterMat = {look(da::drinkSprite(d.id))};
+    if (d.coffee) m.beforeAfterMat.push_back(look(da::drinkSprite(d.id, true)));
+    parts.drinkTemplates.emplace_back(t);
+  }
+
+  // ---- the coffee machine
+  GameObject& machine = scene.create("CoffeeMaker");
+  machine.tag = "coffeeMaker";
+  machine.transform().setPosition(layout::kCoffeeMaker);
+  machine.transform().setLocalScale({kMachineScale, kMachineScale, kMachineScale});
+  {
+    auto& r = sprite(machine, da::kCoffeeMachine, Vec2{1.2f, 1.35f} * (1 / kMachineScale));
+    // The cup put in at (0.08, -0.6) stands with its saucer on the drip tray.
+    r.offset = Vec3{0.08f, -0.425f, 0} * (1 / kMachineScale);
+    machine.addComponent<AudioSource>();
+  }
+  const Vec3 cupSpot = layout::kCoffeeMaker + Vec3{0.08f, -0.6f, -0.1f};
+  GameObject& light = scene.create("CoffeeLight");
+  light.transform().setPosition(layout::kCoffeeMaker + Vec3{0.36f, -0.065f, -0.05f});
+  sprite(light, da::kLightIdle, {0.22f, 0.22f}, 2);
+  GameObject& pourObj = scene.create("CoffeePour");
+  pourObj.transform().setPosition(layout::kCoffeeMaker + Vec3{0.08f, -0.47f, -0.55f});
+  sprite(pourObj, da::kPour, {0.06f, 0.16f}, 1);
+  auto& wobble = pourObj.addComponent<Pulse>();
+  wobble.speed = 24;
+  wobble.scaleAmount = 0.12f;
+  wobble.alphaMin = 0.8f;
+  auto& cm = machine.addComponent<CoffeeMakerController>();
+  cm.lightGO = light;
+  cm.statusMat = {look(da::kLightIdle), look(da::kLightBrewing)};
+  cm.pourGO = pourObj;
+  cm.processSfx = sound("brew");
+  GameObject& dummy = scene.create("CoffeeMakerTutorialDummy");
+  dummy.transform().setPosition(cupSpot);
+  parts.coffeeMaker = machine;
+  parts.coffeeMakerDummy = dummy;
+
+  // ---- drink stations
+  for (const DrinkSpec& d : kDrinks) {
+    GameObject& s = scene.create(twoDigits("SideRequest-", d.id));
+    s.tag = "sideRequest";
+    s.transform().setPosition(layout::kDrinkDispensers[static_cast<size_t>(d.id - 1)]);
+    sprite(s, d.coffee ? da::kCupStack : da::stationSprite(d.id), {0.86f, 0.95f});
+    auto& box = s.addComponent<BoxCollider>();
+    box.size = {0.86f, 0.95f, 0.2f};
+    s.addComponent<AudioSource>();
+    auto& sc = s.addComponent<SideRequestsController>();
+    sc.sideReqID = d.id;
+    sc.sideRequestsArray = parts.drinkTemplates;
+    sc.needsProcess = d.coffee;
+    if (d.coffee) sc.beforeAfterMat = {look(da::kCupStack), look(da::drinkSprite(d.id, true))};
+    sc.processorTag = d.coffee ? "coffeeMaker" : "";
+    sc.itemPick = sound("pick");
+    parts.dispensers.emplace_back(s);
+  }
+
+  // ---- the candy jar and its candy
+  GameObject& candy = scene.createTemplate("Candy");
+  sprite(candy, da::kCandy, {0.5f, 0.25f}, 9);
+  candy.addComponent<BoxCollider>().size = {0.5f, 0.25f, 1};
+  candy.addComponent<CandyMover>();
+
+  GameObject& jar = scene.create("CandyController");
+  jar.tag = "candy";
+  jar.transform().setPosition(layout::kCandyJar);
+  jar.addComponent<BoxCollider>().size = {1.0f, 1.0f, 0.2f};
+  jar.addComponent<AudioSource>();
+  GameObject& icon = scene.create("CandyIcon", &jar);
+  icon.transform().setLocalPosition({0, 0.02f, 0});
+  sprite(icon, da::kJar, {0.95f, 1.0f});
+  GameObject& badge = scene.create("CandyBadge", &jar);
+  badge.transform().setLocalPosition({0.33f, -0.36f, -0.02f});
+  sprite(badge, da::kCountBadge, {0.48f, 0.29f}, 1);
+  GameObject& count = scene.create("CandyCount", &jar);
+  count.transform().setLocalPosition({0.33f, -0.355f, -0.03f});
+  auto& tm = count.addComponent<TextMesh>();
+  tm.text = "x1";
+  tm.characterSize = 0.2f;
+  tm.textColor = Color::white();
+  tm.outlineColor = Color::hex(0x6A120C);
+  tm.order = 2;
+  auto& cc = jar.addComponent<CandyController>();
+  cc.candyGO = candy;
+  cc.ingameCandyIcon = icon;
+  cc.availableCandyText = count;
+  cc.itemPick = sound("pick");
+  parts.candyJar = jar;
+  return parts;
+}
+
+}  // namespace ss

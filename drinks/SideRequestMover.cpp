@@ -1,0 +1,354 @@
+// Drink items (the cold hand-over, the coffee's brew and its carry to a
+// customer) and the candy jar with its flying candy.
+#include "drinks/SideRequestMover.h"
+
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+#include "customers/CustomerController.h"
+#include "drinks/SideRequestsController.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Renderer.h"
+#include "engine/tween/Tween.h"
+#include "kitchen/IngredientsController.h"
+#include "kitchen/PlateController.h"
+#include "match/MainGameController.h"
+#include "presentation/Audio.h"
+#include "tutorial/TutorialManager.h"
+
+namespace ss {
+
+namespace {
+
+void setRendererColor(GameObject* obj, Color c) {
+  if (!obj) return;
+  if (auto* r = obj->getComponent<SpriteRenderer>()) r->material.color = c;
+}
+
+// Seated customers who ordered this drink and have not had it, in search order.
+std::vector<QuickDeliveryResult> drinkCandidates(Scene& scene, int sideReqID) {
+  std::vector<QuickDeliveryResult> out;
+  for (GameObject* c : scene.findAllWithTag("customer")) {
+    auto* cc = c->getComponent<CustomerController>();
+    if (!cc) continue;
+    if (cc->isCloseEnoughToSideRequest && cc->ConfirmQuickDrinks(sideReqID) && !cc->sideRequestIsFulfilled && cc->isOnSeat)
+      out.push_back({.customer = c, .remainingPatience = cc->currentCustomerPatience});
+  }
+  return out;
+}
+
+GameObject* chooseCandidate(const std::vector<QuickDeliveryResult>& candidates) {
+  if (candidates.empty()) return nullptr;
+  return candidates.size() == 1 ? candidates.front().customer.get() : GetCustomerWithLeastPatience(candidates);
+}
+
+// A straight 0.1 s flight to the customer, then the item is gone.
+void flyToAndVanish(GameObject& item, GameObject& customer) {
+  Ref<GameObject> self(item);
+  auto t = Tweens::moveTo(item, customer.transform().position(), 0.1f);
+  t->setEase(Ease::Linear).onComplete([self] {
+    if (GameObject* o = self.get()) o->scene().destroy(*o);
+  });
+  Tweens::play(t);
+}
+
+CoffeeMakerController* coffeeMaker(const Ref<GameObject>& machine) {
+  GameObject* m = machine.get();
+  return m ? m->getComponent<CoffeeMakerController>() : nullptr;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- drink item
+
+void SideRequestMover::awake() {
+  isFinished = false;
+  canGetDragged = true;
+  minDeliveryDistance = 1.75f;
+  processorMachine = scene().findWithTag("coffeeMaker");
+  target = processorMachine;
+  initialScale = transform().localScale();
+}
+
+void SideRequestMover::update() {
+  if (Pointer::held() && canGetDragged) {
+    if (needsProcess) {
+      followInputPosition();
+    } else {
+      transform().setLocalScale(initialScale);
+      canGetDragged = false;
+      SideRequestsController::canDeliverSideRequest = false;
+      checkCorrectPlacement();
+    }
+  }
+  if (Pointer::released() && needsProcess && !isFinished && !processFlag) {
+    transform().setLocalScale(initialScale);
+    canGetDragged = false;
+    checkCorrectPlacementOnProcessor();
+  }
+  if (needsProcess) {
+    if (isProcessed && !IngredientsController::itemIsInHand) manageSecondDrag();
+    if (GameObject* t = target.get(); t && (!processFlag || isProcessed)) changeTargetsColor(t);
+  }
+}
+
+void SideRequestMover::followInputPosition() {
+  Vec3 p = Pointer::worldPoint();
+  transform().setPosition({p.x, p.y + offsetY, -0.5f});
+  transform().setLocalScale(initialScale * scaleUpRatio);
+}
+
+void SideRequestMover::checkCorrectPlacement() {
+  Scene& sc = scene();
+  if (!sc.findWithTag("customer")) {
+    sc.destroy(gameObject());
+    return;
+  }
+  GameObject* chosen = chooseCandidate(drinkCandidates(sc, sideReqID));
+  if (!chosen) {
+    sc.destroy(gameObject());
+    return;
+  }
+  lightImpact();
+  chosen->getComponent<CustomerController>()->receiveSideRequest(sideReqID);
+  if (TutorialManager::currentTutorialStep == 11 && sideReqID == 3) {
+    Tutorial::disableHelpers();
+    if (TutorialManager* tm = TutorialManager::instance.get()) tm->startCoroutine(tm->SpawnFourthCustomerCo());
+  }
+  flyToAndVanish(gameObject(), *chosen);
+}
+
+void SideRequestMover::putBackInMachine() {
+  GameObject* m = processorMachine.get();
+  if (!m) return;
+  transform().setParent(&m->transform(), true);
+  transform().setPosition(m->transform().position() + Vec3{0.08f, -0.6f, -0.1f});
+  transform().setLocalPosition(transform().localPosition() + Vec3{0.1f, -0.47f, -102});
+}
+
+void SideRequestMover::checkCorrectPlacementOnProcessor() {
+  CoffeeMakerController* cm = coffeeMaker(processorMachine);
+  GameObject* m = processorMachine.get();
+  if (!cm || !cm->isEmpty) {
+    scene().destroy(gameObject());
+    setRendererColor(m, Color::white());
+    return;
+  }
+  float d = Vec3::distance(m->transform().position(), transform().position());
+  if (d < minDeliveryDistance) {
+    lightImpact();
+    putBackInMachine();
+    if (MainGameController::isTutorial && TutorialManager::currentTutorialStep == 7 && sideReqID == 4) {
+      Tutorial::disableHelpers();
+      Tutorial::updateStep(8, 5.5f);
+    }
+    setRendererColor(m, Color::white());
+    startCoroutine(processRawSideReq());
+  } else {
+    scene().destroy(gameObject());
+  }
+  isFinished = true;
+}
+
+Task SideRequestMover::processRawSideReq() {
+  processFlag = true;
+  isProcessed = false;
+  const float T = CoffeeMakerController::processTimer;
+  if (CoffeeMakerController* cm = coffeeMaker(processorMachine)) {
+    cm->isOn = true;
+    cm->isEmpty = false;
+    cm->playSfx();
+  }
+  float p = 0;
+  do {
+    p += Time::deltaTime() / T;
+    co_await nextFrame();
+  } while (p < 1);
+  isProcessed = true;
+  gameObject().tag = "sideRequest";
+  if (CoffeeMakerController* cm = coffeeMaker(processorMachine)) cm->isOn = false;
+  if (beforeAfterMat.size() > 1) setMaterial(beforeAfterMat[1]);
+  target = nullptr;
+}
+
+void SideRequestMover::manageSecondDrag() {
+  Vec2 p;
+  if (!Pointer::pickFrame(&p)) return;
+  auto hit = Physics::raycast(p);
+  if (!hit || hit->object->tag != "sideRequest" || hit->object->name != gameObject().name) return;
+  IngredientsController::itemIsInHand = true;
+  target = nullptr;
+  startCoroutine(followInputTimeIndependent());
+}
+
+Task SideRequestMover::followInputTimeIndependent() {
+  for (;;) {
+    if (!IngredientsController::itemIsInHand && target) co_return;
+    gameObject().tag = "deliverySideRequest";
+    SideRequestsController::canDeliverSideRequest = true;
+    Vec3 wp = Pointer::worldPoint();
+    transform().setPosition({wp.x, wp.y + offsetY, -0.5f});
+    if (Pointer::released()) {
+      Scene& sc = scene();
+      if (!sc.findWithTag("customer")) {
+        sc.destroy(gameObject());
+        if (CoffeeMakerController* cm = coffeeMaker(processorMachine)) cm->isEmpty = true;
+        co_return;
+      }
+      std::vector<QuickDeliveryResult> candidates = drinkCandidates(sc, sideReqID);
+      for (size_t i = 0; i < candidates.size(); ++i) lightImpact();
+      if (GameObject* chosen = chooseCandidate(candidates)) {
+        if (MainGameController::isTutorial && TutorialManager::currentTutorialStep == 8 && sideReqID == 4) {
+          Tutorial::disableHelpers();
+          if (TutorialManager* tm = TutorialManager::instance.get()) tm->SpawnThirdCustomer();
+        }
+        chosen->getComponent<CustomerController>()->receiveSideRequest(sideReqID);
+        if (CoffeeMakerController* cm = coffeeMaker(processorMachine)) cm->isEmpty = true;
+        setRendererColor(processorMachine.get(), Color::white());
+        SideRequestsController::canDeliverSideRequest = false;
+        sc.destroy(gameObject(), 0.05f);
+        co_return;
+      }
+      gameObject().tag = "sideRequest";
+      SideRequestsController::canDeliverSideRequest = false;
+      target = processorMachine;
+      putBackInMachine();
+    }
+    co_await nextFrame();
+  }
+}
+
+void SideRequestMover::changeTargetsColor(GameObject* t) {
+  if (!t || !IngredientsController::itemIsInHand) return;
+  float d = Vec3::distance(t->transform().position(), transform().position());
+  setRendererColor(t, d < minDeliveryDistance ? Color::grey(0.5f) : Color::white());
+}
+
+void SideRequestMover::setMaterial(const Material& mat) {
+  if (auto* r = gameObject().getComponent<SpriteRenderer>()) r->setMaterial(mat);
+}
+
+void SideRequestMover::DisplayTutorialFinishPanel() {
+  if (TutorialManager* tm = TutorialManager::instance.get()) tm->startCoroutine(tm->FinishItCo());
+}
+
+void SideRequestMover::dump(nlohmann::json& out) const {
+  Component::dump(out);
+  out["sideReqID"] = sideReqID;
+  out["needsProcess"] = needsProcess;
+  out["processFlag"] = processFlag;
+  out["isProcessed"] = isProcessed;
+  out["isFinished"] = isFinished;
+  out["canGetDragged"] = canGetDragged;
+}
+
+// ---------------------------------------------------------------- candy jar
+
+void CandyController::awake() {
+  canDeliverCandy = false;
+  canCreate = true;
+  availableCandy = 1;
+  if (GameObject* i = ingameCandyIcon.get()) icon_ = i->getComponent<SpriteRenderer>();
+}
+
+void CandyController::start() {
+  if (!MainGameController::canUseCandy) gameObject().setActive(false);
+}
+
+void CandyController::update() {
+  managePlayerDrag();
+  updateAvailableCandies();
+  if (auto* icon = icon_.get()) {
+    bool full = availableCandy > 0 || MainGameController::isTutorial;
+    icon->material.color.a = full ? 1.f : 0.5f;
+  }
+}
+
+void CandyController::managePlayerDrag() {
+  Vec2 p;
+  if (!Pointer::pickFrame(&p)) return;
+  auto hit = Physics::raycast(p);
+  if (!hit || hit->object->tag != "candy" || IngredientsController::itemIsInHand) return;
+  if (availableCandy > 0 || MainGameController::isTutorial) createCandy();
+}
+
+void CandyController::updateAvailableCandies() {
+  if (availableCandy < 0) availableCandy = 0;
+  if (GameObject* t = availableCandyText.get())
+    if (auto* tm = t->getComponent<TextMesh>()) tm->text = "x" + std::to_string(availableCandy);
+}
+
+void CandyController::createCandy() {
+  if (!canCreate || MainGameController::gameIsFinished) return;
+  GameObject* tmpl = candyGO.get();
+  lightImpact();
+  if (tmpl) {
+    GameObject& candy = scene().instantiate(*tmpl, transform().position() + Vec3{0, 0, -1}, Vec3{180, 180, 0});
+    candy.name = "DeliveryCandy";
+    candy.tag = "deliveryCandy";
+    canDeliverCandy = true;
+    if (auto* box = candy.getComponent<BoxCollider>()) box->setEnabled(false);
+    candy.transform().setLocalScale({sizeIncreasePercentOnDrag, sizeIncreasePercentOnDrag, 0.001f});
+  }
+  playSfx(itemPick);
+  canCreate = false;
+  IngredientsController::itemIsInHand = true;
+  startCoroutine(reactivate());
+}
+
+Task CandyController::reactivate() {
+  co_await waitSeconds(delayTime);
+  canCreate = true;
+}
+
+void CandyController::playSfx(const audio::ClipPtr& sfx) { playGated(gameObject().getComponent<AudioSource>(), sfx); }
+
+void CandyController::dump(nlohmann::json& out) const {
+  Component::dump(out);
+  out["availableCandy"] = availableCandy;
+  out["canCreate"] = canCreate;
+  if (GameObject* t = availableCandyText.get())
+    if (auto* tm = t->getComponent<TextMesh>()) out["label"] = tm->text;
+}
+
+// ---------------------------------------------------------------- candy
+
+void CandyMover::awake() { canGetDragged = true; }
+
+void CandyMover::update() {
+  if (Pointer::held() && canGetDragged) {
+    canGetDragged = false;
+    checkCorrectPlacement();
+  }
+}
+
+void CandyMover::checkCorrectPlacement() {
+  Scene& sc = scene();
+  std::vector<GameObject*> customers = sc.findAllWithTag("customer");
+  if (customers.empty()) {
+    sc.destroy(gameObject());
+    return;
+  }
+  GameObject* chosen = nullptr;
+  float least = std::numeric_limits<float>::max();
+  for (GameObject* c : customers)
+    if (auto* cc = c->getComponent<CustomerController>(); cc && cc->currentCustomerPatience < least) {
+      least = cc->currentCustomerPatience;
+      chosen = c;
+    }
+  if (!chosen) {
+    sc.destroy(gameObject());
+    return;
+  }
+  chosen->getComponent<CustomerController>()->receiveCandy();
+  CandyController::availableCandy -= 1;
+  if (TutorialManager::currentTutorialStep == 10) {
+    Tutorial::disableHelpers();
+    Tutorial::updateStep(11, 1);
+  }
+  CandyController::canDeliverCandy = false;
+  flyToAndVanish(gameObject(), *chosen);
+}
+
+}  // namespace ss

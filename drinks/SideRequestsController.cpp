@@ -1,0 +1,109 @@
+// Drink dispensers (a tap makes one drink, raw for the coffee) and the coffee
+// maker's light, pouring stream and brewing sound.
+#include "drinks/SideRequestsController.h"
+
+#include <nlohmann/json.hpp>
+
+#include "drinks/SideRequestMover.h"
+#include "engine/physics/Collider.h"
+#include "kitchen/IngredientsController.h"
+#include "match/MainGameController.h"
+#include "presentation/Audio.h"
+
+namespace ss {
+
+// ---------------------------------------------------------------- dispensers
+
+void SideRequestsController::awake() {
+  delayTime = 1;
+  canDeliverSideRequest = false;
+  if (needsProcess && !beforeAfterMat.empty())
+    if (auto* r = gameObject().getComponent<SpriteRenderer>()) r->setMaterial(beforeAfterMat[0]);
+}
+
+void SideRequestsController::update() { startCoroutine(managePlayerDrag()); }
+
+Task SideRequestsController::managePlayerDrag() {
+  Vec2 p;
+  if (!Pointer::pickFrame(&p)) co_return;
+  auto hit = Physics::raycast(p);
+  if (!hit || hit->object->tag != "sideRequest" || hit->object->name != gameObject().name) co_return;
+  if (IngredientsController::itemIsInHand) co_return;
+  if (needsProcess) createRawSideRequest();
+  else createSideRequest();
+}
+
+void SideRequestsController::createSideRequest() { makeItem(false); }
+
+void SideRequestsController::createRawSideRequest() { makeItem(true); }
+
+GameObject* SideRequestsController::makeItem(bool raw) {
+  if (!canCreate || MainGameController::gameIsFinished || !MainGameController::gameIsStarted) return nullptr;
+  size_t index = static_cast<size_t>(sideReqID - 1);
+  GameObject* tmpl = sideReqID >= 1 && index < sideRequestsArray.size() ? sideRequestsArray[index].get() : nullptr;
+  lightImpact();
+  GameObject* item = nullptr;
+  if (tmpl) {
+    item = &scene().instantiate(*tmpl, transform().position() + Vec3{0, 0, -1}, Vec3{0, 180, 0});
+    item->name = raw ? tmpl->name + "-RAW" : tmpl->name;
+    item->tag = raw ? "rawSideRequest" : "deliverySideRequest";
+    if (!raw) {
+      canDeliverSideRequest = true;
+      if (auto* box = item->getComponent<BoxCollider>()) box->setEnabled(false);
+    }
+    if (auto* mover = item->getComponent<SideRequestMover>()) {
+      mover->sideReqID = sideReqID;
+      if (raw) {
+        mover->needsProcess = true;
+        mover->processorTag = processorTag;
+      }
+    }
+    item->transform().setLocalScale({0.7f, 0.7f, 0.001f});
+  }
+  playSfx(itemPick);
+  canCreate = false;
+  IngredientsController::itemIsInHand = true;
+  startCoroutine(reactivate());
+  return item;
+}
+
+Task SideRequestsController::reactivate() {
+  co_await waitSeconds(delayTime);
+  canCreate = true;
+}
+
+void SideRequestsController::playSfx(const audio::ClipPtr& sfx) { playGated(gameObject().getComponent<AudioSource>(), sfx); }
+
+void SideRequestsController::dump(nlohmann::json& out) const {
+  Component::dump(out);
+  out["sideReqID"] = sideReqID;
+  out["needsProcess"] = needsProcess;
+  out["canCreate"] = canCreate;
+}
+
+// ---------------------------------------------------------------- coffee maker
+
+void CoffeeMakerController::awake() {
+  if (GameObject* l = lightGO.get()) light_ = l->getComponent<SpriteRenderer>();
+}
+
+void CoffeeMakerController::start() {
+  if (auto* l = light_.get(); l && !statusMat.empty()) l->setMaterial(statusMat[0]);
+  if (GameObject* p = pourGO.get()) p->setActive(false);
+}
+
+void CoffeeMakerController::update() {
+  if (auto* l = light_.get(); l && statusMat.size() > 1) l->setMaterial(statusMat[isOn ? 1 : 0]);
+  if (GameObject* p = pourGO.get()) p->setActive(isOn);
+}
+
+void CoffeeMakerController::playSfx() { playGated(gameObject().getComponent<AudioSource>(), processSfx); }
+
+void CoffeeMakerController::dump(nlohmann::json& out) const {
+  Component::dump(out);
+  out["isOn"] = isOn;
+  out["isEmpty"] = isEmpty;
+  out["pouring"] = pourGO && pourGO->activeSelf();
+}
+
+}  // namespace ss

@@ -1,0 +1,6 @@
+// The menu's and the tournament lobby's pictures.
+#pragma once
+
+namespace ss {
+void paintFrontendArt();
+}  // namespace ss

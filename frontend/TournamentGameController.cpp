@@ -1,0 +1,16 @@
+#include "frontend/TournamentGameController.h"
+
+#include "engine/core/Engine.h"
+
+namespace ss {
+
+void TournamentGameController::onMatchBegin(const MatchInfo& match) {
+  (void)match;  // the store already says "CHALLENGE"; the shared sequence carries the rest
+  Engine::get().loadScene("Game");
+}
+
+void TournamentGameController::onLobbyExit() { Engine::get().loadScene("Menu"); }
+
+void TournamentGameController::onProgressionRoom() {}
+
+}  // namespace ss

@@ -1,0 +1,250 @@
+// The autoplayer's judgement. Every call looks at the kitchen afresh and picks
+// one gesture by priority: save a cooked patty, calm a customer about to
+// leave, hand out drinks, keep the coffee brewing, deliver finished plates,
+// bin stacks nobody wants, then build the most urgent burger.
+#include "kitchen/AutoplayerBrain.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "customers/CustomerController.h"
+#include "drinks/SideRequestMover.h"
+#include "drinks/SideRequestsController.h"
+#include "engine/physics/Collider.h"
+#include "kitchen/GrillController.h"
+#include "kitchen/IngredientsController.h"
+#include "kitchen/PlateController.h"
+#include "kitchen/ProductMover.h"
+
+namespace ss::autoplay {
+
+namespace {
+
+// A held piece is drawn this far above the finger; aim the finger below the target.
+constexpr float kHeldOffset = 0.55f;
+
+std::string named(const char* prefix, int id) {
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%s%02d", prefix, id);
+  return buf;
+}
+
+// Where a finger must touch to hit the object's collider.
+std::optional<Vec3> touchPoint(GameObject* o) {
+  if (!o || !o->activeInHierarchy()) return std::nullopt;
+  if (auto* box = o->getComponent<BoxCollider>(); box && box->enabled()) {
+    Vec3 mn, mx;
+    box->worldBounds(mn, mx);
+    return (mn + mx) * 0.5f;
+  }
+  return std::nullopt;
+}
+
+struct Customer {
+  GameObject* obj;
+  CustomerController* cc;
+  int drink;  // wanted drink id, 0 for none
+};
+
+struct Plate {
+  GameObject* obj;
+  PlateController* pc;
+  const Customer* assigned = nullptr;
+  bool bad = false;
+};
+
+struct Kitchen {
+  std::vector<Customer> customers;
+  std::vector<Plate> plates;
+  GameObject* grillObj = nullptr;
+  GrillController* grill = nullptr;
+  ProductMover* grillPiece = nullptr;
+  GameObject* coffeeObj = nullptr;
+  CoffeeMakerController* coffee = nullptr;
+  GameObject* brewed = nullptr;
+  GameObject* bin = nullptr;
+  GameObject* jar = nullptr;
+};
+
+int wantedDrink(const CustomerController& cc) {
+  if (cc.customerSideReq < 0) return 0;
+  if (GameObject* pic = cc.sideReq.get())
+    if (auto* m = pic->getComponent<SideRequestMover>()) return m->sideReqID;
+  return cc.customerSideReq + 1;
+}
+
+Kitchen look(Scene& scene) {
+  Kitchen k;
+  for (GameObject* c : scene.findAllWithTag("customer"))
+    if (auto* cc = c->getComponent<CustomerController>()) k.customers.push_back({c, cc, wantedDrink(*cc)});
+  // Most impatient first; the scene order breaks ties, as the game's own choice does.
+  std::stable_sort(k.customers.begin(), k.customers.end(),
+                   [](const Customer& a, const Customer& b) { return a.cc->currentCustomerPatience < b.cc->currentCustomerPatience; });
+  for (GameObject* p : scene.findAllWithTag("serverPlate"))
+    if (auto* pc = p->getComponent<PlateController>()) k.plates.push_back({p, pc});
+  k.grillObj = scene.findWithTag("grill");
+  k.grill = k.grillObj ? k.grillObj->getComponent<GrillController>() : nullptr;
+  if (k.grillObj)
+    for (GameObject* child : k.grillObj->transform().children())
+      if (auto* m = child->getComponent<ProductMover>(); m && !child->isDestroyed()) k.grillPiece = m;
+  k.coffeeObj = scene.findWithTag("coffeeMaker");
+  k.coffee = k.coffeeObj ? k.coffeeObj->getComponent<CoffeeMakerController>() : nullptr;
+  if (k.coffeeObj)
+    for (GameObject* child : k.coffeeObj->transform().children())
+      if (auto* m = child->getComponent<SideRequestMover>(); m && m->isProcessed && child->tag == "sideRequest") k.brewed = child;
+  k.bin = scene.findWithTag("trashbin");
+  k.jar = scene.find("CandyController");
+  return k;
+}
+
+bool wantsProduct(const Customer& c) { return !c.cc->isOnlyAskingForDrink && !c.cc->mainOrderIsFulfilled; }
+
+bool wantsDrinkNow(const Customer& c, int id) {
+  return c.drink == id && !c.cc->sideRequestIsFulfilled && c.cc->isCloseEnoughToSideRequest && c.cc->isOnSeat;
+}
+
+// Gives each plate the most urgent customer its stack can still become, then
+// the empty plates the most urgent customers left.
+void assignPlates(Kitchen& k) {
+  std::vector<const Customer*> open;
+  for (const Customer& c : k.customers)
+    if (wantsProduct(c)) open.push_back(&c);
+  auto take = [&](Plate& p, auto&& fits) {
+    for (auto it = open.begin(); it != open.end(); ++it)
+      if (fits(**it)) {
+        p.assigned = *it;
+        open.erase(it);
+        return;
+      }
+  };
+  for (Plate& p : k.plates) {
+    const auto& stack = p.pc->deliveryQueueItemsContent;
+    if (stack.empty()) continue;
+    take(p, [&](const Customer& c) {
+      const auto& r = c.cc->productIngredientsIDs;
+      return stack.size() <= r.size() && std::equal(stack.begin(), stack.end(), r.begin());
+    });
+    p.bad = !p.assigned;
+  }
+  for (Plate& p : k.plates)
+    if (p.pc->deliveryQueueItemsContent.empty()) take(p, [](const Customer&) { return true; });
+}
+
+Gesture tap(Vec3 at, std::string what, int hold = 5) {
+  return Gesture{.kind = Gesture::Kind::Tap, .from = at, .to = at, .holdFrames = hold, .moveFrames = 0, .what = std::move(what)};
+}
+
+Gesture drag(Vec3 from, Vec3 to, std::string what) {
+  return Gesture{.kind = Gesture::Kind::Drag, .from = from, .to = to, .holdFrames = 2, .moveFrames = 14, .what = std::move(what)};
+}
+
+// Where to lift the finger so that a held item ends up right over `target`.
+Vec3 dropAbove(GameObject* target) { return target->transform().position() - Vec3{0, kHeldOffset, 0}; }
+
+std::optional<Gesture> pieceToPlate(Scene& scene, int id, const Plate& p) {
+  auto from = touchPoint(scene.find(named("Ingredient-", id)));
+  if (!from) return std::nullopt;
+  return drag(*from, dropAbove(p.obj), "ingredient " + std::to_string(id) + " to " + p.obj->name);
+}
+
+}  // namespace
+
+int nextIngredient(const std::vector<int>& recipe, const std::vector<int>& stack) {
+  if (stack.size() >= recipe.size()) return 0;
+  if (!std::equal(stack.begin(), stack.end(), recipe.begin())) return 0;
+  return recipe[stack.size()];
+}
+
+std::optional<Gesture> decide(Scene& scene) {
+  Kitchen k = look(scene);
+  assignPlates(k);
+
+  auto nextFor = [](const Plate& p) {
+    return p.assigned ? nextIngredient(p.assigned->cc->productIngredientsIDs, p.pc->deliveryQueueItemsContent) : 0;
+  };
+  auto complete = [](const Plate& p) { return p.assigned && p.pc->deliveryQueueItemsContent == p.assigned->cc->productIngredientsIDs; };
+
+  // 1. A cooked patty waiting on the grill goes to the plate that needs it now.
+  const bool cookedWaiting = k.grillPiece && k.grillPiece->isProcessed && !k.grillPiece->isOverburned &&
+                             k.grillPiece->gameObject().tag == "ingredient";
+  if (cookedWaiting)
+    for (const Plate& p : k.plates)
+      if (nextFor(p) == 2 && !p.pc->deliveryQueueIsFull)
+        if (auto from = touchPoint(&k.grillPiece->gameObject()))
+          return drag(*from, dropAbove(p.obj), "cooked patty to " + p.obj->name);
+
+  // 2. Candy for a customer about to give up (it goes to the least patient of all).
+  if (k.jar && !k.customers.empty() && CandyController::availableCandy > 0) {
+    const Customer& worst = k.customers.front();
+    if (worst.cc->isOnSeat && worst.cc->currentCustomerPatience < worst.cc->customerPatience * 0.3f)
+      if (auto at = touchPoint(k.jar)) return tap(*at, "candy for " + worst.obj->name);
+  }
+
+  // 3. Cold drinks straight from their dispensers.
+  for (const Customer& c : k.customers)
+    if (c.drink >= 1 && c.drink <= 3 && wantsDrinkNow(c, c.drink)) {
+      GameObject* d = scene.find(named("SideRequest-", c.drink));
+      auto* sc = d ? d->getComponent<SideRequestsController>() : nullptr;
+      if (sc && sc->canCreate)
+        if (auto at = touchPoint(d)) return tap(*at, "drink " + std::to_string(c.drink) + " for " + c.obj->name);
+    }
+
+  // 4. Coffee: hand over a brewed cup when someone seated wants it; keep one brewing.
+  bool coffeeWanted = false, coffeeWantedNow = false;
+  for (const Customer& c : k.customers)
+    if (c.drink == 4 && !c.cc->sideRequestIsFulfilled) {
+      coffeeWanted = true;
+      coffeeWantedNow = coffeeWantedNow || wantsDrinkNow(c, 4);
+    }
+  if (k.brewed && coffeeWantedNow)
+    if (auto at = touchPoint(k.brewed)) return drag(*at, *at + Vec3{0, 0.4f, 0}, "brewed coffee out");
+  if (k.coffee && k.coffee->isEmpty && coffeeWanted) {
+    GameObject* d = scene.find("SideRequest-04");
+    auto* sc = d ? d->getComponent<SideRequestsController>() : nullptr;
+    if (sc && sc->canCreate)
+      if (auto from = touchPoint(d)) return drag(*from, dropAbove(k.coffeeObj), "coffee cup into the machine");
+  }
+
+  // 5. Finished plates go out with one press.
+  for (const Plate& p : k.plates)
+    if (complete(p))
+      if (auto at = touchPoint(p.obj)) return tap(*at, "serve " + p.obj->name, 4);
+
+  // 6. Stacks nobody wants: one tap bins every loaded plate, so wait until no
+  // other plate holds work worth keeping.
+  bool anyBad = false, goodWork = false;
+  for (const Plate& p : k.plates) {
+    if (p.bad) anyBad = true;
+    else if (!p.pc->deliveryQueueItemsContent.empty()) goodWork = true;
+  }
+  if (anyBad && !goodWork && k.bin)
+    if (auto at = touchPoint(k.bin)) return tap(*at, "bin the wrong stacks", 4);
+
+  // 7. Build: the plate of the most impatient customer first.
+  std::vector<const Plate*> order;
+  for (const Plate& p : k.plates)
+    if (p.assigned && !p.bad) order.push_back(&p);
+  std::stable_sort(order.begin(), order.end(), [](const Plate* a, const Plate* b) {
+    return a->assigned->cc->currentCustomerPatience < b->assigned->cc->currentCustomerPatience;
+  });
+
+  // A patty takes a while on the grill: start one as soon as a plate will want it.
+  const bool grillFree = k.grill && k.grill->isEmpty;
+  if (grillFree && !cookedWaiting)
+    for (const Plate* p : order) {
+      const auto& recipe = p->assigned->cc->productIngredientsIDs;
+      const auto& stack = p->pc->deliveryQueueItemsContent;
+      if (std::find(recipe.begin() + static_cast<long>(std::min(stack.size(), recipe.size())), recipe.end(), 2) == recipe.end()) continue;
+      auto from = touchPoint(scene.find("Ingredient-02"));
+      if (from && k.grillObj) return drag(*from, dropAbove(k.grillObj), "raw patty onto the grill");
+    }
+
+  for (const Plate* p : order) {
+    int id = nextFor(*p);
+    if (id == 0 || id == 2 || p->pc->deliveryQueueIsFull) continue;
+    if (auto g = pieceToPlate(scene, id, *p)) return g;
+  }
+  return std::nullopt;
+}
+
+}  // namespace ss::autoplay

@@ -1,0 +1,62 @@
+// The pulsing highlight and the grill's sizzle, driven by game time only.
+#include "kitchen/KitchenEffects.h"
+
+#include <cmath>
+
+#include "kitchen/GrillController.h"
+
+namespace ss {
+
+void Pulse::start() {
+  base_ = transform().localScale();
+  captured_ = true;
+}
+
+void Pulse::update() {
+  if (!captured_) start();
+  float s = std::sin(static_cast<float>(Time::time()) * speed);
+  transform().setLocalScale(base_ * (1.f + scaleAmount * s));
+  if (auto* r = gameObject().getComponent<SpriteRenderer>()) r->material.color.a = alphaMin + (1.f - alphaMin) * (0.5f + 0.5f * s);
+}
+
+void GrillSizzle::update() {
+  GrillController* g = grill.get();
+  const bool busy = g && !g->isEmpty;
+  const bool burnt = g && g->isOverburned;
+  const bool cooking = busy && !g->isWarm && !burnt;
+  const float t = static_cast<float>(Time::time());
+  const Vec3 origin = transform().position();
+  for (size_t i = 0; i < puffs.size(); ++i) {
+    GameObject* puff = puffs[i].get();
+    if (!puff) continue;
+    puff->setActive(busy);
+    if (!busy) continue;
+    // Each puff rises and fades on its own phase; a burnt piece smokes faster and darker.
+    const float rate = burnt ? 0.9f : cooking ? 0.75f : 0.4f;
+    const float phase = static_cast<float>(i) / static_cast<float>(puffs.size());
+    float k = std::fmod(t * rate + phase, 1.f);
+    float sway = std::sin((t + static_cast<float>(i)) * 2.3f) * 0.08f;
+    float x = -0.36f + 0.72f * std::fmod(phase * 2.618f, 1.f);
+    puff->transform().setPosition(origin + Vec3{x + sway, 0.05f + k * (burnt ? 0.9f : 0.7f), 0});
+    float s = (burnt ? 0.45f : 0.32f) + 0.5f * k;
+    puff->transform().setLocalScale({s, s, 1});
+    if (auto* r = puff->getComponent<SpriteRenderer>()) {
+      r->material.sprite = burnt ? smoke : steam;
+      float fade = std::sin(k * 3.14159265f);
+      r->material.color.a = fade * (burnt ? 0.9f : cooking ? 0.75f : 0.4f);
+    }
+  }
+  for (size_t i = 0; i < sparks.size(); ++i) {
+    GameObject* spark = sparks[i].get();
+    if (!spark) continue;
+    spark->setActive(cooking);
+    if (!cooking) continue;
+    const float phase = static_cast<float>(i) * 0.37f;
+    float k = std::fmod(t * 2.2f + phase, 1.f);
+    float dir = (i % 2 ? 1.f : -1.f) * (0.2f + 0.3f * std::fmod(phase * 3.1f, 1.f));
+    spark->transform().setPosition(origin + Vec3{dir * k * 1.2f, 0.02f + 0.35f * k - 0.5f * k * k, -0.02f});
+    if (auto* r = spark->getComponent<SpriteRenderer>()) r->material.color.a = 1.f - k;
+  }
+}
+
+}  // namespace ss

@@ -1,0 +1,41 @@
+// Small looks of the kitchen that carry no game rules: the pulsing glow of a
+// highlighted tray and the grill's steam, smoke and sparks.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Renderer.h"
+
+namespace ss {
+
+class GrillController;
+
+// Breathes the object's scale (and its picture's alpha) around the values it starts with.
+class Pulse : public ComponentT<Pulse> {
+ public:
+  static constexpr const char* kTypeName = "Pulse";
+  float speed = 6;       // radians per second
+  float scaleAmount = 0.05f;
+  float alphaMin = 0.55f;
+  void start() override;
+  void update() override;
+
+ private:
+  Vec3 base_{1, 1, 1};
+  bool captured_ = false;
+};
+
+// Puffs and sparks over the grill while a piece lies on it: white steam while
+// it cooks and waits, dark smoke once it has burnt.
+class GrillSizzle : public ComponentT<GrillSizzle> {
+ public:
+  static constexpr const char* kTypeName = "GrillSizzle";
+  Ref<GrillController> grill;
+  std::vector<Ref<GameObject>> puffs;
+  std::vector<Ref<GameObject>> sparks;
+  SpriteId steam = kNoSprite, smoke = kNoSprite;
+  void update() override;
+};
+
+}  // namespace ss

@@ -1,0 +1,170 @@
+// A serving plate: its delivery queue, the drag to a customer, the one-press
+// quick delivery, binning on the trash bin's request, and the way home.
+#include "kitchen/PlateController.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "customers/CustomerController.h"
+#include "engine/render/Renderer.h"
+#include "kitchen/GrillController.h"
+#include "kitchen/IngredientsController.h"
+#include "match/MainGameController.h"
+#include "presentation/Audio.h"
+#include "presentation/Effects.h"
+#include "tutorial/TutorialManager.h"
+
+namespace ss {
+
+GameObject* GetCustomerWithLeastPatience(const std::vector<QuickDeliveryResult>& candidates) {
+  if (candidates.empty()) return nullptr;
+  const QuickDeliveryResult* best = &candidates.front();
+  for (size_t i = 1; i < candidates.size(); ++i)
+    if (candidates[i].remainingPatience < best->remainingPatience) best = &candidates[i];
+  return best->customer.get();
+}
+
+void PlateController::awake() {
+  canDeliverOrder = true;
+  isReadyToServe = false;
+  initialPosition = transform().position();
+  trashbin = scene().findWithTag("trashbin");
+  deliveryQueueIsFull = false;
+  deliveryQueueItems = 0;
+  deliveryQueueItemsContent.clear();
+}
+
+void PlateController::update() {
+  deliveryQueueIsFull = deliveryQueueItems >= MainGameController::maxSlotState;
+  manageDeliveryDrag();
+}
+
+void PlateController::onPointerDown() { DeliverDishUponDoubleClick(); }
+
+void PlateController::manageDeliveryDrag() {
+  if (!Pointer::pickTest(gameObject(), "serverPlate") || IngredientsController::itemIsInHand) return;
+  if (dragging_) return;
+  startCoroutine(createDeliveryPackage());
+}
+
+Task PlateController::createDeliveryPackage() {
+  dragging_ = true;
+  while (canDeliverOrder && deliveryQueueItems > 0) {
+    Vec3 p = Pointer::worldPoint();
+    transform().setPosition({p.x, p.y, -0.5f});
+    isReadyToServe = true;
+    if (auto* r = gameObject().getComponent<SpriteRenderer>()) r->material.color.a = 0.5f;
+    if (Pointer::released()) {
+      isReadyToServe = false;
+      std::vector<GameObject*> customers = scene().findAllWithTag("customer");
+      if (customers.empty()) {
+        resetPosition();
+        break;
+      }
+      GameObject* chosen = nullptr;
+      for (GameObject* c : customers)
+        if (auto* cc = c->getComponent<CustomerController>(); cc && cc->isCloseEnoughToDelivery) chosen = c;
+      if (chosen) {
+        lightImpact();
+        chosen->getComponent<CustomerController>()->receiveOrder(deliveryQueueItemsContent);
+        emptyPlate();
+        if (MainGameController::isTutorial && TutorialManager::currentTutorialStep == 6 && gameObject().name == "serverPlate-1") {
+          Tutorial::disableHelpers();
+          startCoroutine(CreateSecondCustomer());
+        }
+      }
+      resetPosition();
+    }
+    co_await nextFrame();
+  }
+  dragging_ = false;
+}
+
+void PlateController::DeliverDishUponDoubleClick() {
+  if (deliveryQueueItems < 3 || !DeliveryContainsTopBread() || GetCustomersInScene() == 0) return;
+  std::vector<QuickDeliveryResult> candidates;
+  for (GameObject* c : scene().findAllWithTag("customer"))
+    if (auto* cc = c->getComponent<CustomerController>(); cc && cc->ConfirmQuickOrder(deliveryQueueItemsContent))
+      candidates.push_back({.customer = c, .remainingPatience = cc->currentCustomerPatience});
+  if (MainGameController::isTutorial && TutorialManager::currentTutorialStep == 6 && gameObject().name == "serverPlate-1") {
+    Tutorial::disableHelpers();
+    startCoroutine(CreateSecondCustomer());
+  }
+  if (candidates.empty()) return;
+  GameObject* chosen = candidates.size() == 1 ? candidates.front().customer.get() : GetCustomerWithLeastPatience(candidates);
+  auto* cc = chosen ? chosen->getComponent<CustomerController>() : nullptr;
+  if (!cc) return;
+  cc->receiveOrder(deliveryQueueItemsContent);
+  emptyPlate();
+  resetPosition();
+}
+
+bool PlateController::DeliveryContainsTopBread() const {
+  return std::find(deliveryQueueItemsContent.begin(), deliveryQueueItemsContent.end(), 10) != deliveryQueueItemsContent.end();
+}
+
+int PlateController::GetCustomersInScene() const { return static_cast<int>(scene().findAllWithTag("customer").size()); }
+
+void PlateController::emptyPlate() {
+  deliveryQueueItems = 0;
+  deliveryQueueIsFull = false;
+  deliveryQueueItemsContent.clear();
+  // Copy first: destroying does not detach, but keep the walk independent of it.
+  std::vector<GameObject*> kids = transform().children();
+  for (GameObject* k : kids)
+    if (k->tag == "deliveryQueueItem" && !k->isDestroyed()) scene().destroy(*k);
+}
+
+void PlateController::resetPosition() {
+  GameObject* bin = trashbin.get();
+  auto* tb = bin ? bin->getComponent<TrashBinController>() : nullptr;
+  if (tb && tb->isCloseEnoughToTrashbin) {
+    lightImpact();
+    playSfx(trashSfx);
+    MainGameController::totalMoneyMade -= MainGameController::globalTrashLoss;
+    if (GameObject* tmpl = money3dText.get()) {
+      Vec3 bp = bin->transform().position();
+      GameObject& text = scene().instantiate(*tmpl, {bp.x - 1.5f, bp.y, bp.z - 0.8f}, Quat{});
+      if (auto* tm = text.getComponent<TextMeshController>()) tm->myText = "- $" + std::to_string(MainGameController::globalTrashLoss);
+    }
+    MainGameController::totalPenalties += 1;
+    emptyPlate();
+    if (MainGameController::isTutorial && TutorialManager::currentTutorialStep == 14) {
+      Tutorial::disableHelpers();
+      Tutorial::updateStep(15, 1);
+    }
+    tb->isCloseEnoughToTrashbin = false;
+  }
+  transform().setPosition(initialPosition);
+  if (auto* r = gameObject().getComponent<SpriteRenderer>()) r->material.color.a = 1;
+  canDeliverOrder = false;
+  startCoroutine(reactivate());
+}
+
+Task PlateController::reactivate() {
+  co_await waitSeconds(0.25);
+  canDeliverOrder = true;
+}
+
+void PlateController::ResetState() {
+  if (auto* r = gameObject().getComponent<SpriteRenderer>()) r->material.color = Color::white();
+}
+
+void PlateController::playSfx(const audio::ClipPtr& clip) { playGated(gameObject().getComponent<AudioSource>(), clip); }
+
+Task PlateController::CreateSecondCustomer() {
+  co_await waitSeconds(5);
+  MainGameController::isTutorialCustomerPresentInScene = false;
+}
+
+void PlateController::dump(nlohmann::json& out) const {
+  Component::dump(out);
+  out["canDeliverOrder"] = canDeliverOrder;
+  out["isReadyToServe"] = isReadyToServe;
+  out["deliveryQueueItems"] = deliveryQueueItems;
+  out["deliveryQueueItemsContent"] = deliveryQueueItemsContent;
+  out["deliveryQueueIsFull"] = deliveryQueueIsFull;
+}
+
+}  // namespace ss

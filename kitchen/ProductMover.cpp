@@ -1,0 +1,347 @@
+// An ingredient piece: the first drag and its drop onto a plate or the grill,
+// then cooking, the drag off the grill, burning and the automatic discard.
+#include "kitchen/ProductMover.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/physics/Collider.h"
+#include "kitchen/GrillController.h"
+#include "kitchen/IngredientsController.h"
+#include "kitchen/PlateController.h"
+#include "match/MainGameController.h"
+#include "presentation/Audio.h"
+#include "presentation/Effects.h"
+#include "tutorial/TutorialManager.h"
+
+namespace ss {
+
+namespace {
+
+void setRendererColor(GameObject* obj, Color c) {
+  if (!obj) return;
+  if (auto* r = obj->getComponent<SpriteRenderer>()) r->material.color = c;
+}
+
+bool plateIsFull(GameObject* plate) {
+  auto* pc = plate ? plate->getComponent<PlateController>() : nullptr;
+  return pc && pc->deliveryQueueIsFull;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- first drag
+
+void ProductMover::start() {
+  isStartDiscarding = false;
+  isFinished = false;
+  processFlag = false;
+  isProcessed = false;
+  isOverburned = false;
+  canGetDragged = true;
+  Scene& sc = scene();
+  serverPlates.clear();
+  for (GameObject* p : sc.findAllWithTag("serverPlate")) serverPlates.emplace_back(p);
+  grill = sc.findWithTag("grill");
+  trashBin = sc.findWithTag("trashbin");
+  distanceToPlates.assign(serverPlates.size(), 0.f);
+  target = needsProcess ? grill : (serverPlates.empty() ? Ref<GameObject>() : serverPlates.front());
+  initialScale = transform().localScale();
+}
+
+void ProductMover::update() {
+  if (MainGameController::gameIsFinished) return;
+
+  if (needsProcess) {
+    target = grill;
+  } else if (isOverburned) {
+    target = trashBin;
+  } else {
+    Vec3 me = transform().position();
+    distanceToPlates.resize(serverPlates.size());
+    for (size_t i = 0; i < serverPlates.size(); ++i) {
+      GameObject* p = serverPlates[i].get();
+      distanceToPlates[i] = p ? Vec3::distance(p->transform().position(), me) : 1e9f;
+    }
+    int best = static_cast<int>(findMinInArray(distanceToPlates).y);
+    if (best >= 0) target = serverPlates[static_cast<size_t>(best)];
+  }
+
+  if (Pointer::held() && canGetDragged) followInputPosition();
+  if (Pointer::released() && !isFinished && !needsProcess) {
+    transform().setLocalScale(initialScale);
+    canGetDragged = false;
+    checkCorrectPlacement();
+  }
+  if (Pointer::released() && !isFinished && needsProcess) {
+    transform().setLocalScale(initialScale);
+    canGetDragged = false;
+    checkCorrectPlacementOnProcessor();
+  }
+  if (isProcessed) {
+    if (!isOverburned && !plateIsFull(target.get()) && !IngredientsController::itemIsInHand) manageSecondDrag();
+    if (isOverburned && !IngredientsController::itemIsInHand) manageDiscard();
+  }
+  GameObject* t = target.get();
+  if (!processFlag || (isProcessed && t && t->tag == "serverPlate")) changeTargetsColor(t);
+}
+
+Vec2 ProductMover::findMinInArray(const std::vector<float>& values) const {
+  float best = 1000000.f;
+  int index = -1;
+  for (size_t i = 0; i < values.size(); ++i)
+    if (values[i] < best) {
+      best = values[i];
+      index = static_cast<int>(i);
+    }
+  return {best, static_cast<float>(index)};
+}
+
+void ProductMover::followInputPosition() {
+  Vec3 p = Pointer::worldPoint();
+  transform().setPosition({p.x, p.y + offsetY, -0.5f});
+  transform().setLocalScale(initialScale * scaleUpRatio);
+}
+
+void ProductMover::placeOnPlate(GameObject& plate) {
+  auto* pc = plate.getComponent<PlateController>();
+  int n = pc ? pc->deliveryQueueItems : 0;
+  Vec3 pp = plate.transform().position();
+  float fn = static_cast<float>(n);
+  transform().setPosition({pp.x, pp.y + ingredientOverlayOffset * fn, pp.z - (0.2f * fn + 0.1f)});
+  transform().setParent(&plate.transform(), true);
+  if (pc) {
+    Vec3 lp = transform().localPosition();
+    lp.x += pc->itemPositionAdjustment;
+    transform().setLocalPosition(lp);
+  }
+}
+
+void ProductMover::checkCorrectPlacement() {
+  GameObject* plate = target.get();
+  auto* pc = plate ? plate->getComponent<PlateController>() : nullptr;
+  float d = plate ? Vec3::distance(plate->transform().position(), transform().position()) : 1e9f;
+  if (pc && d < minDeliveryDistance && !pc->deliveryQueueIsFull) {
+    lightImpact();
+    placeOnPlate(*plate);
+    pc->deliveryQueueItems += 1;
+    pc->deliveryQueueItemsContent.push_back(factoryID);
+    setRendererColor(plate, Color::white());
+    if (MainGameController::isTutorial) {
+      struct Trigger {
+        int step, id, next;
+      };
+      static constexpr Trigger kTriggers[] = {{0, 1, 1}, {3, 5, 4}, {4, 4, 5}, {5, 10, 6}, {12, 5, 13}};
+      for (const Trigger& t : kTriggers) {
+        if (TutorialManager::currentTutorialStep != t.step) continue;
+        if (t.id != factoryID) break;
+        Tutorial::disableHelpers();
+        Tutorial::updateStep(t.next, 1);
+        break;
+      }
+    }
+    setEnabled(false);
+  } else {
+    scene().destroy(gameObject());
+  }
+  isFinished = true;
+  ResetServingPlatesState();
+}
+
+void ProductMover::checkCorrectPlacementOnProcessor() {
+  GameObject* g = grill.get();
+  auto* gc = g ? g->getComponent<GrillController>() : nullptr;
+  if (gc && gc->isEmpty) {
+    float d = Vec3::distance(g->transform().position(), transform().position());
+    if (d < minDeliveryDistance) {
+      lightImpact();
+      transform().setParent(&g->transform(), true);
+      transform().setLocalPosition({0.33f, 0.14f, 5});
+      setRendererColor(g, Color::white());
+      startCoroutine(processRawIngredient());
+      if (MainGameController::isTutorial && TutorialManager::currentTutorialStep == 1 && factoryID == 2) {
+        Tutorial::disableHelpers();
+        Tutorial::updateStep(2, 4);
+      }
+    } else {
+      scene().destroy(gameObject());
+    }
+    isFinished = true;
+  } else {
+    scene().destroy(gameObject());
+    setRendererColor(g, Color::white());
+  }
+}
+
+void ProductMover::changeTargetsColor(GameObject* t) {
+  if (!t || !IngredientsController::itemIsInHand) return;
+  if (t->tag == "serverPlate" && plateIsFull(t)) return;
+  float d = Vec3::distance(t->transform().position(), transform().position());
+  setRendererColor(t, d < minDeliveryDistance ? Color::grey(0.5f) : Color::white());
+}
+
+void ProductMover::ResetServingPlatesState() {
+  for (auto& p : serverPlates)
+    if (GameObject* plate = p.get())
+      if (auto* pc = plate->getComponent<PlateController>()) pc->ResetState();
+}
+
+// ---------------------------------------------------------------- cooking
+
+Task ProductMover::processRawIngredient() {
+  processFlag = true;
+  isProcessed = false;
+  isOverburned = false;
+  const float c = GrillController::grillTimer;
+  const float k = GrillController::grillKeepWarmTimer;
+  if (GameObject* g = grill.get())
+    if (auto* gc = g->getComponent<GrillController>()) {
+      gc->isEmpty = false;
+      gc->playSfx(gc->frySfx);
+    }
+
+  float t = 0;
+  do {
+    t += Time::deltaTime() / c;
+    co_await nextFrame();
+  } while (t < 1);
+
+  isProcessed = true;
+  isOverburned = false;
+  needsProcess = false;
+  if (GameObject* g = grill.get())
+    if (auto* gc = g->getComponent<GrillController>()) {
+      gc->isWarm = true;
+      gc->playSfx(gc->readySfx);
+    }
+  GameObject& self = gameObject();
+  self.tag = "ingredient";
+  if (self.name.size() >= 4) self.name.resize(self.name.size() - 4);
+  if (beforeAfterMat.size() > 1)
+    if (auto* r = self.getComponent<SpriteRenderer>()) r->setMaterial(beforeAfterMat[1]);
+
+  float v = 0;
+  do {
+    if (!IngredientsController::itemIsInHand) v += Time::deltaTime() / k;
+    if (MainGameController::isTutorial) v = 0;
+    co_await nextFrame();
+  } while (v < 1);
+
+  GameObject& me = gameObject();
+  if (me.tag != "deliveryQueueItem" && !IngredientsController::itemIsInHand) {
+    isProcessed = true;
+    isOverburned = true;
+    if (beforeAfterMat.size() > 2)
+      if (auto* r = me.getComponent<SpriteRenderer>()) r->setMaterial(beforeAfterMat[2]);
+    if (GameObject* g = grill.get())
+      if (auto* gc = g->getComponent<GrillController>()) {
+        gc->playSfx(gc->overburnSfx);
+        gc->isEmpty = false;
+        gc->isWarm = false;
+        gc->isOverburned = true;
+      }
+    me.tag = "overburnedIngredient";
+    target = trashBin;
+  }
+}
+
+void ProductMover::manageSecondDrag() {
+  if (!Pointer::pickTest(gameObject(), "ingredient")) return;
+  IngredientsController::itemIsInHand = true;
+  lightImpact();
+  startCoroutine(followInputTimeIndependent());
+}
+
+Task ProductMover::followInputTimeIndependent() {
+  for (;;) {
+    GameObject* t = target.get();
+    if (!(IngredientsController::itemIsInHand || (t && t->tag == "serverPlate"))) co_return;
+    Vec3 p = Pointer::worldPoint();
+    transform().setPosition({p.x, p.y + offsetY, -0.5f});
+    if (Pointer::released()) {
+      GameObject* plate = t && t->tag == "serverPlate" ? t : nullptr;
+      auto* pc = plate ? plate->getComponent<PlateController>() : nullptr;
+      float d = plate ? Vec3::distance(plate->transform().position(), transform().position()) : 1e9f;
+      if (pc && d <= minDeliveryDistance) {
+        lightImpact();
+        if (GameObject* g = grill.get())
+          if (auto* gc = g->getComponent<GrillController>()) {
+            gc->isWarm = false;
+            gc->isEmpty = true;
+          }
+        gameObject().tag = "deliveryQueueItem";
+        if (auto* box = gameObject().getComponent<BoxCollider>()) box->setEnabled(false);
+        placeOnPlate(*plate);
+        if (MainGameController::isTutorial && TutorialManager::currentTutorialStep == 2 && factoryID == 2) {
+          Tutorial::disableHelpers();
+          Tutorial::updateStep(3, 1);
+        }
+        pc->deliveryQueueItems += 1;
+        pc->deliveryQueueItemsContent.push_back(factoryID);
+        setRendererColor(plate, Color::white());
+        setEnabled(false);
+      } else if (GameObject* g = grill.get()) {
+        transform().setParent(&g->transform(), true);
+        transform().setLocalPosition({0.33f, 0.14f, 5});
+        target = grill;
+      }
+      co_return;
+    }
+    co_await nextFrame();
+  }
+}
+
+// ---------------------------------------------------------------- burning
+
+void ProductMover::manageDiscard() {
+  GameObject& self = gameObject();
+  if (self.name != "Ingredient-Type-02" || self.tag != "overburnedIngredient" || !isOverburned || isStartDiscarding) return;
+  IngredientsController::itemIsInHand = true;
+  isStartDiscarding = true;
+  target = trashBin;
+  startCoroutine(DiscardToBin());
+}
+
+Task ProductMover::DiscardToBin() {
+  if (!trashBin || target.get() != trashBin.get()) co_return;
+  co_await waitSeconds(1);
+
+  GameObject* bin = trashBin.get();
+  auto* tb = bin ? bin->getComponent<TrashBinController>() : nullptr;
+  if (tb) tb->updateDoorState(1);
+  lightImpact();
+  if (tb) tb->playSfx(tb->deleteSfx);
+
+  MainGameController::totalMoneyMade -= MainGameController::globalTrashLoss;
+  if (GameObject* tmpl = money3dText.get(); tmpl && bin) {
+    Vec3 bp = bin->transform().position();
+    GameObject& text = scene().instantiate(*tmpl, {bp.x - 1.5f, bp.y, bp.z - 0.8f}, Quat{});
+    if (auto* tm = text.getComponent<TextMeshController>()) tm->myText = "- $" + std::to_string(MainGameController::globalTrashLoss);
+  }
+  MainGameController::totalPenalties += 1;
+
+  if (GameObject* g = grill.get())
+    if (auto* gc = g->getComponent<GrillController>()) {
+      gc->isEmpty = true;
+      gc->isWarm = false;
+      gc->isOverburned = false;
+    }
+
+  co_await waitSeconds(0.2);
+  if (GameObject* b = trashBin.get())
+    if (auto* t2 = b->getComponent<TrashBinController>()) t2->updateDoorState(0);
+  scene().destroy(gameObject());
+}
+
+void ProductMover::dump(nlohmann::json& out) const {
+  Component::dump(out);
+  out["factoryID"] = factoryID;
+  out["needsProcess"] = needsProcess;
+  out["processFlag"] = processFlag;
+  out["isProcessed"] = isProcessed;
+  out["isOverburned"] = isOverburned;
+  out["isFinished"] = isFinished;
+  out["canGetDragged"] = canGetDragged;
+  out["target"] = target ? target->name : "";
+}
+
+}  // namespace ss

@@ -1,0 +1,493 @@
+// The match controller: set-up from the store, camera fit, clock and labels,
+// customer creation, the end rules, coins and career progress, the final
+// score, its submission and the hand-back to the tournament service.
+#include "match/MainGameController.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include <nlohmann/json.hpp>
+
+#include "customers/CustomerController.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "match/Countdowns.h"
+#include "platform/tournament/TournamentService.h"
+#include "presentation/Audio.h"
+#include "state/StoreKeys.h"
+#include "tutorial/TutorialManager.h"
+
+namespace ss {
+
+namespace {
+
+// What a career level falls back to when its stored numbers are unusable: the
+// career map's own defaults for a level item.
+constexpr int kFallbackCareerGoal = 1500;
+constexpr int kFallbackCareerTime = 300;
+
+void setText(const Ref<UiText>& label, const std::string& text) {
+  if (UiText* t = label.get()) t->text = text;
+}
+
+void setActive(const Ref<GameObject>& obj, bool active) {
+  if (GameObject* o = obj.get()) o->setActive(active);
+}
+
+// "{0:00} : {1:00}": at least two digits each, a sign before a negative part.
+std::string twoDigits(int v) {
+  char buf[16];
+  if (v < 0) std::snprintf(buf, sizeof buf, "-%02d", -v);
+  else std::snprintf(buf, sizeof buf, "%02d", v);
+  return buf;
+}
+
+// Whole seconds, rounded up, without overflowing on absurd values.
+int ceilSeconds(float v) {
+  double c = std::ceil(static_cast<double>(v));
+  if (!(c > -1e9)) return -1000000000;
+  if (c > 1e9) return 1000000000;
+  return static_cast<int>(c);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- set-up
+
+void MainGameController::awake() {
+  Init();
+  FixCamSizeInThinDevices();
+}
+
+void MainGameController::Init() {
+  Time::setTargetFrameRate(60);
+
+  slotState = 0;
+  maxSlotState = 7;
+  totalCustomersServed = 0;
+  totalPenalties = 0;
+  havingMissedOrder = false;
+  deliveryQueueIsFull = false;
+  deliveryQueueItems = 0;
+  deliveryQueueItemsContent.clear();
+  totalMoneyMade = 0;
+  gameIsFinished = false;
+  gameIsStarted = false;
+  setActive(gameoverPanelHolder, false);
+  finalMoney = 0;
+  isAlreadyGone = false;
+  seconds = minutes = 0;
+  delay = 6;
+  canCreateNewCustomer = false;
+
+  if (availableSeatForCustomers.size() != seatPositions.size()) {
+    log::warn("MainGameController: seat flags and seat positions differ in length; using one flag per position");
+    availableSeatForCustomers.resize(seatPositions.size());
+  }
+  for (size_t i = 0; i < availableSeatForCustomers.size(); ++i) availableSeatForCustomers[i] = true;
+
+  PrefsStore& store = Engine::get().store();
+  for (size_t j = 0; j < additionalItems.size(); ++j)
+    setActive(additionalItems[j], store.getInt(keys::shopItem(static_cast<int>(j) + 1)) == 1);
+
+  readModeFromStore();
+
+  const bool tall = DeviceARatio();
+  auto placeCoinTarget = [&](float x) {
+    if (GameObject* t = coinTarget.get()) {
+      Vec3 p = t->transform().position();
+      t->transform().setPosition({x, 5.536f, p.z});
+    }
+  };
+  auto placeBarDefault = [&] {
+    if (RectTransform* bar = topUIHolder.get()) bar->anchoredPosition = {55, 0};
+    if (RectTransform* coins = usersCoins.get()) coins->anchoredPosition = {55, -50};
+  };
+  if (store.getInt(keys::kIsTutorial) == 1) {
+    isTutorial = true;
+    setActive(tutorialModeIndicatorUI, true);
+    setActive(countdownObject, false);
+    gameIsStarted = true;
+    if (tall) placeCoinTarget(0.6f);
+    else placeBarDefault();
+  } else {
+    isTutorial = false;
+    setActive(tutorialModeIndicatorUI, false);
+    if (tall) {
+      if (RectTransform* bar = topUIHolder.get()) bar->anchoredPosition.x = 55;
+      placeCoinTarget(1.457f);
+      if (RectTransform* coins = usersCoins.get()) coins->anchoredPosition.x = 55;
+    } else {
+      placeBarDefault();
+    }
+    setActive(countdownObject, true);
+  }
+
+  isTutorialCustomerPresentInScene = false;
+  for (size_t i = 0; i < canSpawnSpecialCustomer.size(); ++i) canSpawnSpecialCustomer[i] = true;
+}
+
+void MainGameController::readModeFromStore() {
+  PrefsStore& store = Engine::get().store();
+  std::string stored = store.hasKey(keys::kGameMode) ? store.getString(keys::kGameMode) : std::string(keys::kModeChallenge);
+  if (stored != keys::kModeChallenge && stored != keys::kModeFreeplay && stored != keys::kModeCareer) {
+    // A match without a clock or an end would leave the player stuck in the
+    // kitchen; an unreadable mode runs like an absent one. The stored value is
+    // left untouched.
+    log::warn("MainGameController: unknown stored gameMode '" + stored + "'; running a CHALLENGE match");
+    stored = std::string(keys::kModeChallenge);
+  }
+  gameMode = stored;
+
+  if (gameMode == keys::kModeFreeplay) {
+    requiredBalance = freeplayGoalBallance;
+    gameTime = 0;
+    canUseCandy = true;
+  } else if (gameMode == keys::kModeCareer) {
+    // A goal of 0 would be won in the first frame, a time of 0 lost in it.
+    int goal = store.getInt(keys::kCareerGoal, 0);
+    if (!store.hasKey(keys::kCareerGoal) || goal <= 0) {
+      log::warn("MainGameController: careerGoalBallance missing or not positive (" + std::to_string(goal) +
+                "); using " + std::to_string(kFallbackCareerGoal));
+      goal = kFallbackCareerGoal;
+    }
+    int time = store.getInt(keys::kCareerTime, 0);
+    if (!store.hasKey(keys::kCareerTime) || time <= 0) {
+      log::warn("MainGameController: careerAvailableTime missing or not positive (" + std::to_string(time) +
+                "); using " + std::to_string(kFallbackCareerTime));
+      time = kFallbackCareerTime;
+    }
+    requiredBalance = goal;
+    availableTime = time;
+    canUseCandy = store.getInt(keys::kCanUseCandy) == 1;
+  } else {
+    availableTime = challengeModeMaxTime;
+    canUseCandy = true;
+    setActive(levelTargetUI, false);
+  }
+}
+
+void MainGameController::FixCamSizeInThinDevices() {
+  Camera* cam = Engine::get().scene().mainCamera();
+  mainCam = cam ? &cam->gameObject() : nullptr;
+  currentScreenRatio = static_cast<float>(Screen::height()) / (static_cast<float>(Screen::width()) + 0.001f);
+  ratioDiff = currentScreenRatio - defaultScreenRatio;
+  if (cam && ratioDiff > 0.2f) cam->orthographicSize = defaultCamSize + 2.5f * ratioDiff;
+}
+
+bool MainGameController::DeviceARatio() const {
+  if (Screen::width() <= 0) return false;
+  double ratio = static_cast<double>(Screen::height()) / static_cast<double>(Screen::width());
+  return roundHalfEven(ratio * 100.0) / 100.0 >= 2.0;
+}
+
+void MainGameController::start() { startCoroutine(firstFrameSequence()); }
+
+Task MainGameController::firstFrameSequence() {
+  if (VoMusicPlayer* music = VoMusicPlayer::instance.get()) music->UnMuteMainMusic();
+  if (GameObject* cd = countdownObject.get(); cd && cd->activeSelf()) co_await waitSeconds(delayedStartTime);
+  co_await waitSeconds(1);
+  canCreateNewCustomer = true;
+}
+
+void MainGameController::EnableDelayedStart() {
+  gameIsStarted = true;
+  if (GameObject* cd = countdownObject.get()) Engine::get().scene().destroy(*cd);
+}
+
+// ---------------------------------------------------------------- the frame
+
+void MainGameController::update() {
+  deliveryQueueIsFull = deliveryQueueItems >= maxSlotState;
+  if (!gameIsFinished) {
+    manageClock();
+    manageGuiTexts();
+    startCoroutine(checkGameWinState());
+  }
+  if (canCreateNewCustomer && !gameIsFinished && monitorAvailableSeats() != 0) {
+    const int free = static_cast<int>(freeSeatIndex.size());
+    if (isTutorial) {
+      // The tutorial sits its customer on the second free seat.
+      if (free >= 2) createCustomer(freeSeatIndex[1]);
+    } else {
+      int pick = TournamentService::sharedRandomInt(0, free);
+      createCustomer(freeSeatIndex[static_cast<size_t>(pick)]);
+    }
+  }
+  if (totalMoneyMade < 0) totalMoneyMade = 0;
+}
+
+int MainGameController::monitorAvailableSeats() {
+  freeSeatIndex.clear();
+  for (size_t i = 0; i < availableSeatForCustomers.size(); ++i)
+    if (availableSeatForCustomers[i]) freeSeatIndex.push_back(static_cast<int>(i));
+  return freeSeatIndex.empty() ? 0 : -1;
+}
+
+void MainGameController::createCustomer(int seat) {
+  if (seat < 0 || seat >= static_cast<int>(seatPositions.size()) ||
+      seat >= static_cast<int>(availableSeatForCustomers.size()))
+    return;
+  GameObject* tmpl = nullptr;
+  if (isTutorial) {
+    if (isTutorialCustomerPresentInScene) return;
+    int index = -1;
+    switch (TutorialManager::currentTutorialStep) {
+      case 0: index = 0; break;
+      case 6: index = 1; break;
+      case 8: index = 2; break;
+      case 11: index = 3; break;
+      default: return;  // no tutorial customer belongs to this step
+    }
+    if (index >= static_cast<int>(tutorialCustomers.size())) return;
+    tmpl = tutorialCustomers[static_cast<size_t>(index)].get();
+    if (!tmpl) return;
+    isTutorialCustomerPresentInScene = true;
+  } else {
+    if (customers.empty()) return;
+    int k = TournamentService::sharedRandomInt(0, static_cast<int>(customers.size()));
+    if (k >= 8 && k <= 10) {
+      size_t special = static_cast<size_t>(k - 8);
+      if (special >= canSpawnSpecialCustomer.size() || !canSpawnSpecialCustomer[special]) return;
+      canSpawnSpecialCustomer[special] = false;
+      tmpl = customers[static_cast<size_t>(k)].get();
+      DisableSpecialCustomer();
+    } else {
+      tmpl = customers[static_cast<size_t>(k)].get();
+    }
+    if (!tmpl) return;
+  }
+
+  canCreateNewCustomer = false;
+  startCoroutine(reactiveCustomerCreation());
+  availableSeatForCustomers[static_cast<size_t>(seat)] = false;
+  const Vec3 seatPos = seatPositions[static_cast<size_t>(seat)];
+  GameObject& customer = Engine::get().scene().instantiate(*tmpl, Vec3{-5, seatPos.y, 0.2f}, Vec3{0, 180, 0});
+  if (auto* cc = customer.getComponent<CustomerController>()) {
+    cc->mySeat = seat;
+    cc->destination = seatPos;
+  }
+}
+
+void MainGameController::DisableSpecialCustomer() {
+  for (size_t i = 0; i < canSpawnSpecialCustomer.size(); ++i) canSpawnSpecialCustomer[i] = false;
+}
+
+Task MainGameController::reactiveCustomerCreation() {
+  co_await waitSeconds(delay);
+  canCreateNewCustomer = true;
+}
+
+void MainGameController::manageClock() {
+  if (gameIsFinished) return;
+  const float t = Time::timeSinceLevelLoad();
+  if (countdownObject.get()) {
+    gameTime = static_cast<float>(availableTime) - t;
+    setText(timeText, "02 : 00");
+    return;
+  }
+  int c = 0;
+  if (gameMode == keys::kModeFreeplay) {
+    gameTime = t;
+    c = ceilSeconds(t);
+  } else if (gameMode == keys::kModeCareer) {
+    gameTime = static_cast<float>(availableTime) - t;
+    c = ceilSeconds(static_cast<float>(availableTime) - t);
+  } else if (gameMode == keys::kModeChallenge) {
+    gameTime = static_cast<float>(availableTime) - t + delayedStartTime;
+    c = ceilSeconds(gameTime);
+  } else {
+    return;
+  }
+  seconds = c % 60;
+  minutes = c / 60;
+  if (gameMode == keys::kModeChallenge && minutes <= 0 && seconds == 5 && !isTutorial)
+    if (CounterFinal* fc = finalCounter.get()) fc->LastCountDown();
+  remainingTime = twoDigits(minutes) + " : " + twoDigits(seconds);
+  setText(timeText, remainingTime);
+}
+
+void MainGameController::manageGuiTexts() {
+  setText(moneyText, "$" + std::to_string(totalMoneyMade));
+  setText(missionText, gameMode == keys::kModeChallenge ? std::string("N/A") : "$" + std::to_string(requiredBalance));
+}
+
+// ---------------------------------------------------------------- the end
+
+Task MainGameController::checkGameWinState() {
+  if (gameIsFinished) co_return;
+  PrefsStore& store = Engine::get().store();
+  const bool career = gameMode == keys::kModeCareer;
+
+  if (career && gameTime <= 0 && totalMoneyMade < requiredBalance) {
+    ToggleMainMusic();
+    gameIsFinished = true;
+    setActive(endGamePlane, true);
+    playNormalSfx(timeEndSfx);
+    co_await waitSeconds(2);
+    playNormalSfx(loseSfx);
+    co_return;
+  }
+  // A goal reached in the very frame the clock runs out counts as won: the
+  // money is there, and the match must not be left without an outcome.
+  if (career && totalMoneyMade >= requiredBalance) {
+    saveCareerProgress();
+    keys::addInt(store, keys::kPlayerMoney, store.getInt(keys::kCareerPrize));
+    gameIsFinished = true;
+    setActive(endGamePlane, true);
+    playNormalSfx(winSfx);
+    store.setFloat(keys::levelTime(store.getInt(keys::kCareerLevelId)), Time::timeSinceLevelLoad());
+    co_return;
+  }
+  if (gameMode == keys::kModeFreeplay && totalMoneyMade >= requiredBalance) {
+    playNormalSfx(winSfx);
+    co_return;
+  }
+  if (gameMode == keys::kModeChallenge && gameTime <= 0) {
+    ToggleMainMusic();
+    playNormalSfx(timeEndSfx);
+    gameIsFinished = true;
+    keys::addInt(store, keys::kPlayerMoney, totalMoneyMade);
+    setText(timeText, "00:00");
+    co_await waitSeconds(0.5);
+    tournamentEnding();
+    co_return;
+  }
+  if (TutorialManager::tutorialIsFinished) tutorialEnding();
+}
+
+void MainGameController::tournamentEnding() {
+  if (!isTutorial)
+    if (CounterFinal* fc = finalCounter.get()) fc->StopCounter();
+  setActive(gameoverPanelHolder, true);
+  setText(customersServedUI, std::to_string(totalCustomersServed));
+  const long long penalty = static_cast<long long>(totalPenalties) * globalTrashLoss;
+  if (penalty == 0) {
+    setText(totalPenaltiesUI, "0");
+  } else {
+    setText(totalPenaltiesUI, "-" + std::to_string(penalty));
+    havingMissedOrder = true;
+  }
+  if (havingMissedOrder) {
+    perfectionBonusScore = 0;
+    setText(perfectBonusLable, "Perfection Bonus (No screw ups):");
+  } else {
+    perfectionBonusScore = 500;
+  }
+  setText(perfectionBonusUI, std::to_string(perfectionBonusScore));
+  long long score = static_cast<long long>(totalMoneyMade) + perfectionBonusScore - penalty;
+  if (score < 0) score = 0;
+  if (score > INT32_MAX) score = INT32_MAX;
+  finalMoney = static_cast<int>(score);
+  setText(gameoverPanelMoneyMadeUI, std::to_string(totalMoneyMade));
+  setText(gameoverPanelFinalScoreUI, std::to_string(finalMoney / 10));
+  ForceCustomersToLeave();
+  if (!isTutorial) TryToSubmitScore();
+  auto hooks = onGameoverPanelShown;
+  for (auto& hook : hooks)
+    if (hook) hook();
+}
+
+void MainGameController::tutorialEnding() {
+  ToggleMainMusic();
+  gameIsFinished = true;
+  setText(timeText, "00:00");
+  if (VoSfxPlayer* sfx = VoSfxPlayer::instance.get())
+    sfx->PlaySfx(Engine::get().cosmeticRandom().range(4, 7), false, 1);
+  setActive(gameoverPanelHolder, true);
+  setText(totalPenaltiesUI, "0");
+  setText(gameoverPanelMoneyMadeUI, "N/A");
+  setText(gameoverPanelFinalScoreUI, "N/A");
+  setText(customersServedUI, "1");
+  setText(endPanelLabelUI, "Congratulations!");
+  setActive(submitScoreButton, false);
+  setActive(retryButton, false);
+  setActive(tutorialModeIndicatorUI, true);
+  setActive(finalScoreBlockUI, false);
+  if (UiText* done = tutorialIsCompletedUI.get()) done->gameObject().setActive(true);
+  auto hooks = onGameoverPanelShown;
+  for (auto& hook : hooks)
+    if (hook) hook();
+}
+
+void MainGameController::saveCareerProgress() {
+  PrefsStore& store = Engine::get().store();
+  const int level = store.getInt(keys::kCareerLevelId);
+  const int advance = store.getInt(keys::kUserLevelAdvance);
+  if (advance < level) store.setInt(keys::kUserLevelAdvance, advance + 1);
+}
+
+void MainGameController::ForceCustomersToLeave() {
+  for (GameObject* obj : Engine::get().scene().findAllWithTag("customer")) {
+    // Run on the customer itself, so the walk out ends with the customer
+    // rather than outliving it.
+    if (auto* cc = obj->getComponent<CustomerController>()) cc->startCoroutine(cc->leave());
+  }
+}
+
+void MainGameController::TryToSubmitScore() {
+  Ref<MainGameController> self(this);
+  const int score = finalMoney;
+  TournamentService::submitFinalScore(
+      score,
+      [self] {
+        if (MainGameController* c = self.get()) c->OnSuccess();
+      },
+      [self, score](std::string reason) {
+        if (MainGameController* c = self.get()) c->OnFailure(reason);
+        else TournamentService::showResultsWithScore(score);
+      });
+}
+
+void MainGameController::OnSuccess() {}
+
+void MainGameController::OnFailure(const std::string& reason) {
+  log::info("MainGameController: score submission failed (" + reason + "); showing the service's results");
+  TournamentService::showResultsWithScore(finalMoney);
+}
+
+void MainGameController::GoBackToTournament() {
+  if (isAlreadyGone) return;
+  isAlreadyGone = true;
+  TournamentService::returnToLobby();
+}
+
+// ---------------------------------------------------------------- sound
+
+void MainGameController::playNormalSfx(const audio::ClipPtr& clip) {
+  playGated(gameObject().getComponent<AudioSource>(), clip);
+}
+
+void MainGameController::playSfx(const audio::ClipPtr& clip) {
+  if (!VoMusicPlayer::globalSoundState) return;
+  if (auto* src = gameObject().getComponent<AudioSource>()) src->playOneShot(clip);
+}
+
+void MainGameController::ToggleMainMusic() {
+  if (VoMusicPlayer* music = VoMusicPlayer::instance.get()) music->ToggleMusic();
+}
+
+// ---------------------------------------------------------------- dump
+
+void MainGameController::dump(nlohmann::json& out) const {
+  out["remainingTime"] = remainingTime;
+  out["seconds"] = seconds;
+  out["minutes"] = minutes;
+  out["delay"] = delay;
+  out["delayedStartTime"] = delayedStartTime;
+  out["availableTime"] = availableTime;
+  out["freeplayGoalBallance"] = freeplayGoalBallance;
+  out["canCreateNewCustomer"] = canCreateNewCustomer;
+  out["finalMoney"] = finalMoney;
+  out["isAlreadyGone"] = isAlreadyGone;
+  out["availableSeatForCustomers"] = availableSeatForCustomers;
+  out["canSpawnSpecialCustomer"] = canSpawnSpecialCustomer;
+  out["freeSeatIndex"] = freeSeatIndex;
+  out["currentScreenRatio"] = currentScreenRatio;
+  out["ratioDiff"] = ratioDiff;
+  if (const GameObject* cam = mainCam.get())
+    if (auto* c = cam->getComponent<Camera>()) out["cameraSize"] = c->orthographicSize;
+  out["countdownObject"] = countdownObject.get() != nullptr;
+}
+
+}  // namespace ss

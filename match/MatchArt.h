@@ -1,0 +1,8 @@
+// The match's pictures: the top bar and its pills, the tutorial badge, the
+// countdown numbers, the game-over panel, buttons and the career end plane.
+#pragma once
+
+namespace ss {
+// Paints every match picture once per process.
+void paintMatchArt();
+}  // namespace ss

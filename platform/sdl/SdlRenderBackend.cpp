@@ -1,0 +1,237 @@
+#include "platform/sdl/SdlRenderBackend.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/draw/Png.h"
+
+namespace ss::sdl {
+
+namespace {
+
+uint8_t channel(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+
+std::optional<draw::Font> loadFont(const std::string& path) {
+  auto font = draw::Font::load(path);
+  if (!font) log::error("could not load the font '" + path + "'; texts will not be drawn");
+  return font;
+}
+
+// One piece of a wrapped span: texture range [t0, t1) within 0..1 and the part
+// [d0, d1) of the destination it fills, both as fractions.
+struct Span {
+  float t0, t1, d0, d1;
+};
+
+// Splits the texture range [a, b) (any real numbers, b > a, at most a couple of
+// periods long) at whole numbers, so a scrolled picture wraps around.
+std::vector<Span> wrapSpans(float a, float b) {
+  std::vector<Span> out;
+  const float len = b - a;
+  if (len <= 0) return out;
+  float k = std::floor(a);
+  for (int guard = 0; guard < 4 && k < b; ++guard, k += 1.f) {
+    const float s = std::max(a, k), e = std::min(b, k + 1.f);
+    if (e - s > 1e-6f) out.push_back({s - k, e - k, (s - a) / len, (e - a) / len});
+  }
+  return out;
+}
+
+}  // namespace
+
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, RenderConfig config)
+    : renderer_(renderer),
+      config_(std::move(config)),
+      atlas_(renderer, config_.linearSprites),
+      texts_(renderer, loadFont(config_.fontPath)) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  draw::Image white(1, 1, draw::Color{1, 1, 1, 1});
+  white_ = uploadImage(renderer_, white, false);
+  makeTarget();
+}
+
+SdlRenderBackend::~SdlRenderBackend() {
+  if (renderer_) SDL_SetRenderTarget(renderer_, nullptr);
+}
+
+void SdlRenderBackend::makeTarget() {
+  target_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                  std::max(1, config_.width), std::max(1, config_.height)));
+  if (!target_) {
+    log::error(std::string("could not create the frame texture: ") + SDL_GetError());
+    return;
+  }
+  SDL_SetTextureBlendMode(target_.get(), SDL_BLENDMODE_NONE);
+  // Only used while a window's size and the frame's differ for a moment (mid-resize).
+  SDL_SetTextureScaleMode(target_.get(), SDL_ScaleModeLinear);
+}
+
+void SdlRenderBackend::resize(int width, int height) {
+  if (width == config_.width && height == config_.height && target_) return;
+  config_.width = width;
+  config_.height = height;
+  makeTarget();
+}
+
+void SdlRenderBackend::beginFrame(Color clear) {
+  atlas_.sync(SpriteRegistry::get());
+  inFrame_ = true;
+  SDL_SetRenderTarget(renderer_, target_.get());
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, channel(clear.r), channel(clear.g), channel(clear.b), 255);
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderBackend::drawTextured(SDL_Texture* tex, SDL_Rect src, const DrawItem& item, Color tint) {
+  if (!tex || item.w <= 0 || item.h <= 0 || src.w <= 0 || src.h <= 0) return;
+  SDL_SetTextureColorMod(tex, channel(tint.r), channel(tint.g), channel(tint.b));
+  SDL_SetTextureAlphaMod(tex, channel(tint.a));
+
+  // Image space runs top-down while a texture offset scrolls up, hence the minus on y.
+  const float u0 = item.u0 + item.offset.x, u1 = item.u1 + item.offset.x;
+  const float v0 = item.v0 - item.offset.y, v1 = item.v1 - item.offset.y;
+  const bool wraps = item.offset.x != 0 || item.offset.y != 0;
+  const std::vector<Span> us = wraps ? wrapSpans(u0, u1) : std::vector<Span>{{u0, u1, 0, 1}};
+  const std::vector<Span> vs = wraps ? wrapSpans(v0, v1) : std::vector<Span>{{v0, v1, 0, 1}};
+  const SDL_RendererFlip flip = item.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+  const float cx = item.x + item.w * 0.5f, cy = item.y + item.h * 0.5f;
+
+  auto texel = [](int origin, int size, float t) {
+    return origin + static_cast<int>(std::lround(std::clamp(t, 0.f, 1.f) * static_cast<float>(size)));
+  };
+  for (const Span& su : us) {
+    for (const Span& sv : vs) {
+      const int sx0 = texel(src.x, src.w, su.t0), sx1 = texel(src.x, src.w, su.t1);
+      const int sy0 = texel(src.y, src.h, sv.t0), sy1 = texel(src.y, src.h, sv.t1);
+      if (sx1 <= sx0 || sy1 <= sy0) continue;
+      const SDL_Rect s{sx0, sy0, sx1 - sx0, sy1 - sy0};
+      // A mirrored picture mirrors where its pieces go, too.
+      const float d0 = item.flipX ? 1.f - su.d1 : su.d0, d1 = item.flipX ? 1.f - su.d0 : su.d1;
+      const SDL_FRect d{item.x + item.w * d0, item.y + item.h * sv.d0, item.w * (d1 - d0), item.h * (sv.d1 - sv.d0)};
+      if (item.angleDegrees == 0 && flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(renderer_, tex, &s, &d);
+      } else if (item.angleDegrees == 0) {
+        // Each piece mirrored in place (its own centre): the software and GL
+        // renderers agree on that, not on a flip about an off-centre point.
+        SDL_RenderCopyExF(renderer_, tex, &s, &d, 0.0, nullptr, flip);
+      } else {
+        const SDL_FPoint centre{cx - d.x, cy - d.y};
+        // SDL turns clockwise on screen; a draw item's angle turns counter-clockwise, as a
+        // rotation about the world's z axis looks through the camera.
+        SDL_RenderCopyExF(renderer_, tex, &s, &d, -static_cast<double>(item.angleDegrees), &centre, flip);
+      }
+    }
+  }
+}
+
+void SdlRenderBackend::drawSprite(const DrawItem& item) {
+  SpriteAtlas::Source src = atlas_.source(item.sprite);
+  if (!src.texture) return;
+  drawTextured(src.texture, src.rect, item, item.color);
+}
+
+void SdlRenderBackend::drawText(const DrawItem& item) {
+  const TextCache::Label* label = texts_.get(item.text, item.textStyle);
+  if (!label) return;
+  DrawItem plain = item;
+  plain.offset = {};
+  plain.flipX = false;
+  const SDL_Rect all{0, 0, label->texW, label->texH};
+  if (label->outline) drawTextured(label->outline.get(), all, plain, Color{1, 1, 1, item.color.a});
+  drawTextured(label->fill.get(), all, plain, item.color);
+}
+
+SDL_Texture* SdlRenderBackend::rawTexture(const std::shared_ptr<RawTexture>& raw) {
+  if (!raw || raw->image.empty()) return nullptr;
+  RawEntry& e = raws_[raw.get()];
+  const bool sameOwner = e.owner.lock() == raw;
+  if (!sameOwner || !e.texture || e.w != raw->image.width() || e.h != raw->image.height() ||
+      e.bilinear != raw->bilinear) {
+    e = RawEntry{raw, raw->version, raw->bilinear, raw->image.width(), raw->image.height(),
+                 uploadImage(renderer_, raw->image, raw->bilinear)};
+  } else if (e.version != raw->version) {
+    updateImage(e.texture.get(), raw->image);
+    e.version = raw->version;
+  }
+  e.lastUsed = framesDrawn_;
+  return e.texture.get();
+}
+
+void SdlRenderBackend::drawRaw(const DrawItem& item) {
+  SDL_Texture* tex = rawTexture(item.raw);
+  if (!tex) return;
+  // SDL never wraps: a stretched texture is clamped at its edges, as raw images want.
+  drawTextured(tex, {0, 0, item.raw->image.width(), item.raw->image.height()}, item, item.color);
+}
+
+void SdlRenderBackend::draw(const DrawItem& item) {
+  if (!inFrame_ || !target_) return;
+  switch (item.kind) {
+    case DrawItem::Kind::Sprite: drawSprite(item); break;
+    case DrawItem::Kind::Text: drawText(item); break;
+    case DrawItem::Kind::Raw: drawRaw(item); break;
+    case DrawItem::Kind::Rect: {
+      DrawItem plain = item;
+      plain.u0 = plain.v0 = 0;
+      plain.u1 = plain.v1 = 1;
+      plain.offset = {};
+      drawTextured(white_.get(), {0, 0, 1, 1}, plain, item.color);
+      break;
+    }
+  }
+}
+
+void SdlRenderBackend::endFrame() {
+  inFrame_ = false;
+  ++framesDrawn_;
+  texts_.endFrame();
+  std::erase_if(raws_, [&](const auto& e) {
+    return e.second.owner.expired() || framesDrawn_ - e.second.lastUsed > TextCache::kKeepFrames;
+  });
+  if (config_.presentToWindow) present();
+}
+
+void SdlRenderBackend::present() {
+  if (!target_) return;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, target_.get(), nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
+}
+
+Vec2 SdlRenderBackend::measureText(const std::string& text, const TextStyle& style) {
+  return texts_.measure(text, style);
+}
+
+draw::Image SdlRenderBackend::readPixels() {
+  if (!target_) return {};
+  draw::Image img(config_.width, config_.height);
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, target_.get());
+  // ABGR8888 is R, G, B, A in memory on little-endian machines: our Image layout.
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, img.data(), img.pitch()) != 0) {
+    log::error(std::string("could not read the frame back: ") + SDL_GetError());
+    img = {};
+  }
+  SDL_SetRenderTarget(renderer_, previous);
+  return img;
+}
+
+bool SdlRenderBackend::saveScreenshot(const std::string& path) {
+  draw::Image img = readPixels();
+  if (img.empty()) return false;
+  // The frame is opaque; the read-back of a target may carry the blend's alpha.
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) img.at(x, y).a = 255;
+  if (!draw::writePng(img, path)) {
+    log::error("could not write the screenshot '" + path + "'");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace ss::sdl

@@ -1,0 +1,85 @@
+// The RenderBackend on an SDL_Renderer. Every frame is drawn into an off-screen
+// target texture of the game's screen size; in a window, endFrame() then copies
+// it to the window and presents. So a screenshot is exactly what the window
+// shows, and a headless run (software renderer, dummy video driver) draws the
+// very same picture, byte for byte the same from run to run.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/render/RenderBackend.h"
+#include "platform/sdl/SdlTexture.h"
+#include "platform/sdl/SpriteAtlas.h"
+#include "platform/sdl/TextCache.h"
+
+namespace ss::sdl {
+
+struct RenderConfig {
+  std::string fontPath;  // TrueType font for every label
+  int width = 1080;      // the game's screen, in pixels
+  int height = 1920;
+  bool presentToWindow = false;  // copy to the renderer's window at endFrame()
+  bool linearSprites = true;     // bilinear scaling of sprites and labels
+};
+
+class SdlRenderBackend final : public RenderBackend {
+ public:
+  SdlRenderBackend(SDL_Renderer* renderer, RenderConfig config);
+  ~SdlRenderBackend() override;
+  SdlRenderBackend(const SdlRenderBackend&) = delete;
+  SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
+
+  // False when the target texture could not be made (nothing will be drawn).
+  bool ok() const { return static_cast<bool>(target_); }
+  bool hasFont() const { return texts_.hasFont(); }
+  // A new screen size (window resized); the next frame draws at it.
+  void resize(int width, int height);
+  int width() const { return config_.width; }
+  int height() const { return config_.height; }
+
+  void beginFrame(Color clear) override;
+  void draw(const DrawItem& item) override;
+  void endFrame() override;
+  Vec2 measureText(const std::string& text, const TextStyle& style) override;
+  bool saveScreenshot(const std::string& path) override;
+
+  // Shows the last frame again (a window frame in which the game did not step).
+  void present();
+  // The last finished frame, read back from the target.
+  draw::Image readPixels();
+  uint64_t framesDrawn() const { return framesDrawn_; }
+  size_t cachedTexts() const { return texts_.size(); }
+  const SpriteAtlas& atlas() const { return atlas_; }
+
+ private:
+  void makeTarget();
+  void drawTextured(SDL_Texture* tex, SDL_Rect src, const DrawItem& item, Color tint);
+  void drawSprite(const DrawItem& item);
+  void drawText(const DrawItem& item);
+  void drawRaw(const DrawItem& item);
+  SDL_Texture* rawTexture(const std::shared_ptr<RawTexture>& raw);
+
+  struct RawEntry {
+    std::weak_ptr<RawTexture> owner;
+    uint64_t version = 0;
+    bool bilinear = true;
+    int w = 0, h = 0;
+    TexturePtr texture;
+    uint64_t lastUsed = 0;
+  };
+
+  SDL_Renderer* renderer_;
+  RenderConfig config_;
+  TexturePtr target_;
+  TexturePtr white_;  // 1x1, for plain rectangles
+  SpriteAtlas atlas_;
+  TextCache texts_;
+  std::map<const RawTexture*, RawEntry> raws_;
+  uint64_t framesDrawn_ = 0;
+  bool inFrame_ = false;
+};
+
+}  // namespace ss::sdl

@@ -1,0 +1,37 @@
+#include "platform/sdl/SdlTexture.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace ss::sdl {
+
+bool updateImage(SDL_Texture* texture, const draw::Image& image) {
+  std::vector<uint8_t> argb(static_cast<size_t>(image.pitch()) * static_cast<size_t>(image.height()));
+  // Our images are R,G,B,A in memory: SDL's ABGR8888 on little-endian machines,
+  // which SDL_PIXELFORMAT_RGBA32 names on any byte order.
+  if (SDL_ConvertPixels(image.width(), image.height(), SDL_PIXELFORMAT_RGBA32, image.data(), image.pitch(),
+                        SDL_PIXELFORMAT_ARGB8888, argb.data(), image.pitch()) != 0)
+    return false;
+  return SDL_UpdateTexture(texture, nullptr, argb.data(), image.pitch()) == 0;
+}
+
+TexturePtr uploadImage(SDL_Renderer* renderer, const draw::Image& image, bool linear) {
+  if (image.empty()) return {};
+  TexturePtr tex(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width(),
+                                   image.height()));
+  if (!tex) {
+    log::error(std::string("could not create a texture: ") + SDL_GetError());
+    return {};
+  }
+  SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(tex.get(), linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  if (!updateImage(tex.get(), image)) {
+    log::error(std::string("could not upload a texture: ") + SDL_GetError());
+    return {};
+  }
+  return tex;
+}
+
+}  // namespace ss::sdl

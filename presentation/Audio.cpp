@@ -1,0 +1,139 @@
+// The music player (one per run, kept across scene loads) with the sound and
+// vibration flags, the numbered effect player, interface effects, the On/Off
+// switches and the haptics gate.
+#include "presentation/Audio.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/ui/Ui.h"
+#include "state/StoreKeys.h"
+
+namespace ss {
+
+// ---------------------------------------------------------------- VoMusicPlayer
+
+void VoMusicPlayer::awake() {
+  Engine::get().dontDestroyOnLoad(gameObject());
+  instance = this;
+  if (!MainSource) MainSource = gameObject().getComponent<AudioSource>();
+  PrefsStore& store = Engine::get().store();
+  if (!store.hasKey(keys::kInited)) {
+    store.setInt(keys::kInited, 1);
+    store.setInt(keys::kSoundState, 1);
+    store.setInt(keys::kMusicState, 1);
+    store.setInt(keys::kVibrationState, 1);
+  }
+  globalSoundState = store.getInt(keys::kSoundState) == 1;
+  if (store.getInt(keys::kMusicState) == 0) ToggleMusic();
+  globalVibrationState = store.getInt(keys::kVibrationState) == 1;
+}
+
+void VoMusicPlayer::start() { playSfx(main); }
+
+void VoMusicPlayer::playSfx(const audio::ClipPtr& clip) {
+  AudioSource* src = MainSource.get();
+  if (!src) return;
+  src->clip = clip;
+  src->play();
+}
+
+void VoMusicPlayer::ToggleMusic() {
+  if (AudioSource* src = MainSource.get()) src->setMute(!src->mute());
+}
+
+void VoMusicPlayer::UnMuteMainMusic() {
+  if (AudioSource* src = MainSource.get(); src && src->mute()) src->setMute(false);
+}
+
+void VoMusicPlayer::ToggleSound() { globalSoundState = !globalSoundState; }
+
+void VoMusicPlayer::ToggleVibration() { globalVibrationState = !globalVibrationState; }
+
+void VoMusicPlayer::dump(nlohmann::json& out) const {
+  AudioSource* src = MainSource.get();
+  out["musicMuted"] = src ? src->mute() : true;
+  out["musicPlaying"] = src ? src->isPlaying() : false;
+}
+
+// ---------------------------------------------------------------- VoSfxPlayer
+
+void VoSfxPlayer::awake() {
+  instance = this;
+  source_ = gameObject().getComponent<AudioSource>();
+}
+
+void VoSfxPlayer::PlaySfx(int sfxID, bool muteOthers, float vol) {
+  (void)muteOthers;  // every caller passes false and it never had an effect
+  if (!VoMusicPlayer::globalSoundState) return;
+  if (sfxID < 0 || sfxID >= static_cast<int>(availableSfx.size())) return;
+  if (AudioSource* src = source_.get()) src->playOneShot(availableSfx[static_cast<size_t>(sfxID)], vol);
+}
+
+// ---------------------------------------------------------------- SfxPlayer
+
+void SfxPlayer::playSfx(int index) {
+  if (index < 0 || index >= static_cast<int>(Sfx.size())) return;
+  playGated(gameObject().getComponent<AudioSource>(), Sfx[static_cast<size_t>(index)]);
+}
+
+// ---------------------------------------------------------------- ButtonStateController
+
+void ButtonStateController::start() {
+  currentState = Engine::get().store().getInt(prefsCode, 1);
+  refresh();
+}
+
+void ButtonStateController::refresh() {
+  if (GameObject* img = buttonImage.get()) {
+    if (auto* widget = img->getComponent<UiImage>()) {
+      // Anything but 1 shows the off picture, like the label below.
+      size_t idx = currentState == 1 ? 1 : 0;
+      if (idx < availableStates.size()) widget->sprite = availableStates[idx];
+    }
+  }
+  if (UiText* label = labelTextUI.get()) label->text = currentState == 1 ? "On" : "Off";
+}
+
+void ButtonStateController::ChangeButtonState() {
+  currentState = currentState == 0 ? 1 : 0;
+  Engine::get().store().setInt(prefsCode, currentState);
+  refresh();
+}
+
+void ButtonStateController::ChangeSoundState() {
+  if (VoMusicPlayer* p = VoMusicPlayer::instance.get()) p->ToggleSound();
+}
+
+void ButtonStateController::ChangeMusicState() {
+  if (VoMusicPlayer* p = VoMusicPlayer::instance.get()) p->ToggleMusic();
+}
+
+void ButtonStateController::ChangeVibrationState() {
+  if (VoMusicPlayer* p = VoMusicPlayer::instance.get()) p->ToggleVibration();
+}
+
+void ButtonStateController::dump(nlohmann::json& out) const {
+  out["prefsCode"] = prefsCode;
+  out["currentState"] = currentState;
+}
+
+// ---------------------------------------------------------------- HapticsManager
+
+void HapticsManager::awake() { instance = this; }
+
+void HapticsManager::lightImpact() {
+  if (!VoMusicPlayer::globalVibrationState) return;
+  Engine::get().haptics().lightImpact();
+}
+
+void lightImpact() {
+  if (HapticsManager* h = HapticsManager::instance.get()) h->lightImpact();
+}
+
+void playGated(AudioSource* source, const audio::ClipPtr& clip) {
+  if (!VoMusicPlayer::globalSoundState || !source) return;
+  source->clip = clip;
+  if (!source->isPlaying()) source->play();
+}
+
+}  // namespace ss

@@ -1,0 +1,226 @@
+// The small effects: heartbeat pulse, rising money text, blinking image,
+// scrolling texture, gradient background, self-removal and the coin burst.
+#include "presentation/Effects.h"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/draw/Color.h"
+#include "engine/tween/Tween.h"
+#include "presentation/Audio.h"
+
+namespace ss {
+
+// ---------------------------------------------------------------- heartbeat
+
+void HeartBeatAnimationEffect::start() {
+  animationFlag = true;
+  const Vec3 s = transform().localScale();
+  startScaleX = s.x;
+  startScaleY = s.y;
+  endScaleX = startScaleX * intensity;
+  endScaleY = startScaleY * intensity;
+}
+
+void HeartBeatAnimationEffect::update() {
+  if (!animationFlag) return;
+  animationFlag = false;
+  startCoroutine(beat());
+}
+
+Task HeartBeatAnimationEffect::beat() {
+  co_await waitSeconds(0.1);
+  auto setXY = [this](float x, float y) {
+    Vec3 s = transform().localScale();
+    transform().setLocalScale({x, y, s.z});
+  };
+  float t = 0;
+  do {
+    t += Time::deltaTime() * 5.5f * animSpeed;
+    setXY(smoothstep(startScaleX, endScaleX, t), smoothstep(startScaleY, endScaleY, t));
+    co_await nextFrame();
+  } while (t <= 1);
+  if (transform().localScale().x >= endScaleX) {
+    float r = 0;
+    while (r <= 1) {
+      r += 2 * Time::deltaTime() * animSpeed;
+      setXY(smoothstep(endScaleX, startScaleX, r), smoothstep(endScaleY, startScaleY, r));
+      co_await nextFrame();
+    }
+  }
+  // A beat that did not come back down leaves the object still: it is not re-armed.
+  if (transform().localScale().x <= startScaleX) {
+    co_await waitSeconds(0.1);
+    animationFlag = true;
+  }
+}
+
+// ---------------------------------------------------------------- rising money text
+
+void TextMeshController::start() {
+  startingSize = transform().localScale();
+  startCoroutine(rise());
+}
+
+Task TextMeshController::rise() {
+  if (auto* tm = gameObject().getComponent<TextMesh>()) tm->text = myText;
+  // Growth and rise are per frame on purpose: the text pops faster on faster frames.
+  while (transform().localScale().x < 1.0f) {
+    Vec3 s = transform().localScale();
+    transform().setLocalScale({s.x + 0.045f, s.y + 0.045f, s.z});
+    transform().translate({0, 0.025f, 0});
+    co_await nextFrame();
+  }
+  float timer = 2;
+  for (;;) {
+    timer -= 2 * Time::deltaTime();
+    transform().translate({0, 0.005f, 0});
+    if (timer <= 0) {
+      scene().destroy(gameObject());
+      co_return;
+    }
+    co_await nextFrame();
+  }
+}
+
+void TextMeshController::dump(nlohmann::json& out) const {
+  Component::dump(out);
+  out["myText"] = myText;
+}
+
+// ---------------------------------------------------------------- blinking image
+
+void Fade::awake() { fadeOut(); }
+
+void Fade::fadeOut() {
+  GameObject* img = image.get();
+  if (!img) return;
+  Ref<Fade> self(this);
+  Tweens::play(Tweens::alphaTo(*img, 0, 1))->setEase(Ease::Linear).onComplete([self] {
+    if (Fade* f = self.get()) f->fadeIn();
+  });
+}
+
+void Fade::fadeIn() {
+  GameObject* img = image.get();
+  if (!img) return;
+  Ref<Fade> self(this);
+  Tweens::play(Tweens::alphaTo(*img, 1, 1))->setEase(Ease::Linear).onComplete([self] {
+    if (Fade* f = self.get()) f->fadeOut();
+  });
+}
+
+// ---------------------------------------------------------------- scrolling texture
+
+void TextureScroller::lateUpdate() {
+  offset += damper * Time::deltaTime();
+  if (auto* r = gameObject().getComponent<SpriteRenderer>()) r->material.textureOffset = {0, offset};
+}
+
+// ---------------------------------------------------------------- gradient background
+
+void GradientBackground::awake() {
+  backgroundTexture = std::make_shared<RawTexture>();
+  backgroundTexture->image = draw::Image(1, 2);
+  backgroundTexture->clampWrap = true;
+  backgroundTexture->bilinear = true;
+  SetColor(bottomColor, topColor);
+}
+
+void GradientBackground::SetColor(Color color1, Color color2) {
+  if (!backgroundTexture) return;
+  auto px = [](Color c) { return draw::toRgba8(draw::Color{c.r, c.g, c.b, c.a}); };
+  // Image rows run top to bottom: row 1 is the bottom pixel.
+  backgroundTexture->image.at(0, 1) = px(color1);
+  backgroundTexture->image.at(0, 0) = px(color2);
+  ++backgroundTexture->version;
+  if (UiRawImage* raw = image.get()) raw->texture = backgroundTexture;
+}
+
+// ---------------------------------------------------------------- self-removal
+
+void FastDestroy::start() { scene().destroy(gameObject(), delay); }
+
+// ---------------------------------------------------------------- coin burst
+
+namespace {
+
+// Where the coins fly: the coin counter's marker, else straight up off the burst.
+Vec3 coinTargetPoint(Scene& scene, Vec3 from) {
+  if (GameObject* t = scene.find("CoinTarget")) return t->transform().position();
+  if (GameObject* t = scene.findWithTag("DummyCoinCollectionTarget")) return t->transform().position();
+  return from + Vec3{0, 6, 0};
+}
+
+float easeOutBack(float t) {
+  const float c1 = 1.70158f, c3 = c1 + 1;
+  const float u = t - 1;
+  return 1 + c3 * u * u * u + c1 * u * u;
+}
+
+Task flyCoin(Ref<GameObject> coinRef) {
+  GameObject* coin = coinRef.get();
+  if (!coin) co_return;
+  const Vec3 p = coin->transform().position();
+  float t = 0;
+  do {
+    t += Time::deltaTime() * 2.8f;
+    coin = coinRef.get();
+    if (!coin) co_return;
+    const Vec3 target = coinTargetPoint(coin->scene(), p);
+    coin->transform().setPosition({smoothstep(p.x, target.x, t), smoothstep(p.y, target.y, t), p.z});
+    // Coins shrink a little as they reach the counter, like they drop into it.
+    const float s = 1.f - 0.35f * clamp01(t);
+    coin->transform().setLocalScale({s, s, 1});
+    co_await nextFrame();
+  } while (t < 1);
+  if (coinRef.get()) coinRef->setActive(false);
+  if (VoSfxPlayer* sfx = VoSfxPlayer::instance.get()) sfx->PlaySfx(9, false, 1);
+}
+
+}  // namespace
+
+void CoinReward::start() { startCoroutine(burst()); }
+
+Task CoinReward::burst() {
+  // The coins pop out in a ring with a small overshoot, then fly one by one.
+  std::vector<Ref<GameObject>> made;
+  std::vector<Vec3> dirs;
+  if (GameObject* tmpl = coinTemplate.get()) {
+    const int n = coins < 0 ? 0 : coins;
+    Rng& rng = Engine::get().cosmeticRandom();
+    for (int i = 0; i < n; ++i) {
+      GameObject& c = scene().instantiate(*tmpl, transform().position(), Vec3{}, &gameObject());
+      c.name = "Coin-" + std::to_string(i);
+      c.setActive(true);
+      c.transform().setLocalScale({0.2f, 0.2f, 1});
+      const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(n) + rng.range(-0.3f, 0.3f);
+      const float r = rng.range(0.45f, 0.7f);
+      dirs.push_back({std::cos(a) * r, std::sin(a) * r * 0.8f + 0.25f, -0.01f * static_cast<float>(i)});
+      made.emplace_back(&c);
+    }
+  }
+  const Vec3 centre = transform().position();
+  float t = 0;
+  while (t < 1) {
+    t += Time::deltaTime();
+    const float k = easeOutBack(clamp01(t / 0.45f));
+    const float pop = 0.2f + 0.8f * clamp01(t / 0.3f);
+    for (size_t i = 0; i < made.size(); ++i) {
+      if (GameObject* c = made[i].get()) {
+        c->transform().setPosition(centre + dirs[i] * k);
+        c->transform().setLocalScale({pop, pop, 1});
+      }
+    }
+    co_await nextFrame();
+  }
+  for (auto& c : made) {
+    co_await waitSeconds(0.2);
+    startCoroutine(flyCoin(c));
+  }
+  co_await waitSeconds(1.0);
+  scene().destroy(gameObject());
+}
+
+}  // namespace ss

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Installs every Debian 12 package that building, running and testing the game
+# needs. Safe to run again: packages already present are skipped. Run it as
+# root, or as a user who may use sudo.
+set -euo pipefail
+
+PACKAGES=(
+  # build tools
+  cmake ninja-build g++ pkg-config
+  # libraries the game links
+  libsdl2-dev libstb-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev libfmt-dev
+  # the font every label is drawn with
+  fonts-dejavu-core
+  # tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # window tests: a virtual display, synthetic clicks and keys, image tools
+  xvfb xdotool imagemagick
+)
+
+if [ "$(id -u)" -eq 0 ]; then
+  SUDO=()
+elif command -v sudo >/dev/null 2>&1; then
+  SUDO=(sudo)
+else
+  echo "setup: run this as root, or install sudo" >&2
+  exit 1
+fi
+
+missing=()
+for pkg in "${PACKAGES[@]}"; do
+  if dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+    echo "setup: $pkg is already installed"
+  else
+    missing+=("$pkg")
+  fi
+done
+
+if [ "${#missing[@]}" -eq 0 ]; then
+  echo "setup: nothing to install"
+  exit 0
+fi
+
+echo "setup: installing ${missing[*]}"
+# sudo drops the environment, so the frontend is passed on the command line.
+"${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update
+"${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+echo "setup: done"

@@ -1,0 +1,56 @@
+// Every persistent key the game reads or writes, by its exact stored name, and
+// the small typed readers that give each its default.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "state/PrefsStore.h"
+
+namespace ss::keys {
+
+inline constexpr std::string_view kInited = "Inited";
+inline constexpr std::string_view kSoundState = "SoundState";
+inline constexpr std::string_view kMusicState = "MusicState";
+inline constexpr std::string_view kVibrationState = "VibrationState";
+inline constexpr std::string_view kPlayerMoney = "PlayerMoney";
+inline constexpr std::string_view kAvailableCandy = "AvailableCandy";
+inline constexpr std::string_view kShopItemPrefix = "shopItem-";
+inline constexpr std::string_view kGameMode = "gameMode";
+inline constexpr std::string_view kIsTutorial = "IsTutorial";
+inline constexpr std::string_view kTrainingCompleted = "TraningCompleted";
+inline constexpr std::string_view kUserLevelAdvance = "userLevelAdvance";
+inline constexpr std::string_view kCareerLevelId = "careerLevelID";
+inline constexpr std::string_view kCareerPrize = "careerPrize";
+inline constexpr std::string_view kCareerGoal = "careerGoalBallance";
+inline constexpr std::string_view kCareerTime = "careerAvailableTime";
+inline constexpr std::string_view kAvailableProducts = "availableProducts";
+inline constexpr std::string_view kCareerProductPrefix = "careerProduct_";
+inline constexpr std::string_view kCanUseCandy = "canUseCandy";
+inline constexpr std::string_view kLevelLocation = "levelLocation";
+inline constexpr std::string_view kLevelTimePrefix = "Level-";
+
+// The three modes "gameMode" may hold.
+inline constexpr std::string_view kModeChallenge = "CHALLENGE";
+inline constexpr std::string_view kModeFreeplay = "FREEPLAY";
+inline constexpr std::string_view kModeCareer = "CAREER";
+
+// Numbered keys: the number in decimal without leading zeros ("shopItem-1").
+inline std::string numbered(std::string_view prefix, int n) { return std::string(prefix) + std::to_string(n); }
+inline std::string shopItem(int n) { return numbered(kShopItemPrefix, n); }
+inline std::string careerProduct(int n) { return numbered(kCareerProductPrefix, n); }
+inline std::string levelTime(int n) { return numbered(kLevelTimePrefix, n); }
+
+// A stored boolean is true only when it equals 1.
+inline bool flag(const PrefsStore& store, std::string_view key) { return store.getInt(key, 0) == 1; }
+
+// Adds to an int key without ever wrapping around.
+inline void addInt(PrefsStore& store, std::string_view key, int amount) {
+  long long v = static_cast<long long>(store.getInt(key, 0)) + amount;
+  if (v > INT32_MAX) v = INT32_MAX;
+  if (v < INT32_MIN) v = INT32_MIN;
+  store.setInt(key, static_cast<int32_t>(v));
+}
+
+}  // namespace ss::keys

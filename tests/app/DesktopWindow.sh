@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The desktop game in a real window on a virtual X display: it opens, follows
+# a resize, takes a click, quits on Escape with exit code 0, and writes its
+# dump and screenshot on the way out. Skipped (77) without xvfb-run or xdotool.
+# Usage: DesktopWindow.sh <stack-serve> <scratch folder> [scene expected after the click]
+set -euo pipefail
+exe=$1 work=$2 expect_scene=${3:-}
+command -v xvfb-run >/dev/null && command -v xdotool >/dev/null || { echo "xvfb-run or xdotool missing"; exit 77; }
+rm -rf "$work" && mkdir -p "$work"
+
+# SDL's X11 and GL path loads system libraries (dbus, the GL driver) that keep
+# a few allocations to the end; they are not ours to fix, so leak checks stay
+# with the headless tests.
+export ASAN_OPTIONS=detect_leaks=0
+
+cat >"$work/drive.sh" <<'DRIVE'
+set -u
+exe=$1 work=$2
+"$exe" --store "$work/prefs.sqlite" --seconds 60 --size 540x960 \
+  --dump "$work/window.json" --screenshot "$work/window.png" &
+pid=$!
+wid=$(timeout 120 xdotool search --sync --onlyvisible --name "Stack & Serve" | head -1)
+[ -n "$wid" ] || { echo "no window appeared"; kill $pid; exit 1; }
+sleep 1
+xdotool windowsize "$wid" 600 800
+sleep 1
+# The middle of the menu (the stand-in menu's Play button).
+xdotool mousemove --window "$wid" 300 500 click 1
+sleep 1
+xdotool key --window "$wid" Escape
+wait $pid
+DRIVE
+
+set +e
+timeout 180 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/drive.sh" "$exe" "$work" >"$work/log.txt" 2>&1
+rc=$?
+set -e
+cat "$work/log.txt"
+[ "$rc" -eq 0 ] || { echo "stack-serve exited with $rc"; exit 1; }
+[ -s "$work/window.json" ] && [ -s "$work/window.png" ] || { echo "no dump or screenshot"; exit 1; }
+
+# The screenshot has the resized window's size (PNG header: width and height, big-endian).
+read -r -a ihdr <<<"$(od -An -tu1 -j16 -N8 "$work/window.png")"
+width=$(( (ihdr[0] << 24) | (ihdr[1] << 16) | (ihdr[2] << 8) | ihdr[3] ))
+height=$(( (ihdr[4] << 24) | (ihdr[5] << 16) | (ihdr[6] << 8) | ihdr[7] ))
+[ "$width" -eq 600 ] && [ "$height" -eq 800 ] || { echo "screenshot is ${width}x${height}, expected 600x800"; exit 1; }
+
+# Escape ended the run long before its 60 seconds.
+frame=$(grep -m1 '"frame"' "$work/window.json" | tr -dc '0-9')
+[ "$frame" -lt 2400 ] || { echo "the run went on to frame $frame: Escape did not quit"; exit 1; }
+if [ -n "$expect_scene" ]; then
+  grep -q "\"scene\": \"$expect_scene\"" "$work/window.json" || { echo "the click did not lead to $expect_scene"; exit 1; }
+fi
+echo "window test passed (frame $frame)"

@@ -1,0 +1,165 @@
+// A small kitchen for customer tests: fake recipes, ingredients and drinks, two
+// plates, a match controller holding the seats, the real effect and customer
+// templates, an engine with an in-memory store, and 60 Hz frames.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "content/KitchenLayout.h"
+#include "content/SceneParts.h"
+#include "content/Sounds.h"
+#include "customers/CustomerController.h"
+#include "drinks/SideRequestMover.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/Collider.h"
+#include "kitchen/PlateController.h"
+#include "kitchen/ProductManager.h"
+#include "kitchen/ProductMover.h"
+#include "match/MainGameController.h"
+#include "platform/store/MemoryPrefsStore.h"
+#include "platform/tournament/TournamentService.h"
+#include "presentation/Audio.h"
+#include "tutorial/TutorialManager.h"
+
+namespace ss::test {
+
+struct Recipe {
+  std::vector<int> ids;
+  int price;
+};
+
+// The lab's menu: product 1 is the tutorial's first burger, product 2 begins with 5.
+inline const std::vector<Recipe>& labRecipes() {
+  static const std::vector<Recipe> r{{{1, 2, 10}, 80}, {{1, 2, 5, 4, 10}, 100}, {{5, 3, 10}, 90}, {{1, 6, 7, 2, 10}, 120}};
+  return r;
+}
+
+class CustomerLab {
+ public:
+  static constexpr double kDt = 1.0 / 60.0;
+
+  explicit CustomerLab(uint64_t seed = 7) : seed_(seed) {
+    TournamentService::resetForTests();
+    TournamentService::configure({seed, seed});
+    engine_.setStore(&store_);
+    engine_.seed(seed);
+    engine_.registerScene("Lab", [this](Scene& s) { build(s); });
+  }
+  ~CustomerLab() { TournamentService::resetForTests(); }
+
+  // Loads the lab; outside the tutorial a tournament match runs, so draws come
+  // from the shared sequence.
+  void load() {
+    if (store_.getInt("IsTutorial") != 1) TournamentService::startMatch(seed_);
+    engine_.loadSceneNow("Lab");
+    VoMusicPlayer::globalSoundState = true;
+  }
+
+  Engine& engine() { return engine_; }
+  MemoryPrefsStore& store() { return store_; }
+  Scene& scene() { return engine_.scene(); }
+  MainGameController& match() { return *scene().findWithTag("GameController")->getComponent<MainGameController>(); }
+  AudioSource& sfxSource() { return *scene().find("SfxPlayer")->getComponent<AudioSource>(); }
+  GameObject& plate(int i) { return *scene().find("serverPlate-" + std::to_string(i + 1)); }
+
+  // The templates: 0-7 regular, 8-10 special; tutorial customers apart.
+  std::vector<Ref<GameObject>> customers, tutorialCustomers;
+  std::vector<Ref<GameObject>> products, ingredients, drinks;
+  SharedTemplates fx;
+
+  // Creates a customer as the match does, then gives it its seat.
+  CustomerController& spawn(GameObject& tmpl, int seat) {
+    const Vec3 at = layout::kSeats[static_cast<size_t>(seat)];
+    GameObject& c = scene().instantiate(tmpl, Vec3{-5, at.y, 0.2f}, Vec3{0, 180, 0});
+    auto* cc = c.getComponent<CustomerController>();
+    cc->mySeat = seat;
+    cc->destination = at;
+    match().availableSeatForCustomers[static_cast<size_t>(seat)] = false;
+    return *cc;
+  }
+  CustomerController& spawn(int templateIndex, int seat) {
+    return spawn(*customers[static_cast<size_t>(templateIndex)].get(), seat);
+  }
+
+  void frame() { engine_.frame(kDt, InputState{}, false); }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) frame();
+  }
+  void seconds(double s) { frames(static_cast<int>(s / kDt + 0.5)); }
+  // Frames until the predicate holds; the number of frames it took, or -1.
+  int framesUntil(const std::function<bool()>& pred, double maxSeconds) {
+    const int n = static_cast<int>(maxSeconds / kDt + 0.5);
+    for (int i = 0; i <= n; ++i) {
+      if (pred()) return i;
+      frame();
+    }
+    return -1;
+  }
+
+ private:
+  void build(Scene& s) {
+    KitchenParts kitchen;
+    DrinkParts drinksParts;
+    for (int id = 1; id <= 10; ++id) {
+      GameObject& t = s.createTemplate("Ingredient-Type-" + std::string(id < 10 ? "0" : "") + std::to_string(id));
+      t.transform().setLocalScale({0.02f, 0.01f, 0.012f});
+      t.addComponent<SpriteRenderer>().plane = QuadPlane::XZ;
+      t.addComponent<BoxCollider>();
+      t.addComponent<ProductMover>().factoryID = id;
+      kitchen.ingredientTemplates.emplace_back(&t);
+    }
+    for (size_t i = 0; i < labRecipes().size(); ++i) {
+      GameObject& t = s.createTemplate("Product-" + std::to_string(i));
+      t.addComponent<SpriteRenderer>().plane = QuadPlane::XZ;
+      auto& pm = t.addComponent<ProductManager>();
+      pm.price = labRecipes()[i].price;
+      pm.ingredientsIDs = labRecipes()[i].ids;
+      pm.totalIngredients = static_cast<int>(pm.ingredientsIDs.size());
+      kitchen.productTemplates.emplace_back(&t);
+    }
+    for (int id = 1; id <= 4; ++id) {
+      GameObject& t = s.createTemplate("Drink-" + std::to_string(id));
+      t.addComponent<SpriteRenderer>().material = Material{.name = "drink-fresh"};
+      t.addComponent<BoxCollider>();
+      auto& m = t.addComponent<SideRequestMover>();
+      m.sideReqID = id;
+      m.sideReqPrice = 15;
+      m.beforeAfterMat = {Material{.name = "drink-fresh"}};
+      if (id == 4) m.beforeAfterMat.push_back(Material{.name = "drink-brewed"});
+      drinksParts.drinkTemplates.emplace_back(&t);
+    }
+    for (int i = 0; i < 2; ++i) {
+      GameObject& p = s.create("serverPlate-" + std::to_string(i + 1));
+      p.tag = "serverPlate";
+      p.transform().setPosition({i == 0 ? -0.8f : 0.8f, layout::kPlatesRowY, 0});
+      // Driven by the tests, not by the pointer.
+      p.addComponent<PlateController>().setEnabled(false);
+    }
+    GameObject& gc = s.create("GameController");
+    gc.tag = "GameController";
+    auto& mgc = gc.addComponent<MainGameController>();
+    mgc.seatPositions.assign(layout::kSeats.begin(), layout::kSeats.end());
+    mgc.availableSeatForCustomers.assign(layout::kSeats.size(), true);
+    mgc.setEnabled(false);  // the tests create the customers themselves
+    GameObject& sfx = s.create("SfxPlayer");
+    sfx.addComponent<AudioSource>();
+    auto& player = sfx.addComponent<VoSfxPlayer>();
+    for (int i = 0; i < 10; ++i) player.availableSfx.push_back(sound(i == 9 ? "coin" : "tap"));
+
+    fx = buildEffectTemplates(s);
+    CustomerParts parts = buildCustomers(s, kitchen, drinksParts, fx);
+    customers = parts.customers;
+    tutorialCustomers = parts.tutorialCustomers;
+    products = kitchen.productTemplates;
+    ingredients = kitchen.ingredientTemplates;
+    drinks = drinksParts.drinkTemplates;
+  }
+
+  uint64_t seed_;
+  MemoryPrefsStore store_;
+  Engine engine_;
+};
+
+}  // namespace ss::test

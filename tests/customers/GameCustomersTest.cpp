@@ -1,0 +1,78 @@
+// The customers of the real kitchen scene: a seeded tournament match meets the
+// same customers, with the same orders on the same seats, on every run.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/SceneParts.h"
+#include "customers/CustomerController.h"
+#include "tests/support/GameHarness.h"
+
+namespace ss::test {
+namespace {
+
+// The scene takes the builders as optional; these references make sure the
+// whole kitchen is part of this program.
+[[maybe_unused]] const std::uintptr_t kBuilders[] = {
+    reinterpret_cast<std::uintptr_t>(&buildKitchen), reinterpret_cast<std::uintptr_t>(&buildDrinks),
+    reinterpret_cast<std::uintptr_t>(&buildCustomers), reinterpret_cast<std::uintptr_t>(&buildEffectTemplates)};
+
+struct Seen {
+  int tenths;  // of a second after the scene loaded
+  std::string name;
+  int seat, product, drink;
+  bool drinkOnly;
+  std::vector<int> recipe;
+  bool operator==(const Seen&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Seen& s) {
+  os << "{" << s.tenths / 10.0 << " s, " << s.name << ", seat " << s.seat << ", product " << s.product << ", drink " << s.drink
+     << (s.drinkOnly ? " only" : "") << ", recipe";
+  for (int id : s.recipe) os << " " << id;
+  return os << "}";
+}
+
+std::vector<Seen> firstCustomers(uint64_t seed, double seconds) {
+  GameHarness game(seed);
+  game.load("Game");
+  std::vector<Seen> seen;
+  std::set<uint64_t> known;
+  const int frames = static_cast<int>(seconds * 60);
+  for (int i = 0; i < frames; ++i) {
+    game.frame();
+    for (CustomerController* c : game.scene().findComponents<CustomerController>()) {
+      if (!known.insert(c->gameObject().id()).second) continue;
+      seen.push_back({static_cast<int>(std::lround(game.engine().timeSinceLevelLoad() * 10)), c->customerName, c->mySeat,
+                      c->customerNeeds, c->customerSideReq, c->isOnlyAskingForDrink, c->productIngredientsIDs});
+    }
+  }
+  return seen;
+}
+
+TEST(GameCustomers, ASeededMatchMeetsTheSameCustomers) {
+  const std::vector<Seen> first = firstCustomers(42, 30);
+  ASSERT_GE(first.size(), 3u) << "customers come every 6 s from 4 s on, while seats are free";
+  EXPECT_EQ(first, firstCustomers(42, 30));
+  EXPECT_NE(first, firstCustomers(43, 30)) << "another seed, other customers";
+  for (const Seen& s : first) {
+    EXPECT_FALSE(s.recipe.empty()) << s;
+    EXPECT_EQ(s.name.rfind("Customer_", 0), 0u) << s;
+  }
+  // Pinned once from seed 42 with the kitchen's seven products and four drinks:
+  // a change of the menu, the seats or the draw order shows here first.
+  const std::vector<Seen> pinned{
+      {40, "Customer_5441", 3, 4, -1, false, {1, 4, 5, 6, 8, 10}},
+      {101, "Customer_6850", 1, 6, -1, false, {1, 2, 3, 2, 4, 5, 10}},
+      {161, "Customer_1747", 2, 2, -1, false, {1, 2, 5, 4, 10}},
+      {221, "Customer_2669", 0, 1, 3, false, {1, 2, 3, 10}},
+  };
+  EXPECT_EQ(first, pinned);
+}
+
+}  // namespace
+}  // namespace ss::test

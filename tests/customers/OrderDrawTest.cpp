@@ -1,0 +1,249 @@
+// What customers order: the draws in their order from the right source, the
+// three kinds of order, fixed orders, career menus and unusable indices.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "CustomerLab.h"
+#include "engine/core/Log.h"
+
+namespace ss::test {
+namespace {
+
+struct Drawn {
+  std::string name;
+  int product;
+  int drink;
+  bool drinkOnly;
+  bool operator==(const Drawn&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Drawn& d) {
+  return os << "{" << d.name << ", product " << d.product << ", drink " << d.drink << (d.drinkOnly ? ", drink only}" : "}");
+}
+
+Drawn drawnBy(const CustomerController& c) {
+  return {c.customerName, c.customerNeeds, c.customerSideReq, c.isOnlyAskingForDrink};
+}
+
+// The first customers of a seeded tournament match, one per regular template.
+std::vector<Drawn> firstCustomers(uint64_t seed, int count) {
+  CustomerLab lab(seed);
+  lab.load();
+  std::vector<Drawn> out;
+  for (int i = 0; i < count; ++i) out.push_back(drawnBy(lab.spawn(i % 8, i % 4)));
+  return out;
+}
+
+TEST(OrderDraw, GoldenRecordOfTheFirstCustomers) {
+  // Computed once from seed 7 and pinned: a change here changes every match.
+  const std::vector<Drawn> golden = firstCustomers(7, 6);
+  EXPECT_EQ(golden, firstCustomers(7, 6)) << "the same seed must give the same customers";
+  const std::vector<Drawn> pinned{
+      {"Customer_4251", 1, -1, false}, {"Customer_4887", 0, 0, true}, {"Customer_3867", 3, 3, true},
+      {"Customer_5312", 1, -1, false}, {"Customer_8224", 3, 2, false}, {"Customer_417", 0, 2, true},
+  };
+  EXPECT_EQ(golden, pinned);
+}
+
+TEST(OrderDraw, FollowsTheDrawOrderOnTheSharedSequence) {
+  // Replays the rules on a bare generator seeded like the match: name, product,
+  // drink chance (and drink), drink-only chance (and drink), nothing else.
+  Rng shared(11);
+  std::vector<Drawn> expected;
+  for (int i = 0; i < 12; ++i) {
+    Drawn d;
+    d.name = "Customer_" + std::to_string(intInRange(shared.value01(), 100, 10000));
+    d.product = intInRange(shared.value01(), 0, 4);
+    d.drink = 0.4f > floatInRange(shared.value01(), 0, 1) ? intInRange(shared.value01(), 0, 4) : -1;
+    d.drinkOnly = floatInRange(shared.value01(), 0, 1) < 0.2f;
+    if (d.drinkOnly) d.drink = intInRange(shared.value01(), 0, 4);
+    expected.push_back(d);
+  }
+  EXPECT_EQ(firstCustomers(11, 12), expected);
+}
+
+TEST(OrderDraw, KindsOfOrderAndTheirPictures) {
+  CustomerLab lab(3);
+  lab.load();
+  bool sawProductOnly = false, sawBoth = false, sawDrinkOnly = false;
+  for (int i = 0; i < 40 && !(sawProductOnly && sawBoth && sawDrinkOnly); ++i) {
+    CustomerController& c = lab.spawn(i % 8, i % 4);
+    GameObject* bubble = c.requestBubble.get();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_FALSE(bubble->activeSelf()) << "the bubble waits for the seat";
+    GameObject* product = c.productImage.get();
+    ASSERT_NE(product, nullptr);
+    EXPECT_EQ(product->name, "customerNeeds");
+    EXPECT_EQ(product->transform().parent(), &bubble->transform());
+    EXPECT_EQ(c.productIngredientsIDs, labRecipes()[static_cast<size_t>(c.customerNeeds)].ids);
+    ASSERT_EQ(c.helperIngredients.size(), c.productIngredientsIDs.size());
+    for (size_t k = 0; k < c.helperIngredients.size(); ++k) {
+      GameObject* icon = c.helperIngredients[k].get();
+      ASSERT_NE(icon, nullptr);
+      EXPECT_EQ(icon->name, "helperIngredient #" + std::to_string(k));
+      EXPECT_EQ(icon->tag, "ingIcon");
+      EXPECT_FALSE(icon->getComponent<ProductMover>()->enabled());
+      EXPECT_EQ(icon->getComponent<ProductMover>()->factoryID, c.productIngredientsIDs[k]);
+      EXPECT_FALSE(icon->getComponent<BoxCollider>()->enabled()) << "icons must not catch the customer's presses";
+      EXPECT_EQ(icon->getComponent<SpriteRenderer>()->enabled(), !c.isOnlyAskingForDrink);
+    }
+    const float baseScale = 1.0f;  // product templates are unscaled in the lab
+    if (c.customerSideReq == -1) {
+      sawProductOnly = true;
+      EXPECT_FALSE(c.isCloseEnoughToSideRequest);
+      EXPECT_EQ(c.sideReq.get(), nullptr);
+      EXPECT_NEAR(product->transform().lossyScale().x, 0.375f * baseScale, 1e-5);
+      EXPECT_NEAR(product->transform().localPosition().x, -0.1f, 1e-5);
+      continue;
+    }
+    GameObject* drink = c.sideReq.get();
+    ASSERT_NE(drink, nullptr);
+    EXPECT_TRUE(c.isCloseEnoughToSideRequest);
+    auto* mover = drink->getComponent<SideRequestMover>();
+    EXPECT_FALSE(mover->enabled());
+    EXPECT_EQ(mover->sideReqID, c.customerSideReq + 1);
+    EXPECT_TRUE(c.ConfirmQuickDrinks(c.customerSideReq + 1));
+    EXPECT_FALSE(c.ConfirmQuickDrinks(c.customerSideReq == 0 ? 2 : 1));
+    const std::string look = drink->getComponent<SpriteRenderer>()->material.name;
+    EXPECT_EQ(look, c.customerSideReq == 3 ? "drink-brewed" : "drink-fresh");
+    if (c.isOnlyAskingForDrink) {
+      sawDrinkOnly = true;
+      EXPECT_TRUE(c.mainOrderIsFulfilled);
+      EXPECT_FALSE(product->activeSelf());
+      EXPECT_NEAR(drink->transform().lossyScale().x, 0.49f * 1.5f, 1e-5);
+      EXPECT_NEAR(drink->transform().localPosition().x, 0.f, 1e-5);
+    } else {
+      sawBoth = true;
+      EXPECT_FALSE(c.mainOrderIsFulfilled);
+      EXPECT_NEAR(product->transform().lossyScale().x, 0.3f * baseScale, 1e-5);
+      EXPECT_NEAR(drink->transform().lossyScale().x, 0.49f, 1e-5);
+      EXPECT_NEAR(drink->transform().localPosition().x, -0.05f, 1e-5);
+      // The product moved up 0.3 above the anchor to make room for the drink.
+      EXPECT_NEAR(product->transform().position().y - c.positionDummy->transform().position().y, 0.3f, 1e-4);
+      EXPECT_NEAR(drink->transform().position().y - c.positionDummy->transform().position().y, -0.375f, 1e-4);
+    }
+  }
+  EXPECT_TRUE(sawProductOnly && sawBoth && sawDrinkOnly);
+}
+
+TEST(OrderDraw, FixedProductMakesOneDrawFewer) {
+  CustomerLab lab(5);
+  lab.load();
+  lab.customers[0]->getComponent<CustomerController>()->customerNeeds = 3;
+  lab.customers[0]->getComponent<CustomerController>()->askingSideRequestChance = 0;
+  lab.customers[0]->getComponent<CustomerController>()->sideReqWithNoMainOrderChance = 0;
+  CustomerController& c = lab.spawn(0, 0);
+  EXPECT_EQ(c.customerNeeds, 3);
+  EXPECT_EQ(c.productIngredientsIDs, labRecipes()[3].ids);
+  // Name, drink chance, drink-only chance: three values, and the fourth is next.
+  Rng shared(5);
+  for (int i = 0; i < 3; ++i) shared.value01();
+  EXPECT_EQ(TournamentService::sharedRandomValue(), shared.value01());
+}
+
+TEST(OrderDraw, ChancesAndFixedDrinks) {
+  CustomerLab lab(9);
+  lab.load();
+  auto* t = lab.customers[1]->getComponent<CustomerController>();
+  t->askingSideRequestChance = 0;
+  for (int i = 0; i < 30; ++i) {
+    CustomerController& c = lab.spawn(1, i % 4);
+    EXPECT_TRUE(c.customerSideReq == -1 || c.isOnlyAskingForDrink) << "no drink with a product at chance 0";
+  }
+  t->askingSideRequestChance = 1;
+  t->sideReqWithNoMainOrderChance = 0;
+  for (int i = 0; i < 10; ++i) {
+    CustomerController& c = lab.spawn(1, i % 4);
+    EXPECT_FALSE(c.isOnlyAskingForDrink);
+    EXPECT_NE(c.customerSideReq, -1);
+  }
+  t->sideReqWithNoMainOrderChance = 1;
+  t->customerSidereqNeeds = 2;
+  CustomerController& c = lab.spawn(1, 0);
+  EXPECT_TRUE(c.isOnlyAskingForDrink);
+  EXPECT_EQ(c.customerSideReq, 2) << "the fixed drink replaces the one drawn with the product";
+}
+
+TEST(OrderDraw, CareerMenuFromTheStore) {
+  CustomerLab lab(13);
+  lab.store().setString("gameMode", "CAREER");
+  lab.store().setInt("availableProducts", 2);
+  lab.store().setInt("careerProduct_0", 4);
+  lab.store().setInt("careerProduct_1", 1);
+  lab.load();
+  std::set<int> seen;
+  for (int i = 0; i < 24; ++i) seen.insert(lab.spawn(i % 8, i % 4).customerNeeds);
+  EXPECT_EQ(seen, (std::set<int>{0, 3}));
+}
+
+TEST(OrderDraw, UnusableIndicesFallBackAndWarn) {
+  std::vector<std::string> warnings;
+  log::setSink([&](log::Level l, std::string_view m) {
+    if (l == log::Level::Warn) warnings.emplace_back(m);
+  });
+  CustomerLab lab(17);
+  lab.store().setString("gameMode", "CAREER");
+  lab.store().setInt("availableProducts", 1);
+  lab.store().setInt("careerProduct_0", 42);  // no such product
+  lab.load();
+  warnings.clear();
+  CustomerController& c = lab.spawn(0, 0);
+  EXPECT_EQ(c.customerNeeds, 3) << "held at the last product";
+  EXPECT_EQ(c.productIngredientsIDs, labRecipes()[3].ids);
+  ASSERT_NE(c.productImage.get(), nullptr);
+  EXPECT_FALSE(warnings.empty());
+
+  auto* t = lab.customers[2]->getComponent<CustomerController>();
+  t->sideReqWithNoMainOrderChance = 1;
+  t->customerSidereqNeeds = 9;
+  t->customerNeeds = -4;
+  CustomerController& d = lab.spawn(2, 1);
+  EXPECT_EQ(d.customerSideReq, 3);
+  EXPECT_EQ(d.customerNeeds, 0);
+  ASSERT_NE(d.sideReq.get(), nullptr);
+  log::setSink(nullptr);
+}
+
+TEST(OrderDraw, TutorialDrawsLocallyAndFollowsTheScript) {
+  CustomerLab lab(21);
+  lab.store().setInt("IsTutorial", 1);
+  lab.load();
+  ASSERT_TRUE(MainGameController::isTutorial);
+  const float untouched = Rng(21).value01();
+  // Outside a match the service answers from its local generator: it must be unused.
+  TournamentService::startMatch(21);
+  std::vector<CustomerController*> t;
+  for (int i = 0; i < 4; ++i) t.push_back(&lab.spawn(*lab.tutorialCustomers[static_cast<size_t>(i)].get(), i));
+  EXPECT_EQ(TournamentService::sharedRandomValue(), untouched);
+
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(t[static_cast<size_t>(i)]->tutorialCustomerID, i + 1);
+  EXPECT_EQ(t[0]->productIngredientsIDs, (std::vector<int>{1, 2, 5, 4, 10}));
+  EXPECT_EQ(t[0]->customerSideReq, -1);
+  EXPECT_TRUE(t[1]->isOnlyAskingForDrink);
+  EXPECT_EQ(t[1]->customerSideReq + 1, 4) << "the coffee";
+  EXPECT_TRUE(t[2]->isOnlyAskingForDrink);
+  EXPECT_EQ(t[2]->customerSideReq + 1, 3) << "the cold drink";
+  EXPECT_FALSE(t[3]->isOnlyAskingForDrink);
+  EXPECT_EQ(t[3]->customerSideReq, -1);
+  ASSERT_FALSE(t[3]->productIngredientsIDs.empty());
+  EXPECT_EQ(t[3]->productIngredientsIDs.front(), 5);
+}
+
+TEST(OrderDraw, SpecialCustomersAreSpecial) {
+  CustomerLab lab(23);
+  lab.load();
+  ASSERT_EQ(lab.customers.size(), 11u);
+  auto field = [&](int i) { return lab.customers[static_cast<size_t>(i)]->getComponent<CustomerController>(); };
+  EXPECT_LT(field(8)->customerPatience, 30) << "the critic is impatient";
+  EXPECT_EQ(field(8)->askingSideRequestChance, 1) << "and always has a drink with the meal";
+  const CustomerController& vip = lab.spawn(9, 0);
+  EXPECT_EQ(vip.productIngredientsIDs, labRecipes()[3].ids) << "the VIP orders the dearest product";
+  EXPECT_GT(field(10)->customerPatience, 30) << "grandma waits long";
+  EXPECT_LT(field(10)->customerMoveSpeed, 3);
+}
+
+}  // namespace
+}  // namespace ss::test

@@ -1,0 +1,214 @@
+// Deliveries and payment: right and wrong plates and drinks in either order,
+// candy, the sums paid, the money text, the coins and the celebration.
+#include <gtest/gtest.h>
+
+#include "CustomerLab.h"
+#include "presentation/Effects.h"
+
+namespace ss::test {
+namespace {
+
+struct Order {
+  int product = 1;   // fixed product index (1: price 100)
+  bool drink = false;
+  bool drinkOnly = false;
+};
+
+CustomerController& orderFrom(CustomerLab& lab, int seat, Order o) {
+  auto* t = lab.customers[static_cast<size_t>(seat)]->getComponent<CustomerController>();
+  t->customerNeeds = o.product;
+  t->askingSideRequestChance = o.drink ? 1.f : 0.f;
+  t->sideReqWithNoMainOrderChance = o.drinkOnly ? 1.f : 0.f;
+  return lab.spawn(seat, seat);
+}
+
+int frames(double s) { return static_cast<int>(s * 60 + 0.5); }
+
+TEST(Payment, SumsOfTheRules) {
+  struct Case {
+    const char* what;
+    Order order;
+    double servedAfter;  // seconds from creation to the payment
+    bool item1, item2, item3;
+    int product, drink, speed, upgrades;
+  };
+  const Case cases[] = {
+      {"half rounds up to even 16", {}, 14.5, false, false, false, 100, 0, 16, 0},
+      {"half rounds down to even 12", {}, 17.5, false, false, false, 100, 0, 12, 0},
+      {"late: no speed bonus", {}, 31, false, false, false, 100, 0, 0, 0},
+      {"product, drink, items 1 and 3", {.drink = true}, 40, true, false, true, 100, 15, 0, 14},
+      {"drink only, every upgrade", {.drinkOnly = true}, 20, true, true, true, 0, 15, 10, 21},
+      {"item 2 alone", {.product = 2}, 25, false, true, false, 90, 0, 5, 7},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    CustomerLab lab;
+    lab.store().setInt("shopItem-1", k.item1);
+    lab.store().setInt("shopItem-2", k.item2);
+    lab.store().setInt("shopItem-3", k.item3);
+    lab.load();
+    CustomerController& c = orderFrom(lab, 0, k.order);
+    // A customer waits 25 s after it sits: later payments move its clock back.
+    const double stepped = std::min(k.servedAfter, 20.0);
+    c.creationTime -= k.servedAfter - stepped;
+    const bool paysInLateStep = k.order.drink || k.order.drinkOnly;
+    lab.frames(frames(stepped) - (paysInLateStep ? 1 : 0));
+    if (k.order.drink) c.receiveOrder(c.productIngredientsIDs);
+    if (paysInLateStep) {
+      EXPECT_EQ(MainGameController::totalMoneyMade, 0);
+      c.receiveSideRequest(c.customerSideReq + 1);
+      lab.frame();  // the late step pays
+    } else {
+      c.receiveOrder(c.productIngredientsIDs);
+    }
+    const int total = k.product + k.drink + k.speed + k.upgrades;
+    EXPECT_EQ(c.lastPayment.product, k.product);
+    EXPECT_EQ(c.lastPayment.drink, k.drink);
+    EXPECT_EQ(c.lastPayment.speed, k.speed);
+    EXPECT_EQ(c.lastPayment.upgrades, k.upgrades);
+    EXPECT_EQ(MainGameController::totalMoneyMade, total);
+    EXPECT_EQ(MainGameController::totalCustomersServed, 1);
+    EXPECT_EQ(c.moodIndex, 2);
+    GameObject* text = lab.scene().find("MoneyText");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getComponent<TextMeshController>()->myText, "$" + std::to_string(total));
+    EXPECT_NEAR(text->transform().position().z, c.transform().position().z - 0.8f, 1e-5);
+    ASSERT_NE(lab.scene().find("CoinBurst"), nullptr);
+    // Paid once only.
+    lab.frames(3);
+    EXPECT_EQ(MainGameController::totalMoneyMade, total);
+  }
+}
+
+TEST(Payment, ProductThenDrinkAndDrinkThenProduct) {
+  for (const bool drinkFirst : {false, true}) {
+    SCOPED_TRACE(drinkFirst ? "drink first" : "product first");
+    CustomerLab lab;
+    lab.load();
+    CustomerController& c = orderFrom(lab, 1, {.drink = true});
+    lab.framesUntil([&] { return c.isOnSeat; }, 5);
+    lab.frame();
+    auto* body = c.customerBody->getComponent<SpriteRenderer>();
+    if (drinkFirst) {
+      c.receiveSideRequest(c.customerSideReq + 1);
+      EXPECT_FALSE(c.sideReq->getComponent<SpriteRenderer>()->enabled());
+      EXPECT_TRUE(c.sideRequestIsFulfilled);
+      EXPECT_EQ(body->material.color, (Color{0.5f, 0.5f, 0.5f, 1})) << "the blink, until the next mood reset";
+      lab.frame();
+      EXPECT_EQ(body->material.color, (Color{1, 1, 1, 1}));
+      lab.seconds(0.2);
+      EXPECT_EQ(MainGameController::totalMoneyMade, 0) << "still waits for the product";
+      EXPECT_FALSE(c.isLeaving);
+      c.receiveOrder(c.productIngredientsIDs);
+    } else {
+      c.receiveOrder(c.productIngredientsIDs);
+      EXPECT_TRUE(c.mainOrderIsFulfilled);
+      EXPECT_FALSE(c.productImage->getComponent<SpriteRenderer>()->enabled());
+      for (auto& icon : c.helperIngredients) EXPECT_FALSE(icon->getComponent<SpriteRenderer>()->enabled());
+      lab.frames(2);
+      EXPECT_EQ(MainGameController::totalMoneyMade, 0) << "still waits for the drink";
+      c.receiveSideRequest(c.customerSideReq + 1);
+    }
+    EXPECT_EQ(MainGameController::totalMoneyMade, 0);
+    lab.frame();
+    EXPECT_GT(MainGameController::totalMoneyMade, 115);
+    EXPECT_TRUE(c.isLeaving);
+    EXPECT_FALSE(MainGameController::havingMissedOrder);
+  }
+}
+
+TEST(Payment, WrongPlateOrDrinkSendsItAwayAngry) {
+  struct Case {
+    const char* what;
+    bool drink;
+    std::function<void(CustomerController&)> give;
+  };
+  const Case cases[] = {
+      {"stack in another order", false,
+       [](CustomerController& c) {
+         auto ids = c.productIngredientsIDs;
+         std::swap(ids[0], ids[1]);
+         c.receiveOrder(ids);
+       }},
+      {"one piece short", false,
+       [](CustomerController& c) {
+         auto ids = c.productIngredientsIDs;
+         ids.pop_back();
+         c.receiveOrder(ids);
+       }},
+      {"another drink", true, [](CustomerController& c) { c.receiveSideRequest(c.customerSideReq == 0 ? 2 : 1); }},
+      {"a drink nobody asked for", false, [](CustomerController& c) { c.receiveSideRequest(1); }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    CustomerLab lab;
+    lab.load();
+    CustomerController& c = orderFrom(lab, 2, {.drink = k.drink});
+    lab.framesUntil([&] { return c.isOnSeat; }, 5);
+    k.give(c);
+    lab.frames(2);
+    EXPECT_EQ(c.moodIndex, 3);
+    EXPECT_EQ(c.customerBody->getComponent<SpriteRenderer>()->material.name, "customer-2-angry");
+    EXPECT_TRUE(c.isLeaving);
+    EXPECT_TRUE(MainGameController::havingMissedOrder);
+    EXPECT_EQ(MainGameController::totalMoneyMade, 0);
+    EXPECT_EQ(MainGameController::totalCustomersServed, 0);
+  }
+}
+
+TEST(Payment, QuickOrderTestComparesIdByIdAndChangesNothing) {
+  CustomerLab lab;
+  lab.load();
+  CustomerController& c = orderFrom(lab, 0, {.product = 1});
+  EXPECT_TRUE(c.ConfirmQuickOrder({1, 2, 5, 4, 10}));
+  EXPECT_FALSE(c.ConfirmQuickOrder({1, 2, 4, 5, 10}));
+  EXPECT_FALSE(c.ConfirmQuickOrder({1, 2, 5, 4, 10, 10}));
+  EXPECT_FALSE(c.ConfirmQuickOrder({}));
+  EXPECT_FALSE(c.ConfirmQuickDrinks(1)) << "no drink ordered";
+  EXPECT_FALSE(c.isLeaving);
+  EXPECT_FALSE(c.mainOrderIsFulfilled);
+}
+
+TEST(Payment, CandyRefillsPatienceAndUsesOneFromTheStore) {
+  for (const int stock : {3, 0}) {
+    CustomerLab lab;
+    lab.store().setInt("AvailableCandy", stock);
+    lab.load();
+    CustomerController& c = orderFrom(lab, 3, {});
+    lab.framesUntil([&] { return c.isOnSeat; }, 5);
+    lab.frame();
+    c.currentCustomerPatience = 5;
+    lab.frame();
+    EXPECT_EQ(c.moodIndex, 1);
+    c.receiveCandy();
+    EXPECT_EQ(c.currentCustomerPatience, c.customerPatience);
+    EXPECT_EQ(c.patienceBarFgPivot->transform().localScale().y, 1);
+    lab.frame();
+    EXPECT_EQ(c.moodIndex, 0);
+    EXPECT_EQ(lab.store().getInt("AvailableCandy"), std::max(0, stock - 1));
+  }
+}
+
+TEST(Payment, CelebrationOnlyForAHappyCustomer) {
+  for (const bool happy : {true, false}) {
+    SCOPED_TRACE(happy ? "half patience or more" : "less than half");
+    CustomerLab lab;
+    lab.load();
+    CustomerController& c = orderFrom(lab, 0, {});
+    lab.framesUntil([&] { return c.isOnSeat; }, 5);
+    lab.frame();
+    if (!happy) c.currentCustomerPatience = 14.9f;
+    const int sounds = lab.sfxSource().oneShots();
+    c.receiveOrder(c.productIngredientsIDs);
+    lab.seconds(0.25);
+    EXPECT_EQ(lab.scene().find("VisualGfx"), nullptr);
+    lab.seconds(0.1);
+    EXPECT_EQ(lab.scene().find("VisualGfx") != nullptr, happy);
+    EXPECT_EQ(lab.sfxSource().oneShots() - sounds, happy ? 1 : 0);
+    lab.seconds(2);
+    EXPECT_EQ(lab.scene().find("VisualGfx"), nullptr) << "the celebration removes itself";
+  }
+}
+
+}  // namespace
+}  // namespace ss::test

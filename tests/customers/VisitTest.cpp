@@ -1,0 +1,176 @@
+// A customer's visit: the walk in, the patience drain and its moods and
+// colours, the plate reach test, and leaving with the seat freed.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "CustomerLab.h"
+
+namespace ss::test {
+namespace {
+
+TEST(Visit, LeftAloneItRunsOutOfPatienceAndLeaves) {
+  CustomerLab lab;
+  lab.load();
+  CustomerController& c = lab.spawn(0, 2);
+  Ref<GameObject> obj(&c.gameObject());
+  const float startY = c.startingPosition.y;
+  ASSERT_EQ(c.customerPatience, 30);
+
+  // The walk: along x at 3 units a second on a bobbing line 0.3 below the start.
+  float maxBob = 0;
+  const int walk = lab.framesUntil([&] {
+    maxBob = std::max(maxBob, std::fabs(c.transform().position().y - (startY - 0.3f)));
+    return c.isOnSeat;
+  }, 10);
+  ASSERT_GT(walk, 0);
+  EXPECT_NEAR(walk / 60.0, (0.7 + 5) / 3.0, 2.0 / 60);
+  EXPECT_LE(maxBob, 1.f / 14 + 1e-4f);
+  EXPECT_GT(maxBob, 0.03f);
+  EXPECT_TRUE(c.requestBubble->activeSelf());
+  EXPECT_TRUE(c.patienceBarMain->activeSelf());
+
+  // Calm, then impatient at half after 12.5 s, then out after 25 s.
+  const int half = lab.framesUntil([&] { return c.moodIndex == 1; }, 20);
+  EXPECT_NEAR(half, 750, 2);
+  EXPECT_EQ(c.patienceBarBody->material.name, "customer-bar-yellow");
+  const int out = lab.framesUntil([&] { return c.isLeaving; }, 20);
+  EXPECT_NEAR(half + out, 1500, 2) << "out of patience 25 s after sitting down";
+  EXPECT_TRUE(MainGameController::havingMissedOrder);
+  EXPECT_FALSE(c.patienceBarMain->activeSelf());
+  EXPECT_EQ(c.gameObject().tag, "Untagged");
+  EXPECT_EQ(c.moodIndex, 1) << "leaves with its last mood";
+  EXPECT_EQ(MainGameController::totalMoneyMade, 0);
+
+  // Walks off to the right; the seat is free again in the frame it passes x = 6.
+  float lastX = 0;
+  const int gone = lab.framesUntil([&] {
+    if (GameObject* o = obj.get()) lastX = o->transform().position().x;
+    return lab.match().availableSeatForCustomers[2];
+  }, 10);
+  ASSERT_GE(gone, 0);
+  // lastX is from the frame before: still short of 6, and one step from it.
+  EXPECT_LT(lastX, 6.f);
+  EXPECT_GE(lastX + 3.f / 60 + 1e-4f, 6.f);
+  EXPECT_EQ(obj.get(), nullptr) << "destroyed at the end of that frame";
+}
+
+TEST(Visit, DrainFollowsGameTimeNotFrames) {
+  CustomerLab lab;
+  lab.load();
+  CustomerController& c = lab.spawn(1, 0);
+  lab.framesUntil([&] { return c.isOnSeat; }, 5);
+  lab.frame();  // the drain starts on the next per-frame step
+  const float before = c.currentCustomerPatience;
+  for (int i = 0; i < 300; ++i) lab.engine().frame(1.0 / 30, InputState{}, false);  // 10 s at 30 fps
+  EXPECT_NEAR(before - c.currentCustomerPatience, 12.f, 0.05f);
+  // Paused: nothing drains.
+  lab.engine().setTimeScale(0);
+  const float paused = c.currentCustomerPatience;
+  lab.frames(120);
+  EXPECT_EQ(c.currentCustomerPatience, paused);
+  lab.engine().setTimeScale(1);
+  // The bar's fill follows the patience.
+  EXPECT_NEAR(c.patienceBarFgPivot->transform().localScale().y, c.currentCustomerPatience / 30.f, 0.01f);
+  EXPECT_EQ(c.patienceBarFgPivot->transform().localScale().z, 100);
+}
+
+TEST(Visit, MatchEndStopsTheDrain) {
+  CustomerLab lab;
+  lab.load();
+  CustomerController& c = lab.spawn(1, 1);
+  lab.framesUntil([&] { return c.isOnSeat; }, 5);
+  lab.seconds(2);
+  MainGameController::gameIsFinished = true;
+  lab.frames(2);
+  const float frozen = c.currentCustomerPatience;
+  lab.seconds(40);
+  EXPECT_EQ(c.currentCustomerPatience, frozen);
+  EXPECT_FALSE(c.isLeaving);
+  EXPECT_FALSE(MainGameController::havingMissedOrder);
+}
+
+TEST(Visit, BarColourByRemainingPatience) {
+  CustomerLab lab;
+  lab.load();
+  CustomerController& c = lab.spawn(0, 0);
+  struct Case {
+    float patience;
+    const char* look;
+  };
+  // Beyond full or below zero the fill keeps its look: each case starts from blue.
+  const Case cases[] = {{30, "customer-bar-green"}, {15.01f, "customer-bar-green"}, {15, "customer-bar-yellow"},
+                        {7.51f, "customer-bar-yellow"}, {7.5f, "customer-bar-red"}, {0, "customer-bar-red"},
+                        {30.5f, "blue"}, {-0.5f, "blue"}};
+  for (const Case& k : cases) {
+    c.patienceBarBody->material.name = "blue";
+    c.currentCustomerPatience = k.patience;
+    c.UpdatePatienceBarColor();
+    EXPECT_EQ(c.patienceBarBody->material.name, k.look) << "patience " << k.patience;
+  }
+}
+
+TEST(Visit, MoodLooksAndReachTint) {
+  CustomerLab lab;
+  lab.load();
+  CustomerController& c = lab.spawn(3, 1);
+  lab.framesUntil([&] { return c.isOnSeat; }, 5);
+  lab.frame();
+  auto* body = c.customerBody->getComponent<SpriteRenderer>();
+  EXPECT_EQ(body->material.name, "customer-3-calm");
+  c.currentCustomerPatience = 10;
+  lab.frame();
+  EXPECT_EQ(body->material.name, "customer-3-impatient");
+
+  // The nearest plate, while dragged, tints the customer when within 1.1 of
+  // the customer or of its bubble.
+  GameObject& plate = lab.plate(1);
+  auto* pc = plate.getComponent<PlateController>();
+  const Vec3 bubble = c.requestBubble->transform().position();
+  plate.transform().setPosition(bubble + Vec3{0, -1.09f, 0});
+  lab.frame();
+  EXPECT_FALSE(c.isCloseEnoughToDelivery) << "not dragged: no test";
+  pc->isReadyToServe = true;
+  lab.frame();
+  EXPECT_TRUE(c.isCloseEnoughToDelivery);
+  EXPECT_EQ(body->material.color, (Color{0.5f, 0.5f, 0.5f, 1}));
+  plate.transform().setPosition(bubble + Vec3{0, 1.11f, 0});
+  lab.frame();
+  EXPECT_FALSE(c.isCloseEnoughToDelivery);
+  EXPECT_EQ(body->material.color, (Color{1, 1, 1, 1}));
+  plate.transform().setPosition(c.transform().position() + Vec3{0.5f, 0, 0});
+  pc->isReadyToServe = false;
+  lab.frame();
+  EXPECT_FALSE(c.isCloseEnoughToDelivery) << "keeps its last value while the plate is not dragged";
+}
+
+TEST(Visit, NearestPlateTakesTheFirstOfEqualDistances) {
+  CustomerLab lab;
+  lab.load();
+  const CustomerController& c = lab.spawn(0, 0);
+  struct Case {
+    std::vector<float> d;
+    Vec2 want;
+  };
+  const Case cases[] = {{{}, {1000000, -1}}, {{3, 1, 1}, {1, 1}}, {{2, 2}, {2, 0}}, {{2000000}, {1000000, -1}}};
+  for (const Case& k : cases) EXPECT_EQ(c.findMinInArray(k.d), k.want);
+}
+
+TEST(Visit, ServedBeforeReachingTheSeatStillLeavesAndFreesIt) {
+  CustomerLab lab;
+  lab.load();
+  lab.customers[4]->getComponent<CustomerController>()->sideReqWithNoMainOrderChance = 0;
+  lab.customers[4]->getComponent<CustomerController>()->askingSideRequestChance = 0;
+  CustomerController& c = lab.spawn(4, 3);
+  Ref<GameObject> obj(&c.gameObject());
+  lab.seconds(0.5);
+  c.receiveOrder(c.productIngredientsIDs);
+  EXPECT_TRUE(c.isLeaving);
+  EXPECT_GT(MainGameController::totalMoneyMade, 0);
+  const int gone = lab.framesUntil([&] { return obj.get() == nullptr; }, 10);
+  ASSERT_GE(gone, 0);
+  EXPECT_TRUE(lab.match().availableSeatForCustomers[3]);
+}
+
+}  // namespace
+}  // namespace ss::test

@@ -1,0 +1,93 @@
+// Ingredient dispensers: one piece per pick, the held-item rule, the re-arm
+// time, the closed kitchen, and the ready and raw pieces' names, tags,
+// colliders and scales.
+#include <gtest/gtest.h>
+
+#include "engine/physics/Collider.h"
+#include "tests/kitchen/KitchenLab.h"
+
+namespace ss::test {
+namespace {
+
+int piecesNamed(KitchenLab& lab, const std::string& name) {
+  int n = 0;
+  for (const auto& o : lab.scene().objects())
+    if (!o->isDestroyed() && o->name == name) ++n;
+  return n;
+}
+
+TEST(Dispenser, ReadyAndRawPiecesComeOutAsTheirDispenserSays) {
+  struct Case {
+    const char* dispenser;
+    const char* name;
+    const char* tag;
+    bool collider;
+    float scaleZ;
+  };
+  for (const Case& c : {Case{"Ingredient-01", "Ingredient-Type-01", "deliveryQueueItem", false, 0.05f},
+                        Case{"Ingredient-02", "Ingredient-Type-02-RAW", "rawIngredient", true, 0.06f}}) {
+    SCOPED_TRACE(c.dispenser);
+    KitchenLab lab;
+    lab.open();
+    lab.downAt(lab.screenPointOf(c.dispenser));
+    lab.frame();
+    ASSERT_EQ(piecesNamed(lab, c.name), 1);
+    GameObject* piece = lab.scene().find(c.name);
+    EXPECT_EQ(piece->tag, c.tag);
+    EXPECT_EQ(piece->getComponent<BoxCollider>()->enabled(), c.collider);
+    EXPECT_FLOAT_EQ(piece->transform().localScale().z, c.scaleZ);
+    EXPECT_TRUE(IngredientsController::itemIsInHand);
+    // From its first frame it follows the finger, 0.55 above it and half as big again.
+    lab.moveWorld({0, -1, 0});
+    lab.frame();
+    EXPECT_NEAR(piece->transform().position().y, -1 + 0.55f, 1e-3);
+    EXPECT_FLOAT_EQ(piece->transform().position().z, -0.5f);
+    EXPECT_FLOAT_EQ(piece->transform().localScale().x, 0.085f * 1.5f);
+  }
+}
+
+TEST(Dispenser, OnePiecePerPickAndNoneWithinTheRearmTime) {
+  KitchenLab lab;
+  lab.open();
+  const Vec2 at = lab.screenPointOf("Ingredient-01");
+  // Sliding the finger on over the same dispenser while the piece is held makes nothing more.
+  lab.downAt(at);
+  lab.frame();
+  for (int i = 0; i < 5; ++i) {
+    lab.moveTo(at + Vec2{static_cast<float>(i), 0});
+    lab.frame();
+  }
+  EXPECT_EQ(piecesNamed(lab, "Ingredient-Type-01"), 1);
+  lab.release();  // far from the plates: the piece is thrown away
+  lab.frame();
+  EXPECT_EQ(piecesNamed(lab, "Ingredient-Type-01"), 0);
+
+  // Picked again 0.1 s after the first piece's 0.25 s re-arm started: nothing.
+  lab.downAt(at);
+  lab.frame();
+  EXPECT_EQ(piecesNamed(lab, "Ingredient-Type-01"), 0);
+  lab.release();
+  lab.seconds(0.25);
+  lab.downAt(at);
+  lab.frame();
+  EXPECT_EQ(piecesNamed(lab, "Ingredient-Type-01"), 1);
+}
+
+TEST(Dispenser, MakesNothingBeforeTheKitchenOpensOrAfterItCloses) {
+  KitchenLab lab;
+  lab.load("Game");
+  lab.frames(30);  // the start countdown is running
+  ASSERT_FALSE(MainGameController::gameIsStarted);
+  lab.press("Ingredient-01");
+  EXPECT_EQ(piecesNamed(lab, "Ingredient-Type-01"), 0);
+
+  lab.until([] { return MainGameController::gameIsStarted; }, 6);
+  lab.controller().setEnabled(false);
+  MainGameController::gameIsFinished = true;
+  lab.press("Ingredient-01");
+  EXPECT_EQ(piecesNamed(lab, "Ingredient-Type-01"), 0);
+  MainGameController::gameIsFinished = false;
+}
+
+}  // namespace
+}  // namespace ss::test

@@ -1,0 +1,164 @@
+// The grill and the cooking of a raw patty: 3 s to cook, 5 s of keep-warm
+// time that stands still while anything is held, the drag off the grill and
+// back, the burn, and the automatic discard with its penalty and the bin lid.
+#include <gtest/gtest.h>
+
+#include "kitchen/KitchenArt.h"
+#include "tests/kitchen/KitchenLab.h"
+
+namespace ss::test {
+namespace {
+
+GameObject* pieceOnGrill(KitchenLab& lab) {
+  for (GameObject* c : lab.obj("Grill").transform().children())
+    if (!c->isDestroyed()) return c;
+  return nullptr;
+}
+
+std::string lightSprite(KitchenLab& lab) {
+  auto* r = lab.obj("GrillLight").getComponent<SpriteRenderer>();
+  return SpriteRegistry::get().name(r->material.sprite);
+}
+
+std::string lidSprite(KitchenLab& lab) {
+  auto* r = lab.obj("TrashBin").getComponent<SpriteRenderer>();
+  return SpriteRegistry::get().name(r->material.sprite);
+}
+
+// Frames from now until the predicate holds (-1 when it does not within the time).
+int framesUntil(KitchenLab& lab, const std::function<bool()>& pred, double maxSeconds) {
+  for (int i = 0; i <= static_cast<int>(maxSeconds * 60); ++i) {
+    if (pred()) return i;
+    lab.frame();
+  }
+  return -1;
+}
+
+TEST(Grill, CooksInThreeSecondsAndTheCookedPattyLandsOnAPlate) {
+  KitchenLab lab;
+  lab.open();
+  lab.dragItemTo("Ingredient-02", lab.pos("Grill"));
+  GameObject* patty = pieceOnGrill(lab);
+  ASSERT_NE(patty, nullptr);
+  EXPECT_EQ(patty->name, "Ingredient-Type-02-RAW");
+  EXPECT_FALSE(lab.grill().isEmpty);
+  EXPECT_EQ(lightSprite(lab), kitchen_art::kLightNormal);
+  // The drop frame starts the cooking; 180 frames of 1/60 s later it is done.
+  const int cooked = framesUntil(lab, [&] { return lab.grill().isWarm; }, 4);
+  EXPECT_NEAR(cooked, 179, 1);
+  EXPECT_EQ(patty->name, "Ingredient-Type-02");
+  EXPECT_EQ(patty->tag, "ingredient");
+  lab.frame();
+  EXPECT_EQ(lightSprite(lab), kitchen_art::kLightWarm);
+  EXPECT_EQ(patty->getComponent<SpriteRenderer>()->material.sprite,
+            SpriteRegistry::get().find(kitchen_art::pieceSprite(2, kitchen_art::Look::Cooked)));
+
+  lab.stack(1, {1});
+  lab.dragWorld(patty->transform().position(), lab.pos("serverPlate-1") - Vec3{0, 0.55f, 0});
+  EXPECT_EQ(lab.plate(1).deliveryQueueItemsContent, (std::vector<int>{1, 2}));
+  EXPECT_TRUE(lab.grill().isEmpty);
+  EXPECT_FALSE(lab.grill().isWarm);
+  EXPECT_EQ(patty->tag, "deliveryQueueItem");
+  lab.frame();
+  EXPECT_EQ(lightSprite(lab), kitchen_art::kLightNormal);
+  // Long after its keep-warm time the landed patty is still a good patty.
+  lab.seconds(6);
+  EXPECT_EQ(patty->tag, "deliveryQueueItem");
+  EXPECT_EQ(lab.plate(1).deliveryQueueItems, 2);
+}
+
+TEST(Grill, ACookedPattyLetGoOutOfReachGoesBackAndCanBeTakenAgain) {
+  KitchenLab lab;
+  lab.open();
+  lab.dragItemTo("Ingredient-02", lab.pos("Grill"));
+  ASSERT_TRUE(lab.until([&] { return lab.grill().isWarm; }, 4));
+  GameObject* patty = pieceOnGrill(lab);
+  lab.dragWorld(patty->transform().position(), {1.5f, 2.5f, 0});
+  ASSERT_EQ(pieceOnGrill(lab), patty);
+  EXPECT_NEAR(patty->transform().localPosition().z, 5, 1e-4);
+  EXPECT_TRUE(lab.grill().isWarm);
+  EXPECT_FALSE(lab.grill().isEmpty);
+  lab.dragWorld(patty->transform().position(), lab.pos("serverPlate-2") - Vec3{0, 0.55f, 0});
+  EXPECT_EQ(lab.plate(2).deliveryQueueItemsContent, (std::vector<int>{2}));
+  EXPECT_TRUE(lab.grill().isEmpty);
+}
+
+TEST(Grill, ABusyGrillTakesNoSecondPieceAndAFullPlateKeepsThePattyOnIt) {
+  KitchenLab lab;
+  lab.open();
+  lab.dragItemTo("Ingredient-02", lab.pos("Grill"));
+  lab.frames(16);
+  lab.dragItemTo("Ingredient-02", lab.pos("Grill"));
+  lab.frame();
+  EXPECT_EQ(lab.count("rawIngredient"), 1);
+  ASSERT_TRUE(lab.until([&] { return lab.grill().isWarm; }, 4));
+  // With the nearest plate full the cooked patty cannot be taken at all.
+  lab.obj("serverPlate-2").transform().setPosition({2.5f, -3, 0});
+  lab.stack(1, {1, 3, 4, 5, 6, 7, 8});
+  lab.frame();
+  GameObject* patty = pieceOnGrill(lab);
+  const Vec3 at = patty->transform().position();
+  lab.dragWorld(at, lab.pos("serverPlate-1") - Vec3{0, 0.55f, 0});
+  EXPECT_EQ(lab.plate(1).deliveryQueueItems, 7);
+  EXPECT_NEAR(Vec3::distance(patty->transform().position(), at), 0, 1e-4);
+}
+
+TEST(Grill, AnUntouchedPattyBurnsAndIsBinnedForTheBinPenalty) {
+  KitchenLab lab;
+  lab.open();
+  lab.dragItemTo("Ingredient-02", lab.pos("Grill"));
+  ASSERT_TRUE(lab.until([&] { return lab.grill().isWarm; }, 4));
+  GameObject* patty = pieceOnGrill(lab);
+  Ref<GameObject> ref(patty);
+  const int burnt = framesUntil(lab, [&] { return lab.grill().isOverburned; }, 6);
+  EXPECT_NEAR(burnt, 300, 1);
+  EXPECT_EQ(patty->tag, "overburnedIngredient");
+  lab.frame();
+  EXPECT_EQ(lightSprite(lab), kitchen_art::kLightBurnt);
+  EXPECT_EQ(lidSprite(lab), kitchen_art::kBinClosed);
+  EXPECT_EQ(MainGameController::totalPenalties, 0);
+  // One second later the lid opens, 15 is taken and the text rises by the bin.
+  const int open = framesUntil(lab, [&] { return lidSprite(lab) == kitchen_art::kBinOpen; }, 2);
+  EXPECT_NEAR(open, 59, 2);
+  EXPECT_EQ(MainGameController::totalMoneyMade, -15);
+  EXPECT_EQ(MainGameController::totalPenalties, 1);
+  std::vector<std::string> texts = lab.moneyTexts();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "- $15"), texts.end());
+  EXPECT_TRUE(lab.grill().isEmpty);
+  // 0.2 s later the lid shuts and the patty is gone.
+  const int shut = framesUntil(lab, [&] { return lidSprite(lab) == kitchen_art::kBinClosed; }, 1);
+  EXPECT_NEAR(shut, 12, 1);
+  lab.frame();
+  EXPECT_EQ(ref.get(), nullptr);
+  EXPECT_FALSE(lab.grill().isOverburned);
+}
+
+TEST(Grill, HoldingAnythingStopsTheKeepWarmTime) {
+  KitchenLab lab;
+  lab.open();
+  lab.dragItemTo("Ingredient-02", lab.pos("Grill"));
+  ASSERT_TRUE(lab.until([&] { return lab.grill().isWarm; }, 4));
+  lab.seconds(2);
+  // Three seconds with a slice of cheese in the hand.
+  lab.carry("Ingredient-03", {1.5f, 2.5f, 0});
+  lab.seconds(3);
+  EXPECT_FALSE(lab.grill().isOverburned);
+  lab.release();
+  const int burnt = framesUntil(lab, [&] { return lab.grill().isOverburned; }, 5);
+  // About 3 s were left of the 5 (the carry's own frames count as held too).
+  EXPECT_GT(burnt, 160);
+  EXPECT_LT(burnt, 185);
+}
+
+TEST(Grill, ThePattyNeverBurnsInTheTutorial) {
+  KitchenLab lab;
+  lab.store().setInt("IsTutorial", 1);
+  lab.open();
+  lab.dragItemTo("Ingredient-02", lab.pos("Grill"));
+  lab.seconds(12);
+  EXPECT_TRUE(lab.grill().isWarm);
+  EXPECT_FALSE(lab.grill().isOverburned);
+}
+
+}  // namespace
+}  // namespace ss::test

@@ -1,0 +1,175 @@
+// The real Game scene for kitchen and drink tests: a tournament match started
+// through the harness, optionally with the match's own customer spawning
+// stopped so that a test places the customers it needs, and helpers that
+// move the pointer the way a finger would.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "content/KitchenLayout.h"
+#include "content/SceneParts.h"
+#include "customers/CustomerController.h"
+#include "drinks/SideRequestMover.h"
+#include "drinks/SideRequestsController.h"
+#include "kitchen/GrillController.h"
+#include "kitchen/IngredientsController.h"
+#include "kitchen/PlateController.h"
+#include "kitchen/ProductMover.h"
+#include "match/MainGameController.h"
+#include "presentation/Effects.h"
+#include "tests/support/GameHarness.h"
+
+namespace ss::test {
+
+// The scene builders live in a static library and are only referenced weakly
+// by the scene assembly; taking their addresses here links them into the test.
+inline void keepSceneBuilders() {
+  static volatile const void* keep[] = {reinterpret_cast<const void*>(&buildKitchen), reinterpret_cast<const void*>(&buildDrinks),
+                                        reinterpret_cast<const void*>(&buildCustomers),
+                                        reinterpret_cast<const void*>(&buildEffectTemplates),
+                                        reinterpret_cast<const void*>(&paintKitchenArt),
+                                        reinterpret_cast<const void*>(&paintDrinksArt),
+                                        reinterpret_cast<const void*>(&paintCustomerArt)};
+  (void)keep;
+}
+
+class KitchenLab : public GameHarness {
+ public:
+  explicit KitchenLab(uint64_t seed = 1) : GameHarness(seed) {
+    keepSceneBuilders();
+    store().setString("gameMode", "CHALLENGE");
+  }
+
+  // Loads the kitchen and runs the start countdown. Without `spawning` the
+  // match controller is switched off once the kitchen is open: no clock, no
+  // customers of its own, no end.
+  void open(bool spawning = false) {
+    load("Game");
+    until([] { return MainGameController::gameIsStarted; }, 6);
+    if (!spawning) controller().setEnabled(false);
+  }
+
+  MainGameController& controller() { return *scene().findWithTag("GameController")->getComponent<MainGameController>(); }
+  GameObject& obj(const std::string& name) { return *scene().find(name); }
+  PlateController& plate(int i) { return *obj(i == 1 ? "serverPlate-1" : "serverPlate-2").getComponent<PlateController>(); }
+  GrillController& grill() { return *scene().findWithTag("grill")->getComponent<GrillController>(); }
+  TrashBinController& bin() { return *obj("TrashBin").getComponent<TrashBinController>(); }
+  CoffeeMakerController& coffeeMaker() { return *scene().findWithTag("coffeeMaker")->getComponent<CoffeeMakerController>(); }
+
+  // A customer of the first regular template, already at its seat, wanting
+  // exactly what the test says.
+  CustomerController& seatCustomer(int seat, std::vector<int> recipe, int drink = 0, float patience = 30) {
+    auto& tmpl = *controller().customers.front().get();
+    const Vec3 at = layout::kSeats[static_cast<size_t>(seat)];
+    GameObject& c = scene().instantiate(tmpl, Vec3{at.x, at.y, 0.2f}, Vec3{0, 180, 0});
+    auto& cc = *c.getComponent<CustomerController>();
+    cc.mySeat = seat;
+    cc.destination = at;
+    controller().availableSeatForCustomers[static_cast<size_t>(seat)] = false;
+    setOrder(cc, std::move(recipe), drink);
+    cc.currentCustomerPatience = patience;
+    frame();  // reaches its seat
+    cc.currentCustomerPatience = patience;
+    return cc;
+  }
+
+  void setOrder(CustomerController& cc, std::vector<int> recipe, int drink) {
+    cc.productIngredientsIDs = recipe;
+    cc.productIngredients = static_cast<int>(recipe.size());
+    cc.isOnlyAskingForDrink = recipe.empty();
+    cc.mainOrderIsFulfilled = recipe.empty();
+    if (drink > 0) {
+      GameObject* pic = cc.sideReq.get();
+      if (!pic) {
+        pic = &scene().instantiate(*drinkTemplate(drink), cc.gameObject().transform().position(), Vec3{0, 180, 0},
+                                   cc.requestBubble.get());
+        pic->getComponent<SideRequestMover>()->setEnabled(false);
+        cc.sideReq = pic;
+      }
+      pic->getComponent<SideRequestMover>()->sideReqID = drink;
+      cc.customerSideReq = drink - 1;
+      cc.isCloseEnoughToSideRequest = true;
+    } else {
+      cc.customerSideReq = -1;
+      cc.isCloseEnoughToSideRequest = false;
+    }
+  }
+
+  GameObject* drinkTemplate(int id) {
+    auto* cc = controller().customers.front().get()->getComponent<CustomerController>();
+    return cc->availableSideReqs[static_cast<size_t>(id - 1)].get();
+  }
+
+  // ---- finger gestures
+  // Presses a station and drags what it gives to `to` (a world point for the
+  // held item: the finger stays offsetY below it), releasing there.
+  void dragItemTo(const std::string& from, Vec3 itemAt, float offsetY = 0.55f) {
+    drag(from, itemAt - Vec3{0, offsetY, 0});
+  }
+  // Presses a station and carries what it gives until the held item is at
+  // `itemAt`, without letting go.
+  void carry(const std::string& from, Vec3 itemAt, float offsetY = 0.55f, int steps = 12) {
+    Vec2 a = screenPointOf(from);
+    Vec2 b = toScreen(itemAt - Vec3{0, offsetY, 0});
+    downAt(a);
+    frame();
+    for (int i = 1; i <= steps; ++i) {
+      moveTo(a + (b - a) * (static_cast<float>(i) / static_cast<float>(steps)));
+      frame();
+    }
+  }
+  void release() {
+    up();
+    frame();
+  }
+  Vec3 pos(const std::string& name) { return obj(name).transform().position(); }
+  // Finger down on a world point, moved in steps to another, lifted there.
+  void dragWorld(Vec3 a, Vec3 b, int steps = 12) {
+    downWorld(a);
+    frame();
+    for (int i = 1; i <= steps; ++i) {
+      moveWorld(lerp(a, b, static_cast<float>(i) / static_cast<float>(steps)));
+      frame();
+    }
+    up();
+    frame();
+  }
+  // A tap that lasts a few frames, as a real finger's does.
+  void tap(const std::string& name, int frames = 4) {
+    downAt(screenPointOf(name));
+    frame();
+    this->frames(frames - 1);
+    up();
+    frame();
+  }
+  void tapWorld(Vec3 w, int frames = 4) {
+    downWorld(w);
+    frame();
+    this->frames(frames - 1);
+    up();
+    frame();
+  }
+
+  // Builds a stack on a plate straight from the dispensers (ready pieces only).
+  void stack(int plateNo, const std::vector<int>& ids) {
+    Vec3 at = obj(plateNo == 1 ? "serverPlate-1" : "serverPlate-2").transform().position();
+    for (int id : ids) {
+      char name[32];
+      std::snprintf(name, sizeof name, "Ingredient-%02d", id);
+      dragItemTo(name, at);
+      frames(16);  // the dispenser re-arms after 0.25 s
+    }
+  }
+
+  int count(const std::string& tag) { return static_cast<int>(scene().findAllWithTag(tag).size()); }
+  std::vector<std::string> moneyTexts() {
+    std::vector<std::string> out;
+    for (const auto& o : scene().objects())
+      if (!o->isDestroyed())
+        if (auto* t = o->getComponent<TextMeshController>()) out.push_back(t->myText);
+    return out;
+  }
+};
+
+}  // namespace ss::test

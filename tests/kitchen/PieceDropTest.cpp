@@ -1,0 +1,113 @@
+// Where a piece lands when the finger lets go: the nearest plate strictly
+// within 1.1 (a cooked piece from the grill also at exactly 1.1), the stacking
+// rule, the full plate, the tie between two plates, and the tutorial triggers.
+#include <gtest/gtest.h>
+
+#include "tests/kitchen/KitchenLab.h"
+#include "tutorial/TutorialManager.h"
+
+namespace ss::test {
+namespace {
+
+// Lays a raw patty on the grill and waits until it is cooked.
+void cookPatty(KitchenLab& lab) {
+  lab.dragItemTo("Ingredient-02", lab.pos("Grill"));
+  ASSERT_TRUE(lab.until([&] { return lab.grill().isWarm; }, 4));
+}
+
+// Moves plate 1 back in depth so that an item held over it (at z = -0.5) is
+// exactly `distance` away; plate 2 is moved out of the way.
+void setPlateDistance(KitchenLab& lab, float distance) {
+  Vec3 p = lab.pos("serverPlate-1");
+  lab.obj("serverPlate-1").transform().setPosition({p.x, p.y, -0.5f + distance});
+  lab.obj("serverPlate-2").transform().setPosition({2.5f, -3, 0});
+}
+
+TEST(PieceDrop, ReachIsStrictForReadyPiecesAndInclusiveForCookedOnes) {
+  struct Case {
+    bool cooked;
+    float distance;
+    bool lands;
+  };
+  for (const Case& c : {Case{false, 1.1f, false}, Case{false, 1.09f, true}, Case{true, 1.1f, true}, Case{true, 1.11f, false}}) {
+    SCOPED_TRACE(testing::Message() << (c.cooked ? "cooked" : "ready") << " at " << c.distance);
+    KitchenLab lab;
+    lab.open();
+    if (c.cooked) cookPatty(lab);
+    setPlateDistance(lab, c.distance);
+    const Vec3 over = lab.pos("serverPlate-1");
+    if (c.cooked) {
+      lab.dragWorld(lab.pos("Ingredient-Type-02"), over - Vec3{0, 0.55f, 0});
+    } else {
+      lab.dragItemTo("Ingredient-01", over);
+    }
+    lab.frame();
+    EXPECT_EQ(lab.plate(1).deliveryQueueItems, c.lands ? 1 : 0);
+    if (c.cooked) EXPECT_EQ(lab.grill().isEmpty, c.lands);  // a cooked piece out of reach goes back on the grill
+    else EXPECT_EQ(lab.count("deliveryQueueItem"), c.lands ? 1 : 0);
+  }
+}
+
+TEST(PieceDrop, StacksRiseAndComeForwardPieceByPiece) {
+  KitchenLab lab;
+  lab.open();
+  lab.stack(1, {1, 4, 5, 10});
+  PlateController& plate = lab.plate(1);
+  ASSERT_EQ(plate.deliveryQueueItemsContent, (std::vector<int>{1, 4, 5, 10}));
+  EXPECT_EQ(plate.deliveryQueueItems, 4);
+  GameObject* fourth = lab.scene().find("Ingredient-Type-10");
+  ASSERT_NE(fourth, nullptr);
+  EXPECT_EQ(&fourth->transform().parent()->gameObject(), &plate.gameObject());
+  const Vec3 p = plate.transform().position(), q = fourth->transform().position();
+  EXPECT_NEAR(q.y, p.y + 0.54f, 1e-4);
+  EXPECT_NEAR(q.z, p.z - 0.7f, 1e-4);
+  EXPECT_NEAR(q.x, p.x, 1e-4);
+}
+
+TEST(PieceDrop, AFullPlateTakesNoMore) {
+  KitchenLab lab;
+  lab.open();
+  lab.stack(1, {1, 3, 4, 5, 6, 7, 8});
+  ASSERT_EQ(lab.plate(1).deliveryQueueItems, 7);
+  lab.frame();
+  EXPECT_TRUE(lab.plate(1).deliveryQueueIsFull);
+  lab.stack(1, {10});
+  EXPECT_EQ(lab.plate(1).deliveryQueueItems, 7);
+  EXPECT_EQ(lab.plate(1).deliveryQueueItemsContent.back(), 8);
+  EXPECT_EQ(lab.count("deliveryQueueItem"), 7);
+}
+
+TEST(PieceDrop, TheFirstPlateWinsAnEqualDistance) {
+  KitchenLab lab;
+  lab.open();
+  lab.obj("serverPlate-1").transform().setPosition({-0.5f, -0.25f, 0});
+  lab.obj("serverPlate-2").transform().setPosition({0.5f, -0.25f, 0});
+  lab.carry("Ingredient-01", {0, -0.25f, -0.5f});
+  // Exactly between the two plates on the frame the finger lets go.
+  lab.scene().find("Ingredient-Type-01")->transform().setPosition({0, -0.25f, -0.5f});
+  lab.release();
+  EXPECT_EQ(lab.plate(1).deliveryQueueItems, 1);
+  EXPECT_EQ(lab.plate(2).deliveryQueueItems, 0);
+}
+
+TEST(PieceDrop, TutorialStepsAdvanceOnlyOnTheirIngredient) {
+  struct Case {
+    int step, id, after;
+  };
+  for (const Case& c : {Case{0, 1, 1}, Case{3, 4, 3}, Case{3, 5, 4}, Case{4, 4, 5}, Case{5, 10, 6}, Case{12, 5, 13}, Case{12, 1, 12}}) {
+    SCOPED_TRACE(testing::Message() << "step " << c.step << " with ingredient " << c.id);
+    KitchenLab lab;
+    lab.store().setInt("IsTutorial", 1);
+    lab.open();
+    ASSERT_TRUE(MainGameController::isTutorial);
+    TutorialManager::currentTutorialStep = c.step;
+    char name[32];
+    std::snprintf(name, sizeof name, "Ingredient-%02d", c.id);
+    lab.dragItemTo(name, lab.pos("serverPlate-2"));
+    EXPECT_EQ(lab.plate(2).deliveryQueueItems, 1);  // lands either way
+    EXPECT_EQ(TutorialManager::currentTutorialStep, c.after);
+  }
+}
+
+}  // namespace
+}  // namespace ss::test

@@ -1,0 +1,130 @@
+// Career levels won and lost, the goal reached as the clock runs out, and
+// free play's endless match with its repeated win clip.
+#include "MatchFixture.h"
+
+#include "content/Sounds.h"
+
+namespace ss::test {
+
+namespace {
+void careerLevel(MemoryPrefsStore& store, int level, int goal, int seconds, int prize) {
+  store.setString("gameMode", "CAREER");
+  store.setInt("careerLevelID", level);
+  store.setInt("careerPrize", prize);
+  store.setInt("careerGoalBallance", goal);
+  store.setInt("careerAvailableTime", seconds);
+  store.setInt("canUseCandy", 0);
+}
+}  // namespace
+
+TEST_F(MatchTest, CareerClockCountsTheCountdownAgainstTheLevel) {
+  harness(12);
+  careerLevel(h().store(), 3, 500, 60, 150);
+  h().load("Game");
+  MainGameController& c = mgc();
+  EXPECT_EQ(MainGameController::gameMode, "CAREER");
+  EXPECT_FALSE(MainGameController::canUseCandy);
+  h().seconds(1);
+  EXPECT_EQ(c.timeText->text, "02 : 00");
+  EXPECT_EQ(c.missionText->text, "$500");
+  h().seconds(2.7);
+  EXPECT_EQ(c.timeText->text, "00 : 57");
+  h().seconds(10);
+  EXPECT_EQ(c.timeText->text, "00 : 47");
+}
+
+TEST_F(MatchTest, CareerLevelLostWhenTimeRunsOutShort) {
+  harness(12);
+  VoMusicPlayer::globalSoundState = true;
+  careerLevel(h().store(), 2, 500, 20, 150);
+  h().store().setInt("PlayerMoney", 70);
+  h().store().setInt("userLevelAdvance", 1);
+  h().load("Game");
+  MainGameController& c = mgc();
+  // A time-end clip shorter than the 2 s wait, so that the lose clip can start
+  // on the same restart-if-idle source.
+  c.timeEndSfx = sound("score1");
+  const double endedAt = runToEnd(30);
+  EXPECT_NEAR(endedAt, 20.0, 1.5 / 60);
+  EXPECT_TRUE(c.endGamePlane->activeSelf());
+  AudioSource* src = c.gameObject().getComponent<AudioSource>();
+  EXPECT_EQ(src->lastPlayed(), "score1");
+  h().seconds(1.9);
+  EXPECT_EQ(src->lastPlayed(), "score1");
+  h().seconds(0.2);
+  EXPECT_EQ(src->lastPlayed(), "lose");
+  EXPECT_EQ(h().store().getInt("PlayerMoney"), 70);
+  EXPECT_EQ(h().store().getInt("userLevelAdvance"), 1);
+  EXPECT_FALSE(h().store().hasKey("Level-2"));
+  EXPECT_EQ(h().scene().find("EndCaption")->getComponent<TextMesh>()->text, "Out of Time!");
+}
+
+TEST_F(MatchTest, CareerLevelWonAdvancesOnlyTheNextLevel) {
+  struct Case {
+    int level, advanceBefore, advanceAfter;
+  };
+  for (const Case& k : {Case{2, 1, 2}, Case{1, 3, 3}, Case{7, 2, 3}}) {
+    SCOPED_TRACE(k.level);
+    harness(13);
+    careerLevel(h().store(), k.level, 300, 90, 150);
+    h().store().setInt("PlayerMoney", 5);
+    h().store().setInt("userLevelAdvance", k.advanceBefore);
+    h().load("Game");
+    h().seconds(10);
+    MainGameController::totalMoneyMade = 300;
+    runToEnd(1);
+    EXPECT_TRUE(mgc().endGamePlane->activeSelf());
+    EXPECT_EQ(h().store().getInt("userLevelAdvance"), k.advanceAfter);
+    EXPECT_EQ(h().store().getInt("PlayerMoney"), 155);
+    EXPECT_NEAR(h().store().getFloat("Level-" + std::to_string(k.level), -1), 10.0f, 0.05f);
+  }
+}
+
+TEST_F(MatchTest, CareerGoalReachedAsTheClockRunsOutIsWon) {
+  harness(14);
+  careerLevel(h().store(), 1, 400, 15, 150);
+  h().load("Game");
+  // Step to the last frame before the clock reaches zero, then let the goal
+  // be reached in the very frame it does.
+  h().until([] { return MainGameController::gameTime <= 1.0f / 60.0f; }, 20);
+  ASSERT_GT(MainGameController::gameTime, 0.0f);
+  ASSERT_FALSE(MainGameController::gameIsFinished);
+  MainGameController::totalMoneyMade = 400;
+  h().frame();
+  EXPECT_LE(MainGameController::gameTime, 0.0f);
+  EXPECT_TRUE(MainGameController::gameIsFinished);
+  EXPECT_EQ(h().store().getInt("userLevelAdvance"), 1);
+  EXPECT_EQ(h().store().getInt("PlayerMoney"), 150);
+  EXPECT_EQ(h().scene().find("EndCaption")->getComponent<TextMesh>()->text, "Level Complete!");
+}
+
+TEST_F(MatchTest, FreePlayNeverEndsAndRepeatsTheWinClipWithoutStacking) {
+  harness(15);
+  VoMusicPlayer::globalSoundState = true;
+  h().store().setString("gameMode", "FREEPLAY");
+  h().load("Game");
+  MainGameController& c = mgc();
+  h().seconds(3.5);
+  EXPECT_EQ(c.timeText->text, "02 : 00");
+  h().seconds(0.2);
+  EXPECT_EQ(c.timeText->text, "00 : 04");
+  EXPECT_EQ(c.missionText->text, "$10000");
+  AudioSource* src = c.gameObject().getComponent<AudioSource>();
+  MainGameController::totalMoneyMade = 10000;
+  h().seconds(6);
+  // Requested every frame, started again only when the last one has ended.
+  const double clip = src->clipLength();
+  ASSERT_GT(clip, 0.0);
+  EXPECT_EQ(src->lastPlayed(), "win");
+  EXPECT_LE(src->plays(), static_cast<int>(6.0 / clip) + 1);
+  EXPECT_GE(src->plays(), 1);
+  const int plays = src->plays();
+  MainGameController::totalMoneyMade = 9985;  // a penalty takes it below the goal
+  h().seconds(6);
+  EXPECT_EQ(src->plays(), plays);
+  h().seconds(200);
+  EXPECT_FALSE(MainGameController::gameIsFinished);
+  EXPECT_EQ(c.timeText->text, "03 : 36");
+}
+
+}  // namespace ss::test

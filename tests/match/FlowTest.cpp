@@ -1,0 +1,141 @@
+// Start-up to menu, the first tournament press playing the tutorial, the
+// tournament lobby stand-in starting a match, and the sound switches.
+#include "MatchFixture.h"
+
+#include "engine/core/DumpRegistry.h"
+#include "presentation/Audio.h"
+
+namespace ss::test {
+
+TEST_F(MatchTest, StartupMakesTheMusicPlayerOnceAndOpensTheMenu) {
+  harness(51);
+  h().load("Startup");
+  VoMusicPlayer* music = VoMusicPlayer::instance.get();
+  ASSERT_NE(music, nullptr);
+  // First run: the three switches are written on.
+  EXPECT_EQ(h().store().getInt("Inited"), 1);
+  EXPECT_EQ(h().store().getInt("SoundState"), 1);
+  EXPECT_EQ(h().store().getInt("MusicState"), 1);
+  EXPECT_EQ(h().store().getInt("VibrationState"), 1);
+  EXPECT_TRUE(VoMusicPlayer::globalSoundState);
+  EXPECT_TRUE(VoMusicPlayer::globalVibrationState);
+  h().frames(3);
+  EXPECT_TRUE(music->MainSource->isPlaying());
+  h().seconds(0.15);
+  EXPECT_EQ(h().scene().name(), "Menu");
+  EXPECT_EQ(VoMusicPlayer::instance.get(), music);  // kept across the load
+  h().load("Game");
+  h().load("Menu");
+  EXPECT_EQ(VoMusicPlayer::instance.get(), music);
+  EXPECT_EQ(h().engine().persistentScene().objects().size(), 1u);
+}
+
+TEST_F(MatchTest, MutedMusicStartsMutedAndTheMatchUnmutesIt) {
+  harness(52);
+  h().store().setInt("Inited", 1);
+  h().store().setInt("SoundState", 0);
+  h().store().setInt("MusicState", 0);
+  h().store().setInt("VibrationState", 0);
+  h().load("Startup");
+  VoMusicPlayer* music = VoMusicPlayer::instance.get();
+  ASSERT_NE(music, nullptr);
+  EXPECT_FALSE(VoMusicPlayer::globalSoundState);
+  EXPECT_TRUE(music->MainSource->mute());
+  h().frame();
+  h().store().setString("gameMode", "FREEPLAY");
+  h().load("Game");
+  h().frame();
+  EXPECT_FALSE(music->MainSource->mute());
+  // No haptic pulse with vibration off; one with it on.
+  const int before = h().engine().haptics().pulses();
+  lightImpact();
+  EXPECT_EQ(h().engine().haptics().pulses(), before);
+  VoMusicPlayer::globalVibrationState = true;
+  lightImpact();
+  EXPECT_EQ(h().engine().haptics().pulses(), before + 1);
+  VoMusicPlayer::globalVibrationState = false;
+}
+
+TEST_F(MatchTest, FirstTournamentPressPlaysTheTutorialThenOpensTheLobby) {
+  harness(53);
+  TournamentService::setScreenHost([this] { h().engine().loadScene("TournamentLobby"); });
+  h().load("Menu");
+  EXPECT_FALSE(h().exists("TutorialButton"));  // never offered yet
+  h().press("PlayButton");
+  h().seconds(0.6);
+  EXPECT_EQ(h().scene().name(), "Game");
+  EXPECT_EQ(h().store().getInt("TraningCompleted"), 1);
+  EXPECT_TRUE(MainGameController::isTutorial);
+  EXPECT_TRUE(MainGameController::gameIsStarted);
+
+  h().load("Menu");
+  EXPECT_TRUE(h().exists("TutorialButton"));
+  h().press("PlayButton");
+  h().frame();
+  EXPECT_EQ(h().scene().name(), "TournamentLobby");
+  EXPECT_EQ(h().store().getString("gameMode"), "CHALLENGE");
+  EXPECT_EQ(h().store().getInt("IsTutorial"), 0);
+  h().press("PlayMatchButton");
+  EXPECT_EQ(h().scene().name(), "Game");
+  EXPECT_TRUE(TournamentService::matchInProgress());
+  EXPECT_FALSE(MainGameController::isTutorial);
+  EXPECT_EQ(MainGameController::gameMode, "CHALLENGE");
+}
+
+TEST_F(MatchTest, FreePlayFromTheMenuIsNeverTheTutorial) {
+  harness(54);
+  h().store().setInt("IsTutorial", 1);
+  h().load("Menu");
+  h().press("FreePlayButton");
+  h().seconds(0.6);
+  EXPECT_EQ(h().scene().name(), "Game");
+  EXPECT_EQ(MainGameController::gameMode, "FREEPLAY");
+  EXPECT_FALSE(MainGameController::isTutorial);
+}
+
+TEST_F(MatchTest, LobbyBackLeadsToTheMenuEvenWithoutAReceiver) {
+  harness(55);
+  h().load("TournamentLobby");
+  h().press("LobbyBackButton");
+  h().frame();
+  EXPECT_EQ(h().scene().name(), "Menu");
+}
+
+TEST_F(MatchTest, DumpShowsTheMatchWideStatics) {
+  harness(56);
+  h().load("Game");
+  h().frame();
+  const nlohmann::json d = DumpRegistry::statics();
+  EXPECT_EQ(d["MainGameController"]["gameMode"], "CHALLENGE");
+  EXPECT_EQ(d["MainGameController"]["maxSlotState"], 7);
+  EXPECT_EQ(d["MainGameController"]["globalTrashLoss"], 15);
+  EXPECT_TRUE(d["TutorialManager"].contains("currentTutorialStep"));
+  EXPECT_TRUE(d["VoMusicPlayer"].contains("globalSoundState"));
+  EXPECT_TRUE(d["CandyController"].contains("availableCandy"));
+  EXPECT_TRUE(d["GrillController"].contains("grillTimer"));
+  EXPECT_TRUE(d["IngredientsController"].contains("itemIsInHand"));
+}
+
+TEST_F(MatchTest, SoundSwitchFlipsTheStoreAndTheLiveFlagTogether) {
+  harness(57);
+  h().load("Startup");
+  h().frame();
+  GameObject& sw = h().scene().create("SoundSwitch");
+  auto& label = sw.addComponent<UiText>();
+  auto& b = sw.addComponent<ButtonStateController>();
+  b.prefsCode = "SoundState";
+  b.labelTextUI = &label;
+  h().frame();
+  EXPECT_EQ(label.text, "On");
+  b.ChangeButtonState();
+  b.ChangeSoundState();
+  EXPECT_EQ(label.text, "Off");
+  EXPECT_EQ(h().store().getInt("SoundState"), 0);
+  EXPECT_FALSE(VoMusicPlayer::globalSoundState);
+  b.ChangeButtonState();
+  b.ChangeSoundState();
+  EXPECT_EQ(label.text, "On");
+  EXPECT_TRUE(VoMusicPlayer::globalSoundState);
+}
+
+}  // namespace ss::test

@@ -1,0 +1,99 @@
+// A kitchen match run through the game harness, with the readers the match
+// tests share: the controller, labels by object name, the customers created
+// so far and the log lines written.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "customers/CustomerController.h"
+#include "engine/core/Log.h"
+#include "match/Countdowns.h"
+#include "match/MainGameController.h"
+#include "presentation/Audio.h"
+#include "tests/support/GameHarness.h"
+#include "tutorial/TutorialManager.h"
+
+namespace ss::test {
+
+class MatchTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    VoMusicPlayer::globalSoundState = false;
+    VoMusicPlayer::globalVibrationState = false;
+    log::setSink([this](log::Level level, std::string_view line) {
+      if (level != log::Level::Info) logLines.emplace_back(line);
+    });
+  }
+  void TearDown() override {
+    h_.reset();
+    log::setSink({});
+    VoMusicPlayer::globalSoundState = false;
+    MainGameController::challengeModeMaxTime = 120;
+  }
+
+  GameHarness& harness(uint64_t seed = 1, int w = 1080, int h = 1920) {
+    h_.reset();  // one engine at a time
+    h_ = std::make_unique<GameHarness>(seed, w, h);
+    return *h_;
+  }
+  GameHarness& h() { return *h_; }
+
+  MainGameController& mgc() {
+    auto* c = h_->scene().findComponent<MainGameController>();
+    EXPECT_NE(c, nullptr) << "the kitchen scene has no match controller";
+    return *c;
+  }
+  std::string text(const std::string& objectName) {
+    GameObject* o = h_->scene().find(objectName);
+    if (!o) return "<missing " + objectName + ">";
+    auto* t = o->getComponent<UiText>();
+    return t ? t->text : "<no text>";
+  }
+  bool shown(const std::string& objectName) { return h_->scene().find(objectName) != nullptr; }
+
+  // Steps until the match has ended; returns the seconds since the scene loaded.
+  double runToEnd(double maxSeconds) {
+    h_->until([] { return MainGameController::gameIsFinished; }, maxSeconds);
+    return h_->engine().timeSinceLevelLoad();
+  }
+
+  // Steps to the last moments of a timed match, after its start countdown.
+  // (Matches shorter than 4 s would end during the countdown: its clock runs
+  // against the match's length too.)
+  void runToLastTenthSecond(double maxSeconds) {
+    h_->until([&] { return h_->engine().timeSinceLevelLoad() > 3.8f && MainGameController::gameTime < 0.1f; }, maxSeconds);
+  }
+
+  // Notes every customer the first time it is seen: its template name and seat.
+  void watchCustomers() {
+    for (auto* cc : h_->scene().findComponents<CustomerController>()) {
+      const uint64_t id = cc->gameObject().id();
+      bool known = false;
+      for (auto& [seen, entry] : seenCustomers) known = known || seen == id;
+      if (!known) seenCustomers.push_back({id, {cc->gameObject().name, cc->mySeat}});
+    }
+  }
+  std::vector<std::pair<std::string, int>> customerLog() const {
+    std::vector<std::pair<std::string, int>> out;
+    for (auto& [id, entry] : seenCustomers) out.push_back(entry);
+    return out;
+  }
+
+  bool logged(const std::string& needle) const {
+    for (const auto& l : logLines)
+      if (l.find(needle) != std::string::npos) return true;
+    return false;
+  }
+
+  std::vector<std::string> logLines;
+  std::vector<std::pair<uint64_t, std::pair<std::string, int>>> seenCustomers;
+
+ private:
+  std::unique_ptr<GameHarness> h_;
+};
+
+}  // namespace ss::test

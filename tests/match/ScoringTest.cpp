@@ -1,0 +1,97 @@
+// The end of a tournament match as a table: money made, penalties and
+// mistakes in, the panel's lines and the submitted score out.
+#include "MatchFixture.h"
+
+namespace ss::test {
+
+namespace {
+
+struct ScoreCase {
+  const char* what;
+  int money;
+  int penalties;
+  bool missed;
+  const char* penaltiesText;
+  int bonus;
+  bool bonusLabelChanged;
+  int finalScore;
+};
+
+const ScoreCase kCases[] = {
+    {"flawless", 2000, 0, false, "0", 500, false, 2500},
+    {"two binned items", 1970, 2, false, "-30", 0, true, 1940},
+    {"a wrong order or lost patience", 900, 0, true, "0", 0, true, 900},
+    {"penalties above the money", 10, 3, false, "-45", 0, true, 0},
+    {"nothing made, nothing wrong", 0, 0, false, "0", 500, false, 500},
+    {"three binned items", 1200, 3, false, "-45", 0, true, 1155},
+};
+
+}  // namespace
+
+TEST_F(MatchTest, TournamentEndScoresByTheTable) {
+  for (const ScoreCase& sc : kCases) {
+    SCOPED_TRACE(sc.what);
+    harness(4);
+    MainGameController::challengeModeMaxTime = 4;  // ends at 7 s
+    h().load("Game");
+    MainGameController& c = mgc();
+    runToLastTenthSecond(10);
+    ASSERT_FALSE(MainGameController::gameIsFinished);
+    MainGameController::totalMoneyMade = sc.money;
+    MainGameController::totalPenalties = sc.penalties;
+    MainGameController::havingMissedOrder = sc.missed;
+    runToEnd(1);
+    ASSERT_TRUE(MainGameController::gameIsFinished);
+    h().seconds(0.55);
+    EXPECT_EQ(c.totalPenaltiesUI->text, sc.penaltiesText);
+    EXPECT_EQ(MainGameController::perfectionBonusScore, sc.bonus);
+    EXPECT_EQ(c.perfectionBonusUI->text, std::to_string(sc.bonus));
+    EXPECT_EQ(c.perfectBonusLable->text == "Perfection Bonus (No screw ups):", sc.bonusLabelChanged);
+    EXPECT_EQ(c.finalMoney, sc.finalScore);
+    EXPECT_EQ(c.gameoverPanelMoneyMadeUI->text, std::to_string(sc.money));
+    EXPECT_EQ(c.gameoverPanelFinalScoreUI->text, std::to_string(sc.finalScore / 10));
+    EXPECT_EQ(c.customersServedUI->text, "0");
+    EXPECT_EQ(MainGameController::havingMissedOrder, sc.missed || sc.penalties > 0);
+    ASSERT_EQ(TournamentService::submissions().size(), 1u);
+    EXPECT_EQ(TournamentService::submissions()[0].score, sc.finalScore);
+    // The coins are the money made, before bonus and final penalties.
+    EXPECT_EQ(h().store().getInt("PlayerMoney"), sc.money);
+  }
+}
+
+TEST_F(MatchTest, MatchStateResetsBetweenMatchesButTheBonusCarriesOver) {
+  harness(6);
+  MainGameController::challengeModeMaxTime = 5;
+  h().load("Game");
+  runToLastTenthSecond(10);
+  MainGameController::totalPenalties = 1;
+  MainGameController::totalCustomersServed = 4;
+  runToEnd(1);
+  h().seconds(0.6);
+  EXPECT_EQ(MainGameController::perfectionBonusScore, 0);
+
+  harness(6);
+  h().store().setString("gameMode", "FREEPLAY");
+  h().load("Game");
+  EXPECT_EQ(MainGameController::totalMoneyMade, 0);
+  EXPECT_EQ(MainGameController::totalPenalties, 0);
+  EXPECT_EQ(MainGameController::totalCustomersServed, 0);
+  EXPECT_FALSE(MainGameController::havingMissedOrder);
+  EXPECT_FALSE(MainGameController::gameIsFinished);
+  EXPECT_EQ(MainGameController::maxSlotState, 7);
+  EXPECT_EQ(MainGameController::perfectionBonusScore, 0);  // as the last tournament left it
+  EXPECT_EQ(MainGameController::requiredBalance, 10000);
+}
+
+TEST_F(MatchTest, NegativeMoneyIsLiftedToZeroByTheEndOfTheFrame) {
+  harness(2);
+  h().load("Game");
+  h().seconds(5);
+  MainGameController::totalMoneyMade = -15;
+  h().frame();
+  EXPECT_EQ(MainGameController::totalMoneyMade, 0);
+  h().frame();
+  EXPECT_EQ(mgc().moneyText->text, "$0");
+}
+
+}  // namespace ss::test

@@ -1,0 +1,99 @@
+// Damaged or unexpected stored values: the kitchen still runs a match that
+// ends, says what it did in the log, and leaves the stored data as it was.
+#include "MatchFixture.h"
+
+namespace ss::test {
+
+TEST_F(MatchTest, UnknownStoredModesRunAsATournamentMatch) {
+  struct Case {
+    const char* what;
+    void (*write)(MemoryPrefsStore&);
+  };
+  const Case cases[] = {
+      {"unknown name", [](MemoryPrefsStore& s) { s.setString("gameMode", "SURVIVAL"); }},
+      {"empty text", [](MemoryPrefsStore& s) { s.setString("gameMode", ""); }},
+      {"wrong case", [](MemoryPrefsStore& s) { s.setString("gameMode", "challenge"); }},
+      {"a number", [](MemoryPrefsStore& s) { s.setInt("gameMode", 3); }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    logLines.clear();
+    harness(31);
+    k.write(h().store());
+    const auto before = h().store().entries();
+    MainGameController::challengeModeMaxTime = 5;
+    h().load("Game", false);
+    EXPECT_EQ(MainGameController::gameMode, "CHALLENGE");
+    EXPECT_TRUE(logged("unknown stored gameMode"));
+    h().seconds(5);
+    EXPECT_NE(mgc().timeText->text, "02 : 00");  // the clock runs after the countdown
+    const double endedAt = runToEnd(10);
+    EXPECT_NEAR(endedAt, 8.0, 1.5 / 60);
+    h().seconds(1);
+    EXPECT_TRUE(mgc().gameoverPanelHolder->activeSelf());
+    // Only the coins moved; the stored mode is kept as it was.
+    auto after = h().store().entries();
+    std::erase_if(after, [](const PrefsStore::Entry& e) { return e.key == "PlayerMoney"; });
+    EXPECT_EQ(after, before);
+  }
+}
+
+TEST_F(MatchTest, CareerNumbersOutsideTheirDomainFallBackToPlayableValues) {
+  struct Case {
+    const char* what;
+    bool writeGoal;
+    int goal;
+    bool writeTime;
+    int time;
+    int expectGoal, expectTime;
+  };
+  const Case cases[] = {
+      {"zero time", true, 800, true, 0, 800, 300},
+      {"negative time", true, 800, true, -40, 800, 300},
+      {"missing goal", false, 0, true, 90, 1500, 90},
+      {"zero goal", true, 0, true, 90, 1500, 90},
+      {"both missing", false, 0, false, 0, 1500, 300},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    logLines.clear();
+    harness(32);
+    h().store().setString("gameMode", "CAREER");
+    if (k.writeGoal) h().store().setInt("careerGoalBallance", k.goal);
+    if (k.writeTime) h().store().setInt("careerAvailableTime", k.time);
+    h().load("Game");
+    EXPECT_EQ(MainGameController::requiredBalance, k.expectGoal);
+    EXPECT_EQ(mgc().availableTime, k.expectTime);
+    EXPECT_TRUE(logged("career"));
+    h().seconds(6);
+    EXPECT_FALSE(MainGameController::gameIsFinished);  // neither won nor lost at once
+    EXPECT_FALSE(mgc().endGamePlane->activeSelf());
+    EXPECT_EQ(h().store().getInt("userLevelAdvance"), 0);
+    EXPECT_EQ(h().store().getInt("PlayerMoney"), 0);
+  }
+}
+
+TEST_F(MatchTest, OddStoredFlagsAndCountsAreReadAsTheirDomainSays) {
+  harness(33);
+  MemoryPrefsStore& s = h().store();
+  s.setString("IsTutorial", "1");     // a text where a number belongs: not the tutorial
+  s.setInt("shopItem-1", 2);          // only 1 means bought
+  s.setInt("shopItem-2", 1);
+  s.setFloat("shopItem-3", 1.0f);     // a float is not the int flag
+  s.setInt("PlayerMoney", 2147483000);
+  MainGameController::challengeModeMaxTime = 5;
+  h().load("Game");
+  MainGameController& c = mgc();
+  EXPECT_FALSE(MainGameController::isTutorial);
+  ASSERT_EQ(c.additionalItems.size(), 3u);
+  EXPECT_FALSE(c.additionalItems[0]->activeSelf());
+  EXPECT_TRUE(c.additionalItems[1]->activeSelf());
+  EXPECT_FALSE(c.additionalItems[2]->activeSelf());
+  runToLastTenthSecond(10);
+  MainGameController::totalMoneyMade = 5000;
+  runToEnd(1);
+  // Coins near the top of the range do not wrap around to a negative balance.
+  EXPECT_EQ(s.getInt("PlayerMoney"), 2147483647);
+}
+
+}  // namespace ss::test

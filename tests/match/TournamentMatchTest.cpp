@@ -1,0 +1,197 @@
+// A tournament match from scene load to the hand-back, with no input: the
+// opening countdown, the clock, the customer rhythm, time-up, coins, the
+// submitted score and the score screen.
+#include "MatchFixture.h"
+
+namespace ss::test {
+
+namespace {
+int screenOpens = 0;
+}
+
+TEST_F(MatchTest, TournamentMatchRunsFromCountdownToHandBack) {
+  harness(11);
+  screenOpens = 0;
+  TournamentService::setScreenHost([] { ++screenOpens; });
+  h().store().setInt("PlayerMoney", 40);
+  h().load("Game");
+  MainGameController& c = mgc();
+  ASSERT_TRUE(TournamentService::matchInProgress());
+  EXPECT_EQ(MainGameController::gameMode, "CHALLENGE");
+  EXPECT_FALSE(MainGameController::isTutorial);
+
+  // The countdown: the clock shows the fixed label and the kitchen is closed until 3.6 s.
+  h().seconds(3.5);
+  EXPECT_EQ(c.timeText->text, "02 : 00");
+  EXPECT_FALSE(MainGameController::gameIsStarted);
+  EXPECT_TRUE(c.countdownObject.get() != nullptr);
+  EXPECT_EQ(c.countdownObject->getComponent<AudioSource>()->oneShots(), 0);  // voices follow the sound switch
+  h().seconds(0.2);
+  EXPECT_TRUE(MainGameController::gameIsStarted);
+  EXPECT_EQ(c.countdownObject.get(), nullptr);
+  EXPECT_EQ(c.timeText->text, "02 : 00");  // 120 - 3.7 + 3, rounded up
+  EXPECT_EQ(c.missionText->text, "N/A");
+  EXPECT_FALSE(c.levelTargetUI->activeSelf());
+
+  // The first customer comes at 4 s.
+  EXPECT_FALSE(c.canCreateNewCustomer);
+  EXPECT_TRUE(h().scene().findComponents<CustomerController>().empty());
+  h().seconds(0.35);
+  if (c.customers.empty()) EXPECT_TRUE(c.canCreateNewCustomer);
+  else EXPECT_EQ(h().scene().findComponents<CustomerController>().size(), 1u);
+
+  h().until([&] { return c.timeText->text == "01 : 00"; }, 60);
+  EXPECT_NEAR(h().engine().timeSinceLevelLoad(), 63.0, 0.05);
+
+  // Some money to credit, as if customers had paid.
+  MainGameController::totalMoneyMade = 2000;
+  h().until([&] { return c.finalCounter->isStarted; }, 60);
+  EXPECT_NEAR(h().engine().timeSinceLevelLoad(), 118.0, 0.05);
+  AudioSource* beep = c.finalCounter->Source.get();
+  ASSERT_NE(beep, nullptr);
+  h().seconds(0.9);  // many frames of the same fifth-last second
+  EXPECT_EQ(beep->plays(), 1);
+
+  const double endedAt = runToEnd(10);
+  EXPECT_NEAR(endedAt, 123.0, 1.5 / 60);
+  EXPECT_EQ(c.timeText->text, "00:00");
+  EXPECT_EQ(h().store().getInt("PlayerMoney"), 2040);
+  EXPECT_TRUE(TournamentService::submissions().empty());  // submitted 0.5 s later
+
+  h().seconds(0.55);
+  EXPECT_TRUE(c.gameoverPanelHolder->activeSelf());
+  EXPECT_FALSE(c.finalCounter->gameObject().activeSelf());
+  EXPECT_FALSE(beep->isPlaying());
+  ASSERT_EQ(TournamentService::submissions().size(), 1u);
+  EXPECT_EQ(TournamentService::submissions()[0].kind, TournamentService::Submission::Kind::Submitted);
+  EXPECT_EQ(TournamentService::submissions()[0].score, c.finalMoney);
+  EXPECT_EQ(c.finalMoney, 2000 + MainGameController::perfectionBonusScore);
+  EXPECT_TRUE(h().scene().findAllWithTag("customer").empty());
+
+  // The score screen: lines, roll, pop, submit button, five-second bar, hand-back.
+  EXPECT_EQ(screenOpens, 0);
+  h().seconds(3.0 + 1.5 + 0.2 + 0.5 + 2.0);
+  EXPECT_EQ(c.submitScoreButton->transform().localScale().x, 1.0f);
+  EXPECT_EQ(c.gameoverPanelFinalScoreUI->text, std::to_string(c.finalMoney / 10));
+  auto* score = c.gameoverPanelHolder->getComponent<ScoreScreenManager>();
+  ASSERT_NE(score, nullptr);
+  EXPECT_EQ(score->FinalScoreText->text, std::to_string(c.finalMoney));
+  EXPECT_GT(score->ProgressBar->fillAmount, 0.2f);
+  EXPECT_LT(score->ProgressBar->fillAmount, 0.8f);
+  // The player presses Submit while the bar fills: that hands back, and the bar's own call later does nothing.
+  h().press("SubmitScoreButton");
+  EXPECT_EQ(screenOpens, 1);
+  EXPECT_TRUE(c.isAlreadyGone);
+  h().seconds(6);
+  EXPECT_EQ(screenOpens, 1);
+  EXPECT_FALSE(TournamentService::matchInProgress());
+}
+
+TEST_F(MatchTest, StartCountdownSpeaksEachNumberWithSoundOn) {
+  harness(12);
+  VoMusicPlayer::globalSoundState = true;
+  h().load("Game");
+  AudioSource* voice = mgc().countdownObject->getComponent<AudioSource>();
+  h().seconds(0.1);
+  EXPECT_EQ(voice->oneShots(), 1);
+  EXPECT_EQ(voice->lastPlayed(), "count3");
+  h().seconds(1.2);
+  EXPECT_EQ(voice->lastPlayed(), "count2");
+  h().seconds(1.2);
+  EXPECT_EQ(voice->oneShots(), 3);
+  EXPECT_EQ(voice->lastPlayed(), "count1");
+}
+
+TEST_F(MatchTest, ScoreScreenHandsBackByItselfOnce) {
+  harness(3);
+  screenOpens = 0;
+  TournamentService::setScreenHost([] { ++screenOpens; });
+  MainGameController::challengeModeMaxTime = 8;
+  h().load("Game");
+  runToEnd(20);
+  MainGameController& c = mgc();
+  // 0.5 s to the panel, 3.0 + roll 1.5 + pop 0.2 + button 0.5, then 5.1 s of bar.
+  h().seconds(0.5 + 3.0 + 1.5 + 0.2 + 0.5 + 5.0);
+  EXPECT_EQ(screenOpens, 0);
+  h().seconds(0.3);
+  EXPECT_EQ(screenOpens, 1);
+  EXPECT_TRUE(c.isAlreadyGone);
+  h().press("SubmitScoreButton");
+  c.GoBackToTournament();
+  EXPECT_EQ(screenOpens, 1);
+}
+
+TEST_F(MatchTest, FailedSubmissionFallsBackToTheServiceResults) {
+  harness(5);
+  MainGameController::challengeModeMaxTime = 6;
+  TournamentService::failNextSubmission("network down");
+  h().load("Game");
+  runToEnd(20);
+  MainGameController::totalMoneyMade = 0;
+  h().seconds(1);
+  ASSERT_EQ(TournamentService::submissions().size(), 1u);
+  EXPECT_EQ(TournamentService::submissions()[0].kind, TournamentService::Submission::Kind::ResultsShown);
+  EXPECT_EQ(TournamentService::submissions()[0].score, mgc().finalMoney);
+}
+
+TEST_F(MatchTest, SeededRunsCreateTheSameCustomersOnTheSameSeats) {
+  auto run = [&](uint64_t seed) {
+    seenCustomers.clear();
+    harness(seed);
+    h().load("Game");
+    for (int i = 0; i < 60 * 60; ++i) {
+      h().frame();
+      watchCustomers();
+    }
+    return customerLog();
+  };
+  const auto first = run(21);
+  const auto again = run(21);
+  if (mgc().customers.empty()) GTEST_SKIP() << "no customer templates in this build";
+  ASSERT_GE(first.size(), 5u);
+  EXPECT_EQ(first, again);
+  const auto other = run(22);
+  EXPECT_NE(first, other);
+  // At most one every 6 s from 4 s on: no more than 10 in the first minute.
+  EXPECT_LE(first.size(), 10u);
+}
+
+TEST_F(MatchTest, PausedTimeFreezesTheClockAndTheCustomerRhythm) {
+  harness(8);
+  h().load("Game");
+  MainGameController& c = mgc();
+  h().seconds(10);
+  const std::string clock = c.timeText->text;
+  const float gameTime = MainGameController::gameTime;
+  const bool canCreate = c.canCreateNewCustomer;
+  const auto freeSeats = c.availableSeatForCustomers;
+  Time::setTimeScale(0);
+  h().seconds(20);
+  EXPECT_EQ(c.timeText->text, clock);
+  EXPECT_EQ(MainGameController::gameTime, gameTime);
+  EXPECT_EQ(c.canCreateNewCustomer, canCreate);
+  EXPECT_EQ(c.availableSeatForCustomers, freeSeats);
+  Time::setTimeScale(1);
+  h().seconds(2);
+  EXPECT_NE(c.timeText->text, clock);
+  EXPECT_LT(MainGameController::gameTime, gameTime);
+}
+
+TEST_F(MatchTest, AllSeatsTakenHoldsCustomersBack) {
+  harness(9);
+  h().load("Game");
+  MainGameController& c = mgc();
+  h().seconds(3.9);
+  for (size_t i = 0; i < c.availableSeatForCustomers.size(); ++i) c.availableSeatForCustomers[i] = false;
+  h().seconds(20);
+  EXPECT_TRUE(c.canCreateNewCustomer);  // waiting for a seat, not for the rhythm
+  if (c.customers.empty()) return;
+  const size_t before = h().scene().findComponents<CustomerController>().size();
+  c.availableSeatForCustomers[2] = true;
+  h().frame();
+  EXPECT_EQ(h().scene().findComponents<CustomerController>().size(), before + 1);
+  EXPECT_FALSE(c.availableSeatForCustomers[2]);
+  EXPECT_FALSE(c.canCreateNewCustomer);
+}
+
+}  // namespace ss::test

@@ -1,0 +1,170 @@
+// The tutorial's step machine and its end, with stand-in targets for the
+// stations it points at.
+#include "MatchFixture.h"
+
+#include "engine/render/Renderer.h"
+
+namespace ss::test {
+
+namespace {
+void tutorialStore(MemoryPrefsStore& s) {
+  s.setInt("IsTutorial", 1);
+  s.setString("gameMode", "CHALLENGE");
+}
+}  // namespace
+
+TEST_F(MatchTest, TutorialOpensAtOnceWithoutCountdownAndKeepsTheClock) {
+  harness(41);
+  tutorialStore(h().store());
+  h().load("Game");
+  MainGameController& c = mgc();
+  EXPECT_TRUE(MainGameController::isTutorial);
+  EXPECT_TRUE(MainGameController::gameIsStarted);
+  EXPECT_TRUE(c.tutorialModeIndicatorUI->activeSelf());
+  EXPECT_FALSE(c.countdownObject->activeSelf());
+  EXPECT_EQ(TutorialManager::currentTutorialStep, 0);
+  h().seconds(1.1);
+  EXPECT_TRUE(c.canCreateNewCustomer || MainGameController::isTutorialCustomerPresentInScene);
+  h().seconds(60);
+  EXPECT_EQ(c.timeText->text, "02 : 00");
+  EXPECT_FALSE(c.finalCounter->isStarted);
+}
+
+TEST_F(MatchTest, TutorialStepsPointTextAndFinish) {
+  harness(42);
+  tutorialStore(h().store());
+  h().load("Game");
+  // No tutorial customer walks in to move the script on its own.
+  MainGameController::isTutorialCustomerPresentInScene = true;
+  TutorialManager* tm = TutorialManager::instance.get();
+  ASSERT_NE(tm, nullptr);
+  // A stand-in for the first dispenser, where the kitchen would have it.
+  GameObject* target = h().scene().find("Ingredient-01");
+  if (!target) {
+    target = &h().scene().create("Ingredient-01");
+    target->transform().setPosition({-1.2f, -1.55f, 0});
+  }
+  const Vec3 at = target->transform().position();
+  tm->UpdateTutorialStep(0, 1);
+  h().seconds(0.9);
+  EXPECT_EQ(tm->fingerState, "");
+  h().seconds(0.2);
+  EXPECT_EQ(tm->fingerState, "Finger_Step-0");
+  EXPECT_TRUE(tm->finger->activeSelf());
+  EXPECT_TRUE(tm->tutorialPlane->getComponent<SpriteRenderer>()->enabled());
+  EXPECT_FLOAT_EQ(tm->tutorialPlane->transform().position().x, at.x);
+  EXPECT_FLOAT_EQ(tm->tutorialPlane->transform().position().y, at.y);
+  tm->DisableHelperElements(false, false);
+  EXPECT_FALSE(tm->finger->activeSelf());
+
+  // A pointer step whose target is missing leaves the plane where it was.
+  tm->UpdateTutorialStep(7, 0);
+  h().frame();
+  if (GameObject* drink = h().scene().find("SideRequest-04"))
+    EXPECT_FLOAT_EQ(tm->tutorialPlane->transform().position().x, drink->transform().position().x);
+  else
+    EXPECT_FLOAT_EQ(tm->tutorialPlane->transform().position().x, at.x);
+
+  // Text steps: 9 keeps the scene's text; 13 and 15 set theirs; the next button moves on.
+  const std::string sceneText = tm->tutorialDescription->text;
+  tm->UpdateTutorialStep(9, 1);
+  h().seconds(1.05);
+  EXPECT_TRUE(tm->tutorialTextPanel->activeSelf());
+  EXPECT_EQ(tm->tutorialDescription->text, sceneText);
+  h().press("TutorialNext");
+  EXPECT_FALSE(tm->tutorialTextPanel->activeSelf());
+  EXPECT_EQ(TutorialManager::currentTutorialStep, 10);
+  tm->UpdateTutorialStep(13, 0);
+  h().frame();
+  EXPECT_EQ(tm->tutorialDescription->text, "If you make a mistake, bin the order for a penalty");
+  tm->ClickOnTpNextButton();
+  EXPECT_EQ(TutorialManager::currentTutorialStep, 14);
+  tm->UpdateTutorialStep(15, 0);
+  h().frame();
+  EXPECT_EQ(tm->tutorialDescription->text, "tap and hold on the order to check ingredients");
+  tm->ClickOnTpNextButton();
+  EXPECT_EQ(TutorialManager::currentTutorialStep, 16);
+  h().seconds(1.05);
+  EXPECT_FALSE(tm->tutorialPlane->activeSelf());
+  EXPECT_EQ(tm->fingerState, "Finger_Step-16");
+  // A next press at any other step changes nothing; an out-of-range step is only stored.
+  tm->ClickOnTpNextButton();
+  EXPECT_EQ(TutorialManager::currentTutorialStep, 16);
+  tm->UpdateTutorialStep(42, 0);
+  EXPECT_EQ(TutorialManager::currentTutorialStep, 42);
+
+  // The last step: 3 s later the tutorial is finished and the match ends with its panel.
+  tm->UpdateTutorialStep(17, 2);
+  h().seconds(4.9);
+  EXPECT_FALSE(TutorialManager::tutorialIsFinished);
+  h().seconds(0.2);
+  EXPECT_TRUE(TutorialManager::tutorialIsFinished);
+  h().frame();
+  MainGameController& c = mgc();
+  EXPECT_TRUE(MainGameController::gameIsFinished);
+  EXPECT_TRUE(c.gameoverPanelHolder->activeSelf());
+  EXPECT_EQ(c.endPanelLabelUI->text, "Congratulations!");
+  EXPECT_EQ(c.gameoverPanelMoneyMadeUI->text, "N/A");
+  EXPECT_EQ(c.gameoverPanelFinalScoreUI->text, "N/A");
+  EXPECT_EQ(c.customersServedUI->text, "1");
+  EXPECT_EQ(c.totalPenaltiesUI->text, "0");
+  EXPECT_EQ(c.timeText->text, "00:00");
+  EXPECT_FALSE(c.submitScoreButton->activeSelf());
+  EXPECT_FALSE(c.retryButton->activeSelf());
+  EXPECT_FALSE(c.finalScoreBlockUI->activeSelf());
+  EXPECT_TRUE(c.tutorialIsCompletedUI->gameObject().activeSelf());
+  EXPECT_EQ(h().store().getInt("PlayerMoney"), 0);
+  EXPECT_TRUE(TournamentService::submissions().empty());
+  // The score screen brings in only the menu button.
+  h().seconds(4);
+  auto* score = c.gameoverPanelHolder->getComponent<ScoreScreenManager>();
+  EXPECT_EQ(score->MenuButton->transform().localScale().x, 1.0f);
+  EXPECT_EQ(score->ProgressBar->fillAmount, 0.0f);
+  EXPECT_FALSE(c.isAlreadyGone);
+}
+
+TEST_F(MatchTest, TutorialCustomerReleaseWaits) {
+  harness(43);
+  tutorialStore(h().store());
+  h().load("Game");
+  TutorialManager* tm = TutorialManager::instance.get();
+  // At a step without a tutorial customer, so the match creates none when released.
+  TutorialManager::currentTutorialStep = 3;
+  MainGameController::isTutorialCustomerPresentInScene = true;
+  tm->SpawnThirdCustomer();
+  h().seconds(4.9);
+  EXPECT_TRUE(MainGameController::isTutorialCustomerPresentInScene);
+  h().seconds(0.2);
+  EXPECT_FALSE(MainGameController::isTutorialCustomerPresentInScene);
+  MainGameController::isTutorialCustomerPresentInScene = true;
+  tm->SpawnFouthCustomer();
+  h().seconds(3.9);
+  EXPECT_TRUE(MainGameController::isTutorialCustomerPresentInScene);
+  h().seconds(0.2);
+  EXPECT_FALSE(MainGameController::isTutorialCustomerPresentInScene);
+}
+
+TEST_F(MatchTest, TutorialTimedOutEndsAsATimedMatch) {
+  harness(44);
+  tutorialStore(h().store());
+  h().load("Game");
+  const double endedAt = runToEnd(130);
+  EXPECT_NEAR(endedAt, 120.0, 1.5 / 60);
+  h().seconds(0.6);
+  MainGameController& c = mgc();
+  EXPECT_TRUE(c.gameoverPanelHolder->activeSelf());
+  EXPECT_NE(c.endPanelLabelUI->text, "Congratulations!");
+  EXPECT_TRUE(TournamentService::submissions().empty());  // the tutorial submits nothing
+}
+
+TEST_F(MatchTest, OutsideTheTutorialItsObjectSleeps) {
+  harness(45);
+  h().load("Game");
+  h().frame();
+  TutorialManager* tm = TutorialManager::instance.get();
+  ASSERT_NE(tm, nullptr);
+  EXPECT_FALSE(tm->gameObject().activeSelf());
+  EXPECT_EQ(TutorialManager::currentTutorialStep, 0);
+}
+
+}  // namespace ss::test
