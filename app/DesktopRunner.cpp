@@ -79,9 +79,6 @@ bool DesktopRunner::start(std::string& error, int& exitCode) {
     return false;
   }
   log::info("seed " + std::to_string(seed));
-  // Shown only now: painting the art and loading the first scene take a moment,
-  // and an empty window that ignores input meanwhile looks broken.
-  SDL_ShowWindow(window_.get());
   syncSize();
   lastCounter_ = SDL_GetPerformanceCounter();
   exitCode = kExitOk;
@@ -126,7 +123,12 @@ bool DesktopRunner::frame() {
       quit();
       break;
     }
-    drawnOnce_ = drawnOnce_ || draw;
+    if (draw && !drawnOnce_) {
+      // Shown with its first picture: the art is painted when the first frame
+      // is drawn, and an empty window that ignores input meanwhile looks broken.
+      SDL_ShowWindow(window_.get());
+      drawnOnce_ = true;
+    }
     stepped = true;
     if (maxFrames_ > 0 && session_->frames() >= maxFrames_) quit();
   }

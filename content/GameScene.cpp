@@ -113,9 +113,12 @@ GameObject& worldCaption(Scene& s, GameObject* parent, const std::string& name, 
 GameObject& buildEndPlane(Scene& s) {
   GameObject& plane = s.create("EndGamePlane");
   plane.transform().setPosition({0, layout::kCamera.y, -1.5f});
-  kit::sprite(s, &plane, {.name = "EndCard", .sprite = "end/card", .pos = {0, 0, 0}, .size = {4.6f, 4.34f}, .order = 4});
+  GameObject& card = kit::sprite(s, &plane, {.name = "EndCard", .sprite = "end/card-won", .pos = {0, 0, 0}, .size = {4.6f, 4.34f}, .order = 4});
   GameObject& caption = worldCaption(s, &plane, "EndCaption", "Level Complete!", {0, 0.35f, -0.01f}, 0.52f, Color::hex(0x1E5A24));
-  caption.addComponent<EndPlaneCaption>();
+  auto& headline = caption.addComponent<EndPlaneCaption>();
+  headline.card = card.getComponent<SpriteRenderer>();
+  for (auto [look, name] : {std::pair{&headline.wonLook, "end/card-won"}, std::pair{&headline.lostLook, "end/card-lost"}})
+    *look = Material{.name = name, .sprite = SpriteRegistry::get().find(name)};
   worldButton(s, &plane, "End-Menu", "btn3d/home", {-1.3f, -1.05f, -0.02f}, 1.05f);
   worldButton(s, &plane, "End-Restart", "btn3d/restart", {0, -1.05f, -0.02f}, 1.05f);
   worldButton(s, &plane, "End-Next", "btn3d/next", {1.3f, -1.05f, -0.02f}, 1.05f);

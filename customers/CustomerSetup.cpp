@@ -55,9 +55,11 @@ Material look(const std::string& sprite, Color color = {1, 1, 1, 1}) {
   return Material{.name = sprite, .sprite = SpriteRegistry::get().find(sprite), .color = color};
 }
 
+// Built without the game's scene list (tests, tools): the pictures are still
+// painted only when one is first drawn.
 void ensureArt() {
   auto& reg = SpriteRegistry::get();
-  if (!reg.has(ca::spriteName(0, ca::Mood::Calm)) && !reg.paintersPending()) paintCustomerArt();
+  if (!reg.has(ca::spriteName(0, ca::Mood::Calm)) && !reg.paintersPending()) reg.addPainter(paintCustomerArt);
 }
 
 struct SpriteSpec {
@@ -240,7 +242,7 @@ SharedTemplates buildEffectTemplates(Scene& scene) {
   GameObject& text = scene.createTemplate("MoneyText");
   text.transform().setLocalScale({0.1f, 0.1f, 1});
   auto& tm = text.addComponent<TextMesh>();
-  tm.characterSize = 0.5f;
+  tm.characterSize = 0.45f;
   tm.textColor = Color::hex(0xFFD84A);
   tm.outlineWidth = 0.16f;
   tm.outlineColor = Color::hex(0x4A2A08);

@@ -77,7 +77,6 @@ DrinkParts buildDrinks(Scene& scene, const SharedTemplates& fx) {
   // ---- drink templates: pictures 0.7 of their painted size, as the dispensers scale them
   for (const DrinkSpec& d : kDrinks) {
     GameObject& t = scene.createTemplate(twoDigits("Drink-", d.id));
-    t.tag = "deliverySideRequest";
     t.transform().setLocalScale({0.7f, 0.7f, 0.001f});
     auto& r = sprite(t, da::drinkSprite(d.id), {1.0f, 1.35f}, 8);
     (void)r;

@@ -21,6 +21,10 @@ namespace ss {
 
 namespace {
 
+// Frame times summed in float fall a few millionths short of the whole; the
+// brew ends on the frame whose times add up to the brewing time.
+constexpr float kWhole = 1 - 1e-5f;
+
 void setRendererColor(GameObject* obj, Color c) {
   if (!obj) return;
   if (auto* r = obj->getComponent<SpriteRenderer>()) r->material.color = c;
@@ -164,7 +168,7 @@ Task SideRequestMover::processRawSideReq() {
   do {
     p += Time::deltaTime() / T;
     co_await nextFrame();
-  } while (p < 1);
+  } while (p < kWhole);
   isProcessed = true;
   gameObject().tag = "sideRequest";
   if (CoffeeMakerController* cm = coffeeMaker(processorMachine)) cm->isOn = false;

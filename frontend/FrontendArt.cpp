@@ -29,7 +29,7 @@ void paintFrontendArt() {
     p.rect(0, 0, w, h, Paint::linear(0, 0, 0, h, Color::rgb(0xFFB85C), Color::rgb(0xE8574A)));
     // Sunburst rays.
     for (int i = 0; i < 16; ++i) {
-      const double a0 = static_cast<double>(i) * draw::kPi / 8.0, a1 = a0 + draw::kPi / 16.0;
+      const double a0 = (static_cast<double>(i) + 0.25) * draw::kPi / 8.0, a1 = a0 + draw::kPi / 16.0;
       Path ray;
       ray.moveTo(w / 2, h * 0.3f);
       ray.lineTo(w / 2 + static_cast<float>(draw::detCos(a0)) * 1200, h * 0.3f + static_cast<float>(draw::detSin(a0)) * 1200);

@@ -5,6 +5,7 @@
 
 #include "engine/physics/Collider.h"
 #include "match/MainGameController.h"
+#include "platform/tournament/TournamentService.h"
 
 namespace ss {
 
@@ -35,8 +36,14 @@ void PauseManager::touchManager() {
     toggle();
   } else if (name == "Btn-Menu") {
     UnPauseGame();
-    e.loadScene("Menu");
+    // Leaving a tournament match ends it with the service, which takes over;
+    // left running, its shared sequence would feed the next free-play match.
+    if (inTournamentMatch()) TournamentService::abortCurrentMatch();
+    else e.loadScene("Menu");
   } else if (name == "Btn-Restart") {
+    // A tournament match cannot be started over: that would give its
+    // entrant more time than the others.
+    if (inTournamentMatch()) return;
     UnPauseGame();
     e.loadScene(e.scene().name());
   } else if (name == "End-Menu") {
@@ -48,6 +55,10 @@ void PauseManager::touchManager() {
   }
 }
 
+bool PauseManager::inTournamentMatch() const {
+  return MainGameController::gameMode == "CHALLENGE" && !MainGameController::isTutorial && TournamentService::matchInProgress();
+}
+
 void PauseManager::PauseGame() {
   // A second pause would save the frozen scale and never let time run again.
   if (currentPage == Page::PAUSE) return;
@@ -55,7 +66,11 @@ void PauseManager::PauseGame() {
   savedTimeScale = Time::timeScale();
   Time::setTimeScale(0);
   currentPage = Page::PAUSE;
-  if (GameObject* plane = pausePlane.get()) plane->setActive(true);
+  if (GameObject* plane = pausePlane.get()) {
+    plane->setActive(true);
+    for (GameObject* child : plane->transform().children())
+      if (child->name == "Btn-Restart") child->setActive(!inTournamentMatch());
+  }
 }
 
 void PauseManager::UnPauseGame() {

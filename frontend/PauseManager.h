@@ -26,6 +26,9 @@ class PauseManager : public ComponentT<PauseManager> {
   void touchManager();
   void PauseGame();
   void UnPauseGame();
+
+ private:
+  bool inTournamentMatch() const;
 };
 
 }  // namespace ss

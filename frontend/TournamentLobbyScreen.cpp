@@ -13,8 +13,8 @@ void TournamentLobbyScreen::awake() {
   Time::setTimeScale(1);
   if (VoMusicPlayer* music = VoMusicPlayer::instance.get()) music->UnMuteMainMusic();
   const auto& subs = TournamentService::submissions();
-  std::string last = "No matches played yet";
-  std::string status;
+  std::string last = "-";
+  std::string status = "No matches played yet";
   if (!subs.empty()) {
     const auto& s = subs.back();
     switch (s.kind) {

@@ -81,7 +81,6 @@ constexpr float kIconScale = 0.4f;
 
 GameObject& ingredientTemplate(Scene& scene, int id, const SharedTemplates& fx) {
   GameObject& t = scene.createTemplate(twoDigits("Ingredient-Type-", id));
-  t.tag = "deliveryQueueItem";
   const bool raw = id == 2;
   t.transform().setLocalScale(Vec3{0.085f, 0.01f, raw ? 0.06f : 0.05f} * kIconScale);
   auto& r = t.addComponent<SpriteRenderer>();

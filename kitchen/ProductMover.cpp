@@ -17,6 +17,10 @@ namespace ss {
 
 namespace {
 
+// Frame times summed in float fall a few millionths short of the whole; the
+// cooking and keep-warm loops end on the frame whose times add up to it.
+constexpr float kWhole = 1 - 1e-5f;
+
 void setRendererColor(GameObject* obj, Color c) {
   if (!obj) return;
   if (auto* r = obj->getComponent<SpriteRenderer>()) r->material.color = c;
@@ -203,7 +207,7 @@ Task ProductMover::processRawIngredient() {
   do {
     t += Time::deltaTime() / c;
     co_await nextFrame();
-  } while (t < 1);
+  } while (t < kWhole);
 
   isProcessed = true;
   isOverburned = false;
@@ -224,7 +228,7 @@ Task ProductMover::processRawIngredient() {
     if (!IngredientsController::itemIsInHand) v += Time::deltaTime() / k;
     if (MainGameController::isTutorial) v = 0;
     co_await nextFrame();
-  } while (v < 1);
+  } while (v < kWhole);
 
   GameObject& me = gameObject();
   if (me.tag != "deliveryQueueItem" && !IngredientsController::itemIsInHand) {

@@ -1,6 +1,5 @@
 #include "match/EndPlaneCaption.h"
 
-#include "engine/render/Renderer.h"
 #include "match/MainGameController.h"
 
 namespace ss {
@@ -11,6 +10,7 @@ void EndPlaneCaption::update() {
   const bool won = MainGameController::totalMoneyMade >= MainGameController::requiredBalance;
   text->text = won ? "Level Complete!" : "Out of Time!";
   text->outlineColor = won ? Color::hex(0x1E5A24) : Color::hex(0x7A1A12);
+  if (SpriteRenderer* r = card.get()) r->setMaterial(won ? wonLook : lostLook);
 }
 
 }  // namespace ss

@@ -64,7 +64,11 @@ void TextMeshController::start() {
 }
 
 Task TextMeshController::rise() {
-  if (auto* tm = gameObject().getComponent<TextMesh>()) tm->text = myText;
+  if (auto* tm = gameObject().getComponent<TextMesh>()) {
+    tm->text = myText;
+    // Money taken (the bin's "- $15") reads red; money made keeps the template's gold.
+    if (!myText.empty() && myText[0] == '-') tm->textColor = Color::hex(0xFF4A3D);
+  }
   // Growth and rise are per frame on purpose: the text pops faster on faster frames.
   while (transform().localScale().x < 1.0f) {
     Vec3 s = transform().localScale();

@@ -72,7 +72,14 @@ void SdlRenderBackend::resize(int width, int height) {
   if (width == config_.width && height == config_.height && target_) return;
   config_.width = width;
   config_.height = height;
+  TexturePtr previous = std::move(target_);
   makeTarget();
+  if (!previous || !target_) return;
+  // Until the next frame is drawn, the window and a screenshot show the last one, stretched.
+  SDL_Texture* bound = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, target_.get());
+  SDL_RenderCopy(renderer_, previous.get(), nullptr, nullptr);
+  SDL_SetRenderTarget(renderer_, bound == previous.get() ? target_.get() : bound);
 }
 
 void SdlRenderBackend::beginFrame(Color clear) {

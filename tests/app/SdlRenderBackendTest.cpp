@@ -204,6 +204,20 @@ TEST_F(SdlRenderBackendTest, TheSameFrameReadsBackTheSameBytesAndSavesAsPng) {
   std::filesystem::remove(path);
 }
 
+TEST_F(SdlRenderBackendTest, AResizeKeepsTheLastPictureUntilTheNextFrame) {
+  DrawItem r;
+  r.kind = DrawItem::Kind::Rect;
+  r.w = 32, r.h = kSize;
+  r.color = {1, 0, 0, 1};
+  frame({r}, {0, 1, 0, 1});
+  backend->resize(32, 16);
+  draw::Image img = backend->readPixels();
+  ASSERT_EQ(img.width(), 32);
+  ASSERT_EQ(img.height(), 16);
+  EXPECT_EQ(px(img, 4, 8), (draw::Rgba8{255, 0, 0, 255}));
+  EXPECT_EQ(px(img, 28, 8), (draw::Rgba8{0, 255, 0, 255}));
+}
+
 TEST_F(SdlRenderBackendTest, AMissingFontDrawsNoTextButEverythingElse) {
   SdlRenderBackend noFont(renderer.get(), {.fontPath = "/nonexistent/font.ttf", .width = kSize, .height = kSize});
   EXPECT_FALSE(noFont.hasFont());

@@ -2,6 +2,7 @@
 // same customers, with the same orders on the same seats, on every run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <set>
@@ -10,6 +11,8 @@
 
 #include "content/SceneParts.h"
 #include "customers/CustomerController.h"
+#include "match/MainGameController.h"
+#include "tutorial/TutorialManager.h"
 #include "tests/support/GameHarness.h"
 
 namespace ss::test {
@@ -72,6 +75,51 @@ TEST(GameCustomers, ASeededMatchMeetsTheSameCustomers) {
       {221, "Customer_2669", 0, 1, 3, false, {1, 2, 3, 10}},
   };
   EXPECT_EQ(first, pinned);
+}
+
+TEST(GameCustomers, TutorialCustomersFitTheScript) {
+  GameHarness game(5);
+  game.store().setInt("IsTutorial", 1);
+  game.load("Game");
+  CustomerController* first = nullptr;
+  ASSERT_TRUE(game.until([&] {
+    first = game.scene().findComponent<CustomerController>();
+    return first && first->isOnSeat;
+  }, 15));
+  EXPECT_EQ(first->tutorialCustomerID, 1);
+  EXPECT_EQ(first->productIngredientsIDs, (std::vector<int>{1, 2, 5, 4, 10}));
+  EXPECT_EQ(first->customerSideReq, -1);
+  EXPECT_EQ(TutorialManager::currentTutorialStep, 0);
+
+  // The others, seated by hand: each arrival moves the script to its step.
+  auto* mgc = game.scene().findWithTag("GameController")->getComponent<MainGameController>();
+  ASSERT_EQ(mgc->tutorialCustomers.size(), 4u);
+  struct Want {
+    int step;
+    int drinkId;  // 0: no drink
+    bool drinkOnly;
+  };
+  const Want want[] = {{7, 4, true}, {9, 3, true}, {12, 0, false}};
+  for (int i = 1; i < 4; ++i) {
+    const Vec3 seat = mgc->seatPositions[static_cast<size_t>(i)];
+    GameObject& obj = game.scene().instantiate(*mgc->tutorialCustomers[static_cast<size_t>(i)].get(),
+                                               Vec3{-5, seat.y, 0.2f}, Vec3{0, 180, 0});
+    auto* c = obj.getComponent<CustomerController>();
+    c->mySeat = i;
+    c->destination = seat;
+    const Want& w = want[i - 1];
+    EXPECT_EQ(c->tutorialCustomerID, i + 1);
+    EXPECT_EQ(c->isOnlyAskingForDrink, w.drinkOnly);
+    EXPECT_EQ(c->customerSideReq + 1, w.drinkId);
+    ASSERT_TRUE(game.until([&] { return c->isOnSeat; }, 10));
+    EXPECT_EQ(TutorialManager::currentTutorialStep, w.step);
+    if (i == 3) {
+      ASSERT_FALSE(c->productIngredientsIDs.empty());
+      EXPECT_NE(std::find(c->productIngredientsIDs.begin(), c->productIngredientsIDs.end(), 5),
+                c->productIngredientsIDs.end())
+          << "step 12 lays ingredient 5 for this customer";
+    }
+  }
 }
 
 }  // namespace

@@ -42,12 +42,22 @@ TEST(Visit, LeftAloneItRunsOutOfPatienceAndLeaves) {
   EXPECT_EQ(c.moodIndex, 1) << "leaves with its last mood";
   EXPECT_EQ(MainGameController::totalMoneyMade, 0);
 
-  // Walks off to the right; the seat is free again in the frame it passes x = 6.
-  float lastX = 0;
+  // The bubble pops to 0.95 wide and folds away before the walk out begins;
+  // the seat is free again in the frame the customer passes x = 6.
+  float lastX = 0, widest = 0;
+  int folded = -1, frame = 0;
   const int gone = lab.framesUntil([&] {
-    if (GameObject* o = obj.get()) lastX = o->transform().position().x;
+    if (GameObject* o = obj.get()) {
+      lastX = o->transform().position().x;
+      const float sx = c.requestBubble->transform().localScale().x;
+      if (sx < 1) widest = std::max(widest, sx);  // it starts at its own scale of 1
+      if (folded < 0 && !c.requestBubble->activeSelf()) folded = frame;
+    }
+    ++frame;
     return lab.match().availableSeatForCustomers[2];
   }, 10);
+  EXPECT_NEAR(widest, 0.95f, 1e-4);
+  EXPECT_NEAR(folded, 60 * (0.3 + 0.1 + 0.5), 3) << "hidden once folded to 0.01";
   ASSERT_GE(gone, 0);
   // lastX is from the frame before: still short of 6, and one step from it.
   EXPECT_LT(lastX, 6.f);

@@ -45,7 +45,7 @@ TEST(Grill, CooksInThreeSecondsAndTheCookedPattyLandsOnAPlate) {
   EXPECT_EQ(lightSprite(lab), kitchen_art::kLightNormal);
   // The drop frame starts the cooking; 180 frames of 1/60 s later it is done.
   const int cooked = framesUntil(lab, [&] { return lab.grill().isWarm; }, 4);
-  EXPECT_NEAR(cooked, 179, 1);
+  EXPECT_EQ(cooked, 180);
   EXPECT_EQ(patty->name, "Ingredient-Type-02");
   EXPECT_EQ(patty->tag, "ingredient");
   lab.frame();
@@ -111,7 +111,7 @@ TEST(Grill, AnUntouchedPattyBurnsAndIsBinnedForTheBinPenalty) {
   GameObject* patty = pieceOnGrill(lab);
   Ref<GameObject> ref(patty);
   const int burnt = framesUntil(lab, [&] { return lab.grill().isOverburned; }, 6);
-  EXPECT_NEAR(burnt, 300, 1);
+  EXPECT_EQ(burnt, 300);
   EXPECT_EQ(patty->tag, "overburnedIngredient");
   lab.frame();
   EXPECT_EQ(lightSprite(lab), kitchen_art::kLightBurnt);
@@ -119,7 +119,7 @@ TEST(Grill, AnUntouchedPattyBurnsAndIsBinnedForTheBinPenalty) {
   EXPECT_EQ(MainGameController::totalPenalties, 0);
   // One second later the lid opens, 15 is taken and the text rises by the bin.
   const int open = framesUntil(lab, [&] { return lidSprite(lab) == kitchen_art::kBinOpen; }, 2);
-  EXPECT_NEAR(open, 59, 2);
+  EXPECT_EQ(1 + open, 61);  // the discard starts on the frame after the burn
   EXPECT_EQ(MainGameController::totalMoneyMade, -15);
   EXPECT_EQ(MainGameController::totalPenalties, 1);
   std::vector<std::string> texts = lab.moneyTexts();
@@ -127,7 +127,7 @@ TEST(Grill, AnUntouchedPattyBurnsAndIsBinnedForTheBinPenalty) {
   EXPECT_TRUE(lab.grill().isEmpty);
   // 0.2 s later the lid shuts and the patty is gone.
   const int shut = framesUntil(lab, [&] { return lidSprite(lab) == kitchen_art::kBinClosed; }, 1);
-  EXPECT_NEAR(shut, 12, 1);
+  EXPECT_EQ(shut, 12);
   lab.frame();
   EXPECT_EQ(ref.get(), nullptr);
   EXPECT_FALSE(lab.grill().isOverburned);

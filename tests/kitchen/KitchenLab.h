@@ -119,6 +119,11 @@ class KitchenLab : public GameHarness {
       frame();
     }
   }
+  // A frame with an input record made elsewhere (a replay).
+  void frameWith(const InputState& in) {
+    engine().frame(kDt, in, false);
+    TournamentService::pump();
+  }
   void release() {
     up();
     frame();

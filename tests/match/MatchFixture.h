@@ -68,13 +68,17 @@ class MatchTest : public ::testing::Test {
     h_->until([&] { return h_->engine().timeSinceLevelLoad() > 3.8f && MainGameController::gameTime < 0.1f; }, maxSeconds);
   }
 
-  // Notes every customer the first time it is seen: its template name and seat.
+  // Which kind of customer a customer or template is: its calm look.
+  static std::string kindOf(const CustomerController& cc) {
+    return cc.customerMoods.empty() ? std::string("?") : cc.customerMoods.front().name;
+  }
+  // Notes every customer the first time it is seen: its kind, its own name and its seat.
   void watchCustomers() {
     for (auto* cc : h_->scene().findComponents<CustomerController>()) {
       const uint64_t id = cc->gameObject().id();
       bool known = false;
       for (auto& [seen, entry] : seenCustomers) known = known || seen == id;
-      if (!known) seenCustomers.push_back({id, {cc->gameObject().name, cc->mySeat}});
+      if (!known) seenCustomers.push_back({id, {kindOf(*cc) + " " + cc->gameObject().name, cc->mySeat}});
     }
   }
   std::vector<std::pair<std::string, int>> customerLog() const {

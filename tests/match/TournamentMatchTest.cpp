@@ -195,3 +195,41 @@ TEST_F(MatchTest, AllSeatsTakenHoldsCustomersBack) {
 }
 
 }  // namespace ss::test
+
+namespace ss::test {
+
+TEST_F(MatchTest, AtMostOneSpecialCustomerPerMatch) {
+  harness(23);
+  h().store().setString("gameMode", "FREEPLAY");
+  h().load("Game");
+  MainGameController& c = mgc();
+  ASSERT_GE(c.customers.size(), 11u);
+  auto kindOfTemplate = [](GameObject* t) { return kindOf(*t->getComponent<CustomerController>()); };
+  std::vector<std::string> special;
+  for (size_t k = 8; k <= 10; ++k) special.push_back(kindOfTemplate(c.customers[k].get()));
+  for (size_t k = 0; k < 8; ++k) {
+    for (const auto& s : special) {
+      ASSERT_NE(kindOfTemplate(c.customers[k].get()), s) << "special customers need looks of their own";
+    }
+  }
+  int specials = 0;
+  for (int i = 0; i < 60 * 300; ++i) {
+    h().frame();
+    const size_t before = seenCustomers.size();
+    watchCustomers();
+    for (size_t n = before; n < seenCustomers.size(); ++n) {
+      const std::string& entry = seenCustomers[n].second.first;
+      for (const auto& s : special) {
+        if (entry.rfind(s + " ", 0) == 0) {
+          ++specials;
+          // Once one has come, none of the three may come again.
+          EXPECT_EQ(c.canSpawnSpecialCustomer, (std::vector<bool>{false, false, false}));
+        }
+      }
+    }
+  }
+  EXPECT_GE(seenCustomers.size(), 15u);
+  EXPECT_EQ(specials, 1);  // with 40 customers a special one all but surely comes; this seed's does
+}
+
+}  // namespace ss::test

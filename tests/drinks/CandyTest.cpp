@@ -1,0 +1,74 @@
+// The candy jar: one candy a match, flying to the least patient customer and
+// refilling it; a candy with nobody there is not used up.
+#include <gtest/gtest.h>
+
+#include "tests/kitchen/KitchenLab.h"
+
+namespace ss::test {
+namespace {
+
+std::string label(KitchenLab& lab) { return lab.obj("CandyCount").getComponent<TextMesh>()->text; }
+float iconAlpha(KitchenLab& lab) { return lab.obj("CandyIcon").getComponent<SpriteRenderer>()->material.color.a; }
+
+TEST(Candy, GoesToTheLeastPatientCustomerOnceAMatch) {
+  KitchenLab lab;
+  lab.open();
+  CustomerController& a = lab.seatCustomer(0, {1, 2, 10});
+  CustomerController& b = lab.seatCustomer(1, {1, 2, 10});
+  CustomerController& c = lab.seatCustomer(2, {1, 2, 10});
+  a.currentCustomerPatience = 18;
+  b.currentCustomerPatience = 6;
+  c.currentCustomerPatience = 6;
+  EXPECT_EQ(label(lab), "x1");
+  lab.tap("CandyController");
+  EXPECT_NEAR(b.currentCustomerPatience, b.customerPatience, 0.1f);
+  EXPECT_LT(c.currentCustomerPatience, 6.f);
+  EXPECT_LT(a.currentCustomerPatience, 18.f);
+  EXPECT_EQ(CandyController::availableCandy, 0);
+  lab.frame();
+  EXPECT_EQ(label(lab), "x0");
+  EXPECT_FLOAT_EQ(iconAlpha(lab), 0.5f);
+  // No second candy this match.
+  lab.seconds(0.5);
+  lab.tap("CandyController");
+  EXPECT_LT(c.currentCustomerPatience, 6.f);
+  EXPECT_EQ(lab.count("deliveryCandy"), 0);
+}
+
+TEST(Candy, WithNobodyThereTheCandyIsNotUsedUp) {
+  KitchenLab lab;
+  lab.open();
+  lab.tap("CandyController");
+  lab.frame();
+  EXPECT_EQ(lab.count("deliveryCandy"), 0);
+  EXPECT_EQ(CandyController::availableCandy, 1);
+  EXPECT_EQ(label(lab), "x1");
+  EXPECT_FLOAT_EQ(iconAlpha(lab), 1.f);
+}
+
+TEST(Candy, TheStoredCandyCountDoesNotLimitTheMatchAndIsNotDrivenBelowZero) {
+  KitchenLab lab;
+  lab.store().setInt("AvailableCandy", 0);
+  lab.open();
+  CustomerController& a = lab.seatCustomer(0, {1, 2, 10});
+  a.currentCustomerPatience = 3;
+  lab.tap("CandyController");
+  EXPECT_NEAR(a.currentCustomerPatience, a.customerPatience, 0.1f);
+  EXPECT_EQ(lab.store().getInt("AvailableCandy"), 0);
+}
+
+TEST(Candy, TheJarIsHiddenWhereTheLevelForbidsCandy) {
+  KitchenLab lab;
+  lab.store().setString("gameMode", "CAREER");
+  lab.store().setInt("canUseCandy", 0);
+  lab.store().setInt("availableProducts", 1);
+  lab.store().setInt("careerProduct_0", 1);
+  lab.store().setInt("careerGoalBallance", 500);
+  lab.store().setInt("careerTime", 60);
+  lab.load("Game");
+  lab.frame();
+  EXPECT_FALSE(lab.scene().find("CandyController"));
+}
+
+}  // namespace
+}  // namespace ss::test

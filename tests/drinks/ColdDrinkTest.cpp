@@ -1,0 +1,81 @@
+// Cold drinks: a tap hands the drink to the most impatient seated customer
+// who ordered it and has not had it yet; the dispenser then rests a second.
+#include <gtest/gtest.h>
+
+#include "tests/kitchen/KitchenLab.h"
+
+namespace ss::test {
+namespace {
+
+TEST(ColdDrink, GoesToTheMostImpatientSeatedCustomerWhoStillWantsIt) {
+  struct Case {
+    float first, second;
+    bool firstHasOne;
+    int served;  // 1 or 2
+  };
+  for (const Case& c : {Case{20, 12, false, 2}, Case{12, 20, false, 1}, Case{15, 15, false, 1}, Case{12, 20, true, 2}}) {
+    SCOPED_TRACE(testing::Message() << c.first << " / " << c.second << (c.firstHasOne ? " (first served already)" : ""));
+    KitchenLab lab;
+    lab.open();
+    CustomerController& a = lab.seatCustomer(1, {1, 2, 10}, 3);
+    CustomerController& b = lab.seatCustomer(2, {1, 2, 10}, 3);
+    CustomerController& other = lab.seatCustomer(3, {1, 2, 10}, 2);  // wants another drink
+    a.sideRequestIsFulfilled = c.firstHasOne;
+    a.currentCustomerPatience = c.first;
+    b.currentCustomerPatience = c.second;
+    other.currentCustomerPatience = 1;
+    lab.downAt(lab.screenPointOf("SideRequest-03"));
+    lab.frame();
+    GameObject* drink = lab.scene().findWithTag("deliverySideRequest");
+    ASSERT_NE(drink, nullptr);
+    EXPECT_EQ(drink->name, "Drink-03");
+    lab.frame();  // its first frame with the finger down: handed over
+    EXPECT_EQ(b.sideRequestIsFulfilled, c.served == 2);
+    EXPECT_EQ(a.sideRequestIsFulfilled, c.firstHasOne || c.served == 1);
+    EXPECT_FALSE(other.sideRequestIsFulfilled);
+    // It flies to its customer in 0.1 s and is gone.
+    Ref<GameObject> ref(drink);
+    const Vec3 to = (c.served == 1 ? a : b).transform().position();
+    lab.frames(2);
+    ASSERT_TRUE(ref);
+    EXPECT_LT(Vec3::distance(drink->transform().position(), to), Vec3::distance(lab.pos("SideRequest-03"), to));
+    lab.frames(5);
+    EXPECT_EQ(ref.get(), nullptr);
+    lab.release();
+  }
+}
+
+TEST(ColdDrink, NobodySeatedWantsIt) {
+  KitchenLab lab;
+  lab.open();
+  CustomerController& walking = lab.seatCustomer(1, {1, 2, 10}, 1);
+  walking.isOnSeat = false;  // still walking in
+  lab.downAt(lab.screenPointOf("SideRequest-01"));
+  lab.frame();
+  Ref<GameObject> drink(lab.scene().findWithTag("deliverySideRequest"));
+  ASSERT_TRUE(drink);
+  lab.frame();
+  lab.release();
+  EXPECT_EQ(drink.get(), nullptr);
+  EXPECT_FALSE(walking.sideRequestIsFulfilled);
+  EXPECT_EQ(MainGameController::totalMoneyMade, 0);
+}
+
+TEST(ColdDrink, ADispenserMakesOneDrinkASecond) {
+  KitchenLab lab;
+  lab.open();
+  std::vector<CustomerController*> thirsty;
+  for (int seat = 0; seat < 3; ++seat) thirsty.push_back(&lab.seatCustomer(seat, {}, 2));
+  auto served = [&] { return std::count_if(thirsty.begin(), thirsty.end(), [](auto* c) { return c->sideRequestIsFulfilled; }); };
+  lab.tap("SideRequest-02");
+  EXPECT_EQ(served(), 1);
+  lab.seconds(0.5 - 4.0 / 60);
+  lab.tap("SideRequest-02");
+  EXPECT_EQ(served(), 1);
+  lab.seconds(0.5);
+  lab.tap("SideRequest-02");
+  EXPECT_EQ(served(), 2);
+}
+
+}  // namespace
+}  // namespace ss::test

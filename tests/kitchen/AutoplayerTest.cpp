@@ -1,0 +1,62 @@
+// The autoplayer plays through the finger's input path: a whole tournament
+// match unattended, and the moves a good player makes (grill, drinks, candy,
+// binning a stack nobody wants).
+#include <gtest/gtest.h>
+
+#include "engine/core/RunOptions.h"
+#include "kitchen/Autoplayer.h"
+#include "tests/kitchen/KitchenLab.h"
+
+namespace ss::test {
+namespace {
+
+struct AutoplayOn {
+  AutoplayOn() { runOptions().autoplay = true; }
+  ~AutoplayOn() { runOptions().autoplay = false; }
+};
+
+TEST(Autoplayer, PlaysAWholeTournamentMatchWell) {
+  AutoplayOn on;
+  KitchenLab lab(11);
+  lab.load("Game");
+  ASSERT_TRUE(lab.scene().find("Autoplayer"));
+  ASSERT_TRUE(lab.until([] { return MainGameController::gameIsFinished; }, 130));
+  EXPECT_GE(MainGameController::totalCustomersServed, 12);
+  EXPECT_LE(MainGameController::totalPenalties, 2);
+  EXPECT_GE(MainGameController::totalMoneyMade, 1200);
+  // The score screen takes over; the bot keeps its hands off.
+  lab.seconds(3);
+}
+
+// Adds the bot to a kitchen whose state the test has already set up.
+Autoplayer& startBot(KitchenLab& lab) {
+  auto& bot = lab.scene().create("Autoplayer").addComponent<Autoplayer>();
+  lab.frame();
+  return bot;
+}
+
+TEST(Autoplayer, BinsAStackNobodyWants) {
+  KitchenLab lab;
+  lab.open();
+  lab.stack(1, {1, 4, 8});
+  lab.seconds(0.3);
+  startBot(lab);
+  ASSERT_TRUE(lab.until([&] { return lab.plate(1).deliveryQueueItems == 0; }, 2));
+  EXPECT_EQ(MainGameController::totalPenalties, 1);
+}
+
+TEST(Autoplayer, BuildsGrillsAndServesWithDrinksAndCandy) {
+  KitchenLab lab;
+  lab.open();
+  CustomerController& burger = lab.seatCustomer(0, {1, 2, 3, 10}, 4);  // and a coffee
+  CustomerController& lemonade = lab.seatCustomer(1, {}, 3);
+  CustomerController& fading = lab.seatCustomer(2, {1, 4, 5, 10}, 0, 5);
+  startBot(lab);
+  ASSERT_TRUE(lab.until([&] { return burger.moodIndex == 2 && lemonade.moodIndex == 2 && fading.moodIndex == 2; }, 30));
+  EXPECT_EQ(CandyController::availableCandy, 0);  // the fading customer was kept from leaving
+  EXPECT_EQ(MainGameController::totalPenalties, 0);
+  EXPECT_EQ(MainGameController::totalCustomersServed, 3);
+}
+
+}  // namespace
+}  // namespace ss::test
