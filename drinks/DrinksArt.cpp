@@ -255,9 +255,18 @@ void coffeeMachine() {
 }
 
 void pour() {
-  art::paintOnce(kPour, 24, 96, [](Painter& p, float W, float H) {
-    p.roundedRect(W * 0.3f, 0, W * 0.4f, H, W * 0.2f, Paint::linear(0, 0, W, 0, Color::rgb(0x7A4420), Color::rgb(0x3A1A08)));
-    p.rect(W * 0.38f, 0, W * 0.08f, H, draw::withAlpha(Color::rgb(0xD9A070), 0.8f));
+  art::paintOnce(kPour, 48, 72, [](Painter& p, float W, float H) {
+    // A stream narrowing as it falls, with a light streak and a splash ring.
+    Path s;
+    s.moveTo(W * 0.3f, 0);
+    s.lineTo(W * 0.7f, 0);
+    s.quadTo(W * 0.6f, H * 0.5f, W * 0.6f, H * 0.9f);
+    s.lineTo(W * 0.4f, H * 0.9f);
+    s.quadTo(W * 0.4f, H * 0.5f, W * 0.3f, 0);
+    s.close();
+    p.fill(s, Paint::linear(0, 0, W, 0, Color::rgb(0x8A5028), Color::rgb(0x4A220C)));
+    p.line(W * 0.45f, H * 0.05f, W * 0.47f, H * 0.8f, W * 0.06f, draw::withAlpha(Color::rgb(0xE8B07A), 0.8f));
+    p.fill(Path::ellipse(W * 0.5f, H * 0.9f, W * 0.28f, H * 0.06f), draw::withAlpha(Color::rgb(0x6A3414), 0.9f));
   });
 }
 

@@ -80,8 +80,11 @@ DrinkParts buildDrinks(Scene& scene, const SharedTemplates& fx) {
     t.transform().setLocalScale({0.7f, 0.7f, 0.001f});
     auto& r = sprite(t, da::drinkSprite(d.id), {1.0f, 1.35f}, 8);
     (void)r;
+    // Switched on only for the coffee (its brewed cup is picked up again), so
+    // that drink pictures in the order bubbles do not catch presses.
     auto& box = t.addComponent<BoxCollider>();
     box.size = {1.0f, 1.35f, 1};
+    box.setEnabled(false);
     auto& m = t.addComponent<SideRequestMover>();
     m.sideReqID = d.id;
     m.sideReqPrice = d.price;
@@ -106,11 +109,11 @@ DrinkParts buildDrinks(Scene& scene, const SharedTemplates& fx) {
   light.transform().setPosition(layout::kCoffeeMaker + Vec3{0.36f, -0.065f, -0.05f});
   sprite(light, da::kLightIdle, {0.22f, 0.22f}, 2);
   GameObject& pourObj = scene.create("CoffeePour");
-  pourObj.transform().setPosition(layout::kCoffeeMaker + Vec3{0.08f, -0.47f, -0.55f});
-  sprite(pourObj, da::kPour, {0.06f, 0.16f}, 1);
+  pourObj.transform().setPosition(layout::kCoffeeMaker + Vec3{0.08f, -0.49f, -0.55f});
+  sprite(pourObj, da::kPour, {0.11f, 0.17f}, 1);
   auto& wobble = pourObj.addComponent<Pulse>();
   wobble.speed = 24;
-  wobble.scaleAmount = 0.12f;
+  wobble.scaleAmount = 0.06f;
   wobble.alphaMin = 0.8f;
   auto& cm = machine.addComponent<CoffeeMakerController>();
   cm.lightGO = light;
@@ -144,7 +147,9 @@ DrinkParts buildDrinks(Scene& scene, const SharedTemplates& fx) {
   // ---- the candy jar and its candy
   GameObject& candy = scene.createTemplate("Candy");
   sprite(candy, da::kCandy, {0.5f, 0.25f}, 9);
-  candy.addComponent<BoxCollider>().size = {0.5f, 0.25f, 1};
+  auto& candyBox = candy.addComponent<BoxCollider>();
+  candyBox.size = {0.5f, 0.25f, 1};
+  candyBox.setEnabled(false);
   candy.addComponent<CandyMover>();
 
   GameObject& jar = scene.create("CandyController");

@@ -47,10 +47,10 @@ GameObject* SideRequestsController::makeItem(bool raw) {
     item = &scene().instantiate(*tmpl, transform().position() + Vec3{0, 0, -1}, Vec3{0, 180, 0});
     item->name = raw ? tmpl->name + "-RAW" : tmpl->name;
     item->tag = raw ? "rawSideRequest" : "deliverySideRequest";
-    if (!raw) {
-      canDeliverSideRequest = true;
-      if (auto* box = item->getComponent<BoxCollider>()) box->setEnabled(false);
-    }
+    if (!raw) canDeliverSideRequest = true;
+    // The cold item's collider goes off; the raw item's stays on (the
+    // templates carry theirs switched off, see DrinksSetup).
+    if (auto* box = item->getComponent<BoxCollider>()) box->setEnabled(raw);
     if (auto* mover = item->getComponent<SideRequestMover>()) {
       mover->sideReqID = sideReqID;
       if (raw) {

@@ -87,8 +87,13 @@ GameObject& ingredientTemplate(Scene& scene, int id, const SharedTemplates& fx) 
   r.material = look(ka::pieceSprite(id, ka::Look::Fresh));
   r.plane = QuadPlane::XZ;
   r.size = {13, 7};
+  // The collider is switched on only where a piece must be hit (the raw piece,
+  // later cooked on the grill): copies used as pictures in the order bubbles
+  // must not catch the long press meant for their customer. It is taller than
+  // the picture so that a thumb can take the cooked patty off the grill.
   auto& box = t.addComponent<BoxCollider>();
-  box.size = {13, 1, 7};
+  box.size = {14, 1, raw ? 16.f : 7.f};
+  box.setEnabled(false);
   auto& m = t.addComponent<ProductMover>();
   m.money3dText = fx.money3dText;
   m.beforeAfterMat = {look(ka::pieceSprite(id, ka::Look::Fresh))};

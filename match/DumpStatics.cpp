@@ -6,6 +6,7 @@
 #include "drinks/SideRequestsController.h"
 #include "engine/core/DumpRegistry.h"
 #include "frontend/PauseManager.h"
+#include "frontend/UIController.h"
 #include "kitchen/GrillController.h"
 #include "kitchen/IngredientsController.h"
 #include "match/MainGameController.h"
@@ -72,6 +73,9 @@ void MainGameController::registerDump() {
     return nlohmann::json{{"instance", alive(PauseManager::instance)},
                           {"isPaused", PauseManager::isPaused},
                           {"soundEnabled", PauseManager::soundEnabled}};
+  });
+  DumpRegistry::addStatics("UIController", [] {
+    return nlohmann::json{{"instance", alive(UIController::instance)}, {"soundState", UIController::soundState}};
   });
   DumpRegistry::addStatics("VoMusicPlayer", [] {
     return nlohmann::json{{"instance", alive(VoMusicPlayer::instance)},

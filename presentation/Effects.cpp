@@ -200,8 +200,9 @@ Task CoinReward::burst() {
       c.setActive(true);
       c.transform().setLocalScale({0.2f, 0.2f, 1});
       const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(n) + rng.range(-0.3f, 0.3f);
-      const float r = rng.range(0.45f, 0.7f);
-      dirs.push_back({std::cos(a) * r, std::sin(a) * r * 0.8f + 0.25f, -0.01f * static_cast<float>(i)});
+      // A flat ring, so the coins fan out beside the customer rather than over its face.
+      const float r = rng.range(0.55f, 0.8f);
+      dirs.push_back({std::cos(a) * r, std::sin(a) * r * 0.4f + 0.05f, -0.01f * static_cast<float>(i)});
       made.emplace_back(&c);
     }
   }

@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "content/SceneParts.h"
 #include "customers/CustomerController.h"
 #include "match/MainGameController.h"
 #include "platform/sdl/SdlRenderBackend.h"
@@ -57,9 +56,6 @@ int main(int argc, char** argv) {
   int w = 1080, h = 1920;
   if (argc >= 3) std::sscanf(argv[2], "%dx%d", &w, &h);
   const uint64_t seed = argc >= 4 ? std::strtoull(argv[3], nullptr, 10) : 3;
-  // The scene assembles the customers through these; make sure they are linked.
-  std::printf("builders at %zx %zx\n", reinterpret_cast<std::uintptr_t>(&buildCustomers),
-              reinterpret_cast<std::uintptr_t>(&buildEffectTemplates));
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "content/SceneParts.h"
 #include "customers/CustomerController.h"
 #include "match/MainGameController.h"
 #include "tutorial/TutorialManager.h"
@@ -17,12 +16,6 @@
 
 namespace ss::test {
 namespace {
-
-// The scene takes the builders as optional; these references make sure the
-// whole kitchen is part of this program.
-[[maybe_unused]] const std::uintptr_t kBuilders[] = {
-    reinterpret_cast<std::uintptr_t>(&buildKitchen), reinterpret_cast<std::uintptr_t>(&buildDrinks),
-    reinterpret_cast<std::uintptr_t>(&buildCustomers), reinterpret_cast<std::uintptr_t>(&buildEffectTemplates)};
 
 struct Seen {
   int tenths;  // of a second after the scene loaded

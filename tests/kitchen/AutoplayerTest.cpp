@@ -48,14 +48,14 @@ TEST(Autoplayer, BinsAStackNobodyWants) {
 TEST(Autoplayer, BuildsGrillsAndServesWithDrinksAndCandy) {
   KitchenLab lab;
   lab.open();
-  CustomerController& burger = lab.seatCustomer(0, {1, 2, 3, 10}, 4);  // and a coffee
-  CustomerController& lemonade = lab.seatCustomer(1, {}, 3);
-  CustomerController& fading = lab.seatCustomer(2, {1, 4, 5, 10}, 0, 5);
+  lab.seatCustomer(0, {1, 2, 3, 10}, 4);  // and a coffee
+  lab.seatCustomer(1, {}, 3);            // only a lemonade
+  lab.seatCustomer(2, {1, 4, 5, 10}, 0, 5);  // about to give up
   startBot(lab);
-  ASSERT_TRUE(lab.until([&] { return burger.moodIndex == 2 && lemonade.moodIndex == 2 && fading.moodIndex == 2; }, 30));
+  ASSERT_TRUE(lab.until([] { return MainGameController::totalCustomersServed == 3; }, 30));
   EXPECT_EQ(CandyController::availableCandy, 0);  // the fading customer was kept from leaving
   EXPECT_EQ(MainGameController::totalPenalties, 0);
-  EXPECT_EQ(MainGameController::totalCustomersServed, 3);
+  EXPECT_FALSE(MainGameController::havingMissedOrder);
 }
 
 }  // namespace

@@ -84,13 +84,13 @@ TEST_F(MatchTest, CareerGoalReachedAsTheClockRunsOutIsWon) {
   harness(14);
   careerLevel(h().store(), 1, 400, 15, 150);
   h().load("Game");
-  // Step to the last frame before the clock reaches zero, then let the goal
-  // be reached in the very frame it does.
-  h().until([] { return MainGameController::gameTime <= 1.0f / 60.0f; }, 20);
+  // Step to the last half second, then let the goal be reached in one long
+  // frame that also takes the clock past zero.
+  h().until([&] { return h().engine().timeSinceLevelLoad() > 1 && MainGameController::gameTime < 0.5f; }, 20);
   ASSERT_GT(MainGameController::gameTime, 0.0f);
   ASSERT_FALSE(MainGameController::gameIsFinished);
   MainGameController::totalMoneyMade = 400;
-  h().frame();
+  h().engine().frame(1.0, InputState{}, false);
   EXPECT_LE(MainGameController::gameTime, 0.0f);
   EXPECT_TRUE(MainGameController::gameIsFinished);
   EXPECT_EQ(h().store().getInt("userLevelAdvance"), 1);

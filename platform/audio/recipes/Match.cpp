@@ -74,6 +74,14 @@ Buffer timeEnd() {
   for (int i = 0; i < 3; ++i) addBell(b, 0.16 * i, midiHz(84), 0.35, i == 1 ? 0.8f : 1.0f);
   addBell(b, 0.0, midiHz(72), 0.45, 0.5f);
   addBell(b, 0.32, midiHz(79), 0.45, 0.35f);
+  // A lost career level asks for the lose sound 2 s after this one on the same
+  // source, which only starts when idle: the bells must be over by then.
+  constexpr size_t kMaxSamples = static_cast<size_t>(1.8 * 48000);
+  if (b.size() > kMaxSamples) {
+    const size_t fade = 48000 / 5;
+    for (size_t i = 0; i < fade; ++i) b[kMaxSamples - fade + i] *= 1.f - static_cast<float>(i) / static_cast<float>(fade);
+    b.resize(kMaxSamples);
+  }
   finishOneShot(b, -3.0, 0.1);
   return b;
 }
