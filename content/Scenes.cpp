@@ -66,10 +66,10 @@ GameObject& textButton(Scene& s, GameObject& parent, const std::string& name, co
   return b;
 }
 
-void buildStartup(Scene& s) {
-  screenCamera(s, Color::hex(0xE8574A));
-  s.create("InitManager").addComponent<InitManager>();
-  // The music player lives for the whole run: made once, kept across loads.
+// The music player lives for the whole run: made once, by whichever scene the
+// run starts in (the start-up scene, or the one an automated run jumps to),
+// and kept across loads.
+void ensureMusicPlayer(Scene& s) {
   if (!VoMusicPlayer::instance.get()) {
     GameObject& music = s.create("VoMusicPlayer");
     auto& src = music.addComponent<AudioSource>();
@@ -78,6 +78,12 @@ void buildStartup(Scene& s) {
     player.main = sound("music");
     player.MainSource = &src;
   }
+}
+
+void buildStartup(Scene& s) {
+  screenCamera(s, Color::hex(0xE8574A));
+  s.create("InitManager").addComponent<InitManager>();
+  ensureMusicPlayer(s);
 }
 
 void buildMenu(Scene& s) {
@@ -151,9 +157,18 @@ void registerGameScenes(Engine& engine) {
   paintAllArt();
   MainGameController::registerDump();
   engine.registerScene("Startup", buildStartup);
-  engine.registerScene("Menu", buildMenu);
-  engine.registerScene("Game", buildGameScene);
-  engine.registerScene("TournamentLobby", buildLobby);
+  engine.registerScene("Menu", [](Scene& s) {
+    ensureMusicPlayer(s);
+    buildMenu(s);
+  });
+  engine.registerScene("Game", [](Scene& s) {
+    ensureMusicPlayer(s);
+    buildGameScene(s);
+  });
+  engine.registerScene("TournamentLobby", [](Scene& s) {
+    ensureMusicPlayer(s);
+    buildLobby(s);
+  });
 }
 
 }  // namespace ss

@@ -42,14 +42,14 @@ SpriteRenderer& sprite(GameObject& obj, const std::string& name, Vec2 size, int 
   return r;
 }
 
-struct DrinkSpec {
+struct DrinkKind {
   int id;
   int price;
   bool coffee;
 };
 
 // Cola, orange juice, lemonade, coffee. The coffee is worth a little more: it takes a brew.
-constexpr DrinkSpec kDrinks[] = {{1, 15, false}, {2, 15, false}, {3, 15, false}, {4, 20, true}};
+constexpr DrinkKind kDrinks[] = {{1, 15, false}, {2, 15, false}, {3, 15, false}, {4, 20, true}};
 
 // The coffee machine is drawn at this scale so that a cup put into it at its
 // local z of -102 sits just in front of it (z about -0.6).
@@ -75,7 +75,7 @@ DrinkParts buildDrinks(Scene& scene, const SharedTemplates& fx) {
   DrinkParts parts;
 
   // ---- drink templates: pictures 0.7 of their painted size, as the dispensers scale them
-  for (const DrinkSpec& d : kDrinks) {
+  for (const DrinkKind& d : kDrinks) {
     GameObject& t = scene.createTemplate(twoDigits("Drink-", d.id));
     t.transform().setLocalScale({0.7f, 0.7f, 0.001f});
     auto& r = sprite(t, da::drinkSprite(d.id), {1.0f, 1.35f}, 8);
@@ -126,7 +126,7 @@ DrinkParts buildDrinks(Scene& scene, const SharedTemplates& fx) {
   parts.coffeeMakerDummy = dummy;
 
   // ---- drink stations
-  for (const DrinkSpec& d : kDrinks) {
+  for (const DrinkKind& d : kDrinks) {
     GameObject& s = scene.create(twoDigits("SideRequest-", d.id));
     s.tag = "sideRequest";
     s.transform().setPosition(layout::kDrinkDispensers[static_cast<size_t>(d.id - 1)]);

@@ -534,13 +534,16 @@ void paintBin(const char* name, bool open) {
 void paintHighlight() {
   const float unit = 200;
   art::paintOnce(kHighlight, static_cast<int>(1.5f * unit), static_cast<int>(1.2f * unit), [&](Painter& p, float W, float H) {
-    const Color gold = Color::rgb(0xFFE14A);
-    for (int i = 0; i < 6; ++i) {
-      float in = 6.f + 3.f * static_cast<float>(i);
-      p.stroke(Path::roundedRect(in, in, W - 2 * in, H - 2 * in, 30), draw::withAlpha(gold, 0.12f + 0.05f * static_cast<float>(i)), 6);
+    const Color gold = Color::rgb(0xFFC21A);
+    // A soft outer glow, then a bold gold frame with a white core.
+    for (int i = 0; i < 8; ++i) {
+      float in = 2.f + 2.5f * static_cast<float>(i);
+      p.stroke(Path::roundedRect(in, in, W - 2 * in, H - 2 * in, 34 - in * 0.3f), draw::withAlpha(Color::rgb(0xFFE680), 0.1f + 0.06f * static_cast<float>(i)), 5);
     }
-    p.stroke(Path::roundedRect(26, 26, W - 52, H - 52, 24), Color::rgb(0xFFFFFF), 8);
-    p.stroke(Path::roundedRect(26, 26, W - 52, H - 52, 24), gold, 4);
+    const Path frame = Path::roundedRect(22, 22, W - 44, H - 44, 24);
+    p.stroke(frame, draw::darker(gold, 0.35f), 15);
+    p.stroke(frame, gold, 11);
+    p.stroke(frame, Color::rgb(0xFFF6C8), 4);
   });
 }
 

@@ -156,7 +156,8 @@ KitchenParts buildKitchen(Scene& scene, const SharedTemplates& fx) {
     GameObject& glow = scene.create("Highlight", &d);
     glow.transform().setLocalPosition({0, 0, -0.05f});
     sprite(glow, ka::kHighlight, {1.5f, 1.2f}, 5);
-    glow.addComponent<Pulse>();
+    auto& pulse = glow.addComponent<Pulse>();
+    pulse.alphaMin = 0.75f;
     glow.setActive(false);
     auto& ic = d.addComponent<IngredientsController>();
     ic.ingredientsArray = parts.ingredientTemplates;

@@ -31,9 +31,12 @@ TEST_F(MatchTest, UnknownStoredModesRunAsATournamentMatch) {
     EXPECT_NEAR(endedAt, 8.0, 1.5 / 60);
     h().seconds(1);
     EXPECT_TRUE(mgc().gameoverPanelHolder->activeSelf());
-    // Only the coins moved; the stored mode is kept as it was.
+    // Only the coins and the first-run switches moved; the stored mode is kept as it was.
     auto after = h().store().entries();
-    std::erase_if(after, [](const PrefsStore::Entry& e) { return e.key == "PlayerMoney"; });
+    std::erase_if(after, [](const PrefsStore::Entry& e) {
+      return e.key == "PlayerMoney" || e.key == "Inited" || e.key == "SoundState" || e.key == "MusicState" ||
+             e.key == "VibrationState";
+    });
     EXPECT_EQ(after, before);
   }
 }

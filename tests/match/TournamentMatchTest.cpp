@@ -25,7 +25,8 @@ TEST_F(MatchTest, TournamentMatchRunsFromCountdownToHandBack) {
   EXPECT_EQ(c.timeText->text, "02 : 00");
   EXPECT_FALSE(MainGameController::gameIsStarted);
   EXPECT_TRUE(c.countdownObject.get() != nullptr);
-  EXPECT_EQ(c.countdownObject->getComponent<AudioSource>()->oneShots(), 0);  // voices follow the sound switch
+  // A first run switches sound on, so all three voices have spoken.
+  EXPECT_EQ(c.countdownObject->getComponent<AudioSource>()->oneShots(), 3);
   h().seconds(0.2);
   EXPECT_TRUE(MainGameController::gameIsStarted);
   EXPECT_EQ(c.countdownObject.get(), nullptr);
