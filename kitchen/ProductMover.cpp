@@ -26,6 +26,12 @@ void setRendererColor(GameObject* obj, Color c) {
   if (auto* r = obj->getComponent<SpriteRenderer>()) r->material.color = c;
 }
 
+// A piece in the hand is drawn over everything in the kitchen, tall stacks
+// included (their upper pieces sit nearer the camera than the hand's z).
+void drawInHand(GameObject& piece, bool inHand) {
+  if (auto* r = piece.getComponent<SpriteRenderer>()) r->depthBias = inHand ? -2.f : 0.f;
+}
+
 bool plateIsFull(GameObject* plate) {
   auto* pc = plate ? plate->getComponent<PlateController>() : nullptr;
   return pc && pc->deliveryQueueIsFull;
@@ -104,6 +110,7 @@ void ProductMover::followInputPosition() {
   Vec3 p = Pointer::worldPoint();
   transform().setPosition({p.x, p.y + offsetY, -0.5f});
   transform().setLocalScale(initialScale * scaleUpRatio);
+  drawInHand(gameObject(), true);
 }
 
 void ProductMover::placeOnPlate(GameObject& plate) {
@@ -121,6 +128,7 @@ void ProductMover::placeOnPlate(GameObject& plate) {
 }
 
 void ProductMover::checkCorrectPlacement() {
+  drawInHand(gameObject(), false);
   GameObject* plate = target.get();
   auto* pc = plate ? plate->getComponent<PlateController>() : nullptr;
   float d = plate ? Vec3::distance(plate->transform().position(), transform().position()) : 1e9f;
@@ -152,6 +160,7 @@ void ProductMover::checkCorrectPlacement() {
 }
 
 void ProductMover::checkCorrectPlacementOnProcessor() {
+  drawInHand(gameObject(), false);
   GameObject* g = grill.get();
   auto* gc = g ? g->getComponent<GrillController>() : nullptr;
   if (gc && gc->isEmpty) {
@@ -261,7 +270,9 @@ Task ProductMover::followInputTimeIndependent() {
     if (!(IngredientsController::itemIsInHand || (t && t->tag == "serverPlate"))) co_return;
     Vec3 p = Pointer::worldPoint();
     transform().setPosition({p.x, p.y + offsetY, -0.5f});
+    drawInHand(gameObject(), true);
     if (Pointer::released()) {
+      drawInHand(gameObject(), false);
       GameObject* plate = t && t->tag == "serverPlate" ? t : nullptr;
       auto* pc = plate ? plate->getComponent<PlateController>() : nullptr;
       float d = plate ? Vec3::distance(plate->transform().position(), transform().position()) : 1e9f;
