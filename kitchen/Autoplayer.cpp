@@ -29,6 +29,7 @@ void Autoplayer::start() {
 }
 
 Vec2 Autoplayer::screen(Vec3 world) const {
+  if (current_ && current_->screen) return {world.x, world.y};
   Camera* cam = scene().mainCamera();
   return cam ? cam->worldToScreen(world) : Vec2{};
 }

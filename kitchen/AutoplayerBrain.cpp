@@ -11,10 +11,13 @@
 #include "drinks/SideRequestMover.h"
 #include "drinks/SideRequestsController.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/Ui.h"
 #include "kitchen/GrillController.h"
 #include "kitchen/IngredientsController.h"
 #include "kitchen/PlateController.h"
 #include "kitchen/ProductMover.h"
+#include "match/MainGameController.h"
+#include "tutorial/TutorialManager.h"
 
 namespace ss::autoplay {
 
@@ -147,6 +150,63 @@ std::optional<Gesture> pieceToPlate(Scene& scene, int id, const Plate& p) {
   return drag(*from, dropAbove(p.obj), "ingredient " + std::to_string(id) + " to " + p.obj->name);
 }
 
+// The tutorial, step by step, once the step shows its pointer or its panel.
+std::optional<Gesture> tutorialMove(Scene& scene, Kitchen& k) {
+  TutorialManager* tm = TutorialManager::instance.get();
+  if (!tm) return std::nullopt;
+  if (GameObject* panel = tm->tutorialTextPanel.get(); panel && panel->activeInHierarchy()) {
+    for (GameObject* child : panel->transform().children())
+      if (child->getComponent<UiButton>())
+        if (auto* rt = child->getComponent<RectTransform>()) {
+          Vec2 at = Ui::screenCenter(*rt);
+          Gesture g = tap({at.x, at.y, 0}, "tutorial: next", 4);
+          g.screen = true;
+          return g;
+        }
+    return std::nullopt;
+  }
+  GameObject* finger = tm->finger.get();
+  if (!finger || !finger->activeInHierarchy()) return std::nullopt;
+  const Plate* first = k.plates.empty() ? nullptr : &k.plates.front();
+  auto ingredient = [&](int id) { return first ? pieceToPlate(scene, id, *first) : std::nullopt; };
+  auto tapOn = [&](const char* name) -> std::optional<Gesture> {
+    if (auto at = touchPoint(scene.find(name))) return tap(*at, std::string("tutorial: ") + name);
+    return std::nullopt;
+  };
+  switch (TutorialManager::currentTutorialStep) {
+    case 0: return ingredient(1);
+    case 1:
+      if (k.grill && k.grill->isEmpty)
+        if (auto from = touchPoint(scene.find("Ingredient-02"))) return drag(*from, dropAbove(k.grillObj), "tutorial: patty");
+      return std::nullopt;
+    case 2:
+      if (k.grillPiece && k.grillPiece->isProcessed && first)
+        if (auto from = touchPoint(&k.grillPiece->gameObject())) return drag(*from, dropAbove(first->obj), "tutorial: cooked patty");
+      return std::nullopt;
+    case 3: return ingredient(5);
+    case 4: return ingredient(4);
+    case 5: return ingredient(10);
+    case 6: return tapOn("serverPlate-1");
+    case 7:
+      if (k.coffee && k.coffee->isEmpty)
+        if (auto from = touchPoint(scene.find("SideRequest-04"))) return drag(*from, dropAbove(k.coffeeObj), "tutorial: coffee");
+      return std::nullopt;
+    case 8:
+      if (k.brewed)
+        if (auto at = touchPoint(k.brewed)) return drag(*at, *at + Vec3{0, 0.4f, 0}, "tutorial: brewed coffee");
+      return std::nullopt;
+    case 10: return tapOn("CandyController");
+    case 11: return tapOn("SideRequest-03");
+    case 12: return ingredient(5);
+    case 14: return tapOn("TrashBin");
+    case 16:
+      for (const Customer& c : k.customers)
+        if (!c.cc->isOnlyAskingForDrink) return tap(c.obj->transform().position() + Vec3{0, 0.3f, 0}, "tutorial: inspect", 90);
+      return std::nullopt;
+    default: return std::nullopt;
+  }
+}
+
 }  // namespace
 
 int nextIngredient(const std::vector<int>& recipe, const std::vector<int>& stack) {
@@ -157,6 +217,7 @@ int nextIngredient(const std::vector<int>& recipe, const std::vector<int>& stack
 
 std::optional<Gesture> decide(Scene& scene) {
   Kitchen k = look(scene);
+  if (MainGameController::isTutorial) return tutorialMove(scene, k);
   assignPlates(k);
 
   auto nextFor = [](const Plate& p) {

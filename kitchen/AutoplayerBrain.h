@@ -18,10 +18,12 @@ struct Gesture {
   Vec3 to;            // world point where it lifts (drags)
   int holdFrames = 5;  // frames the finger stays down (taps), or at the end of a drag
   int moveFrames = 12;  // frames of travel (drags)
+  bool screen = false;  // `from` and `to` are screen pixels (interface buttons), not world points
   std::string what;     // for the debug log
 };
 
-// The next gesture, or none when there is nothing useful to do now.
+// The next gesture, or none when there is nothing useful to do now. In the
+// tutorial it follows the script: the step's pointer, or the panel's button.
 std::optional<Gesture> decide(Scene& scene);
 
 // A recipe's next missing ingredient given a plate's stack, or 0 when the

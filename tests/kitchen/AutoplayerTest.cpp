@@ -6,6 +6,7 @@
 #include "engine/core/RunOptions.h"
 #include "kitchen/Autoplayer.h"
 #include "tests/kitchen/KitchenLab.h"
+#include "tutorial/TutorialManager.h"
 
 namespace ss::test {
 namespace {
@@ -26,6 +27,15 @@ TEST(Autoplayer, PlaysAWholeTournamentMatchWell) {
   EXPECT_GE(MainGameController::totalMoneyMade, 1200);
   // The score screen takes over; the bot keeps its hands off.
   lab.seconds(3);
+}
+
+TEST(Autoplayer, FollowsTheTutorialToItsEnd) {
+  AutoplayOn on;
+  KitchenLab lab;
+  lab.store().setInt("IsTutorial", 1);
+  lab.load("Game");
+  ASSERT_TRUE(lab.until([] { return TutorialManager::tutorialIsFinished; }, 118));
+  EXPECT_EQ(TutorialManager::currentTutorialStep, 17);
 }
 
 // Adds the bot to a kitchen whose state the test has already set up.

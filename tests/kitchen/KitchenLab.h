@@ -22,22 +22,9 @@
 
 namespace ss::test {
 
-// The scene builders live in a static library and are only referenced weakly
-// by the scene assembly; taking their addresses here links them into the test.
-inline void keepSceneBuilders() {
-  static volatile const void* keep[] = {reinterpret_cast<const void*>(&buildKitchen), reinterpret_cast<const void*>(&buildDrinks),
-                                        reinterpret_cast<const void*>(&buildCustomers),
-                                        reinterpret_cast<const void*>(&buildEffectTemplates),
-                                        reinterpret_cast<const void*>(&paintKitchenArt),
-                                        reinterpret_cast<const void*>(&paintDrinksArt),
-                                        reinterpret_cast<const void*>(&paintCustomerArt)};
-  (void)keep;
-}
-
 class KitchenLab : public GameHarness {
  public:
   explicit KitchenLab(uint64_t seed = 1) : GameHarness(seed) {
-    keepSceneBuilders();
     store().setString("gameMode", "CHALLENGE");
   }
 
