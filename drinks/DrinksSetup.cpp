@@ -81,9 +81,10 @@ DrinkParts buildDrinks(Scene& scene, const SharedTemplates& fx) {
     auto& r = sprite(t, da::drinkSprite(d.id), {1.0f, 1.35f}, 8);
     (void)r;
     // Switched on only for the coffee (its brewed cup is picked up again), so
-    // that drink pictures in the order bubbles do not catch presses.
+    // that drink pictures in the order bubbles do not catch presses. Wider
+    // than the cup, so that a thumb takes it out of the machine (about 10 mm).
     auto& box = t.addComponent<BoxCollider>();
-    box.size = {1.0f, 1.35f, 1};
+    box.size = {1.2f, 1.35f, 1};
     box.setEnabled(false);
     auto& m = t.addComponent<SideRequestMover>();
     m.sideReqID = d.id;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/kitchen/KitchenLab.h"
+#include "tutorial/TutorialManager.h"
 
 namespace ss::test {
 namespace {
@@ -55,6 +56,28 @@ TEST(Candy, TheStoredCandyCountDoesNotLimitTheMatchAndIsNotDrivenBelowZero) {
   lab.tap("CandyController");
   EXPECT_NEAR(a.currentCustomerPatience, a.customerPatience, 0.1f);
   EXPECT_EQ(lab.store().getInt("AvailableCandy"), 0);
+}
+
+// In the tutorial the jar never runs dry and never fades; the count it shows
+// stops at 0. The candy ends step 10.
+TEST(Candy, InTheTutorialEveryTapGivesACandy) {
+  KitchenLab lab;
+  lab.store().setInt("IsTutorial", 1);
+  lab.open();
+  MainGameController::isTutorialCustomerPresentInScene = true;
+  TutorialManager::currentTutorialStep = 10;
+  CustomerController& a = lab.seatCustomer(0, {1, 2, 10});
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    a.currentCustomerPatience = 3;
+    lab.tap("CandyController");
+    EXPECT_NEAR(a.currentCustomerPatience, a.customerPatience, 0.1f);
+    lab.frame();
+    EXPECT_EQ(label(lab), "x0");
+    EXPECT_FLOAT_EQ(iconAlpha(lab), 1.f);
+    lab.seconds(0.3);
+  }
+  EXPECT_EQ(TutorialManager::currentTutorialStep, 11);
 }
 
 TEST(Candy, TheJarIsHiddenWhereTheLevelForbidsCandy) {

@@ -73,6 +73,29 @@ TEST(Dispenser, OnePiecePerPickAndNoneWithinTheRearmTime) {
   EXPECT_EQ(piecesNamed(lab, "Ingredient-Type-01"), 1);
 }
 
+// A moving first touch is a pick frame, a held mouse moving is not: a finger
+// put down elsewhere and slid onto a tray takes a piece there, once.
+TEST(Dispenser, AFingerSlidOntoATrayPicksItAMouseDoesNot) {
+  for (bool finger : {true, false}) {
+    SCOPED_TRACE(finger ? "finger" : "mouse");
+    KitchenLab lab;
+    lab.open();
+    const Vec2 at = lab.screenPointOf("Ingredient-01");
+    const Vec2 elsewhere = lab.toScreen({0, 1.0f, 0});
+    InputBuilder in;
+    if (finger) in.touchDown(1, elsewhere);
+    else in.pointerPress(elsewhere);
+    lab.frameWith(in.build());
+    for (int i = 0; i < 4; ++i) {
+      const Vec2 p = at + Vec2{static_cast<float>(i * 4), 0};
+      if (finger) in.touchMove(1, p);
+      else in.pointerMove(p);
+      lab.frameWith(in.build());
+    }
+    EXPECT_EQ(piecesNamed(lab, "Ingredient-Type-01"), finger ? 1 : 0);
+  }
+}
+
 TEST(Dispenser, MakesNothingBeforeTheKitchenOpensOrAfterItCloses) {
   KitchenLab lab;
   lab.load("Game");

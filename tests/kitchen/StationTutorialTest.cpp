@@ -1,0 +1,62 @@
+// The tutorial steps that the kitchen stations end themselves: the patty on
+// the grill and off it again, the press on the first plate that releases the
+// second customer even when nobody takes the plate, and the bin tap whose
+// second plate finds the next step already current.
+#include <gtest/gtest.h>
+
+#include "tests/kitchen/KitchenLab.h"
+#include "tutorial/TutorialManager.h"
+
+namespace ss::test {
+namespace {
+
+// A tutorial kitchen at the given step, with no scripted customer walking in.
+void tutorialAt(KitchenLab& lab, int step) {
+  lab.store().setInt("IsTutorial", 1);
+  lab.open();
+  ASSERT_TRUE(MainGameController::isTutorial);
+  MainGameController::isTutorialCustomerPresentInScene = true;
+  TutorialManager::currentTutorialStep = step;
+}
+
+TEST(StationTutorial, ThePattyOnTheGrillAndOffItAgainEndsStepsOneAndTwo) {
+  KitchenLab lab;
+  tutorialAt(lab, 1);
+  lab.dragItemTo("Ingredient-02", lab.pos("Grill"));
+  EXPECT_EQ(TutorialManager::currentTutorialStep, 2);
+  ASSERT_TRUE(lab.until([&] { return lab.grill().isWarm; }, 4));
+  GameObject* patty = lab.scene().find("Ingredient-Type-02");
+  ASSERT_NE(patty, nullptr);
+  lab.dragWorld(patty->transform().position(), lab.pos("serverPlate-2") - Vec3{0, 0.55f, 0});
+  EXPECT_EQ(lab.plate(2).deliveryQueueItemsContent, (std::vector<int>{2}));
+  EXPECT_EQ(TutorialManager::currentTutorialStep, 3);
+}
+
+TEST(StationTutorial, APressOnTheFirstPlateReleasesTheNextCustomerEvenWhenNobodyTakesIt) {
+  KitchenLab lab;
+  tutorialAt(lab, 6);
+  CustomerController& first = lab.seatCustomer(1, {1, 2, 5, 4, 10});
+  lab.stack(1, {1, 4, 10});  // finished-looking, but not what the customer ordered
+  lab.tap("serverPlate-1");
+  EXPECT_EQ(lab.plate(1).deliveryQueueItems, 3);
+  EXPECT_EQ(first.moodIndex, 0);
+  EXPECT_EQ(TutorialManager::currentTutorialStep, 6);
+  lab.seconds(4.9);
+  EXPECT_TRUE(MainGameController::isTutorialCustomerPresentInScene);
+  lab.seconds(0.2);
+  EXPECT_FALSE(MainGameController::isTutorialCustomerPresentInScene);
+}
+
+TEST(StationTutorial, OneBinTapOnTwoPlatesMovesOnOneStep) {
+  KitchenLab lab;
+  tutorialAt(lab, 14);
+  lab.stack(1, {1, 4});
+  lab.stack(2, {1, 5});
+  lab.seconds(0.3);
+  lab.tap("TrashBin", 2);
+  EXPECT_EQ(MainGameController::totalPenalties, 2);
+  EXPECT_EQ(TutorialManager::currentTutorialStep, 15);
+}
+
+}  // namespace
+}  // namespace ss::test
