@@ -849,7 +849,8 @@ Image paintBubble() {
   Image img(int(W * k + 0.5f), int(H * k + 0.5f));
   Painter p(img);
   p.scale(k);
-  const float x = 3, y = 3, w = W - 6, h = H - 13, r = 22;
+  // A short tail: the bubble sits right on the head, there is no room for a long one.
+  const float x = 3, y = 3, w = W - 6, h = H - 10.5f, r = 22;
   const float pi = float(kPi), tail = W * 0.5f;
   // One outline for the box and its tail, so the ink runs round both.
   Path b;

@@ -19,11 +19,11 @@ inline constexpr float kPixelsPerUnit = 220;
 inline constexpr float kBodyWidth = 1.12f;
 inline constexpr float kBodyHeight = 1.465f;
 // World size of the request bubble picture, tail included.
-inline constexpr float kBubbleWidth = 1.3f;
-inline constexpr float kBubbleHeight = 1.3f;
+inline constexpr float kBubbleWidth = 1.34f;
+inline constexpr float kBubbleHeight = 1.36f;
 // The strip behind the ingredient icons, bottom to top.
 inline constexpr float kStripWidth = 0.46f;
-inline constexpr float kStripHeight = 1.09f;
+inline constexpr float kStripHeight = 1.1f;
 // The patience bar: frame and fill.
 inline constexpr float kBarWidth = 0.2f;
 inline constexpr float kBarHeight = 0.85f;

@@ -34,16 +34,21 @@ constexpr const char* kStarSprite = "fx-star";
 
 // Where the parts of a customer sit, seen from the camera, relative to the
 // customer's origin on its walking line.
-// The counter hides everything below y 2.55 and the top bar everything above
-// 4.83, so a head peeks over the counter and the bubble fills the gap above it.
+// On a 16:9 phone the counter hides everything below y 2.55 and the pause
+// button reaches down to 4.82 over the first seat; a seated customer may stop
+// anywhere in its bob (1/14 either way), so the bubble's top stays below 1.68
+// here and its bottom just overlaps the tips of the tallest hats.
 constexpr Vec3 kBodyAt{0, -1.02f, 0};
 constexpr Vec3 kBarAt{0.56f, -0.05f, -0.02f};
 constexpr float kFillPivotY = -0.385f;
-constexpr Vec3 kBubbleAt{0, 1.115f, -0.04f};
-constexpr Vec2 kBubblePicture{-0.02f, -0.035f};
-constexpr Vec3 kProductAnchorAt{0.1f, 0, -0.03f};
-constexpr float kIconColumnX = -0.39f;
-constexpr float kIconBottomY = -0.445f;
+constexpr Vec3 kBubbleAt{0, 1.0475f, -0.04f};  // the centre of the bubble's box
+// The box sits above the tail: the picture's centre is this far below the box's.
+constexpr Vec2 kBubblePicture{-0.02f, -0.0225f};
+// A product with a drink spans 0.7 below the anchor to 0.5 above it, so the
+// anchor sits a little above the box's centre to keep both inside.
+constexpr Vec3 kProductAnchorAt{0.1f, 0.1f, -0.03f};
+constexpr float kIconColumnX = -0.41f;
+constexpr float kIconBottomY = -0.49f;
 constexpr float kIconStep = 0.15f;
 constexpr int kIconSlots = 7;
 
@@ -311,12 +316,11 @@ CustomerParts buildCustomers(Scene& scene, const KitchenParts& kitchen, const Dr
   if (first < 0) {
     log::warn("customers: no product is built from 1, 2, 5, 4, 10; the first tutorial customer draws one");
   }
-  int fourth = findProduct(products, [](const std::vector<int>& r) { return !r.empty() && r.front() == 5; });
-  if (fourth < 0) {
-    // Step 12 has the player lay ingredient 5 on a plate: an order holding it still fits.
-    log::warn("customers: no product begins with ingredient 5; the fourth tutorial customer orders one holding it");
-    fourth = findProduct(products, [](const std::vector<int>& r) { return std::find(r.begin(), r.end(), 5) != r.end(); });
-  }
+  // Step 12 has the player lay ingredient 5 on a plate (and then bin it), so the
+  // fourth customer's order only needs to hold ingredient 5 somewhere.
+  const int fourth =
+      findProduct(products, [](const std::vector<int>& r) { return std::find(r.begin(), r.end(), 5) != r.end(); });
+  if (fourth < 0) log::warn("customers: no product holds ingredient 5; the fourth tutorial customer draws one");
   const int coffee = 3, cold = 2;  // drink ids 4 and 3
   if (drinks.drinkTemplates.size() < 4) log::warn("customers: the tutorial needs drinks 3 and 4");
 

@@ -3,6 +3,8 @@
 #include "presentation/Effects.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -150,20 +152,15 @@ void FastDestroy::start() { scene().destroy(gameObject(), delay); }
 
 namespace {
 
-// Where the coins fly: the coin counter's marker, else straight up off the burst.
-Vec3 coinTargetPoint(Scene& scene, Vec3 from) {
-  if (GameObject* t = scene.find("CoinTarget")) return t->transform().position();
-  if (GameObject* t = scene.findWithTag("DummyCoinCollectionTarget")) return t->transform().position();
-  return from + Vec3{0, 6, 0};
-}
-
 float easeOutBack(float t) {
   const float c1 = 1.70158f, c3 = c1 + 1;
   const float u = t - 1;
   return 1 + c3 * u * u * u + c1 * u * u;
 }
 
-Task flyCoin(Ref<GameObject> coinRef) {
+// One coin's flight to the target's current position, keeping the coin's own z.
+// Without a target (a scene that has none) the coin flies straight up off the screen.
+Task flyCoin(Ref<GameObject> coinRef, Ref<GameObject> targetRef) {
   GameObject* coin = coinRef.get();
   if (!coin) co_return;
   const Vec3 p = coin->transform().position();
@@ -172,25 +169,28 @@ Task flyCoin(Ref<GameObject> coinRef) {
     t += Time::deltaTime() * 2.8f;
     coin = coinRef.get();
     if (!coin) co_return;
-    const Vec3 target = coinTargetPoint(coin->scene(), p);
-    coin->transform().setPosition({smoothstep(p.x, target.x, t), smoothstep(p.y, target.y, t), p.z});
+    const GameObject* target = targetRef.get();
+    const Vec3 to = target ? target->transform().position() : p + Vec3{0, 6, 0};
+    coin->transform().setPosition({smoothstep(p.x, to.x, t), smoothstep(p.y, to.y, t), p.z});
     // Coins shrink a little as they reach the counter, like they drop into it.
     const float s = 1.f - 0.35f * clamp01(t);
     coin->transform().setLocalScale({s, s, 1});
     co_await nextFrame();
   } while (t < 1);
-  if (coinRef.get()) coinRef->setActive(false);
+  // Landed in the counter: it does not sit on top of it until the burst goes.
+  if (GameObject* c = coinRef.get()) c->setActive(false);
   if (VoSfxPlayer* sfx = VoSfxPlayer::instance.get()) sfx->PlaySfx(9, false, 1);
 }
 
 }  // namespace
 
-void CoinReward::start() { startCoroutine(burst()); }
+void CoinReward::awake() { targetPoint = scene().findWithTag("DummyCoinCollectionTarget"); }
 
-Task CoinReward::burst() {
-  // The coins pop out in a ring with a small overshoot, then fly one by one.
-  std::vector<Ref<GameObject>> made;
-  std::vector<Vec3> dirs;
+void CoinReward::start() {
+  // The coins are made here rather than held in the template, so the count is a
+  // setting; they pop out in a flat ring beside the customer rather than over its face.
+  made_.clear();
+  dirs_.clear();
   if (GameObject* tmpl = coinTemplate.get()) {
     const int n = coins < 0 ? 0 : coins;
     Rng& rng = Engine::get().cosmeticRandom();
@@ -200,29 +200,40 @@ Task CoinReward::burst() {
       c.setActive(true);
       c.transform().setLocalScale({0.2f, 0.2f, 1});
       const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(n) + rng.range(-0.3f, 0.3f);
-      // A flat ring, so the coins fan out beside the customer rather than over its face.
       const float r = rng.range(0.55f, 0.8f);
-      dirs.push_back({std::cos(a) * r, std::sin(a) * r * 0.4f + 0.05f, -0.01f * static_cast<float>(i)});
-      made.emplace_back(&c);
+      dirs_.push_back({std::cos(a) * r, std::sin(a) * r * 0.4f + 0.05f, -0.01f * static_cast<float>(i)});
+      made_.emplace_back(&c);
     }
   }
+  startCoroutine(MoveCoins());
+}
+
+// The opening: the coins pop out with a small overshoot. It runs until the
+// flights begin, which stop it where it is.
+Task CoinReward::openCo() {
   const Vec3 centre = transform().position();
   float t = 0;
-  while (t < 1) {
+  for (;;) {
     t += Time::deltaTime();
     const float k = easeOutBack(clamp01(t / 0.45f));
     const float pop = 0.2f + 0.8f * clamp01(t / 0.3f);
-    for (size_t i = 0; i < made.size(); ++i) {
-      if (GameObject* c = made[i].get()) {
-        c->transform().setPosition(centre + dirs[i] * k);
+    for (size_t i = 0; i < made_.size(); ++i) {
+      if (GameObject* c = made_[i].get()) {
+        c->transform().setPosition(centre + dirs_[i] * k);
         c->transform().setLocalScale({pop, pop, 1});
       }
     }
     co_await nextFrame();
   }
-  for (auto& c : made) {
+}
+
+Task CoinReward::MoveCoins() {
+  const SequenceHandle opening = startCoroutine(openCo());
+  co_await waitSeconds(1.0);
+  stopCoroutine(opening);
+  for (const Ref<GameObject>& c : made_) {
     co_await waitSeconds(0.2);
-    startCoroutine(flyCoin(c));
+    startCoroutine(flyCoin(c, targetPoint));
   }
   co_await waitSeconds(1.0);
   scene().destroy(gameObject());

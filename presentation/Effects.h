@@ -92,10 +92,15 @@ class CoinReward : public ComponentT<CoinReward> {
   static constexpr const char* kTypeName = "CoinReward";
   int coins = 6;
   Ref<GameObject> coinTemplate;
+  Ref<GameObject> targetPoint;  // the object tagged "DummyCoinCollectionTarget", found on creation
+  void awake() override;
   void start() override;
 
  private:
-  Task burst();
+  Task MoveCoins();
+  Task openCo();
+  std::vector<Ref<GameObject>> made_;
+  std::vector<Vec3> dirs_;
 };
 
 }  // namespace ss

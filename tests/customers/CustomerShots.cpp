@@ -1,6 +1,6 @@
 // customer_shots OUT_DIR [WxH] [SEED]: the real kitchen with four seated
-// customers, one in each mood, and a payment with its money text, coins and
-// celebration, written to PNG files for people to look at.
+// customers, one in each mood (again at the top of their bob), and a payment
+// with its money text, coins and celebration, written to PNG files to look at.
 #include <SDL2/SDL.h>
 
 #include <cstdint>
@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
     for (size_t i = 0; i < mgc->availableSeatForCustomers.size(); ++i) mgc->availableSeatForCustomers[i] = true;
     game.frame();
 
-    seat(game, *mgc, 0, 0);  // calm
+    CustomerController& calm = seat(game, *mgc, 0, 0);
     CustomerController& impatient = seat(game, *mgc, 2, 1);
     CustomerController& happy = seat(game, *mgc, 4, 2);
     CustomerController& angry = seat(game, *mgc, 8, 3);
@@ -84,6 +84,14 @@ int main(int argc, char** argv) {
     holdMood(angry, 3);
     game.frame();
     s.shot("moods");
+    // The same four at the top of their walking bob, where a seated customer may
+    // stop: the bubbles must still clear the top bar and the pause button.
+    for (CustomerController* c : {&calm, &impatient, &happy, &angry}) {
+      Vec3 p = c->transform().position();
+      p.y = c->startingPosition.y + c->clientOffsetY + 1.f / c->ySineDivision;
+      c->transform().setPosition(p);
+    }
+    s.shot("moods-bob-high");
 
     // The specials and the rest of the regulars, calm, in two rounds.
     for (int round = 0; round < 3; ++round) {

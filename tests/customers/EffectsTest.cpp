@@ -116,7 +116,10 @@ TEST(Effects, FastDestroyRemovesItsObject) {
 TEST(Effects, CoinBurstTimingTargetAndSound) {
   CustomerLab lab;
   lab.load();
-  GameObject& target = lab.scene().create("CoinTarget");
+  // The coins fly to the object tagged as the coin target, whatever else is named like one.
+  lab.scene().create("CoinTarget").transform().setPosition({-2, -3, 0});
+  GameObject& target = lab.scene().create("CoinCounter");
+  target.tag = "DummyCoinCollectionTarget";
   target.transform().setPosition({1.5f, 5.5f, 0});
   auto* reward = lab.fx.coinsGfx->getComponent<CoinReward>();
   reward->coins = 5;
@@ -136,7 +139,7 @@ TEST(Effects, CoinBurstTimingTargetAndSound) {
     EXPECT_NEAR(coin->transform().position().y, 5.5f, 1e-3);
   }
   const int gone = lab.framesUntil([&] { return ref.get() == nullptr; }, 2);
-  EXPECT_NEAR(gone, 36, 3);  // 3.0 s after creation
+  EXPECT_NEAR(gone, 36, 1);  // 3.0 s after creation
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "customers/CustomerController.h"
+#include "engine/core/Log.h"
 #include "match/MainGameController.h"
 #include "tutorial/TutorialManager.h"
 #include "tests/support/GameHarness.h"
@@ -71,9 +72,15 @@ TEST(GameCustomers, ASeededMatchMeetsTheSameCustomers) {
 }
 
 TEST(GameCustomers, TutorialCustomersFitTheScript) {
+  std::vector<std::string> warnings;
+  log::setSink([&](log::Level l, std::string_view m) {
+    if (l == log::Level::Warn) warnings.emplace_back(m);
+  });
   GameHarness game(5);
   game.store().setInt("IsTutorial", 1);
   game.load("Game");
+  log::setSink(nullptr);
+  for (const std::string& w : warnings) EXPECT_NE(w.rfind("customer", 0), 0u) << "the kitchen's own data fits: " << w;
   CustomerController* first = nullptr;
   ASSERT_TRUE(game.until([&] {
     first = game.scene().findComponent<CustomerController>();

@@ -228,8 +228,7 @@ TEST(OrderDraw, TutorialDrawsLocallyAndFollowsTheScript) {
   EXPECT_EQ(t[2]->customerSideReq + 1, 3) << "the cold drink";
   EXPECT_FALSE(t[3]->isOnlyAskingForDrink);
   EXPECT_EQ(t[3]->customerSideReq, -1);
-  ASSERT_FALSE(t[3]->productIngredientsIDs.empty());
-  EXPECT_EQ(t[3]->productIngredientsIDs.front(), 5);
+  EXPECT_EQ(t[3]->productIngredientsIDs, labRecipes()[1].ids) << "the first product holding ingredient 5";
 }
 
 TEST(OrderDraw, SpecialCustomersAreSpecial) {
