@@ -21,9 +21,11 @@
 #include "match/Countdowns.h"
 #include "match/EndPlaneCaption.h"
 #include "match/MainGameController.h"
+#include "match/PanelFit.h"
 #include "presentation/Audio.h"
 #include "tutorial/TutorialFinger.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/WrappedText.h"
 
 namespace ss {
 
@@ -98,6 +100,24 @@ GameObject& worldButton(Scene& s, GameObject* parent, const std::string& name, c
   return b;
 }
 
+// A dim veil over the whole kitchen that also takes every press a panel's own
+// buttons do not, so nothing behind the panel can be used while it shows. It
+// sits in front of the kitchen and its effects (z -0.9 and farther); the pause
+// veil stays behind the pause button (z -1.2) so that it can still resume.
+void panelVeil(Scene& s, GameObject& panel, float z) {
+  GameObject& veil = s.create(panel.name + "Veil", &panel);
+  const Vec3 p = panel.transform().position();
+  veil.transform().setPosition({p.x, p.y, z});
+  auto& shade = veil.addComponent<SpriteRenderer>();
+  shade.material = Material{.name = "veil", .sprite = kNoSprite, .color = Color{0.08f, 0.04f, 0.02f, 0.45f}};
+  shade.size = {60, 60};
+  shade.order = 3;
+  veil.addComponent<BoxCollider>().size = {60, 60, 0.02f};
+}
+
+// The panel's card takes presses too, so a tap beside its buttons is not a tap on the kitchen.
+void solidCard(GameObject& card, Vec2 size) { card.addComponent<BoxCollider>().size = {size.x, size.y, 0.02f}; }
+
 GameObject& worldCaption(Scene& s, GameObject* parent, const std::string& name, const std::string& text, Vec3 pos, float size,
                          Color outline) {
   GameObject& o = s.create(name, parent);
@@ -113,7 +133,9 @@ GameObject& worldCaption(Scene& s, GameObject* parent, const std::string& name, 
 GameObject& buildEndPlane(Scene& s) {
   GameObject& plane = s.create("EndGamePlane");
   plane.transform().setPosition({0, layout::kCamera.y, -1.5f});
+  panelVeil(s, plane, -1.35f);  // over the pause button too: it is ignored once the match is over
   GameObject& card = kit::sprite(s, &plane, {.name = "EndCard", .sprite = "end/card-won", .pos = {0, 0, 0}, .size = {4.6f, 4.34f}, .order = 4});
+  solidCard(card, {4.6f, 4.34f});
   GameObject& caption = worldCaption(s, &plane, "EndCaption", "Level Complete!", {0, 0.35f, -0.01f}, 0.52f, Color::hex(0x1E5A24));
   auto& headline = caption.addComponent<EndPlaneCaption>();
   headline.card = card.getComponent<SpriteRenderer>();
@@ -126,7 +148,7 @@ GameObject& buildEndPlane(Scene& s) {
   return plane;
 }
 
-void buildPause(Scene& s) {
+PauseManager& buildPause(Scene& s) {
   GameObject& btn = worldButton(s, nullptr, "PauseBtn", "btn3d/pause", {0, 0, -1.2f}, 0.68f);
   auto& anchor = btn.addComponent<ScreenAnchor>();
   anchor.corner = {0, 0};
@@ -136,7 +158,9 @@ void buildPause(Scene& s) {
   holder.tag = "PausePanelUI";
   GameObject& plane = s.create("PausePlane", &holder);
   plane.transform().setPosition({0, layout::kCamera.y, -1.6f});
-  kit::sprite(s, &plane, {.name = "PauseCard", .sprite = "pause/card", .pos = {0, 0, 0}, .size = {4.4f, 4.78f}, .order = 4});
+  panelVeil(s, plane, -1.1f);
+  solidCard(kit::sprite(s, &plane, {.name = "PauseCard", .sprite = "pause/card", .pos = {0, 0, 0}, .size = {4.4f, 4.78f}, .order = 4}),
+            {4.4f, 4.78f});
   worldButton(s, &plane, "Btn-Resume", "btn3d/resume", {0, 0.45f, -0.02f}, 1.25f);
   worldButton(s, &plane, "Btn-Restart", "btn3d/restart", {-0.95f, -1.25f, -0.02f}, 1.0f);
   worldButton(s, &plane, "Btn-Menu", "btn3d/home", {0.95f, -1.25f, -0.02f}, 1.0f);
@@ -144,6 +168,7 @@ void buildPause(Scene& s) {
   GameObject& mgr = s.create("PauseManager");
   auto& pm = mgr.addComponent<PauseManager>();
   pm.pausePlane = &plane;
+  return pm;
 }
 
 TutorialManager& buildTutorialWorld(Scene& s) {
@@ -192,7 +217,9 @@ Hud buildHud(Scene& s, GameObject& canvasObj) {
                            "icon/coin", "$0", h.moneyText);
   h.usersCoins = coins.getComponent<RectTransform>();
 
-  GameObject& badge = kit::node(s, &canvasObj, {.name = "TutorialBadge", .anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pivot = {0.5f, 1}, .pos = {55, -112}, .size = {300, 80}});
+  // In the bar's right-hand slot, which the tutorial (a tournament-mode match)
+  // leaves free: below the bar it would cover the tutorial customer's request.
+  GameObject& badge = kit::node(s, &bar, {.name = "TutorialBadge", .anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pivot = {0.5f, 0.5f}, .pos = {290, -50}, .size = {270, 72}});
   kit::image(badge, "hud/badge");
   h.badge = &badge;
   return h;
@@ -259,6 +286,9 @@ Panel buildGameoverPanel(Scene& s, GameObject& canvasObj) {
   p.holder = &holder;
   GameObject& card = kit::node(s, &holder, {.name = "GameoverCard", .pos = {0, -20}, .size = {940, 1280}});
   kit::image(card, "panel/card");
+  auto& fit = card.addComponent<PanelFit>();
+  fit.contentTop = 600 + 170 / 2.f;  // the title ribbon
+  fit.contentBottom = -640;
 
   GameObject& title = kit::node(s, &card, {.name = "GameoverTitle", .pos = {0, 600}, .size = {780, 170}});
   kit::image(title, "panel/title");
@@ -314,8 +344,16 @@ Panel buildGameoverPanel(Scene& s, GameObject& canvasObj) {
 Ref<GameObject> buildTutorialPanel(Scene& s, GameObject& canvasObj, TutorialManager& tm) {
   GameObject& panel = kit::node(s, &canvasObj, {.name = "TutorialTextPanel", .pos = {0, -120}, .size = {900, 420}});
   kit::image(panel, "tutorial/panel");
-  GameObject& desc = kit::node(s, &panel, {.name = "TutorialDescription", .pos = {40, 50}, .size = {760, 160}});
-  tm.tutorialDescription = &kit::text(desc, {.text = "Customers get impatient. A candy cheers them up!", .size = 38, .color = kDarkText, .outline = 0});
+  // Right of the chef's-hat mark in the panel's corner.
+  GameObject& desc = kit::node(s, &panel, {.name = "TutorialDescription", .pos = {40, 45}, .size = {700, 160}});
+  tm.tutorialDescription = &kit::text(desc, {.text = "Customers get impatient. A candy cheers them up!", .size = 42, .color = kDarkText, .outline = 0});
+  auto& wrap = desc.addComponent<WrappedText>();
+  wrap.source = tm.tutorialDescription;
+  wrap.maxWidth = 700;
+  for (auto [slot, name] : {std::pair{&wrap.firstLine, "TutorialDescriptionLine1"}, std::pair{&wrap.secondLine, "TutorialDescriptionLine2"}}) {
+    GameObject& line = kit::node(s, &desc, {.name = name, .anchorMin = {0, 0.5f}, .anchorMax = {1, 0.5f}, .size = {0, 60}});
+    *slot = &kit::text(line, {.text = "", .size = 42, .color = kDarkText, .outline = 0});
+  }
   GameObject& next = kit::node(s, &panel, {.name = "TutorialNext", .pos = {0, -110}, .size = {300, 120}});
   kit::image(next, "tutorial/next");
   auto& btn = next.addComponent<UiButton>();
@@ -355,7 +393,7 @@ void buildGameScene(Scene& s) {
 
   TutorialManager& tm = buildTutorialWorld(s);
   GameObject& endPlane = buildEndPlane(s);
-  buildPause(s);
+  PauseManager& pause = buildPause(s);
 
   GameObject& coinTarget = s.create("CoinTarget");
   coinTarget.transform().setPosition({0.29f, 5.39f, layout::kEffectZ});
@@ -368,8 +406,9 @@ void buildGameScene(Scene& s) {
   Hud hud = buildHud(s, canvasObj);
   CountDown& countdown = buildStartCountdown(s, canvasObj);
   CounterFinal& finalCounter = buildFinalCountdown(s, canvasObj);
-  buildTutorialPanel(s, canvasObj, tm);
+  Ref<GameObject> tutorialPanel = buildTutorialPanel(s, canvasObj, tm);
   Panel panel = buildGameoverPanel(s, canvasObj);
+  pause.hideWhilePaused = {&countdown.gameObject(), &finalCounter.gameObject(), tutorialPanel};
 
   auto& ui = canvasObj.addComponent<UIController>();
   ui.tapSfx = sound("tap");
@@ -428,6 +467,28 @@ void buildGameScene(Scene& s) {
   mgc.gameoverPanelMoneyMadeUI = panel.money;
   mgc.gameoverPanelFinalScoreUI = panel.finalDivided;
   mgc.finalCounter = &finalCounter;
+  // Once the game-over panel shows, presses on it must not reach the kitchen
+  // behind it (the interface does not stop the world's ray test by itself).
+  GameObject& blocker = s.create("GameoverBlocker");
+  blocker.transform().setPosition({0, layout::kCamera.y, -1.35f});
+  blocker.addComponent<BoxCollider>().size = {60, 60, 0.02f};
+  blocker.setActive(false);
+  Ref<GameObject> blockerRef(blocker);
+  mgc.onGameoverPanelShown.push_back([blockerRef] {
+    if (GameObject* b = blockerRef.get()) b->setActive(true);
+  });
+  // A tutorial that ran out of time keeps its retry button beside the menu
+  // button the score screen brings in: side by side, not on top of each other.
+  Ref<GameObject> retryRef = panel.retry, menuRef = panel.menu;
+  mgc.onGameoverPanelShown.push_back([retryRef, menuRef] {
+    GameObject* retry = retryRef.get();
+    GameObject* menu = menuRef.get();
+    if (!menu) return;
+    // Only the tutorial's score screen brings the menu button in; elsewhere it
+    // stays shrunk to nothing in the gap between the other two.
+    const bool beside = MainGameController::isTutorial && retry && retry->activeSelf();
+    if (auto* rt = menu->getComponent<RectTransform>()) rt->anchoredPosition.x = beside ? 190.f : 0.f;
+  });
   Ref<ScoreScreenManager> scoreRef(score);
   mgc.onGameoverPanelShown.push_back([scoreRef] {
     if (ScoreScreenManager* sc = scoreRef.get()) sc->StartAnimatingScoreItems();
@@ -439,7 +500,12 @@ void buildGameScene(Scene& s) {
     if (MainGameController* c = mgcRef.get()) c->GoBackToTournament();
   };
   panel.submit.get()->getComponent<UiButton>()->onClick.push_back(goBack);
-  panel.retry.get()->getComponent<UiButton>()->onClick.push_back(goBack);
+  // Retry in a tutorial plays the tutorial again; after a tournament match it
+  // goes back to the service, where the next match is started.
+  panel.retry.get()->getComponent<UiButton>()->onClick.push_back([goBack] {
+    if (MainGameController::isTutorial) Engine::get().loadScene("Game");
+    else goBack();
+  });
   Ref<UIController> uiRef(ui);
   panel.menu.get()->getComponent<UiButton>()->onClick.push_back([uiRef] {
     if (UIController* u = uiRef.get()) u->LoadMenu();

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "match/MainGameController.h"
 #include "platform/tournament/TournamentService.h"
@@ -51,7 +52,13 @@ void PauseManager::touchManager() {
   } else if (name == "End-Restart") {
     e.loadScene(e.scene().name());
   } else if (name == "End-Next") {
-    e.loadScene("LevelSelection");
+    // Until the career map is part of the build, Next leads to the menu
+    // rather than doing nothing.
+    if (e.hasScene("LevelSelection")) e.loadScene("LevelSelection");
+    else {
+      log::warn("PauseManager: no LevelSelection scene; End-Next opens the menu");
+      e.loadScene("Menu");
+    }
   }
 }
 
@@ -66,6 +73,12 @@ void PauseManager::PauseGame() {
   savedTimeScale = Time::timeScale();
   Time::setTimeScale(0);
   currentPage = Page::PAUSE;
+  hidden_.clear();
+  for (const Ref<GameObject>& ref : hideWhilePaused)
+    if (GameObject* o = ref.get(); o && o->activeSelf()) {
+      o->setActive(false);
+      hidden_.push_back(ref);
+    }
   if (GameObject* plane = pausePlane.get()) {
     plane->setActive(true);
     for (GameObject* child : plane->transform().children())
@@ -78,6 +91,9 @@ void PauseManager::UnPauseGame() {
   Time::setTimeScale(savedTimeScale);
   currentPage = Page::PLAY;
   if (GameObject* plane = pausePlane.get()) plane->setActive(false);
+  for (const Ref<GameObject>& ref : hidden_)
+    if (GameObject* o = ref.get()) o->setActive(true);
+  hidden_.clear();
 }
 
 void PauseManager::dump(nlohmann::json& out) const {

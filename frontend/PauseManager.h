@@ -3,6 +3,8 @@
 // ray test and told apart by name).
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Engine.h"
 
 namespace ss {
@@ -19,6 +21,9 @@ class PauseManager : public ComponentT<PauseManager> {
   float savedTimeScale = 1;
   Ref<GameObject> pausePlane;
   Page currentPage = Page::PLAY;
+  // Interface drawn over the world that would cover the pause panel (the
+  // countdowns, the tutorial's text panel): hidden while paused, then restored.
+  std::vector<Ref<GameObject>> hideWhilePaused;
 
   void awake() override;
   void update() override;
@@ -29,6 +34,7 @@ class PauseManager : public ComponentT<PauseManager> {
 
  private:
   bool inTournamentMatch() const;
+  std::vector<Ref<GameObject>> hidden_;
 };
 
 }  // namespace ss

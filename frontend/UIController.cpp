@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "frontend/PauseManager.h"
 #include "frontend/TournamentGameController.h"
 #include "match/MainGameController.h"
 #include "platform/tournament/TournamentService.h"
@@ -50,13 +51,22 @@ void UIController::LoadTutorial() {
 
 void UIController::LoadMenu() { startCoroutine(LoadSceneDelayed("Menu", 0.5f)); }
 
+namespace {
+// Resumes through the kitchen's pause, which restores the time scale it saved
+// and hides its panel; without one, time simply runs again.
+void unpause() {
+  if (PauseManager* pm = PauseManager::instance.get()) pm->UnPauseGame();
+  else Time::setTimeScale(1);
+}
+}  // namespace
+
 void UIController::Restart() {
-  Time::setTimeScale(1);
+  unpause();
   Engine::get().loadScene("Game");
 }
 
 void UIController::LoadMenuFromGameScene() {
-  Time::setTimeScale(1);
+  unpause();
   if (MainGameController::isTutorial) Engine::get().loadScene("Menu");
   else TournamentService::abortCurrentMatch();
 }

@@ -1,3 +1,4 @@
+// Decides the end plane's headline once, in the first frame it is shown.
 #include "match/EndPlaneCaption.h"
 
 #include "match/MainGameController.h"
@@ -5,8 +6,12 @@
 namespace ss {
 
 void EndPlaneCaption::update() {
+  // Decided once: the bin and the grill keep working after the end, and a
+  // later penalty must not turn a won level's plane into a lost one.
+  if (decided_) return;
   auto* text = gameObject().getComponent<TextMesh>();
   if (!text) return;
+  decided_ = true;
   const bool won = MainGameController::totalMoneyMade >= MainGameController::requiredBalance;
   text->text = won ? "Level Complete!" : "Out of Time!";
   text->outlineColor = won ? Color::hex(0x1E5A24) : Color::hex(0x7A1A12);

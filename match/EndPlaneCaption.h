@@ -12,6 +12,9 @@ class EndPlaneCaption : public ComponentT<EndPlaneCaption> {
   Ref<SpriteRenderer> card;
   Material wonLook, lostLook;
   void update() override;
+
+ private:
+  bool decided_ = false;
 };
 
 }  // namespace ss

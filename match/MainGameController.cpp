@@ -347,7 +347,9 @@ Task MainGameController::checkGameWinState() {
     ToggleMainMusic();
     playNormalSfx(timeEndSfx);
     gameIsFinished = true;
-    keys::addInt(store, keys::kPlayerMoney, totalMoneyMade);
+    // A penalty taken earlier in this frame may have left the money below 0
+    // until the floor at the end of the frame: it must not take coins away.
+    keys::addInt(store, keys::kPlayerMoney, totalMoneyMade > 0 ? totalMoneyMade : 0);
     setText(timeText, "00:00");
     co_await waitSeconds(0.5);
     tournamentEnding();

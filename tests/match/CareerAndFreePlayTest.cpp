@@ -57,6 +57,11 @@ TEST_F(MatchTest, CareerLevelLostWhenTimeRunsOutShort) {
   EXPECT_EQ(h().store().getInt("userLevelAdvance"), 1);
   EXPECT_FALSE(h().store().hasKey("Level-2"));
   EXPECT_EQ(h().scene().find("EndCaption")->getComponent<TextMesh>()->text, "Out of Time!");
+  // The plane's buttons take presses over its veil; Next leads on even before
+  // the career map is part of the build.
+  h().press("End-Next");
+  h().frame();
+  EXPECT_EQ(h().scene().name(), h().engine().hasScene("LevelSelection") ? "LevelSelection" : "Menu");
 }
 
 TEST_F(MatchTest, CareerLevelWonAdvancesOnlyTheNextLevel) {
@@ -77,6 +82,11 @@ TEST_F(MatchTest, CareerLevelWonAdvancesOnlyTheNextLevel) {
     EXPECT_EQ(h().store().getInt("userLevelAdvance"), k.advanceAfter);
     EXPECT_EQ(h().store().getInt("PlayerMoney"), 155);
     EXPECT_NEAR(h().store().getFloat("Level-" + std::to_string(k.level), -1), 10.0f, 0.05f);
+    // The bin still works after the end: a later penalty leaves the plane saying won.
+    h().frame();
+    MainGameController::totalMoneyMade = 285;
+    h().seconds(0.5);
+    EXPECT_EQ(h().scene().find("EndCaption")->getComponent<TextMesh>()->text, "Level Complete!");
   }
 }
 

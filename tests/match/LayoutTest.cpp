@@ -39,6 +39,21 @@ TEST_F(MatchTest, CameraAndTopBarFitTheScreenShape) {
     }
     EXPECT_EQ(c.topUIHolder->anchoredPosition.x, 55.f);
     EXPECT_EQ(c.usersCoins->anchoredPosition.x, 55.f);
+    // The game-over panel's title ribbon stays below the top bar and on screen,
+    // and the tutorial badge sits inside the bar, clear of the customers' requests.
+    auto drawn = [&](const std::string& name) { return h().scene().find(name)->getComponent<RectTransform>()->drawnRect(); };
+    c.gameoverPanelHolder->setActive(true);
+    const Rect bar = drawn("TopBar");
+    const Rect ribbon = drawn("GameoverTitle");
+    const Rect card = drawn("GameoverCard");
+    EXPECT_LE(ribbon.y + ribbon.h, bar.y + 0.5f);
+    EXPECT_GE(card.y, -0.5f);
+    c.gameoverPanelHolder->setActive(false);
+    if (k.tutorial) {
+      const Rect badge = drawn("TutorialBadge");
+      EXPECT_GE(badge.y, bar.y);
+      EXPECT_LE(badge.y + badge.h, bar.y + bar.h);
+    }
     // Every seat and the counter are on screen; the seats sit below the top bar.
     Camera* cam = h().scene().mainCamera();
     for (const Vec3& seat : layout::kSeats) {

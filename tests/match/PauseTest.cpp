@@ -2,6 +2,8 @@
 // back, and a tournament match can be left but not started over.
 #include "MatchFixture.h"
 
+#include "kitchen/IngredientsController.h"
+
 namespace ss::test {
 
 TEST_F(MatchTest, PauseButtonFreezesTheMatchAndResumeRestoresIt) {
@@ -41,6 +43,51 @@ TEST_F(MatchTest, TournamentPauseOffersNoRestartAndLeavingAbortsTheMatch) {
   EXPECT_FALSE(TournamentService::matchInProgress());
   ASSERT_EQ(TournamentService::submissions().size(), 1u);
   EXPECT_EQ(TournamentService::submissions()[0].kind, TournamentService::Submission::Kind::Aborted);
+}
+
+TEST_F(MatchTest, PauseHidesTheCountdownOverItsPanelAndBringsItBack) {
+  harness(74);
+  h().store().setString("gameMode", "FREEPLAY");
+  h().load("Game");
+  MainGameController& c = mgc();
+  h().seconds(1);
+  h().press("PauseBtn");
+  EXPECT_FALSE(c.countdownObject->activeSelf());
+  h().seconds(5);
+  EXPECT_FALSE(MainGameController::gameIsStarted);
+  h().press("Btn-Resume");
+  ASSERT_NE(c.countdownObject.get(), nullptr);
+  EXPECT_TRUE(c.countdownObject->activeSelf());
+  h().seconds(2.7);
+  EXPECT_TRUE(MainGameController::gameIsStarted);
+}
+
+TEST_F(MatchTest, NothingBehindThePausePanelTakesAPress) {
+  harness(73);
+  h().store().setString("gameMode", "FREEPLAY");
+  h().load("Game");
+  h().seconds(8);
+  ASSERT_TRUE(h().exists("Ingredient-01"));
+  h().press("PauseBtn");
+  ASSERT_EQ(Time::timeScale(), 0.0f);
+  // A dispenser beside the panel's card, and one under it.
+  for (const char* station : {"Ingredient-01", "SideRequest-02"}) {
+    SCOPED_TRACE(station);
+    h().downAt(h().screenPointOf(station));
+    h().frame();
+    EXPECT_FALSE(IngredientsController::itemIsInHand);
+    h().up();
+    h().frame();
+  }
+  EXPECT_EQ(Time::timeScale(), 0.0f);
+  // The pause button itself still resumes, and then the kitchen takes presses again.
+  h().press("PauseBtn");
+  EXPECT_EQ(Time::timeScale(), 1.0f);
+  h().downAt(h().screenPointOf("Ingredient-01"));
+  h().frame();
+  EXPECT_TRUE(IngredientsController::itemIsInHand);
+  h().up();
+  h().frame();
 }
 
 }  // namespace ss::test

@@ -94,4 +94,22 @@ TEST_F(MatchTest, NegativeMoneyIsLiftedToZeroByTheEndOfTheFrame) {
   EXPECT_EQ(mgc().moneyText->text, "$0");
 }
 
+TEST_F(MatchTest, APenaltyInTheTimeUpFrameTakesNoCoins) {
+  harness(7);
+  MainGameController::challengeModeMaxTime = 4;
+  h().store().setInt("PlayerMoney", 100);
+  h().load("Game");
+  runToLastTenthSecond(10);
+  // Frames until the one in which the clock runs out, then a bin penalty at 0
+  // made just before the controller's end check sees it.
+  while (MainGameController::gameTime > 1.5 * GameHarness::kDt) h().frame();
+  ASSERT_FALSE(MainGameController::gameIsFinished);
+  MainGameController::totalMoneyMade = -15;
+  h().frame();
+  ASSERT_TRUE(MainGameController::gameIsFinished);
+  EXPECT_EQ(h().store().getInt("PlayerMoney"), 100);
+  h().seconds(0.55);
+  EXPECT_EQ(mgc().gameoverPanelMoneyMadeUI->text, "0");
+}
+
 }  // namespace ss::test

@@ -117,6 +117,10 @@ TEST_F(MatchTest, ScoreScreenHandsBackByItselfOnce) {
   h().seconds(0.3);
   EXPECT_EQ(screenOpens, 1);
   EXPECT_TRUE(c.isAlreadyGone);
+  // The kitchen behind the panel takes no press.
+  auto hit = Physics::raycast(h().screenPointOf("TrashBin"));
+  ASSERT_TRUE(hit.has_value());
+  EXPECT_EQ(hit->object->name, "GameoverBlocker");
   h().press("SubmitScoreButton");
   c.GoBackToTournament();
   EXPECT_EQ(screenOpens, 1);

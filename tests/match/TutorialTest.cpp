@@ -2,7 +2,9 @@
 // stations it points at.
 #include "MatchFixture.h"
 
+#include "content/ArtKit.h"
 #include "engine/render/Renderer.h"
+#include "tutorial/WrappedText.h"
 
 namespace ss::test {
 
@@ -77,6 +79,16 @@ TEST_F(MatchTest, TutorialStepsPointTextAndFinish) {
   tm->UpdateTutorialStep(13, 0);
   h().frame();
   EXPECT_EQ(tm->tutorialDescription->text, "If you make a mistake, bin the order for a penalty");
+  {
+    // The sentence is wider than the panel: it is shown on two lines that fit.
+    auto* wrap = tm->tutorialDescription->gameObject().getComponent<WrappedText>();
+    ASSERT_NE(wrap, nullptr);
+    const UiText& a = *wrap->firstLine.get();
+    const UiText& b = *wrap->secondLine.get();
+    EXPECT_FALSE(b.text.empty());
+    EXPECT_EQ(a.text + " " + b.text, tm->tutorialDescription->text);
+    for (const UiText* line : {&a, &b}) EXPECT_LE(art::textWidth(line->text, line->fontSize), wrap->maxWidth);
+  }
   tm->ClickOnTpNextButton();
   EXPECT_EQ(TutorialManager::currentTutorialStep, 14);
   tm->UpdateTutorialStep(15, 0);
@@ -155,6 +167,18 @@ TEST_F(MatchTest, TutorialTimedOutEndsAsATimedMatch) {
   EXPECT_TRUE(c.gameoverPanelHolder->activeSelf());
   EXPECT_NE(c.endPanelLabelUI->text, "Congratulations!");
   EXPECT_TRUE(TournamentService::submissions().empty());  // the tutorial submits nothing
+  // Its panel brings in the menu button beside the retry button, and retry plays the tutorial again.
+  h().seconds(4);
+  auto drawn = [&](const std::string& name) { return h().scene().find(name)->getComponent<RectTransform>()->drawnRect(); };
+  const Rect retry = drawn("RetryButton"), menu = drawn("MenuButton");
+  EXPECT_EQ(c.gameoverPanelHolder->getComponent<ScoreScreenManager>()->MenuButton->transform().localScale().x, 1.0f);
+  EXPECT_TRUE(retry.x + retry.w <= menu.x || menu.x + menu.w <= retry.x);
+  h().press("RetryButton");
+  h().frame();
+  EXPECT_LT(h().engine().timeSinceLevelLoad(), 0.5);
+  EXPECT_TRUE(MainGameController::isTutorial);
+  EXPECT_FALSE(MainGameController::gameIsFinished);
+  EXPECT_FALSE(TournamentService::matchInProgress());
 }
 
 TEST_F(MatchTest, OutsideTheTutorialItsObjectSleeps) {
