@@ -21,7 +21,9 @@ UiButton* buttonAt(Engine& e, Vec2 screen) {
     if (!b || !rt || !b->enabled() || !b->interactable) return;
     Canvas* c = rt->canvas();
     if (!c || !c->gameObject().activeInHierarchy()) return;
-    if (!rt->drawnRect().contains(Ui::screenToCanvas(*c, screen))) return;
+    // A button scaled to nothing (not yet popped in) is not there to tap.
+    Rect r = rt->drawnRect();
+    if (r.w <= 0.5f || r.h <= 0.5f || !r.contains(Ui::screenToCanvas(*c, screen))) return;
     // Later canvases and later objects draw on top.
     if (c->sortOrder >= topOrder) {
       top = b;

@@ -202,6 +202,11 @@ TEST_F(UiButtonTest, NoClickWhenThePressOrTheReleaseIsOutsideOrTheButtonIsOff) {
   frame(down(kInside));
   frame(up(kInside));
   button->setEnabled(true);
+  // A button scaled to nothing (waiting to pop in) takes no tap, not even at its centre.
+  button->transform().setLocalScale({0, 0, 0});
+  frame(down(kInside));
+  frame(up(kInside));
+  button->transform().setLocalScale({1, 1, 1});
   engine.scene().find("Canvas")->setActive(false);
   frame(down(kInside));
   frame(up(kInside));
