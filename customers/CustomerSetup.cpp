@@ -67,7 +67,7 @@ void ensureArt() {
   if (!reg.has(ca::spriteName(0, ca::Mood::Calm)) && !reg.paintersPending()) reg.addPainter(paintCustomerArt);
 }
 
-struct SpriteSpec {
+struct SpriteTraits {
   std::string name;
   std::string sprite;
   Vec3 at{};
@@ -77,7 +77,7 @@ struct SpriteSpec {
   Color color{1, 1, 1, 1};
 };
 
-GameObject& spriteChild(Scene& s, GameObject& parent, const SpriteSpec& d) {
+GameObject& spriteChild(Scene& s, GameObject& parent, const SpriteTraits& d) {
   GameObject& o = s.create(d.name, &parent);
   o.transform().setLocalPosition(facing(d.at));
   auto& r = o.addComponent<SpriteRenderer>();
@@ -88,7 +88,7 @@ GameObject& spriteChild(Scene& s, GameObject& parent, const SpriteSpec& d) {
   return o;
 }
 
-struct CustomerSpec {
+struct CustomerTraits {
   std::string name;
   int look = 0;
   float patience = 30;
@@ -99,18 +99,18 @@ struct CustomerSpec {
   int tutorialID = 0;
 };
 
-GameObject& buildCustomer(Scene& s, const CustomerSpec& spec, const KitchenParts& kitchen, const DrinkParts& drinks,
+GameObject& buildCustomer(Scene& s, const CustomerTraits& traits, const KitchenParts& kitchen, const DrinkParts& drinks,
                           const SharedTemplates& fx) {
-  GameObject& root = s.createTemplate(spec.name);
+  GameObject& root = s.createTemplate(traits.name);
   root.tag = "customer";
   auto& cc = root.addComponent<CustomerController>();
-  cc.customerPatience = spec.patience;
-  cc.currentCustomerPatience = spec.patience;
-  cc.customerMoveSpeed = spec.speed;
-  cc.askingSideRequestChance = spec.drinkChance;
-  cc.sideReqWithNoMainOrderChance = spec.drinkOnlyChance;
-  cc.customerSidereqNeeds = spec.fixedDrink;
-  cc.tutorialCustomerID = spec.tutorialID;
+  cc.customerPatience = traits.patience;
+  cc.currentCustomerPatience = traits.patience;
+  cc.customerMoveSpeed = traits.speed;
+  cc.askingSideRequestChance = traits.drinkChance;
+  cc.sideReqWithNoMainOrderChance = traits.drinkOnlyChance;
+  cc.customerSidereqNeeds = traits.fixedDrink;
+  cc.tutorialCustomerID = traits.tutorialID;
   cc.availableProducts = kitchen.productTemplates;
   cc.availableIngredients = kitchen.ingredientTemplates;
   cc.availableSideReqs = drinks.drinkTemplates;
@@ -120,7 +120,7 @@ GameObject& buildCustomer(Scene& s, const CustomerSpec& spec, const KitchenParts
   cc.orderIsOkSfx = sound("orderOk");
   cc.orderIsNotOkSfx = sound("orderWrong");
   cc.receivedSomethingGoodSfx = sound("gotItem");
-  for (int m = 0; m < ca::kMoods; ++m) cc.customerMoods.push_back(look(ca::spriteName(spec.look, ca::Mood(m))));
+  for (int m = 0; m < ca::kMoods; ++m) cc.customerMoods.push_back(look(ca::spriteName(traits.look, ca::Mood(m))));
 
   // Body and bubble together take presses, so a long press anywhere on the
   // customer inspects its order.
@@ -130,7 +130,7 @@ GameObject& buildCustomer(Scene& s, const CustomerSpec& spec, const KitchenParts
   root.addComponent<AudioSource>();
 
   GameObject& body = spriteChild(s, root, {.name = "Body",
-                                           .sprite = ca::spriteName(spec.look, ca::Mood::Calm),
+                                           .sprite = ca::spriteName(traits.look, ca::Mood::Calm),
                                            .at = kBodyAt,
                                            .size = {ca::kBodyWidth, ca::kBodyHeight},
                                            .pivot = {0.5f, 0}});
