@@ -12,6 +12,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tween.h"
 #include "kitchen/IngredientsController.h"
+#include "kitchen/StationKit.h"
 #include "kitchen/PlateController.h"
 #include "match/MainGameController.h"
 #include "presentation/Audio.h"
@@ -21,14 +22,8 @@ namespace ss {
 
 namespace {
 
-// Frame times summed in float fall a few millionths short of the whole; the
-// brew ends on the frame whose times add up to the brewing time.
-constexpr float kWhole = 1 - 1e-5f;
-
-void setRendererColor(GameObject* obj, Color c) {
-  if (!obj) return;
-  if (auto* r = obj->getComponent<SpriteRenderer>()) r->material.color = c;
-}
+using station::kWhole;
+using station::setRendererColor;
 
 // Seated customers who ordered this drink and have not had it, in search order.
 std::vector<QuickDeliveryResult> drinkCandidates(Scene& scene, int sideReqID) {

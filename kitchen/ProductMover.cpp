@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "kitchen/GrillController.h"
 #include "kitchen/IngredientsController.h"
+#include "kitchen/StationKit.h"
 #include "kitchen/PlateController.h"
 #include "match/MainGameController.h"
 #include "presentation/Audio.h"
@@ -17,14 +18,8 @@ namespace ss {
 
 namespace {
 
-// Frame times summed in float fall a few millionths short of the whole; the
-// cooking and keep-warm loops end on the frame whose times add up to it.
-constexpr float kWhole = 1 - 1e-5f;
-
-void setRendererColor(GameObject* obj, Color c) {
-  if (!obj) return;
-  if (auto* r = obj->getComponent<SpriteRenderer>()) r->material.color = c;
-}
+using station::kWhole;
+using station::setRendererColor;
 
 // A piece in the hand is drawn over everything in the kitchen, tall stacks
 // included (their upper pieces sit nearer the camera than the hand's z).
