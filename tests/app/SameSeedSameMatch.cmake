@@ -1,0 +1,47 @@
+# The tournament's fairness promise end to end: two whole autoplayed matches
+# with the same seed write byte-identical dumps (same customers, same score
+# submitted), and another seed meets other customers.
+# Called by CTest with -DEXE=<binary> -DWORK=<scratch folder>.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/home)
+set(ENV{HOME} ${WORK}/home)
+set(ENV{XDG_DATA_HOME} ${WORK}/home/data)
+
+function(play seed out)
+  execute_process(COMMAND ${EXE} --headless --scene Game --autoplay --seed ${seed} --seconds 125 --dump ${out}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE log ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "seed ${seed} exited with ${rc}:\n${log}${err}")
+  endif()
+endfunction()
+
+function(submitted file out)
+  file(READ ${file} text)
+  string(JSON n LENGTH "${text}" tournament submissions)
+  if(NOT n EQUAL 1)
+    message(FATAL_ERROR "${file}: expected one submitted score, found ${n}")
+  endif()
+  string(JSON score GET "${text}" tournament submissions 0 score)
+  set(${out} ${score} PARENT_SCOPE)
+endfunction()
+
+play(7 ${WORK}/a.json)
+play(7 ${WORK}/b.json)
+play(8 ${WORK}/c.json)
+file(SHA256 ${WORK}/a.json ha)
+file(SHA256 ${WORK}/b.json hb)
+if(NOT ha STREQUAL hb)
+  message(FATAL_ERROR "two matches with seed 7 differ: compare ${WORK}/a.json and ${WORK}/b.json")
+endif()
+submitted(${WORK}/a.json score7)
+submitted(${WORK}/c.json score8)
+if(score7 LESS_EQUAL 500)
+  message(FATAL_ERROR "the autoplayed match with seed 7 scored only ${score7}")
+endif()
+file(READ ${WORK}/a.json ta)
+string(JSON served7 GET "${ta}" statics MainGameController totalCustomersServed)
+message(STATUS "seed 7: score ${score7}, ${served7} served; seed 8: score ${score8}")
+file(SHA256 ${WORK}/c.json hc)
+if(hc STREQUAL ha)
+  message(FATAL_ERROR "seeds 7 and 8 gave the very same match")
+endif()
