@@ -51,7 +51,7 @@ class InputBuilder {
   };
   std::vector<Finger> fingers_;
   std::optional<int> pointerFinger_;  // the touch that drives the primary pointer
-  bool pressed_ = false, released_ = false, held_ = false, wasHeld_ = false;
+  bool pressed_ = false, released_ = false, held_ = false;
   Vec2 pos_;
 };
 
