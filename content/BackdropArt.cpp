@@ -86,7 +86,8 @@ void paintWall(const std::string& name, const WallLight& L) {
     }
 
     // Menu board in the middle.
-    const float bx = w * 0.5f - 130, by = h - 150 - 290;
+    // Low enough that its heading clears the top bar on a 16:9 phone.
+    const float bx = w * 0.5f - 130, by = h - 360;
     const Path board = Path::roundedRect(bx, by, 260, 250, 16);
     p.shadow(board, draw::Shadow{.color = {0, 0, 0, 0.35f}, .blur = 8, .dx = 0, .dy = 6});
     p.fill(board, Color::rgb(0x8A5A30));
