@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderBackend.h"
+#include "bench/support/OffscreenSdl.h"
 #include "platform/sdl/SdlRenderBackend.h"
 
 namespace ss::bench {
@@ -25,38 +26,7 @@ namespace {
 constexpr double kDt = 1.0 / 60;
 constexpr int kWidth = 1080, kHeight = 1920;
 
-// SDL with the dummy video driver and the software renderer, as headless runs use it.
-class OffscreenSdl {
- public:
-  OffscreenSdl() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
-    window_ = SDL_CreateWindow("ss_engine_bench", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN);
-    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    if (renderer_)
-      // Presenting at the end of every frame makes both drawn benchmarks pay for the same
-      // copy to the window, and flushes SDL's queued draw calls inside the frame.
-      backend_ = std::make_unique<sdl::SdlRenderBackend>(
-          renderer_, sdl::RenderConfig{.fontPath = SS_FONT_PATH, .width = kWidth, .height = kHeight, .presentToWindow = true});
-  }
-  ~OffscreenSdl() {
-    backend_.reset();
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (window_) SDL_DestroyWindow(window_);
-    SDL_Quit();
-  }
-  OffscreenSdl(const OffscreenSdl&) = delete;
-  OffscreenSdl& operator=(const OffscreenSdl&) = delete;
-
-  sdl::SdlRenderBackend* backend() { return backend_ && backend_->ok() ? backend_.get() : nullptr; }
-  std::string error() const { return SDL_GetError(); }
-
- private:
-  SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  std::unique_ptr<sdl::SdlRenderBackend> backend_;
-};
+using bench::OffscreenSdl;
 
 // The busy scene, loaded and run for a moment so that every cache is warm.
 struct BusyRun {
@@ -238,7 +208,7 @@ void printSummary(const SummaryReporter& rep) {
 int main(int argc, char** argv) {
   using namespace ss::bench;
   ss::log::setQuiet(true);
-  OffscreenSdl sdl;
+  OffscreenSdl sdl("ss_engine_bench", kWidth, kHeight);
   benchmark::RegisterBenchmark("update/busy", updateBusy)->Unit(benchmark::kMillisecond)->MinTime(1.0);
   benchmark::RegisterBenchmark("draw/busy_sdl_software", [&](benchmark::State& st) { drawBusy(st, sdl); })
       ->Unit(benchmark::kMillisecond)

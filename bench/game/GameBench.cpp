@@ -20,6 +20,7 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Sprites.h"
 #include "kitchen/Autoplayer.h"
+#include "bench/support/OffscreenSdl.h"
 #include "platform/sdl/SdlRenderBackend.h"
 
 namespace ss::bench {
@@ -30,37 +31,7 @@ constexpr int kWidth = 1080, kHeight = 1920;
 // the timed frames start once the kitchen is busy.
 constexpr double kWarmSeconds = 20;
 
-// SDL with the dummy video driver and the software renderer, as headless runs use it.
-class OffscreenSdl {
- public:
-  OffscreenSdl() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
-    window_ = SDL_CreateWindow("ss_game_bench", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN);
-    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    if (renderer_)
-      // Presenting flushes SDL's queued draw calls inside the frame, as the engine bench does.
-      backend_ = std::make_unique<sdl::SdlRenderBackend>(
-          renderer_, sdl::RenderConfig{.fontPath = SS_FONT_PATH, .width = kWidth, .height = kHeight, .presentToWindow = true});
-  }
-  ~OffscreenSdl() {
-    backend_.reset();
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (window_) SDL_DestroyWindow(window_);
-    SDL_Quit();
-  }
-  OffscreenSdl(const OffscreenSdl&) = delete;
-  OffscreenSdl& operator=(const OffscreenSdl&) = delete;
-
-  sdl::SdlRenderBackend* backend() { return backend_ && backend_->ok() ? backend_.get() : nullptr; }
-  std::string error() const { return SDL_GetError(); }
-
- private:
-  SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  std::unique_ptr<sdl::SdlRenderBackend> backend_;
-};
+using bench::OffscreenSdl;
 
 // A match kept busy across the benchmark's runs: warmed up once, and replaced
 // by a fresh one (warmed up again, off the clock) whenever it ends.
@@ -288,7 +259,7 @@ void printSummary(const SummaryReporter& rep) {
 int main(int argc, char** argv) {
   using namespace ss::bench;
   ss::log::setQuiet(true);
-  OffscreenSdl sdl;
+  OffscreenSdl sdl("ss_game_bench", kWidth, kHeight);
   KeptMatch kept;
   benchmark::RegisterBenchmark("update/busy_match", [&](benchmark::State& st) { updateBusyMatch(st, kept); })->Unit(benchmark::kMillisecond)->MinTime(2.0);
   benchmark::RegisterBenchmark("match/tournament_headless", [&](benchmark::State& st) { wholeMatch(st, kept); })->Unit(benchmark::kMillisecond)->Iterations(3);
