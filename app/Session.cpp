@@ -1,7 +1,6 @@
 #include "app/Session.h"
 
 #include "app/Dump.h"
-#include "app/PlaceholderScenes.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderBackend.h"
 #include "platform/store/MemoryPrefsStore.h"
@@ -9,21 +8,12 @@
 #include "platform/tournament/TournamentService.h"
 #include "state/PrefsStore.h"
 
-#if SS_HAVE_GAME_SCENES
 #include "content/Scenes.h"
-#endif
 
 namespace ss::app {
 
 namespace {
 
-void registerScenes(Engine& engine) {
-#if SS_HAVE_GAME_SCENES
-  registerGameScenes(engine);
-#else
-  registerPlaceholderScenes(engine);
-#endif
-}
 
 void writeSetting(PrefsStore& store, const StoreSetting& s) {
   switch (s.kind) {
@@ -76,7 +66,7 @@ bool Session::begin(const Services& services, std::string& error) {
     if (engine_.hasScene("TournamentLobby")) engine_.loadScene("TournamentLobby");
   });
 
-  registerScenes(engine_);
+  registerGameScenes(engine_);
   if (!engine_.hasScene(config_.scene)) {
     error = "no scene named '" + config_.scene + "'";
     return false;
