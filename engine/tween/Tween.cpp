@@ -40,17 +40,22 @@ bool Tween::targetGone() const {
   return !sp || sp->isDestroyedForRefs();
 }
 
-float Tween::advance(float dt) {
-  if (finished_ || killed_) return dt;
+bool Tween::live() {
+  if (finished_ || killed_) return false;
   if (targetGone()) {
     killed_ = true;
-    return dt;
+    return false;
   }
   if (!started_) {
     started_ = true;
     begin();
     if (onStart_) onStart_();
   }
+  return true;
+}
+
+float Tween::advance(float dt) {
+  if (!live()) return dt;
   float total = totalDuration();
   elapsed_ += dt;
   float leftover = 0;
@@ -97,15 +102,7 @@ TweenChain& TweenChain::appendCallback(std::function<void()> f) {
 }
 
 float TweenChain::advance(float dt) {
-  if (finished_ || killed_) return dt;
-  if (targetGone()) {
-    killed_ = true;
-    return dt;
-  }
-  if (!started_) {
-    started_ = true;
-    if (onStart_) onStart_();
-  }
+  if (!live()) return dt;
   float left = dt;
   while (current_ < steps_.size()) {
     auto& step = steps_[current_];

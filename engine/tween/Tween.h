@@ -42,6 +42,9 @@ class Tween {
   Tween(float duration, std::weak_ptr<GameObject> target, bool hasTarget)
       : duration_(duration), target_(std::move(target)), hasTarget_(hasTarget) {}
   virtual void begin() {}                 // captures the start value
+  // False once the tween is over (finished, killed, or its target gone);
+  // otherwise starts it on its first call and returns true.
+  bool live();
   virtual void apply(float eased) { (void)eased; }
   bool targetGone() const;
 
