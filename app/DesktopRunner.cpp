@@ -91,19 +91,33 @@ void DesktopRunner::syncSize() {
   SDL_GetRendererOutputSize(renderer_.get(), &pw, &ph);
   if (pw <= 0 || ph <= 0) return;
   input_->setWindowSize(ww, wh, pw, ph);
-  backend_->resize(pw, ph);
   session_->setScreenSize(pw, ph);
+  backend_->setFit(session_->fit());
+}
+
+void DesktopRunner::windowEvent(const SDL_WindowEvent& w) {
+  switch (w.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED: syncSize(); break;
+    // Hidden, minimised or behind another window: a running match pauses.
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_MINIMIZED: session_->input().focusLost(); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: session_->input().focusGained(); break;
+    default: break;
+  }
 }
 
 bool DesktopRunner::frame() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) quit();
-    else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) quit();
-    else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) syncSize();
+    // Escape is the game's back key: the match pauses, the menu asks before quitting.
+    else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE && e.key.repeat == 0) session_->input().backPressed();
+    else if (e.type == SDL_WINDOWEVENT) windowEvent(e.window);
     else if (input_->handle(e) && (e.type == SDL_FINGERDOWN || e.type == SDL_MOUSEBUTTONDOWN))
       audio_->resumeIfSuspended();  // browsers only let sound start from a tap
   }
+  if (session_->engine().quitRequested()) quit();
   if (!running_) return false;
 
   const uint64_t now = SDL_GetPerformanceCounter();
@@ -131,6 +145,7 @@ bool DesktopRunner::frame() {
     }
     stepped = true;
     if (maxFrames_ > 0 && session_->frames() >= maxFrames_) quit();
+    if (session_->engine().quitRequested()) quit();
   }
   if (!stepped) {
     backend_->present();

@@ -38,6 +38,7 @@ class DesktopRunner {
 
  private:
   void syncSize();
+  void windowEvent(const SDL_WindowEvent& w);
   void quit() { running_ = false; }
 
   Options options_;
@@ -45,7 +46,7 @@ class DesktopRunner {
   WindowPtr window_;
   RendererPtr renderer_;
   std::unique_ptr<sdl::SdlRenderBackend> backend_;
-  sdl::SdlDevice device_;
+  sdl::SdlDevice device_{true};
   sdl::SdlHaptics haptics_;
   audio::Mixer mixer_;
   std::unique_ptr<audio::AudioDevice> audio_;
