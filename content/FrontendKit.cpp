@@ -99,15 +99,13 @@ ModalCard& settingsCard(Scene& s, GameObject& canvas) {
     GameObject& icon = node(s, &row, {.name = std::string("Icon-") + r.name, .anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .pos = {80, 0}, .size = {112, 112}});
     image(icon, r.icon);
     GameObject& label = node(s, &row, {.name = std::string("Label-") + r.name, .anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .pivot = {0, 0.5f}, .pos = {156, 0}, .size = {330, 80}});
-    text(label, {.text = r.label, .size = 50, .color = kBodyText, .align = TextAlign::Left, .outline = 0});
-    GameObject& sw = node(s, &row, {.name = std::string("Switch-") + r.name, .anchorMin = {1, 0.5f}, .anchorMax = {1, 0.5f}, .pos = {-120, 0}, .size = {200, 100}});
+    text(label, {.text = r.label, .size = 46, .color = kBodyText, .align = TextAlign::Left, .outline = 0});
+    // The switch pictures say ON and OFF themselves.
+    GameObject& sw = node(s, &row, {.name = std::string("Switch-") + r.name, .anchorMin = {1, 0.5f}, .anchorMax = {1, 0.5f}, .pos = {-118, 0}, .size = {208, 104}});
     image(sw, "switch/on");
-    GameObject& state = node(s, &row, {.name = std::string("State-") + r.name, .anchorMin = {1, 0.5f}, .anchorMax = {1, 0.5f}, .pos = {-270, 0}, .size = {110, 70}});
-    auto& stateLabel = text(state, {.text = "On", .size = 44, .color = Color::hex(0x2E7A2A), .outline = 0});
     auto& bsc = sw.addComponent<ButtonStateController>();
     bsc.availableStates = {SpriteRegistry::get().find("switch/off"), SpriteRegistry::get().find("switch/on")};
     bsc.buttonImage = &sw;
-    bsc.labelTextUI = &stateLabel;
     bsc.prefsCode = std::string(r.key);
     Ref<ButtonStateController> ref(bsc);
     Ref<AudioSource> click(*root.getComponent<AudioSource>());

@@ -39,7 +39,7 @@ void veil(Scene& s, GameObject& plane) {
   const Vec3 p = plane.transform().position();
   v.transform().setPosition({p.x, p.y, -1.1f});
   auto& shade = v.addComponent<SpriteRenderer>();
-  shade.material = Material{.name = "veil", .sprite = kNoSprite, .color = Color{0.08f, 0.04f, 0.02f, 0.45f}};
+  shade.material = Material{.name = "card/veil", .sprite = SpriteRegistry::get().find("card/veil"), .color = Color{1, 1, 1, 0.8f}};
   shade.size = {60, 60};
   shade.order = 3;
   v.addComponent<BoxCollider>().size = {60, 60, 0.02f};
@@ -65,17 +65,18 @@ PausePanelParts buildPausePanel(Scene& s) {
   const Color blue = Color::hex(0x164A7A);
   PausePanelParts parts;
   GameObject& money = kit::sprite(s, &plane, {.name = "PauseMoney", .sprite = "pause/money", .pos = {0, 0.95f, -0.01f}, .size = {3.52f, 0.755f}, .order = 5});
-  TextMesh& made = caption(s, money, "PauseMoneyCaption", "Money made", {-0.45f, 0, -0.01f}, 0.3f, brown);
+  TextMesh& made = caption(s, money, "PauseMoneyCaption", "Money made", {-0.28f, 0, -0.01f}, 0.26f, brown);
   made.textColor = Color::hex(0x7A4A22);
   made.outlineWidth = 0;
-  TextMesh& amount = caption(s, money, "PauseMoneyAmount", "0", {1.0f, 0, -0.01f}, 0.46f, brown);
+  TextMesh& amount = caption(s, money, "PauseMoneyAmount", "0", {1.13f, 0, -0.01f}, 0.44f, brown);
   amount.textColor = Color::hex(0xFFD23A);
   parts.moneyLabel = &amount;
 
-  worldButton(s, &plane, "Btn-Resume", "btn3d/resume", {0, -0.28f, -0.02f}, 1.3f);
+  worldButton(s, &plane, "Btn-Resume", "btn3d/resume", {0, -0.2f, -0.02f}, 1.2f);
 
   auto& pm = s.create("PauseManager").addComponent<PauseManager>();
   pm.pausePlane = &plane;
+  pm.rowSpacing = 0.98f;
   struct Small {
     const char* name;
     const char* sprite;
@@ -86,8 +87,8 @@ PausePanelParts buildPausePanel(Scene& s) {
                        {"Btn-Sound", "btn3d/sound-on", "ON"},
                        {"Btn-Settings", "btn3d/settings", "Settings"}};
   for (const Small& r : row) {
-    GameObject& b = worldButton(s, &plane, r.name, r.sprite, {0, -1.52f, -0.02f}, 0.84f);
-    TextMesh& t = caption(s, b, std::string("Caption-") + (r.name + 4), r.text, {0, -0.6f, -0.01f}, 0.26f, blue);
+    GameObject& b = worldButton(s, &plane, r.name, r.sprite, {0, -1.3f, -0.02f}, 0.84f);
+    TextMesh& t = caption(s, b, std::string("Caption-") + (r.name + 4), r.text, {0, -0.58f, -0.01f}, 0.24f, blue);
     if (std::string_view(r.name) == "Btn-Sound") {
       parts.soundLabel = &t;
       parts.soundPicture = b.getComponent<SpriteRenderer>();

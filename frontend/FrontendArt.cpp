@@ -240,6 +240,9 @@ void switchPicture(const std::string& name, bool on) {
     p.shadow(knob, draw::Shadow{.color = {0, 0, 0, 0.35f}, .blur = 3, .dx = 0, .dy = 3});
     p.fill(knob, Paint::linear(0, ky - r, 0, ky + r, kWhite, Color::rgb(0xE8E0D8)));
     p.stroke(knob, draw::withAlpha(art::ink(base), 0.8f), 3);
+    // The state in words on the free side of the track.
+    const float tx = on ? 8 + (w - 16 - 2 * r - 16) / 2 + 4 : w - 8 - (w - 16 - 2 * r - 16) / 2 - 4;
+    art::letters(p, on ? "ON" : "OFF", tx, ky, {.px = 34, .outline = art::ink(base), .outlineWidth = 5, .shadowDy = 2});
   });
 }
 

@@ -5,6 +5,7 @@
 namespace ss {
 
 void ModalCard::open() {
+  closing_ = false;
   openedAt_ = Time::frameCount();
   gameObject().setActive(true);
   for (auto& fn : onOpen) fn();
@@ -18,8 +19,14 @@ void ModalCard::open(const std::string& titleText, const std::string& bodyText) 
 
 void ModalCard::close() {
   if (!isOpen()) return;
-  gameObject().setActive(false);
+  closing_ = true;
   for (auto& fn : onClose) fn();
+}
+
+void ModalCard::lateUpdate() {
+  if (!closing_) return;
+  closing_ = false;
+  gameObject().setActive(false);
 }
 
 bool ModalCard::anyOpen() { return !Engine::get().scene().findComponents<ModalCard>().empty(); }
@@ -27,7 +34,7 @@ bool ModalCard::anyOpen() { return !Engine::get().scene().findComponents<ModalCa
 bool ModalCard::closeTop() {
   ModalCard* top = nullptr;
   for (ModalCard* c : Engine::get().scene().findComponents<ModalCard>())
-    if (!top || c->openedAt_ >= top->openedAt_) top = c;  // the later of two opened in one frame
+    if (c->isOpen() && (!top || c->openedAt_ >= top->openedAt_)) top = c;  // the later of two opened in one frame
   if (!top) return false;
   top->close();
   return true;

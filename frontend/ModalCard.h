@@ -24,17 +24,22 @@ class ModalCard : public ComponentT<ModalCard> {
 
   void open();
   void open(const std::string& titleText, const std::string& bodyText);
+  // The card goes at the end of the frame: the tap that closed it (taken by
+  // the interface first) must not also reach what lies behind it.
   void close();
-  bool isOpen() const { return gameObject().activeSelf(); }
+  bool isOpen() const { return gameObject().activeSelf() && !closing_; }
+  void lateUpdate() override;
   void dump(nlohmann::json& out) const override;
 
-  // Whether any card is open in the running scene.
+  // Whether a card takes this frame's taps in the running scene (one is open,
+  // or closed during this frame).
   static bool anyOpen();
   // Closes the card opened last; false when none was open.
   static bool closeTop();
 
  private:
   int openedAt_ = 0;  // the frame it opened in, for closeTop
+  bool closing_ = false;
 };
 
 }  // namespace ss
