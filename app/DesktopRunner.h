@@ -39,6 +39,7 @@ class DesktopRunner {
  private:
   void syncSize();
   void windowEvent(const SDL_WindowEvent& w);
+  void startSound();
   void quit() { running_ = false; }
 
   Options options_;
@@ -58,6 +59,7 @@ class DesktopRunner {
   int64_t maxFrames_ = 0;   // 0: until closed
   bool running_ = true;
   bool drawnOnce_ = false;
+  bool exposed_ = false;
   int exitCode_ = 0;
   std::string error_;
 };
