@@ -41,13 +41,15 @@ void MenuController::awake() {
 }
 
 void MenuController::update() {
+  // A scene change on its way takes nothing more, not even Escape.
+  if (Engine::get().scene().leaving()) return;
   if (Input::backPressed() && !ModalCard::closeTop()) {
     if (ModalCard* q = quitCard.get()) q->open();
     else Engine::get().requestQuit();
     return;
   }
-  // A card over the menu takes the taps; so does a scene change on its way.
-  if (ModalCard::anyOpen() || Engine::get().scene().leaving()) return;
+  // A card over the menu takes the taps.
+  if (ModalCard::anyOpen()) return;
   if (canTap) tapManager();
 }
 

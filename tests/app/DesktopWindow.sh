@@ -26,14 +26,16 @@ sleep 1
 xdotool windowsize "$wid" 600 800
 sleep 1
 # The menu's Free Play tile at 600x800 (a 3:4 window, the game fills it).
+# (Generous waits: the machine may be busy, and the kitchen paints its
+# pictures when it is first shown.)
 xdotool mousemove --window "$wid" 197 420 click 1
-sleep 3
-xdotool key --window "$wid" Escape
-sleep 1
+sleep 6
 xdotool key --window "$wid" Escape
 sleep 2
 xdotool key --window "$wid" Escape
-sleep 1
+sleep 4
+xdotool key --window "$wid" Escape
+sleep 2
 # The quit card's Quit button.
 xdotool mousemove --window "$wid" 189 472 click 1
 wait $pid

@@ -42,6 +42,9 @@ TEST_F(FrontTest, EachTileLoadsItsSceneOnceASecondAfterTheTap) {
     h().press(std::string(c.tile) == "Button-01" ? "Button-02" : "Button-01");
     h().press("TutorialButton");
     h().press("TournamentButton");
+    h().input().backPressed();  // and Escape: the change on its way is not questioned
+    h().frame();
+    EXPECT_FALSE(cardOpen("QuitCard"));
     h().seconds(0.8);
     EXPECT_FLOAT_EQ(tile->transform().localScale().x, fullX);  // and back out
     EXPECT_EQ(h().scene().name(), "Menu");
