@@ -3,10 +3,10 @@
 #include "app/Dump.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderBackend.h"
-#include "platform/store/MemoryPrefsStore.h"
+#include "engine/core/MemoryPrefsStore.h"
 #include "platform/store/SqlitePrefsStore.h"
 #include "platform/tournament/TournamentService.h"
-#include "state/PrefsStore.h"
+#include "engine/core/PrefsStore.h"
 
 #include "content/Scenes.h"
 

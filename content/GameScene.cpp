@@ -21,6 +21,7 @@
 #include "match/Countdowns.h"
 #include "match/EndPlaneCaption.h"
 #include "match/MainGameController.h"
+#include "state/MatchEvents.h"
 #include "match/PanelFit.h"
 #include "presentation/Audio.h"
 #include "tutorial/TutorialFinger.h"
@@ -368,6 +369,8 @@ Ref<GameObject> buildTutorialPanel(Scene& s, GameObject& canvasObj, TutorialMana
 }  // namespace
 
 void buildGameScene(Scene& s) {
+  // The match's event channel: stations tell it what happened, the tutorial listens.
+  s.addService<MatchEvents>();
   buildCamera(s);
   Backdrop backdrop = buildBackdrop(s);
   buildCounter(s);

@@ -18,8 +18,8 @@
 #include "platform/tournament/TournamentService.h"
 #include "presentation/Audio.h"
 #include "presentation/Effects.h"
-#include "state/PrefsStore.h"
-#include "tutorial/TutorialManager.h"
+#include "engine/core/PrefsStore.h"
+#include "state/MatchEvents.h"
 
 namespace ss {
 
@@ -280,10 +280,7 @@ Task CustomerController::goToSeat() {
       patienceBarSliderFlag = true;
       if (GameObject* b = requestBubble.get()) b->setActive(true);
       if (GameObject* bar = patienceBarMain.get()) bar->setActive(true);
-      if (MainGameController::isTutorial && tutorialCustomerID >= 1 && tutorialCustomerID <= 4) {
-        static constexpr int kSteps[] = {0, 7, 9, 12};
-        if (TutorialManager* t = TutorialManager::instance.get()) t->UpdateTutorialStep(kSteps[tutorialCustomerID - 1], 1);
-      }
+      tellMatch(scene(), events::CustomerSeated{tutorialCustomerID});
       co_return;
     }
     co_await nextFrame();

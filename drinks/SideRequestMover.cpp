@@ -16,7 +16,7 @@
 #include "kitchen/PlateController.h"
 #include "match/MainGameController.h"
 #include "presentation/Audio.h"
-#include "tutorial/TutorialManager.h"
+#include "state/MatchEvents.h"
 
 namespace ss {
 
@@ -111,10 +111,7 @@ void SideRequestMover::checkCorrectPlacement() {
   }
   lightImpact();
   chosen->getComponent<CustomerController>()->receiveSideRequest(sideReqID);
-  if (TutorialManager::currentTutorialStep == 11 && sideReqID == 3) {
-    Tutorial::disableHelpers();
-    if (TutorialManager* tm = TutorialManager::instance.get()) tm->startCoroutine(tm->SpawnFourthCustomerCo());
-  }
+  tellMatch(scene(), events::DrinkGiven{.drink = sideReqID});
   flyToAndVanish(gameObject(), *chosen);
 }
 
@@ -138,10 +135,7 @@ void SideRequestMover::checkCorrectPlacementOnProcessor() {
   if (d < minDeliveryDistance) {
     lightImpact();
     putBackInMachine();
-    if (MainGameController::isTutorial && TutorialManager::currentTutorialStep == 7 && sideReqID == 4) {
-      Tutorial::disableHelpers();
-      Tutorial::updateStep(8, 5.5f);
-    }
+    tellMatch(scene(), events::DrinkIntoMaker{sideReqID});
     setRendererColor(m, Color::white());
     startCoroutine(processRawSideReq());
   } else {
@@ -198,10 +192,7 @@ Task SideRequestMover::followInputTimeIndependent() {
       std::vector<QuickDeliveryResult> candidates = drinkCandidates(sc, sideReqID);
       for (size_t i = 0; i < candidates.size(); ++i) lightImpact();
       if (GameObject* chosen = chooseCandidate(candidates)) {
-        if (MainGameController::isTutorial && TutorialManager::currentTutorialStep == 8 && sideReqID == 4) {
-          Tutorial::disableHelpers();
-          if (TutorialManager* tm = TutorialManager::instance.get()) tm->SpawnThirdCustomer();
-        }
+        tellMatch(sc, events::DrinkGiven{.drink = sideReqID, .brewed = true});
         chosen->getComponent<CustomerController>()->receiveSideRequest(sideReqID);
         if (CoffeeMakerController* cm = coffeeMaker(processorMachine)) cm->isEmpty = true;
         setRendererColor(processorMachine.get(), Color::white());
@@ -226,10 +217,6 @@ void SideRequestMover::changeTargetsColor(GameObject* t) {
 
 void SideRequestMover::setMaterial(const Material& mat) {
   if (auto* r = gameObject().getComponent<SpriteRenderer>()) r->setMaterial(mat);
-}
-
-void SideRequestMover::DisplayTutorialFinishPanel() {
-  if (TutorialManager* tm = TutorialManager::instance.get()) tm->startCoroutine(tm->FinishItCo());
 }
 
 void SideRequestMover::dump(nlohmann::json& out) const {
@@ -342,10 +329,7 @@ void CandyMover::checkCorrectPlacement() {
   }
   chosen->getComponent<CustomerController>()->receiveCandy();
   CandyController::availableCandy -= 1;
-  if (TutorialManager::currentTutorialStep == 10) {
-    Tutorial::disableHelpers();
-    Tutorial::updateStep(11, 1);
-  }
+  tellMatch(sc, events::CandyGiven{});
   CandyController::canDeliverCandy = false;
   flyToAndVanish(gameObject(), *chosen);
 }

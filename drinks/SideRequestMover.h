@@ -44,7 +44,6 @@ class SideRequestMover : public ComponentT<SideRequestMover> {
   Task followInputTimeIndependent();
   void changeTargetsColor(GameObject* t);
   void setMaterial(const Material& mat);
-  void DisplayTutorialFinishPanel();
 
  private:
   void putBackInMachine();

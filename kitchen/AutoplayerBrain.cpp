@@ -173,38 +173,37 @@ std::optional<Gesture> tutorialMove(Scene& scene, Kitchen& k) {
     if (auto at = touchPoint(scene.find(name))) return tap(*at, std::string("tutorial: ") + name);
     return std::nullopt;
   };
-  switch (TutorialManager::currentTutorialStep) {
-    case 0: return ingredient(1);
-    case 1:
+  using Ask = TutorialAsk;
+  switch (TutorialManager::currentAsk()) {
+    case Ask::TakeIngredient: return ingredient(TutorialManager::askedIngredient());
+    case Ask::GrillPatty:
       if (k.grill && k.grill->isEmpty)
         if (auto from = touchPoint(scene.find("Ingredient-02"))) return drag(*from, dropAbove(k.grillObj), "tutorial: patty");
       return std::nullopt;
-    case 2:
+    case Ask::PlateCookedPatty:
       if (k.grillPiece && k.grillPiece->isProcessed && first)
         if (auto from = touchPoint(&k.grillPiece->gameObject())) return drag(*from, dropAbove(first->obj), "tutorial: cooked patty");
       return std::nullopt;
-    case 3: return ingredient(5);
-    case 4: return ingredient(4);
-    case 5: return ingredient(10);
-    case 6: return tapOn("serverPlate-1");
-    case 7:
+    case Ask::HandOverPlate: return tapOn("serverPlate-1");
+    case Ask::BrewCoffee:
       if (k.coffee && k.coffee->isEmpty)
         if (auto from = touchPoint(scene.find("SideRequest-04"))) return drag(*from, dropAbove(k.coffeeObj), "tutorial: coffee");
       return std::nullopt;
-    case 8:
+    case Ask::ServeCoffee:
       if (k.brewed)
         if (auto at = touchPoint(k.brewed)) return drag(*at, *at + Vec3{0, 0.4f, 0}, "tutorial: brewed coffee");
       return std::nullopt;
-    case 10: return tapOn("CandyController");
-    case 11: return tapOn("SideRequest-03");
-    case 12: return ingredient(5);
-    case 14: return tapOn("TrashBin");
-    case 16:
+    case Ask::GiveCandy: return tapOn("CandyController");
+    case Ask::GiveColdDrink: return tapOn("SideRequest-03");
+    case Ask::BinPlate: return tapOn("TrashBin");
+    case Ask::InspectOrder:
       for (const Customer& c : k.customers)
         if (!c.cc->isOnlyAskingForDrink) return tap(c.obj->transform().position() + Vec3{0, 0.3f, 0}, "tutorial: inspect", 90);
       return std::nullopt;
-    default: return std::nullopt;
+    case Ask::ReadPanel:
+    case Ask::Nothing: return std::nullopt;
   }
+  return std::nullopt;
 }
 
 }  // namespace

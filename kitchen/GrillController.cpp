@@ -10,7 +10,7 @@
 #include "kitchen/PlateController.h"
 #include "match/MainGameController.h"
 #include "presentation/Audio.h"
-#include "tutorial/TutorialManager.h"
+#include "state/MatchEvents.h"
 
 namespace ss {
 
@@ -114,10 +114,7 @@ void IngredientsHolder::HighlightIngredients(const std::vector<int>& ids) {
         if (GameObject* h = ic->Highlighter.get()) h->setActive(true);
         break;
       }
-  if (MainGameController::isTutorial && TutorialManager::currentTutorialStep == 16) {
-    Tutorial::disableHelpers();
-    Tutorial::updateStep(17, 2);
-  }
+  tellMatch(scene(), events::OrderInspected{});
 }
 
 void IngredientsHolder::ResetIngredients() {

@@ -13,7 +13,7 @@
 #include "match/MainGameController.h"
 #include "presentation/Audio.h"
 #include "presentation/Effects.h"
-#include "tutorial/TutorialManager.h"
+#include "state/MatchEvents.h"
 
 namespace ss {
 
@@ -69,10 +69,7 @@ Task PlateController::createDeliveryPackage() {
         lightImpact();
         chosen->getComponent<CustomerController>()->receiveOrder(deliveryQueueItemsContent);
         emptyPlate();
-        if (MainGameController::isTutorial && TutorialManager::currentTutorialStep == 6 && gameObject().name == "serverPlate-1") {
-          Tutorial::disableHelpers();
-          startCoroutine(CreateSecondCustomer());
-        }
+        tellMatch(scene(), events::PlateServed{gameObject().name});
       }
       resetPosition();
     }
@@ -87,10 +84,7 @@ void PlateController::DeliverDishUponDoubleClick() {
   for (GameObject* c : scene().findAllWithTag("customer"))
     if (auto* cc = c->getComponent<CustomerController>(); cc && cc->ConfirmQuickOrder(deliveryQueueItemsContent))
       candidates.push_back({.customer = c, .remainingPatience = cc->currentCustomerPatience});
-  if (MainGameController::isTutorial && TutorialManager::currentTutorialStep == 6 && gameObject().name == "serverPlate-1") {
-    Tutorial::disableHelpers();
-    startCoroutine(CreateSecondCustomer());
-  }
+  tellMatch(scene(), events::HandOverAsked{gameObject().name});
   if (candidates.empty()) return;
   GameObject* chosen = candidates.size() == 1 ? candidates.front().customer.get() : GetCustomerWithLeastPatience(candidates);
   auto* cc = chosen ? chosen->getComponent<CustomerController>() : nullptr;
@@ -130,10 +124,7 @@ void PlateController::resetPosition() {
     }
     MainGameController::totalPenalties += 1;
     emptyPlate();
-    if (MainGameController::isTutorial && TutorialManager::currentTutorialStep == 14) {
-      Tutorial::disableHelpers();
-      Tutorial::updateStep(15, 1);
-    }
+    tellMatch(scene(), events::ItemBinned{.what = events::Binned::Plate, .penalty = MainGameController::globalTrashLoss});
     tb->isCloseEnoughToTrashbin = false;
   }
   transform().setPosition(initialPosition);
@@ -152,11 +143,6 @@ void PlateController::ResetState() {
 }
 
 void PlateController::playSfx(const audio::ClipPtr& clip) { playGated(gameObject().getComponent<AudioSource>(), clip); }
-
-Task PlateController::CreateSecondCustomer() {
-  co_await waitSeconds(5);
-  MainGameController::isTutorialCustomerPresentInScene = false;
-}
 
 void PlateController::dump(nlohmann::json& out) const {
   Component::dump(out);

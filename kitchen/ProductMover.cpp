@@ -12,7 +12,7 @@
 #include "match/MainGameController.h"
 #include "presentation/Audio.h"
 #include "presentation/Effects.h"
-#include "tutorial/TutorialManager.h"
+#include "state/MatchEvents.h"
 
 namespace ss {
 
@@ -133,19 +133,7 @@ void ProductMover::checkCorrectPlacement() {
     pc->deliveryQueueItems += 1;
     pc->deliveryQueueItemsContent.push_back(factoryID);
     setRendererColor(plate, Color::white());
-    if (MainGameController::isTutorial) {
-      struct Trigger {
-        int step, id, next;
-      };
-      static constexpr Trigger kTriggers[] = {{0, 1, 1}, {3, 5, 4}, {4, 4, 5}, {5, 10, 6}, {12, 5, 13}};
-      for (const Trigger& t : kTriggers) {
-        if (TutorialManager::currentTutorialStep != t.step) continue;
-        if (t.id != factoryID) break;
-        Tutorial::disableHelpers();
-        Tutorial::updateStep(t.next, 1);
-        break;
-      }
-    }
+    tellMatch(scene(), events::PieceLanded{.ingredient = factoryID, .spot = events::Spot::Plate});
     setEnabled(false);
   } else {
     scene().destroy(gameObject());
@@ -166,10 +154,7 @@ void ProductMover::checkCorrectPlacementOnProcessor() {
       transform().setLocalPosition({0.33f, 0.14f, 5});
       setRendererColor(g, Color::white());
       startCoroutine(processRawIngredient());
-      if (MainGameController::isTutorial && TutorialManager::currentTutorialStep == 1 && factoryID == 2) {
-        Tutorial::disableHelpers();
-        Tutorial::updateStep(2, 4);
-      }
+      tellMatch(scene(), events::PieceLanded{.ingredient = factoryID, .spot = events::Spot::Grill});
     } else {
       scene().destroy(gameObject());
     }
@@ -281,10 +266,7 @@ Task ProductMover::followInputTimeIndependent() {
         gameObject().tag = "deliveryQueueItem";
         if (auto* box = gameObject().getComponent<BoxCollider>()) box->setEnabled(false);
         placeOnPlate(*plate);
-        if (MainGameController::isTutorial && TutorialManager::currentTutorialStep == 2 && factoryID == 2) {
-          Tutorial::disableHelpers();
-          Tutorial::updateStep(3, 1);
-        }
+        tellMatch(scene(), events::PieceLanded{.ingredient = factoryID, .spot = events::Spot::Plate, .cooked = true});
         pc->deliveryQueueItems += 1;
         pc->deliveryQueueItemsContent.push_back(factoryID);
         setRendererColor(plate, Color::white());

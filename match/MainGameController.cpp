@@ -231,15 +231,8 @@ void MainGameController::createCustomer(int seat) {
   GameObject* tmpl = nullptr;
   if (isTutorial) {
     if (isTutorialCustomerPresentInScene) return;
-    int index = -1;
-    switch (TutorialManager::currentTutorialStep) {
-      case 0: index = 0; break;
-      case 6: index = 1; break;
-      case 8: index = 2; break;
-      case 11: index = 3; break;
-      default: return;  // no tutorial customer belongs to this step
-    }
-    if (index >= static_cast<int>(tutorialCustomers.size())) return;
+    const int index = TutorialManager::scriptedCustomerDue();
+    if (index < 0 || index >= static_cast<int>(tutorialCustomers.size())) return;  // none belongs to this step
     tmpl = tutorialCustomers[static_cast<size_t>(index)].get();
     if (!tmpl) return;
     isTutorialCustomerPresentInScene = true;

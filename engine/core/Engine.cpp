@@ -11,8 +11,8 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiEvents.h"
-#include "state/PrefsStore.h"
-#include "platform/store/MemoryPrefsStore.h"
+#include "engine/core/PrefsStore.h"
+#include "engine/core/MemoryPrefsStore.h"
 
 extern char** environ;
 

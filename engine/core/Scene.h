@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -64,6 +66,28 @@ class Scene {
 
   Camera* mainCamera() const;
 
+  // Objects the scene's builder hands to every component of the scene, one of
+  // each type (the kitchen's match model and its event channel): found by type,
+  // alive exactly as long as the scene, after all of its objects.
+  template <class T, class... Args>
+  T& addService(Args&&... args) {
+    auto made = std::make_shared<T>(std::forward<Args>(args)...);
+    T& ref = *made;
+    for (auto& [type, held] : services_)
+      if (type == std::type_index(typeid(T))) {
+        held = std::move(made);
+        return ref;
+      }
+    services_.emplace_back(std::type_index(typeid(T)), std::move(made));
+    return ref;
+  }
+  template <class T>
+  T* service() const {
+    for (const auto& [type, held] : services_)
+      if (type == std::type_index(typeid(T))) return static_cast<T*>(held.get());
+    return nullptr;
+  }
+
   // Engine side.
   bool loaded() const { return loaded_; }
   void finishLoading();            // runs the creation steps of everything built so far
@@ -86,6 +110,8 @@ class Scene {
   };
 
   std::string name_;
+  // Declared before the objects, so it is destroyed after them.
+  std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
   std::vector<std::shared_ptr<GameObject>> objects_;
   std::vector<std::shared_ptr<GameObject>> templates_;
   std::vector<PendingDestroy> pending_;

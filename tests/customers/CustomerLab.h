@@ -18,7 +18,7 @@
 #include "kitchen/ProductManager.h"
 #include "kitchen/ProductMover.h"
 #include "match/MainGameController.h"
-#include "platform/store/MemoryPrefsStore.h"
+#include "engine/core/MemoryPrefsStore.h"
 #include "platform/tournament/TournamentService.h"
 #include "presentation/Audio.h"
 #include "tutorial/TutorialManager.h"

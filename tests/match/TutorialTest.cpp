@@ -143,13 +143,13 @@ TEST_F(MatchTest, TutorialCustomerReleaseWaits) {
   // At a step without a tutorial customer, so the match creates none when released.
   TutorialManager::currentTutorialStep = 3;
   MainGameController::isTutorialCustomerPresentInScene = true;
-  tm->SpawnThirdCustomer();
+  tm->releaseNextCustomer(5);
   h().seconds(4.9);
   EXPECT_TRUE(MainGameController::isTutorialCustomerPresentInScene);
   h().seconds(0.2);
   EXPECT_FALSE(MainGameController::isTutorialCustomerPresentInScene);
   MainGameController::isTutorialCustomerPresentInScene = true;
-  tm->SpawnFouthCustomer();
+  tm->releaseNextCustomer(4);
   h().seconds(3.9);
   EXPECT_TRUE(MainGameController::isTutorialCustomerPresentInScene);
   h().seconds(0.2);
