@@ -24,6 +24,7 @@ LAYERS = [
     ("stations", ["customers", "kitchen", "drinks"]),
     ("presentation and tutorial", ["presentation", "tutorial"]),
     ("scenes", ["match", "frontend", "content"]),
+    ("replay", ["replay"]),
     ("app", ["app"]),
 ]
 UNCHECKED = {"tests", "bench", "build", "scripts", "cmake", ".git", ".ci", "web", "server"}
