@@ -52,8 +52,6 @@ class SideRequestMover : public ComponentT<SideRequestMover> {
 class CandyController : public ComponentT<CandyController> {
  public:
   static constexpr const char* kTypeName = "CandyController";
-  static inline int availableCandy = 0;
-  static inline bool canDeliverCandy = false;
 
   Ref<GameObject> candyGO;  // template
   Ref<GameObject> ingameCandyIcon;

@@ -16,7 +16,7 @@
 #include "kitchen/IngredientsController.h"
 #include "kitchen/PlateController.h"
 #include "kitchen/ProductMover.h"
-#include "match/MainGameController.h"
+#include "state/MatchState.h"
 #include "tutorial/TutorialManager.h"
 
 namespace ss::autoplay {
@@ -152,7 +152,7 @@ std::optional<Gesture> pieceToPlate(Scene& scene, int id, const Plate& p) {
 
 // The tutorial, step by step, once the step shows its pointer or its panel.
 std::optional<Gesture> tutorialMove(Scene& scene, Kitchen& k) {
-  TutorialManager* tm = TutorialManager::instance.get();
+  TutorialManager* tm = scene.findComponent<TutorialManager>();
   if (!tm) return std::nullopt;
   if (GameObject* panel = tm->tutorialTextPanel.get(); panel && panel->activeInHierarchy()) {
     for (GameObject* child : panel->transform().children())
@@ -216,7 +216,7 @@ int nextIngredient(const std::vector<int>& recipe, const std::vector<int>& stack
 
 std::optional<Gesture> decide(Scene& scene) {
   Kitchen k = look(scene);
-  if (MainGameController::isTutorial) return tutorialMove(scene, k);
+  if (match().tutorial) return tutorialMove(scene, k);
   assignPlates(k);
 
   auto nextFor = [](const Plate& p) {
@@ -234,7 +234,7 @@ std::optional<Gesture> decide(Scene& scene) {
           return drag(*from, dropAbove(p.obj), "cooked patty to " + p.obj->name);
 
   // 2. Candy for a customer about to give up (it goes to the least patient of all).
-  if (k.jar && !k.customers.empty() && CandyController::availableCandy > 0) {
+  if (k.jar && !k.customers.empty() && match().candyLeft > 0) {
     const Customer& worst = k.customers.front();
     if (worst.cc->isOnSeat && worst.cc->currentCustomerPatience < worst.cc->customerPatience * 0.3f)
       if (auto at = touchPoint(k.jar)) return tap(*at, "candy for " + worst.obj->name);

@@ -8,7 +8,6 @@
 #include "engine/physics/Collider.h"
 #include "kitchen/IngredientsController.h"
 #include "kitchen/PlateController.h"
-#include "match/MainGameController.h"
 #include "presentation/Audio.h"
 #include "state/MatchEvents.h"
 
@@ -86,7 +85,7 @@ void IngredientsHolder::update() {
     if (Pointer::held()) {
       totalDownTime += Time::deltaTime();
       if (totalDownTime >= ClickDuration) {
-        auto hit = Physics::raycast(Input::pointerPosition());
+        auto hit = Physics::sharedRaycast(Input::pointerPosition());
         if (hit && hit->object->tag == "customer") {
           clicking = false;
           holdOver = true;

@@ -10,10 +10,10 @@
 #include "engine/render/Renderer.h"
 #include "kitchen/GrillController.h"
 #include "kitchen/IngredientsController.h"
-#include "match/MainGameController.h"
 #include "presentation/Audio.h"
 #include "presentation/Effects.h"
 #include "state/MatchEvents.h"
+#include "state/MatchState.h"
 
 namespace ss {
 
@@ -36,14 +36,14 @@ void PlateController::awake() {
 }
 
 void PlateController::update() {
-  deliveryQueueIsFull = deliveryQueueItems >= MainGameController::maxSlotState;
+  deliveryQueueIsFull = deliveryQueueItems >= match().plateCapacity;
   manageDeliveryDrag();
 }
 
 void PlateController::onPointerDown() { DeliverDishUponDoubleClick(); }
 
 void PlateController::manageDeliveryDrag() {
-  if (!Pointer::pickTest(gameObject(), "serverPlate") || IngredientsController::itemIsInHand) return;
+  if (!Pointer::pickTest(gameObject(), "serverPlate") || match().itemInHand) return;
   if (dragging_) return;
   startCoroutine(createDeliveryPackage());
 }
@@ -116,15 +116,15 @@ void PlateController::resetPosition() {
   if (tb && tb->isCloseEnoughToTrashbin) {
     lightImpact();
     playSfx(trashSfx);
-    MainGameController::totalMoneyMade -= MainGameController::globalTrashLoss;
+    match().money -= MatchState::kBinPenalty;
     if (GameObject* tmpl = money3dText.get()) {
       Vec3 bp = bin->transform().position();
       GameObject& text = scene().instantiate(*tmpl, {bp.x - 1.5f, bp.y, bp.z - 0.8f}, Quat{});
-      if (auto* tm = text.getComponent<TextMeshController>()) tm->myText = "- $" + std::to_string(MainGameController::globalTrashLoss);
+      if (auto* tm = text.getComponent<TextMeshController>()) tm->myText = "- $" + std::to_string(MatchState::kBinPenalty);
     }
-    MainGameController::totalPenalties += 1;
+    match().penalties += 1;
     emptyPlate();
-    tellMatch(scene(), events::ItemBinned{.what = events::Binned::Plate, .penalty = MainGameController::globalTrashLoss});
+    tellMatch(scene(), events::ItemBinned{.what = events::Binned::Plate, .penalty = MatchState::kBinPenalty});
     tb->isCloseEnoughToTrashbin = false;
   }
   transform().setPosition(initialPosition);

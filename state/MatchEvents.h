@@ -51,9 +51,9 @@ struct CustomerSeated {
 struct CustomerPaid {
   int amount = 0;
 };
-// A customer walked off, served or not.
+// A customer walked out of the kitchen, served or not: its seat is free again.
 struct CustomerLeft {
-  bool served = false;
+  int seat = -1;
 };
 // A stack thrown away for the penalty: a plate binned, or a burnt piece discarded.
 enum class Binned { Plate, BurntPiece };

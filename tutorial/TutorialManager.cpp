@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render/Renderer.h"
-#include "match/MainGameController.h"
+#include "state/MatchState.h"
 
 namespace ss {
 
@@ -110,7 +110,6 @@ SpriteRenderer* planeRenderer(const Ref<GameObject>& plane) {
 }  // namespace
 
 void TutorialManager::awake() {
-  instance = this;
   TutorialReference();
   listen();
 }
@@ -126,7 +125,7 @@ void TutorialManager::listen() {
   MatchEvents* channel = scene().service<MatchEvents>();
   if (!channel) return;
   // The script moves on only in a tutorial match, and only from the step that asked.
-  auto at = [](const EventStep& s) { return MainGameController::isTutorial && currentTutorialStep == s.step; };
+  auto at = [](const EventStep& s) { return match().tutorial && match().tutorialStep == s.step; };
   auto finish = [this](const EventStep& s) {
     if (s.next >= 0) {
       advance(s.next, s.delay);
@@ -136,9 +135,9 @@ void TutorialManager::listen() {
     }
   };
   listening_.push_back(channel->on<events::PieceLanded>([this](const events::PieceLanded& e) {
-    if (!MainGameController::isTutorial) return;
+    if (!match().tutorial) return;
     for (const PieceStep& p : kPieceSteps)
-      if (p.step == currentTutorialStep && p.ingredient == e.ingredient && p.spot == e.spot && p.cooked == e.cooked) {
+      if (p.step == match().tutorialStep && p.ingredient == e.ingredient && p.spot == e.spot && p.cooked == e.cooked) {
         advance(p.next, p.delay);
         return;
       }
@@ -165,27 +164,27 @@ void TutorialManager::listen() {
     if (at(kOrderInspected)) finish(kOrderInspected);
   }));
   listening_.push_back(channel->on<events::CustomerSeated>([this](const events::CustomerSeated& e) {
-    if (MainGameController::isTutorial && e.scripted >= 1 && e.scripted <= 4) UpdateTutorialStep(kStepOnSeat[e.scripted - 1], 1);
+    if (match().tutorial && e.scripted >= 1 && e.scripted <= 4) UpdateTutorialStep(kStepOnSeat[e.scripted - 1], 1);
   }));
 }
 
 int TutorialManager::scriptedCustomerDue() {
   for (const CustomerStep& c : kCustomerSteps)
-    if (c.step == currentTutorialStep) return c.customer;
+    if (c.step == match().tutorialStep) return c.customer;
   return -1;
 }
 
 TutorialAsk TutorialManager::currentAsk() {
-  return currentTutorialStep >= 0 && currentTutorialStep <= kLastStep ? kSteps[currentTutorialStep].ask : Ask::Nothing;
+  return match().tutorialStep >= 0 && match().tutorialStep <= kLastStep ? kSteps[match().tutorialStep].ask : Ask::Nothing;
 }
 
 int TutorialManager::askedIngredient() {
-  return currentTutorialStep >= 0 && currentTutorialStep <= kLastStep ? kSteps[currentTutorialStep].ingredient : 0;
+  return match().tutorialStep >= 0 && match().tutorialStep <= kLastStep ? kSteps[match().tutorialStep].ingredient : 0;
 }
 
 void TutorialManager::TutorialReference() {
-  currentTutorialStep = 0;
-  tutorialIsFinished = false;
+  match().tutorialStep = 0;
+  match().tutorialFinished = false;
   if (GameObject* plane = tutorialPlane.get()) plane->setActive(true);
   if (SpriteRenderer* r = planeRenderer(tutorialPlane)) r->setEnabled(false);
   if (GameObject* f = finger.get()) f->setActive(false);
@@ -194,11 +193,11 @@ void TutorialManager::TutorialReference() {
 }
 
 void TutorialManager::start() {
-  if (!MainGameController::isTutorial) gameObject().setActive(false);
+  if (!match().tutorial) gameObject().setActive(false);
 }
 
 void TutorialManager::UpdateTutorialStep(int step, float delay) {
-  currentTutorialStep = step;
+  match().tutorialStep = step;
   if (step >= 0 && step <= kLastStep) startCoroutine(runStep(step, delay));
 }
 
@@ -252,9 +251,9 @@ void TutorialManager::SetPosition(GameObject* dest) {
 
 void TutorialManager::ClickOnTpNextButton() {
   if (GameObject* panel = tutorialTextPanel.get()) panel->setActive(false);
-  if (TutorialManager* t = instance.get()) t->DisableHelperElements(false, false);
+  DisableHelperElements(false, false);
   for (const PanelStep& p : kPanelSteps)
-    if (p.step == currentTutorialStep) {
+    if (p.step == match().tutorialStep) {
       UpdateTutorialStep(p.next, 1);
       break;
     }
@@ -264,14 +263,14 @@ void TutorialManager::releaseNextCustomer(float seconds) { startCoroutine(releas
 
 Task TutorialManager::releaseCustomerCo(float seconds) {
   co_await waitSeconds(seconds);
-  MainGameController::isTutorialCustomerPresentInScene = false;
+  match().scriptedCustomerPresent = false;
 }
 
 void TutorialManager::FinishIt() { startCoroutine(FinishItCo()); }
 
 Task TutorialManager::FinishItCo() {
   co_await waitSeconds(3);
-  tutorialIsFinished = true;
+  match().tutorialFinished = true;
 }
 
 void TutorialManager::dump(nlohmann::json& out) const {

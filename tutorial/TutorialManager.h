@@ -29,9 +29,6 @@ enum class TutorialAsk {
 class TutorialManager : public ComponentT<TutorialManager> {
  public:
   static constexpr const char* kTypeName = "TutorialManager";
-  static inline Ref<TutorialManager> instance;
-  static inline int currentTutorialStep = 0;
-  static inline bool tutorialIsFinished = false;
 
   Ref<GameObject> tutorialPlane;
   Ref<GameObject> finger;

@@ -6,11 +6,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
-#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/Services.h"
 
 namespace ss {
 
@@ -71,21 +70,11 @@ class Scene {
   // alive exactly as long as the scene, after all of its objects.
   template <class T, class... Args>
   T& addService(Args&&... args) {
-    auto made = std::make_shared<T>(std::forward<Args>(args)...);
-    T& ref = *made;
-    for (auto& [type, held] : services_)
-      if (type == std::type_index(typeid(T))) {
-        held = std::move(made);
-        return ref;
-      }
-    services_.emplace_back(std::type_index(typeid(T)), std::move(made));
-    return ref;
+    return services_.add<T>(std::forward<Args>(args)...);
   }
   template <class T>
   T* service() const {
-    for (const auto& [type, held] : services_)
-      if (type == std::type_index(typeid(T))) return static_cast<T*>(held.get());
-    return nullptr;
+    return services_.find<T>();
   }
 
   // Engine side.
@@ -111,7 +100,7 @@ class Scene {
 
   std::string name_;
   // Declared before the objects, so it is destroyed after them.
-  std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
+  ServiceSet services_;
   std::vector<std::shared_ptr<GameObject>> objects_;
   std::vector<std::shared_ptr<GameObject>> templates_;
   std::vector<PendingDestroy> pending_;
