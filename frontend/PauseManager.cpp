@@ -7,8 +7,8 @@
 #include "engine/physics/Collider.h"
 #include "frontend/ModalCard.h"
 #include "frontend/UIController.h"
-#include "match/MainGameController.h"
 #include "platform/tournament/TournamentService.h"
+#include "state/MatchState.h"
 #include "state/StoreKeys.h"
 
 namespace ss {
@@ -24,7 +24,7 @@ void PauseManager::awake() {
 void PauseManager::update() {
   // Focus first: a window that went away in the same frame as a tap must
   // still end up paused.
-  if (Input::focusLost() && !MainGameController::gameIsFinished && currentPage != Page::PAUSE) pauseWithPanel();
+  if (Input::focusLost() && !match().finished && currentPage != Page::PAUSE) pauseWithPanel();
   if (Input::backPressed()) onBack();
   // A card over the kitchen (settings, leave the match?) takes every tap.
   if (ModalCard::anyOpen() || Engine::get().scene().leaving()) return;
@@ -37,7 +37,7 @@ void PauseManager::onBack() {
     askToLeave();
     return;
   }
-  if (!MainGameController::gameIsFinished) {
+  if (!match().finished) {
     pauseWithPanel();
     return;
   }
@@ -85,7 +85,7 @@ void PauseManager::touchManager() {
   };
   Engine& e = Engine::get();
   if (name == "PauseBtn") {
-    if (!MainGameController::gameIsFinished) toggle();
+    if (!match().finished) toggle();
   } else if (name == "Btn-Resume") {
     toggle();
   } else if (name == "Btn-Menu") {
@@ -117,8 +117,7 @@ void PauseManager::touchManager() {
 }
 
 bool PauseManager::inTournamentMatch() {
-  return MainGameController::gameMode == keys::kModeChallenge && !MainGameController::isTutorial &&
-         TournamentService::matchInProgress();
+  return match().mode == keys::kModeChallenge && !match().tutorial && TournamentService::matchInProgress();
 }
 
 void PauseManager::PauseGame() {

@@ -7,9 +7,9 @@
 #include "frontend/ModalCard.h"
 #include "frontend/PauseManager.h"
 #include "frontend/TournamentGameController.h"
-#include "match/MainGameController.h"
 #include "platform/tournament/TournamentService.h"
 #include "presentation/Audio.h"
+#include "state/MatchState.h"
 #include "state/StoreKeys.h"
 
 #ifndef SS_MORE_GAMES_URL
@@ -118,7 +118,7 @@ void UIController::DisplayPausePanel() {
     const auto& children = holder->transform().children();
     if (!children.empty()) children.front()->setActive(true);
   }
-  if (TextMesh* t = pauseScoreUI.get()) t->text = std::to_string(MainGameController::totalMoneyMade);
+  if (TextMesh* t = pauseScoreUI.get()) t->text = std::to_string(match().money);
 }
 
 void UIController::HidePausePanel() {
@@ -153,7 +153,7 @@ void UIController::LoadMenuFromGameScene() {
   Unpause();
   // Only a running tournament match is the service's to end; free play, a
   // career level and the tutorial go straight back to the menu.
-  const bool tournament = MainGameController::gameMode == keys::kModeChallenge && !MainGameController::isTutorial &&
+  const bool tournament = match().mode == keys::kModeChallenge && !match().tutorial &&
                           TournamentService::matchInProgress();
   if (tournament) TournamentService::abortCurrentMatch();
   else Engine::get().loadScene("Menu");

@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
-#include "match/MainGameController.h"
+#include "state/MatchState.h"
 
 namespace ss {
 
@@ -48,7 +48,7 @@ void Autoplayer::update() {
       --idle_;
       return;
     }
-    if (!MainGameController::gameIsStarted || MainGameController::gameIsFinished) return;
+    if (!match().started || match().finished) return;
     if (Time::timeScale() == 0) return;  // paused: wait like a player would
     current_ = autoplay::decide(scene());
     if (!current_) {

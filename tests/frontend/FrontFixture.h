@@ -10,7 +10,7 @@
 #include "engine/render/Renderer.h"
 #include "frontend/ModalCard.h"
 #include "frontend/PauseManager.h"
-#include "match/MainGameController.h"
+#include "state/MatchState.h"
 #include "presentation/Audio.h"
 #include "tests/support/GameHarness.h"
 

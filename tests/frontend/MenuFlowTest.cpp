@@ -72,7 +72,7 @@ TEST_F(FrontTest, TheFirstTournamentTapPlaysTheTutorialOnceEvenWhenTappedTwice) 
   h().seconds(0.6);
   EXPECT_EQ(h().scene().name(), "Game");
   EXPECT_EQ(h().engine().sceneLoads(), loads + 1);
-  EXPECT_TRUE(MainGameController::isTutorial);
+  EXPECT_TRUE(match().tutorial);
   EXPECT_EQ(h().store().getInt("TraningCompleted"), 1);
   h().load("Menu");
   h().frame();

@@ -26,7 +26,7 @@ TEST_F(FrontTest, ThePausePanelShowsTheMoneyMadeAndSwitchesTheSound) {
   h().store().setString("gameMode", "FREEPLAY");
   h().load("Game");
   h().seconds(5);
-  MainGameController::totalMoneyMade = 345;
+  match().money = 345;
   h().press("PauseBtn");
   ASSERT_TRUE(PauseManager::isPaused);
   EXPECT_EQ(meshText("PauseMoneyAmount"), "345");
@@ -38,7 +38,7 @@ TEST_F(FrontTest, ThePausePanelShowsTheMoneyMadeAndSwitchesTheSound) {
   EXPECT_EQ(UIController::soundState, 0);
   EXPECT_TRUE(PauseManager::isPaused);  // still paused
   h().press("Btn-Resume");
-  MainGameController::totalMoneyMade = 400;
+  match().money = 400;
   h().press("PauseBtn");
   EXPECT_EQ(meshText("PauseMoneyAmount"), "400");
   EXPECT_EQ(meshText("Caption-Sound"), "OFF");
@@ -159,7 +159,7 @@ TEST_F(FrontTest, AFinishedMatchIgnoresAFocusLoss) {
   harness(25);
   h().load("Game");
   h().seconds(5);
-  MainGameController::gameIsFinished = true;
+  match().finished = true;
   h().input().focusLost();
   h().frame();
   EXPECT_FALSE(PauseManager::isPaused);

@@ -13,7 +13,7 @@
 #include "app/Session.h"
 #include "engine/audio/AudioSource.h"
 #include "frontend/PauseManager.h"
-#include "kitchen/IngredientsController.h"
+#include "state/MatchState.h"
 #include "platform/tournament/TournamentService.h"
 #include "presentation/Audio.h"
 
@@ -62,13 +62,13 @@ TEST(SessionPath, PillarBoxedTapsPickWhatIsUnderThemAndTheBandsPickNothing) {
   EXPECT_EQ(s->fit().x, 555);
   runTo(*s, 4.1);
   EXPECT_FALSE(s->engine().input().pointerHeld);
-  EXPECT_FALSE(IngredientsController::itemIsInHand);
+  EXPECT_FALSE(MatchState::of(s->engine()).itemInHand);
   runTo(*s, 4.5);
   EXPECT_FALSE(s->engine().input().pointerHeld);
   runTo(*s, 5.3);
-  EXPECT_TRUE(IngredientsController::itemIsInHand);  // the dispenser made a piece under the finger
+  EXPECT_TRUE(MatchState::of(s->engine()).itemInHand);  // the dispenser made a piece under the finger
   runTo(*s, 6.1);
-  EXPECT_FALSE(IngredientsController::itemIsInHand);
+  EXPECT_FALSE(MatchState::of(s->engine()).itemInHand);
   EXPECT_TRUE(s->engine().input().touches.empty());
 
   // Turned to portrait mid-run: the game fills the window and a tap still lands.
@@ -87,7 +87,7 @@ TEST(SessionPath, AResizeIntoLandscapeMovesTheTapsWithThePicture) {
   EXPECT_EQ(s->engine().screenWidth(), 750);
   EXPECT_EQ(s->fit().x, 425);
   runTo(*s, 5.3);
-  EXPECT_TRUE(IngredientsController::itemIsInHand);
+  EXPECT_TRUE(MatchState::of(s->engine()).itemInHand);
   runTo(*s, 6.0);
 }
 
