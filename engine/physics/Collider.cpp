@@ -82,9 +82,11 @@ std::optional<RaycastHit> sharedRaycast(Vec2 screenPoint) {
   Engine& e = Engine::get();
   RayCache& cache = e.rayCache();
   const bool same = cache.frame == e.frameCount() && cache.point.x == screenPoint.x && cache.point.y == screenPoint.y;
-  const bool stillThere = !cache.hit || (!cache.hit->object->isDestroyed() && cache.hit->object->activeInHierarchy() &&
-                                         cache.hit->collider->enabled());
-  if (same && stillThere) return cache.hit;
+  // Only a hit of this very frame may be looked at: one from an earlier frame
+  // may belong to a scene that is gone (its object freed).
+  const bool stillThere = same && (!cache.hit || (!cache.hit->object->isDestroyed() && cache.hit->object->activeInHierarchy() &&
+                                                  cache.hit->collider->enabled()));
+  if (stillThere) return cache.hit;
   cache.hit = raycast(screenPoint);
   cache.frame = e.frameCount();
   cache.point = screenPoint;

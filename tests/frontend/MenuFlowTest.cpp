@@ -226,3 +226,26 @@ TEST_F(FrontTest, TheBackButtonGrowsAwayFromZeroDepth) {
 }
 
 }  // namespace ss::test
+
+namespace ss::test {
+
+// A press after a scene change must not look at the last scene's hit (its
+// object is gone); AddressSanitizer catches the read.
+TEST_F(FrontTest, APressAfterASceneChangeDoesNotReadTheLastScenesHit) {
+  harness(19);
+  h().load("Menu");
+  h().frame();
+  h().downAt(h().screenPointOf("Button-03"));
+  h().frame();
+  h().up();
+  h().frame();
+  h().store().setString("gameMode", "FREEPLAY");
+  h().load("Game");
+  h().downAt({10, 10});
+  h().frame();
+  h().up();
+  h().frame();
+  EXPECT_EQ(h().scene().name(), "Game");
+}
+
+}  // namespace ss::test
