@@ -3,6 +3,7 @@
 #include "content/Scenes.h"
 
 #include "content/BackdropArt.h"
+#include "content/CareerMapScene.h"
 #include "content/GameScene.h"
 #include "content/SceneKit.h"
 #include "content/SceneParts.h"
@@ -40,6 +41,7 @@ void paintAllArt() {
     paintCustomerArt();
     paintKitchenArt();
     paintDrinksArt();
+    paintProgressionArt();
   });
 }
 
@@ -164,6 +166,10 @@ void registerGameScenes(Engine& engine) {
   engine.registerScene("Game", [](Scene& s) {
     ensureMusicPlayer(s);
     buildGameScene(s);
+  });
+  engine.registerScene("LevelSelection", [](Scene& s) {
+    ensureMusicPlayer(s);
+    buildLevelSelection(s);
   });
   engine.registerScene("TournamentLobby", [](Scene& s) {
     ensureMusicPlayer(s);

@@ -2,6 +2,7 @@
 // customer) and the candy jar with its flying candy.
 #include "drinks/SideRequestMover.h"
 
+#include <algorithm>
 #include <limits>
 
 #include <nlohmann/json.hpp>
@@ -16,6 +17,7 @@
 #include "kitchen/PlateController.h"
 #include "match/MainGameController.h"
 #include "presentation/Audio.h"
+#include "state/StoreKeys.h"
 #include "tutorial/TutorialManager.h"
 
 namespace ss {
@@ -248,7 +250,24 @@ void CandyController::awake() {
   canDeliverCandy = false;
   canCreate = true;
   availableCandy = 1;
+  // Candy bought in the shop comes after the match's own one, in free play and
+  // career only: every entrant of a tournament match has the same single candy.
+  bought_ = 0;
+  const std::string& mode = MainGameController::gameMode;
+  if (!MainGameController::isTutorial && (mode == "FREEPLAY" || mode == "CAREER"))
+    bought_ = std::max(0, Engine::get().store().getInt(keys::kAvailableCandy, 0));
+  availableCandy += bought_;
   if (GameObject* i = ingameCandyIcon.get()) icon_ = i->getComponent<SpriteRenderer>();
+}
+
+void CandyController::candyGiven() {
+  // The match's own candy goes first; each one after it is a bought one.
+  if (!MainGameController::isTutorial && bought_ > 0 && availableCandy <= bought_) {
+    PrefsStore& store = Engine::get().store();
+    store.setInt(keys::kAvailableCandy, std::max(0, store.getInt(keys::kAvailableCandy, 0) - 1));
+    --bought_;
+  }
+  availableCandy -= 1;
 }
 
 void CandyController::start() {
@@ -341,7 +360,8 @@ void CandyMover::checkCorrectPlacement() {
     return;
   }
   chosen->getComponent<CustomerController>()->receiveCandy();
-  CandyController::availableCandy -= 1;
+  if (auto* jar = sc.findComponent<CandyController>()) jar->candyGiven();
+  else CandyController::availableCandy -= 1;
   if (TutorialManager::currentTutorialStep == 10) {
     Tutorial::disableHelpers();
     Tutorial::updateStep(11, 1);
