@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "career/CareerLevels.h"
-#include "state/PrefsStore.h"
+#include "engine/core/PrefsStore.h"
 
 namespace ss::career {
 

@@ -134,9 +134,9 @@ TEST_F(ProgressionTest, AChosenLevelWritesItsKeysInOrderAndTheMatchUsesThem) {
   h().frames(4);
   ASSERT_EQ(h().scene().name(), "Game");
   h().frame();
-  EXPECT_EQ(MainGameController::gameMode, "CAREER");
-  EXPECT_EQ(MainGameController::requiredBalance, level.goal);
-  EXPECT_EQ(MainGameController::canUseCandy, level.candy);
+  EXPECT_EQ(match().mode, "CAREER");
+  EXPECT_EQ(match().goal, level.goal);
+  EXPECT_EQ(match().candyAllowed, level.candy);
   EXPECT_EQ(h().scene().findComponent<EnvironmentManager>()->envID, static_cast<int>(level.location));
   // Every customer orders one of the level's products (or only a drink), never
   // a product left behind by the earlier level.
@@ -167,8 +167,8 @@ TEST_F(ProgressionTest, TheAutoplayerBeatsLevelOneFromTheMap) {
   ASSERT_EQ(h().scene().name(), "Game");
   runOptions().autoplay = false;
   const career::Level& level = career::levels()[0];
-  ASSERT_TRUE(h().until([] { return MainGameController::gameIsFinished; }, level.seconds + 1.0));
-  EXPECT_GE(MainGameController::totalMoneyMade, level.goal);
+  ASSERT_TRUE(h().until([] { return match().finished; }, level.seconds + 1.0));
+  EXPECT_GE(match().money, level.goal);
   EXPECT_EQ(h().store().getInt("userLevelAdvance"), 1);
   EXPECT_EQ(h().store().getInt("PlayerMoney"), 40 + level.prize);
   const float used = h().store().getFloat("Level-1", -1);

@@ -17,8 +17,8 @@ TEST_F(ProgressionTest, ReplaysKeepTheBestTimeOfALevel) {
     SCOPED_TRACE(wonAfter);
     h().load("Game");
     h().seconds(wonAfter);
-    MainGameController::totalMoneyMade = level.goal;
-    h().until([] { return MainGameController::gameIsFinished; }, 1);
+    match().money = level.goal;
+    h().until([] { return match().finished; }, 1);
     EXPECT_NEAR(h().store().getFloat("Level-4", -1), stored, 0.05f);
   }
   EXPECT_EQ(h().store().getInt("userLevelAdvance"), 4);
