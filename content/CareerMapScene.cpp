@@ -13,7 +13,7 @@
 #include "content/FitCamera.h"
 #include "content/SceneKit.h"
 #include "content/ScreenAnchor.h"
-#include "content/Sounds.h"
+#include "kit/Sounds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "presentation/Effects.h"

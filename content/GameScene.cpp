@@ -7,11 +7,11 @@
 #include <string>
 
 #include "content/BackdropArt.h"
-#include "content/KitchenLayout.h"
+#include "kit/KitchenLayout.h"
 #include "content/SceneKit.h"
-#include "content/SceneParts.h"
+#include "kit/SceneParts.h"
 #include "content/ScreenAnchor.h"
-#include "content/Sounds.h"
+#include "kit/Sounds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
