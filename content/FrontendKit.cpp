@@ -2,7 +2,7 @@
 
 #include "content/SceneKit.h"
 #include "content/ScreenAnchor.h"
-#include "content/Sounds.h"
+#include "kit/Sounds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "frontend/BackButton.h"

@@ -8,7 +8,7 @@
 
 #include "content/FrontendKit.h"
 #include "content/SceneKit.h"
-#include "content/Sounds.h"
+#include "kit/Sounds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"

@@ -1,7 +1,7 @@
 #include "content/PausePanel.h"
 
 #include "content/FrontendKit.h"
-#include "content/KitchenLayout.h"
+#include "kit/KitchenLayout.h"
 #include "content/SceneKit.h"
 #include "content/ScreenAnchor.h"
 #include "engine/physics/Collider.h"

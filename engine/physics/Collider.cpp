@@ -82,11 +82,11 @@ std::optional<RaycastHit> sharedRaycast(Vec2 screenPoint) {
   Engine& e = Engine::get();
   RayCache& cache = e.rayCache();
   const bool same = cache.frame == e.frameCount() && cache.point.x == screenPoint.x && cache.point.y == screenPoint.y;
-  // Only a hit of this very frame may be looked at: one from an earlier frame
-  // may belong to a scene that is gone (its object freed).
-  const bool stillThere = same && (!cache.hit || (!cache.hit->object->isDestroyed() && cache.hit->object->activeInHierarchy() &&
-                                                  cache.hit->collider->enabled()));
-  if (stillThere) return cache.hit;
+  // A hit from an earlier frame may point at an object a scene load has freed:
+  // look at it only when it is this frame's.
+  if (same && (!cache.hit || (!cache.hit->object->isDestroyed() && cache.hit->object->activeInHierarchy() &&
+                              cache.hit->collider->enabled())))
+    return cache.hit;
   cache.hit = raycast(screenPoint);
   cache.frame = e.frameCount();
   cache.point = screenPoint;
