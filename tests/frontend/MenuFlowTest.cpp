@@ -79,27 +79,30 @@ TEST_F(FrontTest, TheFirstTournamentTapPlaysTheTutorialOnceEvenWhenTappedTwice) 
   EXPECT_TRUE(h().exists("TutorialButton"));
 }
 
-TEST_F(FrontTest, ScenesNotInTheBuildOpenTheComingNextCard) {
+// Every menu entry's screen is in the build now; one that is not (a new
+// entry before its screen lands) opens the coming-next card instead.
+TEST_F(FrontTest, AScreenNotInTheBuildOpensTheComingNextCard) {
   harness(13);
   h().load("Menu");
   h().frame();
-  h().press("Button-02");
+  ASSERT_NE(UIController::instance.get(), nullptr);
+  EXPECT_FALSE(UIController::instance->comingNext("Shop"));  // there: nothing to say
+  EXPECT_TRUE(UIController::instance->comingNext("Arcade"));
+  h().frame();
   ASSERT_TRUE(cardOpen("ComingNextCard"));
-  EXPECT_EQ(uiText("ComingNextCardBody"), "Career is on its way.");
-  EXPECT_TRUE(h().store().getString("gameMode").empty());
+  EXPECT_EQ(uiText("ComingNextCardBody"), "Arcade is on its way.");
   // The card takes the taps: the free-play tile behind it does nothing.
   h().press("Button-01");
   h().seconds(1.2);
   EXPECT_EQ(h().scene().name(), "Menu");
   h().press("ComingNextOk");
   EXPECT_FALSE(cardOpen("ComingNextCard"));
-  h().press("Button-04");
-  EXPECT_EQ(uiText("ComingNextCardBody"), "Coin Packs is on its way.");
+  UIController::instance->comingNext("Arcade");
   h().input().backPressed();  // Escape closes it, it does not ask to quit
+  h().frame();
   h().frame();
   EXPECT_FALSE(cardOpen("ComingNextCard"));
   EXPECT_FALSE(cardOpen("QuitCard"));
-  h().seconds(0.3);  // the press animation of the coin tile ends first
   h().press("Button-01");
   h().seconds(1.1);
   EXPECT_EQ(h().scene().name(), "Game");
