@@ -13,6 +13,7 @@
 #include "engine/physics/Collider.h"
 #include "kitchen/PlateController.h"
 #include "kitchen/ProductManager.h"
+#include "state/StoreKeys.h"
 #include "kitchen/ProductMover.h"
 #include "match/MainGameController.h"
 #include "platform/tournament/TournamentService.h"
@@ -137,7 +138,7 @@ void CustomerController::Init() {
   // Draw 2: the product, unless the template fixes one.
   if (customerNeeds == 0) {
     if (store.getString("gameMode") == "CAREER") {
-      const int k = drawInt(0, store.getInt("availableProducts", 0));
+      const int k = drawInt(0, keys::readCount(store, keys::kAvailableProducts));
       customerNeeds = store.getInt("careerProduct_" + std::to_string(k), 0) - 1;
     } else {
       customerNeeds = drawInt(0, static_cast<int>(availableProducts.size()));
@@ -445,7 +446,7 @@ void CustomerController::receiveCandy() {
   playSfx(receivedSomethingGoodSfx);
   fillCustomerPatience();
   PrefsStore& store = Engine::get().store();
-  store.setInt("AvailableCandy", std::max(0, store.getInt("AvailableCandy", 0) - 1));
+  store.setInt("AvailableCandy", std::max(0, keys::readCount(store, keys::kAvailableCandy) - 1));
 }
 
 // ---------------------------------------------------------------- payment

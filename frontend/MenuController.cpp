@@ -8,7 +8,7 @@ namespace ss {
 void MenuController::awake() {
   Time::setTimeScale(1);
   PrefsStore& store = Engine::get().store();
-  if (UiText* coins = playerCoinsUI.get()) coins->text = std::to_string(store.getInt(keys::kPlayerMoney));
+  if (UiText* coins = playerCoinsUI.get()) coins->text = std::to_string(keys::readCount(store, keys::kPlayerMoney));
   if (VoMusicPlayer* music = VoMusicPlayer::instance.get()) music->UnMuteMainMusic();
   if (GameObject* tut = TutorialButton.get()) tut->setActive(store.getInt(keys::kTrainingCompleted, 0) != 0);
   if (Engine::get().device().modelName().find("iPad") != std::string::npos)

@@ -332,11 +332,11 @@ Task MainGameController::checkGameWinState() {
   // money is there, and the match must not be left without an outcome.
   if (career && totalMoneyMade >= requiredBalance) {
     saveCareerProgress();
-    keys::addInt(store, keys::kPlayerMoney, store.getInt(keys::kCareerPrize));
+    keys::creditCoins(store, keys::readCount(store, keys::kCareerPrize));
     gameIsFinished = true;
     setActive(endGamePlane, true);
     playNormalSfx(winSfx);
-    store.setFloat(keys::levelTime(store.getInt(keys::kCareerLevelId)), Time::timeSinceLevelLoad());
+    store.setFloat(keys::levelTime(keys::readCount(store, keys::kCareerLevelId)), Time::timeSinceLevelLoad());
     co_return;
   }
   if (gameMode == keys::kModeFreeplay && totalMoneyMade >= requiredBalance) {
@@ -349,7 +349,7 @@ Task MainGameController::checkGameWinState() {
     gameIsFinished = true;
     // A penalty taken earlier in this frame may have left the money below 0
     // until the floor at the end of the frame: it must not take coins away.
-    keys::addInt(store, keys::kPlayerMoney, totalMoneyMade > 0 ? totalMoneyMade : 0);
+    keys::creditCoins(store, totalMoneyMade);
     setText(timeText, "00:00");
     co_await waitSeconds(0.5);
     tournamentEnding();
@@ -414,8 +414,8 @@ void MainGameController::tutorialEnding() {
 
 void MainGameController::saveCareerProgress() {
   PrefsStore& store = Engine::get().store();
-  const int level = store.getInt(keys::kCareerLevelId);
-  const int advance = store.getInt(keys::kUserLevelAdvance);
+  const int level = keys::readCount(store, keys::kCareerLevelId);
+  const int advance = keys::readCount(store, keys::kUserLevelAdvance);
   if (advance < level) store.setInt(keys::kUserLevelAdvance, advance + 1);
 }
 
