@@ -13,6 +13,8 @@ PACKAGES=(
   fonts-dejavu-core
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the recorded-dump comparison and the include-layer check
+  python3
   # window tests: a virtual display, synthetic clicks and keys, image tools
   xvfb xdotool imagemagick
 )
