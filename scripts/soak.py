@@ -8,8 +8,9 @@ tournament matches autoplayed and with random input, free play, career levels wi
 store keys (and now and then a faster clock), the tutorial, and random taps through the menus from the
 start-up scene. After each run it checks: exit status 0, no sanitizer report, a hang (no exit within
 the time limit), no NaN in any dump (the dump writes one as null), coins never negative in any dump,
-and for a tournament match: not scored before its time, over after it, exactly one submission (an abort
-through the pause panel counts as one; a match that random taps left paused has none).
+no match submitted twice, and for a tournament match: not scored before its time; autoplayed, over after
+it with exactly one submission; with random taps (which may pause it, or abort it and start another),
+scored exactly once if it is over by time.
 
 Prints one summary line. For each failure it writes DIR/failures/run-N/ with repro.sh (the exact
 command line), the script, the log and the dumps; the summary names the folder.
@@ -135,6 +136,10 @@ def plan(index, base_seed):
     return {"index": index, "mode": mode, "args": args, "script": "\n".join(script) + "\n"}
 
 
+def mgc_of(dump):
+    return dump.get("statics", {}).get("MainGameController", {})
+
+
 def nulls(value, path=""):
     if value is None:
         return [path] if path not in NULL_ALLOWED else []
@@ -174,23 +179,31 @@ def check(run, folder, rc, log):
         money = d.get("store", {}).get("PlayerMoney", 0)
         if isinstance(money, (int, float)) and money < 0:
             problems.append(f"{name}: PlayerMoney is {money}")
+    for name, d in dumps.items():
+        ids = [s["matchId"] for s in d["tournament"]["submissions"]]
+        if len(ids) != len(set(ids)):
+            problems.append(f"{name}: a match was submitted more than once: {d['tournament']['submissions']}")
     if run["mode"].startswith("tournament") and "end.json" in dumps:
         before, end = dumps.get("before.json"), dumps["end.json"]
-        mgc = lambda d: d.get("statics", {}).get("MainGameController", {})
+        mgc = mgc_of(end)
         scored = lambda d: [s for s in d["tournament"]["submissions"] if s["kind"] != "aborted"]
-        subs = end["tournament"]["submissions"]
         if before is None:
             problems.append("before.json missing")
         elif scored(before):
             problems.append(f"the tournament match was scored before its time (at {BEFORE_END} s)")
-        # Random taps may pause the match and leave it paused, or leave it through the pause panel's
-        # Menu (an abort): both are a player's choice, not a fault.
-        paused = end.get("timeScale") == 0 and not subs
-        if not paused:
-            if len(subs) != 1:
-                problems.append(f"{len(subs)} submissions instead of one")
-            elif subs[0]["kind"] != "aborted" and not mgc(end).get("gameIsFinished"):
+        if run["mode"] == "tournament":
+            # Autoplayed: the one match runs its whole time and is scored once.
+            if not mgc.get("gameIsFinished"):
                 problems.append(f"the tournament match was not over after its time (at {AFTER_END} s)")
+            if len(scored(end)) != 1 or len(end["tournament"]["submissions"]) != 1:
+                problems.append(f"{len(end['tournament']['submissions'])} submissions instead of one")
+        elif mgc.get("gameIsFinished") and end.get("scene") == "Game" and mgc.get("gameTime", 1) <= 0:
+            # Random taps may pause a match (so it is not over yet), or leave it through the pause
+            # panel and start another: a player's choices. A match over by time is scored once.
+            current = end["tournament"]["match"] or {}
+            mine = [s for s in scored(end) if s["matchId"] == current.get("matchId", s["matchId"])]
+            if len(mine) != 1:
+                problems.append(f"the match over by time has {len(mine)} scored submissions")
     return problems
 
 

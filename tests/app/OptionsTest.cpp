@@ -2,6 +2,7 @@
 // their command-line order, and bad input asks for exit code 2.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "app/Options.h"
@@ -119,8 +120,9 @@ TEST(Options, BadInputAsksForExitCodeTwo) {
   for (const auto& args : bad) {
     Options o;
     ParseResult r = parse(args, o);
-    EXPECT_EQ(r.status, ParseResult::Status::Exit) << args[0];
-    EXPECT_EQ(r.exitCode, 2) << args[0];
+    const std::string given = args.size() > 1 ? std::string(args[0]) + " " + args[1] : args[0];
+    EXPECT_EQ(r.status, ParseResult::Status::Exit) << given;
+    EXPECT_EQ(r.exitCode, 2) << given;
   }
   Options o;
   ParseResult help = parse({"--help"}, o);

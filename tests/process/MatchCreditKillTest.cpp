@@ -48,7 +48,7 @@ TEST(MatchCreditKill, KilledWhileCreditingTheStoreHoldsTheOldOrTheNewBalance) {
     writeText(script, "at 0.1 timescale 4\n"); // a whole match in a quarter of the time
     auto args = [&](const std::string& store) {
         return std::vector<std::string>{"--headless", "--scene", "Game", "--autoplay", "--seed", "5", "--script",
-                                        script, "--seconds", "32", "--store", store};
+                                        script, "--seconds", "40", "--store", store};
     };
 
     // The whole match once, to know what it credits.
@@ -60,8 +60,8 @@ TEST(MatchCreditKill, KilledWhileCreditingTheStoreHoldsTheOldOrTheNewBalance) {
 
     int credited = 0;
     // From the moment the credit starts reaching the journal: inside the write,
-    // inside the sync, and after the commit.
-    for (int delayUs : {0, 100, 300, 1000, 3000, 10000, 30000}) {
+    // inside the sync, and after the commit (the run goes on for a while after it).
+    for (int delayUs : {0, 100, 300, 1000, 3000, 10000, 30000, 200000}) {
         SCOPED_TRACE("killed " + std::to_string(delayUs) + " us after the credit began");
         const std::filesystem::path folder = dir.path() / ("run-" + std::to_string(delayUs));
         std::filesystem::create_directory(folder);
