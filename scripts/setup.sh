@@ -19,6 +19,9 @@ PACKAGES=(
   clang libclang-rt-14-dev
   # window tests: a virtual display, synthetic clicks and keys, image tools
   xvfb xdotool imagemagick
+  # the tournament server and its tests: PostgreSQL, Redis, their client
+  # libraries, the HTTP library; util-linux gives setpriv (PostgreSQL refuses root)
+  postgresql redis-server libpq-dev libhiredis-dev libcpp-httplib-dev util-linux
 )
 
 if [ "$(id -u)" -eq 0 ]; then
