@@ -139,7 +139,8 @@ void CustomerController::Init() {
   if (customerNeeds == 0) {
     if (store.getString("gameMode") == "CAREER") {
       const int k = drawInt(0, keys::readCount(store, keys::kAvailableProducts));
-      customerNeeds = store.getInt("careerProduct_" + std::to_string(k), 0) - 1;
+      // Product numbers are 1-based; one below 0 (a damaged store) would overflow here.
+      customerNeeds = keys::readCount(store, keys::careerProduct(k)) - 1;
     } else {
       customerNeeds = drawInt(0, static_cast<int>(availableProducts.size()));
     }

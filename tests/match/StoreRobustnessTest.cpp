@@ -141,4 +141,22 @@ TEST_F(MatchTest, CoinsNeverGoNegativeWhateverTheStoreHolds) {
   }
 }
 
+// Found by the soak: the lowest int as a career product number overflowed when
+// it was turned into a product index.
+TEST_F(MatchTest, ACareerProductNumberAtTheBottomOfTheRangeServesAProduct) {
+  harness(35);
+  MemoryPrefsStore& s = h().store();
+  s.setString("gameMode", "CAREER");
+  s.setInt("careerGoalBallance", 3000);
+  s.setInt("careerAvailableTime", 90);
+  s.setInt("availableProducts", 1);
+  s.setInt("careerProduct_0", INT32_MIN);
+  h().load("Game");
+  h().seconds(6);
+  const auto customers = h().scene().findAllWithTag("customer");
+  ASSERT_FALSE(customers.empty());
+  EXPECT_EQ(customers.front()->getComponent<CustomerController>()->customerNeeds, 0);
+  EXPECT_TRUE(logged("\"careerProduct_0\" holds -2147483648"));
+}
+
 }  // namespace ss::test
