@@ -138,9 +138,9 @@ void CustomerController::Init() {
   // Draw 2: the product, unless the template fixes one.
   if (customerNeeds == 0) {
     if (store.getString("gameMode") == "CAREER") {
-      const int k = drawInt(0, keys::readCount(store, keys::kAvailableProducts));
+      const int k = drawInt(0, keys::readCount(store, keys::kAvailableProducts, log::warn));
       // Product numbers are 1-based; one below 0 (a damaged store) would overflow here.
-      customerNeeds = keys::readCount(store, keys::careerProduct(k)) - 1;
+      customerNeeds = keys::readCount(store, keys::careerProduct(k), log::warn) - 1;
     } else {
       customerNeeds = drawInt(0, static_cast<int>(availableProducts.size()));
     }
@@ -447,7 +447,7 @@ void CustomerController::receiveCandy() {
   playSfx(receivedSomethingGoodSfx);
   fillCustomerPatience();
   PrefsStore& store = Engine::get().store();
-  store.setInt("AvailableCandy", std::max(0, keys::readCount(store, keys::kAvailableCandy) - 1));
+  store.setInt("AvailableCandy", std::max(0, keys::readCount(store, keys::kAvailableCandy, log::warn) - 1));
 }
 
 // ---------------------------------------------------------------- payment

@@ -332,11 +332,12 @@ Task MainGameController::checkGameWinState() {
   // money is there, and the match must not be left without an outcome.
   if (career && totalMoneyMade >= requiredBalance) {
     saveCareerProgress();
-    keys::creditCoins(store, keys::readCount(store, keys::kCareerPrize));
+    keys::creditCoins(store, keys::readCount(store, keys::kCareerPrize, log::warn), log::warn);
     gameIsFinished = true;
     setActive(endGamePlane, true);
     playNormalSfx(winSfx);
-    store.setFloat(keys::levelTime(keys::readCount(store, keys::kCareerLevelId)), Time::timeSinceLevelLoad());
+    store.setFloat(keys::levelTime(keys::readCount(store, keys::kCareerLevelId, log::warn)),
+                   Time::timeSinceLevelLoad());
     co_return;
   }
   if (gameMode == keys::kModeFreeplay && totalMoneyMade >= requiredBalance) {
@@ -349,7 +350,7 @@ Task MainGameController::checkGameWinState() {
     gameIsFinished = true;
     // A penalty taken earlier in this frame may have left the money below 0
     // until the floor at the end of the frame: it must not take coins away.
-    keys::creditCoins(store, totalMoneyMade);
+    keys::creditCoins(store, totalMoneyMade, log::warn);
     setText(timeText, "00:00");
     co_await waitSeconds(0.5);
     tournamentEnding();
@@ -414,8 +415,8 @@ void MainGameController::tutorialEnding() {
 
 void MainGameController::saveCareerProgress() {
   PrefsStore& store = Engine::get().store();
-  const int level = keys::readCount(store, keys::kCareerLevelId);
-  const int advance = keys::readCount(store, keys::kUserLevelAdvance);
+  const int level = keys::readCount(store, keys::kCareerLevelId, log::warn);
+  const int advance = keys::readCount(store, keys::kUserLevelAdvance, log::warn);
   if (advance < level) store.setInt(keys::kUserLevelAdvance, advance + 1);
 }
 

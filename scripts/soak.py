@@ -35,8 +35,10 @@ MODES = ["tournament", "tournament-random", "freeplay", "career", "tutorial", "m
 NULL_ALLOWED = {".tournament.match"}
 RUN_TIMEOUT = 600
 SCREEN_W, SCREEN_H = 1080, 1920
-# The tournament match: a 3.6 s countdown, then 120 s; time is up just after 123.6 s.
+# The tournament match: a 3.6 s countdown, then 120 s; time is up just after 123.6 s and the score is
+# submitted 0.5 s later. Random taps may pause it, so those runs go on longer and look again at LATE.
 BEFORE_END, AFTER_END = 120.0, 125.0
+LATE, RANDOM_END = 128.0, 130.0
 
 
 def random_input(rng, start, end, count):
@@ -88,7 +90,8 @@ def plan(index, base_seed):
             args.append("--autoplay")
         else:
             script += random_input(rng, 0.5, 124.0, rng.randint(60, 300))
-        seconds = AFTER_END
+            script.append(f"at {LATE} dump late.json")
+        seconds = AFTER_END if mode == "tournament" else RANDOM_END
         script += [f"at 60 dump mid.json", f"at {BEFORE_END} dump before.json"]
     elif mode == "freeplay":
         args += ["--scene", "Game", "--autoplay", "--set-string", "gameMode=FREEPLAY"]
@@ -161,7 +164,7 @@ def check(run, folder, rc, log):
             problems.append(f"sanitizer text {text!r} in the output")
             break
     dumps = {}
-    for name in ("mid.json", "before.json", "end.json"):
+    for name in ("mid.json", "before.json", "late.json", "end.json"):
         path = os.path.join(folder, name)
         if not os.path.exists(path):
             if rc == 0 and (name == "end.json" or name == "mid.json"):
@@ -197,10 +200,11 @@ def check(run, folder, rc, log):
                 problems.append(f"the tournament match was not over after its time (at {AFTER_END} s)")
             if len(scored(end)) != 1 or len(end["tournament"]["submissions"]) != 1:
                 problems.append(f"{len(end['tournament']['submissions'])} submissions instead of one")
-        elif mgc.get("gameIsFinished") and end.get("scene") == "Game" and mgc.get("gameTime", 1) <= 0:
+        elif "late.json" in dumps and mgc_of(dumps["late.json"]).get("gameIsFinished") and \
+                dumps["late.json"].get("scene") == "Game" and mgc_of(dumps["late.json"]).get("gameTime", 1) <= 0:
             # Random taps may pause a match (so it is not over yet), or leave it through the pause
             # panel and start another: a player's choices. A match over by time is scored once.
-            current = end["tournament"]["match"] or {}
+            current = dumps["late.json"]["tournament"]["match"] or {}
             mine = [s for s in scored(end) if s["matchId"] == current.get("matchId", s["matchId"])]
             if len(mine) != 1:
                 problems.append(f"the match over by time has {len(mine)} scored submissions")
