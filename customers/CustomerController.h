@@ -48,7 +48,6 @@ class CustomerController : public ComponentT<CustomerController> {
   Vec3 startingPosition;
   Vec3 destination;
   int mySeat = 0;
-  Ref<GameObject> gameController;
   bool isOnSeat = false;
   bool patienceBarSliderFlag = false;
   bool isLeaving = false;
@@ -81,7 +80,6 @@ class CustomerController : public ComponentT<CustomerController> {
   // ---- operations
   void Init();
   Task goToSeat();
-  Vec2 findMinInArray(const std::vector<float>& values) const;
   Task patienceBar();
   void updateCustomerMood();
   void UpdatePatienceBarColor();

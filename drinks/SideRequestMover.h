@@ -44,7 +44,6 @@ class SideRequestMover : public ComponentT<SideRequestMover> {
   Task followInputTimeIndependent();
   void changeTargetsColor(GameObject* t);
   void setMaterial(const Material& mat);
-  void DisplayTutorialFinishPanel();
 
  private:
   void putBackInMachine();
@@ -53,8 +52,6 @@ class SideRequestMover : public ComponentT<SideRequestMover> {
 class CandyController : public ComponentT<CandyController> {
  public:
   static constexpr const char* kTypeName = "CandyController";
-  static inline int availableCandy = 0;
-  static inline bool canDeliverCandy = false;
 
   Ref<GameObject> candyGO;  // template
   Ref<GameObject> ingameCandyIcon;
@@ -73,10 +70,14 @@ class CandyController : public ComponentT<CandyController> {
   void updateAvailableCandies();
   void createCandy();
   Task reactivate();
+  // A candy reached a customer: one fewer left, and a bought one is taken off the stored stock.
+  void candyGiven();
+  int boughtLeft() const { return bought_; }
   void playSfx(const audio::ClipPtr& sfx);
 
  private:
   Ref<SpriteRenderer> icon_;
+  int bought_ = 0;  // bought candies still in the jar this match
 };
 
 class CandyMover : public ComponentT<CandyMover> {

@@ -9,6 +9,7 @@
 
 #include "match/MainGameController.h"
 #include "presentation/Audio.h"
+#include "state/MatchState.h"
 
 namespace ss {
 
@@ -150,7 +151,7 @@ void ScoreScreenManager::StartAnimatingScoreItems() {
   };
   popThen(MoneyMade, &ScoreScreenManager::PlayScore1);
   popThen(Penalties, &ScoreScreenManager::PlayScore2);
-  popThen(CustomerServerd, &ScoreScreenManager::PlayScore3);
+  popThen(servedRow, &ScoreScreenManager::PlayScore3);
   popThen(PerfectBonus, &ScoreScreenManager::PlayScore3);
   popThen(FinalScoreBlock, &ScoreScreenManager::StartTotalScoreAnimation);
   chain->bindTo(gameObject());
@@ -170,7 +171,7 @@ void ScoreScreenManager::PlayScore3() {
 }
 
 void ScoreScreenManager::StartTotalScoreAnimation() {
-  if (MainGameController::isTutorial) {
+  if (match().tutorial) {
     if (GameObject* menu = MenuButton.get()) Tweens::play(bouncePop(*menu));
     return;
   }

@@ -5,10 +5,10 @@
 // data in memory and says once that its changes will not be kept.
 #pragma once
 
-#include "platform/store/MemoryPrefsStore.h"
+#include "engine/core/MemoryPrefsStore.h"
 #include "platform/store/SqliteHandles.h"
 #include "platform/store/StoreFiles.h"
-#include "state/PrefsStore.h"
+#include "engine/core/PrefsStore.h"
 
 #include <functional>
 #include <memory>

@@ -2,6 +2,7 @@
 // refilling it; a candy with nobody there is not used up.
 #include <gtest/gtest.h>
 
+#include "state/MatchState.h"
 #include "tests/kitchen/KitchenLab.h"
 #include "tutorial/TutorialManager.h"
 
@@ -25,7 +26,7 @@ TEST(Candy, GoesToTheLeastPatientCustomerOnceAMatch) {
   EXPECT_NEAR(b.currentCustomerPatience, b.customerPatience, 0.1f);
   EXPECT_LT(c.currentCustomerPatience, 6.f);
   EXPECT_LT(a.currentCustomerPatience, 18.f);
-  EXPECT_EQ(CandyController::availableCandy, 0);
+  EXPECT_EQ(match().candyLeft, 0);
   lab.frame();
   EXPECT_EQ(label(lab), "x0");
   EXPECT_FLOAT_EQ(iconAlpha(lab), 0.5f);
@@ -42,7 +43,7 @@ TEST(Candy, WithNobodyThereTheCandyIsNotUsedUp) {
   lab.tap("CandyController");
   lab.frame();
   EXPECT_EQ(lab.count("deliveryCandy"), 0);
-  EXPECT_EQ(CandyController::availableCandy, 1);
+  EXPECT_EQ(match().candyLeft, 1);
   EXPECT_EQ(label(lab), "x1");
   EXPECT_FLOAT_EQ(iconAlpha(lab), 1.f);
 }
@@ -64,8 +65,8 @@ TEST(Candy, InTheTutorialEveryTapGivesACandy) {
   KitchenLab lab;
   lab.store().setInt("IsTutorial", 1);
   lab.open();
-  MainGameController::isTutorialCustomerPresentInScene = true;
-  TutorialManager::currentTutorialStep = 10;
+  match().scriptedCustomerPresent = true;
+  match().tutorialStep = 10;
   CustomerController& a = lab.seatCustomer(0, {1, 2, 10});
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
@@ -77,7 +78,7 @@ TEST(Candy, InTheTutorialEveryTapGivesACandy) {
     EXPECT_FLOAT_EQ(iconAlpha(lab), 1.f);
     lab.seconds(0.3);
   }
-  EXPECT_EQ(TutorialManager::currentTutorialStep, 11);
+  EXPECT_EQ(match().tutorialStep, 11);
 }
 
 TEST(Candy, TheJarIsHiddenWhereTheLevelForbidsCandy) {
@@ -91,6 +92,41 @@ TEST(Candy, TheJarIsHiddenWhereTheLevelForbidsCandy) {
   lab.load("Game");
   lab.frame();
   EXPECT_FALSE(lab.scene().find("CandyController"));
+}
+
+// Candy bought in the shop is usable in free play and career, after the
+// match's own one, and only a bought one comes off the stored stock; a
+// tournament match keeps its single candy for every entrant.
+TEST(Candy, BoughtCandyComesAfterTheMatchsOwnOutsideTournaments) {
+  struct Case {
+    const char* mode;
+    int inJar;
+  };
+  for (const Case& c : {Case{"FREEPLAY", 3}, Case{"CAREER", 3}, Case{"CHALLENGE", 1}}) {
+    SCOPED_TRACE(c.mode);
+    KitchenLab lab;
+    lab.store().setString("gameMode", c.mode);
+    lab.store().setInt("canUseCandy", 1);
+    lab.store().setInt("careerGoalBallance", 100000);
+    lab.store().setInt("careerAvailableTime", 600);
+    lab.store().setInt("availableProducts", 1);
+    lab.store().setInt("careerProduct_0", 1);
+    lab.store().setInt("AvailableCandy", 2);
+    lab.open();
+    EXPECT_EQ(label(lab), "x" + std::to_string(c.inJar));
+    CustomerController& a = lab.seatCustomer(0, {1, 2, 10});
+    for (int given = 1; given <= 4; ++given) {
+      a.currentCustomerPatience = 2;
+      lab.tap("CandyController");
+      lab.seconds(0.5);
+      const bool hadOne = given <= c.inJar;
+      EXPECT_EQ(a.currentCustomerPatience > 20, hadOne) << "candy " << given;
+      // The first is the match's own: the stock shrinks from the second on.
+      const int stock = std::string(c.mode) == "CHALLENGE" ? 2 : std::max(0, 2 - std::max(0, std::min(given, c.inJar) - 1));
+      EXPECT_EQ(lab.store().getInt("AvailableCandy"), stock) << "candy " << given;
+    }
+    EXPECT_EQ(label(lab), "x0");
+  }
 }
 
 }  // namespace
