@@ -7,6 +7,7 @@
 #include "app/Runners.h"
 #include "app/SessionSetup.h"
 #include "app/StartClock.h"
+#include "app/StopSignals.h"
 #include "kit/Sounds.h"
 #include "engine/core/Log.h"
 #include "platform/store/DefaultStorePath.h"
@@ -42,6 +43,7 @@ bool DesktopRunner::start(std::string& error, int& exitCode) {
     error = sdlError("SDL_Init");
     return false;
   }
+  installStopSignals();
   window_.reset(SDL_CreateWindow("Stack & Serve", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.screenWidth,
                                  config.screenHeight,
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
@@ -122,6 +124,7 @@ bool DesktopRunner::frame() {
       audio_->resumeIfSuspended();  // browsers only let sound start from a tap
   }
   if (session_->engine().quitRequested()) quit();
+  if (stopSignal()) quit();
   if (!running_) return false;
 
   const uint64_t now = SDL_GetPerformanceCounter();
@@ -184,8 +187,13 @@ void DesktopRunner::startSound() {
 }
 
 int DesktopRunner::finish() {
-  if (exitCode_ == kExitOk && session_ && !session_->finish(drawnOnce_, error_)) exitCode_ = kExitFailed;
-  if (exitCode_ != kExitOk) std::fprintf(stderr, "stack-serve: %s\n", error_.c_str());
+  if (const int sig = stopSignal(); sig && exitCode_ == kExitOk) {
+    std::fprintf(stderr, "stack-serve: stopped by %s; the end-of-run outputs were not written\n", signalName(sig));
+    exitCode_ = exitCodeForSignal(sig);
+  } else {
+    if (exitCode_ == kExitOk && session_ && !session_->finish(drawnOnce_, error_)) exitCode_ = kExitFailed;
+    if (exitCode_ != kExitOk) std::fprintf(stderr, "stack-serve: %s\n", error_.c_str());
+  }
   if (session_)
     for (const std::string& w : session_->unreachedWarnings()) log::warn(w);
   std::fflush(stdout);

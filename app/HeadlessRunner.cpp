@@ -9,6 +9,7 @@
 #include "app/SdlContext.h"
 #include "app/SessionSetup.h"
 #include "app/StartClock.h"
+#include "app/StopSignals.h"
 #include "engine/core/Log.h"
 #include "platform/sdl/SdlDevice.h"
 #include "platform/sdl/SdlRenderBackend.h"
@@ -29,6 +30,7 @@ int runHeadless(const Options& options) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   SdlSystem sdl(SDL_INIT_VIDEO);
+  installStopSignals();
   if (!sdl.ok()) {
     std::fprintf(stderr, "stack-serve: %s\n", sdlError("SDL_Init").c_str());
     return kExitFailed;
@@ -64,7 +66,8 @@ int runHeadless(const Options& options) {
     }
     backend.setFit(session.fit());
     bool lastDrawn = false, firstLogged = false;
-    for (int64_t i = 0; i < frames && exitCode == kExitOk && !session.engine().quitRequested(); ++i) {
+    for (int64_t i = 0; i < frames && exitCode == kExitOk && !stopSignal() &&
+                        !session.engine().quitRequested(); ++i) {
       lastDrawn = (wantsShot && i == frames - 1) || session.mustDraw(dt);
       if (!session.step(dt, lastDrawn, error)) exitCode = kExitFailed;
       if (lastDrawn && backend.framesDrawn() == 1 && !firstLogged) {
@@ -72,8 +75,14 @@ int runHeadless(const Options& options) {
         firstLogged = true;
       }
     }
-    if (exitCode == kExitOk && !session.finish(lastDrawn, error)) exitCode = kExitFailed;
-    if (exitCode != kExitOk) std::fprintf(stderr, "stack-serve: %s\n", error.c_str());
+    if (const int sig = stopSignal(); sig && exitCode == kExitOk) {
+      std::fprintf(stderr, "stack-serve: stopped by %s after %d frames; the end-of-run outputs were not written\n",
+                   signalName(sig), session.frames());
+      exitCode = exitCodeForSignal(sig);
+    } else {
+      if (exitCode == kExitOk && !session.finish(lastDrawn, error)) exitCode = kExitFailed;
+      if (exitCode != kExitOk) std::fprintf(stderr, "stack-serve: %s\n", error.c_str());
+    }
     for (const std::string& w : session.unreachedWarnings()) log::warn(w);
     log::info("ran " + std::to_string(session.frames()) + " frames, drew " + std::to_string(backend.framesDrawn()) +
               ", ended in scene '" + session.engine().scene().name() + "'");

@@ -1,23 +1,20 @@
 #include "app/Options.h"
 
-#include <charconv>
-#include <cmath>
+#include <cfloat>
 #include <cstdio>
 #include <iostream>
 #include <map>
 
 #include <CLI/CLI.hpp>
 
+#include "app/Numbers.h"
+
 namespace ss::app {
 
 namespace {
 
-template <class T>
-bool fullNumber(std::string_view s, T& v) {
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  return ec == std::errc() && end == s.data() + s.size();
-}
+constexpr int64_t kMinSide = 16, kMaxSide = 8192;
+constexpr int64_t kMaxFps = 1000;
 
 }  // namespace
 
@@ -30,18 +27,24 @@ bool parseSetting(StoreSetting::Kind kind, const std::string& text, StoreSetting
   out = {.kind = kind, .key = text.substr(0, eq)};
   const std::string value = text.substr(eq + 1);
   switch (kind) {
-    case StoreSetting::Kind::Int:
-      if (!fullNumber(value, out.i)) {
-        why = "'" + value + "' is not a 32-bit integer (for " + out.key + ")";
+    case StoreSetting::Kind::Int: {
+      auto v = parseWhole(value, INT32_MIN, INT32_MAX);
+      if (!v) {
+        why = "'" + value + "' is not " + wholeRange(INT32_MIN, INT32_MAX) + " (for " + out.key + ")";
         return false;
       }
+      out.i = static_cast<int32_t>(*v);
       break;
-    case StoreSetting::Kind::Float:
-      if (!fullNumber(value, out.f) || !std::isfinite(out.f)) {
-        why = "'" + value + "' is not a number (for " + out.key + ")";
+    }
+    case StoreSetting::Kind::Float: {
+      auto v = parseDecimal(value, -FLT_MAX, FLT_MAX);
+      if (!v) {
+        why = "'" + value + "' is not a finite 32-bit number (for " + out.key + ")";
         return false;
       }
+      out.f = static_cast<float>(*v);
       break;
+    }
     case StoreSetting::Kind::String: out.s = value; break;
   }
   return true;
@@ -50,9 +53,12 @@ bool parseSetting(StoreSetting::Kind kind, const std::string& text, StoreSetting
 bool parseSize(const std::string& text, int& w, int& h) {
   const size_t x = text.find_first_of("xX");
   if (x == std::string::npos) return false;
-  if (!fullNumber(std::string_view(text).substr(0, x), w) || !fullNumber(std::string_view(text).substr(x + 1), h))
-    return false;
-  return w >= 16 && h >= 16 && w <= 8192 && h <= 8192;
+  auto pw = parseWhole(std::string_view(text).substr(0, x), kMinSide, kMaxSide);
+  auto ph = parseWhole(std::string_view(text).substr(x + 1), kMinSide, kMaxSide);
+  if (!pw || !ph) return false;
+  w = static_cast<int>(*pw);
+  h = static_cast<int>(*ph);
+  return true;
 }
 
 ParseResult parseOptions(int argc, const char* const* argv, Options& out) {
@@ -64,9 +70,9 @@ ParseResult parseOptions(int argc, const char* const* argv, Options& out) {
 
   std::string size;
   std::vector<std::string> setInts, setFloats, setStrings;
-  double seconds = 0;
-  int64_t frames = 0;
-  uint64_t seed = 0;
+  // Numbers are taken as text and read by our own strict parser below, so
+  // that every number of the command line (and of the script) is read one way.
+  std::string seconds, frames, seed, fps;
   std::string store, script, dump, shot;
 
   cli.add_flag("--headless", out.headless, "Run without a window (dummy video and audio, software renderer)");
@@ -74,11 +80,9 @@ ParseResult parseOptions(int argc, const char* const* argv, Options& out) {
   auto* storeOpt = cli.add_option("--store", store, "The store file (headless default: a store in memory only)")->type_name("PATH");
   cli.add_option("--scene", out.scene, "Start in this scene, e.g. Game")->type_name("NAME")->capture_default_str();
   auto* scriptOpt = cli.add_option("--script", script, "Input script to play")->type_name("FILE")->check(CLI::ExistingFile);
-  auto* secOpt = cli.add_option("--seconds", seconds, "Run this many seconds of unscaled time, then exit")
-                     ->type_name("S")
-                     ->check(CLI::PositiveNumber);
-  auto* framesOpt =
-      cli.add_option("--frames", frames, "Run this many frames, then exit")->type_name("N")->check(CLI::PositiveNumber);
+  auto* secOpt =
+      cli.add_option("--seconds", seconds, "Run this many seconds of unscaled time, then exit")->type_name("S");
+  auto* framesOpt = cli.add_option("--frames", frames, "Run this many frames, then exit")->type_name("N");
   secOpt->excludes(framesOpt);
   auto* dumpOpt = cli.add_option("--dump", dump, "Write a JSON dump after the last frame")->type_name("FILE");
   auto* shotOpt = cli.add_option("--screenshot", shot, "Write a PNG of the last frame")->type_name("FILE");
@@ -93,10 +97,8 @@ ParseResult parseOptions(int argc, const char* const* argv, Options& out) {
   auto* setStringOpt =
       cli.add_option("--set-string", setStrings, "Store KEY=TEXT before the first frame (repeatable)")
           ->type_name("KEY=TEXT");
-  cli.add_option("--fps", out.fps, "Game frames per second (fixed frame time 1/N)")
-      ->type_name("N")
-      ->check(CLI::Range(1, 1000))
-      ->capture_default_str();
+  auto* fpsOpt = cli.add_option("--fps", fps, "Game frames per second, 1 to 1000 (fixed frame time 1/N; default 60)")
+                     ->type_name("N");
   cli.add_flag("--autoplay", out.autoplay, "Let the game play by itself");
   cli.add_flag("--verbose", out.verbose, "Log more");
   out.fontPath = SS_FONT_PATH;
@@ -121,11 +123,32 @@ ParseResult parseOptions(int argc, const char* const* argv, Options& out) {
     return {ParseResult::Status::Exit, 2};
   }
 
-  if (*seedOpt) out.seed = seed;
+  auto refuse = [&](const CLI::Option* o, const std::string& text, const std::string& wanted) {
+    std::cerr << "stack-serve: " << o->get_name() << ": '" << text << "' is not " << wanted << "\n\n" << cli.help();
+    return ParseResult{ParseResult::Status::Exit, 2};
+  };
+  if (*seedOpt) {
+    auto v = parseUnsigned(seed);
+    if (!v) return refuse(seedOpt, seed, "a whole number from 0 to " + std::to_string(UINT64_MAX));
+    out.seed = *v;
+  }
+  if (*secOpt) {
+    auto v = parseDecimal(seconds, 0, kMaxRunSeconds);
+    if (!v || *v <= 0) return refuse(secOpt, seconds, "a number of seconds above 0, at most " + std::to_string(static_cast<int64_t>(kMaxRunSeconds)));
+    out.seconds = *v;
+  }
+  if (*framesOpt) {
+    auto v = parseWhole(frames, 1, kMaxRunFrames);
+    if (!v) return refuse(framesOpt, frames, wholeRange(1, kMaxRunFrames));
+    out.frames = *v;
+  }
+  if (*fpsOpt) {
+    auto v = parseWhole(fps, 1, kMaxFps);
+    if (!v) return refuse(fpsOpt, fps, wholeRange(1, kMaxFps));
+    out.fps = static_cast<int>(*v);
+  }
   if (*storeOpt) out.storePath = store;
   if (*scriptOpt) out.scriptPath = script;
-  if (*secOpt) out.seconds = seconds;
-  if (*framesOpt) out.frames = frames;
   if (*dumpOpt) out.dumpPath = dump;
   if (*shotOpt) out.screenshotPath = shot;
   if (*recordOpt) out.recordPath = record;

@@ -3,10 +3,11 @@
 #include "app/Script.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <fstream>
 #include <sstream>
+
+#include "app/Numbers.h"
+#include "engine/core/Engine.h"
 
 namespace ss::automation {
 
@@ -33,13 +34,11 @@ std::vector<Token> tokenize(std::string_view line) {
   return out;
 }
 
-std::optional<double> number(std::string_view s) {
-  double v = 0;
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
-  return v;
-}
+// Points are screen pixels or world units; anything beyond this is a typo, and
+// would not even survive the trip to a float.
+constexpr double kMaxCoordinate = 1e6;
+
+std::optional<double> coordinate(std::string_view s) { return app::parseDecimal(s, -kMaxCoordinate, kMaxCoordinate); }
 
 std::string_view trim(std::string_view s) {
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
@@ -80,9 +79,10 @@ std::optional<ScriptCommand> parseLine(std::string_view line, int lineNo, std::s
     err = "'at' needs a time in seconds";
     return std::nullopt;
   }
-  auto t = number(tok[1].text);
-  if (!t || *t < 0) {
-    err = "bad time '" + std::string(tok[1].text) + "' (seconds since the run started, 0 or more)";
+  auto t = app::parseDecimal(tok[1].text, 0, app::kMaxRunSeconds);
+  if (!t) {
+    err = "bad time '" + std::string(tok[1].text) + "' (seconds since the run started, " +
+          app::decimalRange(0, app::kMaxRunSeconds) + ")";
     return std::nullopt;
   }
   if (tok.size() < 3) {
@@ -119,9 +119,10 @@ std::optional<ScriptCommand> parseLine(std::string_view line, int lineNo, std::s
         err = "'" + name + "' needs two numbers: " + name + (cmd.world ? " world X Y" : " X Y (or " + name + " world X Y)");
         return std::nullopt;
       }
-      auto x = number(tok[first].text), y = number(tok[first + 1].text);
+      auto x = coordinate(tok[first].text), y = coordinate(tok[first + 1].text);
       if (!x || !y) {
-        err = "'" + name + "' needs numbers, got '" + rest(first, tok.size()) + "'";
+        err = "'" + name + "' needs numbers (" + app::decimalRange(-kMaxCoordinate, kMaxCoordinate) + "), got '" +
+              rest(first, tok.size()) + "'";
         return std::nullopt;
       }
       cmd.point = {static_cast<float>(*x), static_cast<float>(*y)};
@@ -146,9 +147,10 @@ std::optional<ScriptCommand> parseLine(std::string_view line, int lineNo, std::s
         err = "'hold' needs an object name and a duration: hold NAME SECONDS";
         return std::nullopt;
       }
-      auto s = number(tok.back().text);
+      auto s = app::parseDecimal(tok.back().text, 0, app::kMaxRunSeconds);
       if (!s || *s <= 0) {
-        err = "bad hold duration '" + std::string(tok.back().text) + "' (seconds, more than 0)";
+        err = "bad hold duration '" + std::string(tok.back().text) + "' (seconds, more than 0, at most " +
+              std::to_string(static_cast<int64_t>(app::kMaxRunSeconds)) + ")";
         return std::nullopt;
       }
       cmd.text = rest(3, tok.size() - 1);
@@ -156,9 +158,9 @@ std::optional<ScriptCommand> parseLine(std::string_view line, int lineNo, std::s
       break;
     }
     case Verb::Args::Value: {
-      auto v = nArgs == 1 ? number(tok[3].text) : std::nullopt;
-      if (!v || *v < 0) {
-        err = "'timescale' needs one number, 0 or more";
+      auto v = nArgs == 1 ? app::parseDecimal(tok[3].text, 0, Engine::kMaxTimeScale) : std::nullopt;
+      if (!v) {
+        err = "'timescale' needs one number, " + app::decimalRange(0, Engine::kMaxTimeScale);
         return std::nullopt;
       }
       cmd.value = static_cast<float>(*v);

@@ -11,7 +11,10 @@ namespace ss::app {
 
 class SdlSystem {
  public:
-  explicit SdlSystem(Uint32 flags) : ok_(SDL_Init(flags) == 0) {}
+  // SDL would turn SIGINT and SIGTERM into a quit event that a headless run
+  // never polls, so they would be ignored there; the runners handle them
+  // themselves (StopSignals.h), the same way in both.
+  explicit SdlSystem(Uint32 flags) : ok_((SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"), SDL_Init(flags) == 0)) {}
   ~SdlSystem() { SDL_Quit(); }
   SdlSystem(const SdlSystem&) = delete;
   SdlSystem& operator=(const SdlSystem&) = delete;

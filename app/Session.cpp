@@ -1,5 +1,11 @@
 #include "app/Session.h"
 
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+
+#include <unistd.h>
+
 #include "app/Dump.h"
 
 #include <cstdio>
@@ -17,6 +23,19 @@ namespace ss::app {
 
 namespace {
 
+// Writes under a temporary name in the same folder and renames into place, so
+// a run that ends in the middle (a second signal, a crash, a full disk) never
+// leaves half a file under the name asked for. A path that names something
+// other than a regular file (/dev/stdout) is written directly.
+bool writeWhole(const std::string& path, const std::function<bool(const std::string&)>& write) {
+  std::error_code ec;
+  const auto type = std::filesystem::status(path, ec).type();
+  if (type != std::filesystem::file_type::regular && type != std::filesystem::file_type::not_found) return write(path);
+  const std::string partial = path + ".partial-" + std::to_string(getpid());
+  if (write(partial) && std::rename(partial.c_str(), path.c_str()) == 0) return true;
+  std::remove(partial.c_str());
+  return false;
+}
 
 void writeSetting(PrefsStore& store, const StoreSetting& s) {
   switch (s.kind) {
@@ -156,7 +175,8 @@ std::vector<std::string> Session::unreachedWarnings() const {
 }
 
 bool Session::writeDump(const std::string& path, std::string& error) {
-  if (!automation::writeJson(automation::buildDump(engine_), path)) {
+  const nlohmann::json dump = automation::buildDump(engine_);
+  if (!writeWhole(path, [&](const std::string& p) { return automation::writeJson(dump, p); })) {
     error = "cannot write the dump '" + path + "'";
     return false;
   }
@@ -164,7 +184,7 @@ bool Session::writeDump(const std::string& path, std::string& error) {
 }
 
 bool Session::writeScreenshot(const std::string& path, std::string& error) {
-  if (!render_ || !render_->saveScreenshot(path)) {
+  if (!render_ || !writeWhole(path, [&](const std::string& p) { return render_->saveScreenshot(p); })) {
     error = "cannot write the screenshot '" + path + "'";
     return false;
   }

@@ -1,6 +1,9 @@
 #include "app/SessionSetup.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "app/Numbers.h"
 
 namespace ss::app {
 
@@ -31,7 +34,11 @@ bool makeSessionConfig(const Options& options, const SessionDefaults& defaults, 
 int64_t runFrames(const Options& options, const SessionConfig& config, double dt, bool untilClosedByDefault) {
   if (options.frames) return *options.frames;
   // A hair under, so 1.5 s at 60 fps is 90 frames, not 91.
-  auto framesFor = [dt](double seconds) { return std::max<int64_t>(1, static_cast<int64_t>(std::ceil(seconds / dt - 1e-6))); };
+  // Seconds and script times are bounded when they are read, so this stays far
+  // inside int64; the cap keeps the engine's frame counter from ever wrapping.
+  auto framesFor = [dt](double seconds) {
+    return std::clamp<int64_t>(static_cast<int64_t>(std::ceil(seconds / dt - 1e-6)), 1, kMaxRunFrames);
+  };
   if (options.seconds) return framesFor(*options.seconds);
   if (config.script) return framesFor(config.script->endTime() + 1.0);
   return untilClosedByDefault ? 0 : framesFor(1.0);

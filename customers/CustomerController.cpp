@@ -14,6 +14,7 @@
 #include "kit/Nearest.h"
 #include "kitchen/PlateController.h"
 #include "kitchen/ProductManager.h"
+#include "state/StoreKeys.h"
 #include "kitchen/ProductMover.h"
 #include "platform/tournament/TournamentService.h"
 #include "presentation/Audio.h"
@@ -137,8 +138,9 @@ void CustomerController::Init() {
   // Draw 2: the product, unless the template fixes one.
   if (customerNeeds == 0) {
     if (store.getString("gameMode") == "CAREER") {
-      const int k = drawInt(0, store.getInt("availableProducts", 0));
-      customerNeeds = store.getInt("careerProduct_" + std::to_string(k), 0) - 1;
+      const int k = drawInt(0, keys::readCount(store, keys::kAvailableProducts, log::warn));
+      // Product numbers are 1-based; one below 0 (a damaged store) would overflow here.
+      customerNeeds = keys::readCount(store, keys::careerProduct(k), log::warn) - 1;
     } else {
       customerNeeds = drawInt(0, static_cast<int>(availableProducts.size()));
     }

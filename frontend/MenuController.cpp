@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "frontend/ModalCard.h"
 #include "frontend/UIController.h"
@@ -30,7 +31,8 @@ constexpr MenuEntry kEntries[] = {
 void MenuController::awake() {
   Time::setTimeScale(1);
   PrefsStore& store = Engine::get().store();
-  if (UiText* coins = playerCoinsUI.get()) coins->text = std::to_string(store.getInt(keys::kPlayerMoney));
+  if (UiText* coins = playerCoinsUI.get())
+    coins->text = std::to_string(keys::readCount(store, keys::kPlayerMoney, log::warn));
   if (VoMusicPlayer* music = VoMusicPlayer::instance.get()) music->UnMuteMainMusic();
   if (GameObject* tut = TutorialButton.get()) {
     tut->setActive(store.getInt(keys::kTrainingCompleted, 0) != 0);

@@ -333,11 +333,11 @@ Task MainGameController::checkGameWinState() {
   // money is there, and the match must not be left without an outcome.
   if (career && match().money >= match().goal) {
     saveCareerProgress();
-    keys::addInt(store, keys::kPlayerMoney, store.getInt(keys::kCareerPrize));
+    keys::creditCoins(store, keys::readCount(store, keys::kCareerPrize, log::warn), log::warn);
     endMatch();
     setActive(endGamePlane, true);
     playNormalSfx(winSfx);
-    keys::recordLevelTime(store, store.getInt(keys::kCareerLevelId), Time::timeSinceLevelLoad());
+    keys::recordLevelTime(store, keys::readCount(store, keys::kCareerLevelId, log::warn), Time::timeSinceLevelLoad());
     co_return;
   }
   if (match().mode == keys::kModeFreeplay && match().money >= match().goal) {
@@ -350,7 +350,7 @@ Task MainGameController::checkGameWinState() {
     endMatch();
     // A penalty taken earlier in this frame may have left the money below 0
     // until the floor at the end of the frame: it must not take coins away.
-    keys::addInt(store, keys::kPlayerMoney, match().money > 0 ? match().money : 0);
+    keys::creditCoins(store, match().money, log::warn);
     setText(timeText, "00:00");
     co_await waitSeconds(0.5);
     tournamentEnding();
@@ -415,8 +415,8 @@ void MainGameController::tutorialEnding() {
 
 void MainGameController::saveCareerProgress() {
   PrefsStore& store = Engine::get().store();
-  const int level = store.getInt(keys::kCareerLevelId);
-  const int advance = store.getInt(keys::kUserLevelAdvance);
+  const int level = keys::readCount(store, keys::kCareerLevelId, log::warn);
+  const int advance = keys::readCount(store, keys::kUserLevelAdvance, log::warn);
   if (advance < level) store.setInt(keys::kUserLevelAdvance, advance + 1);
 }
 

@@ -15,6 +15,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # the recorded-dump comparison and the include-layer check
   python3
+  # the fuzz targets (clang's libFuzzer and its sanitizer runtimes)
+  clang libclang-rt-14-dev
   # window tests: a virtual display, synthetic clicks and keys, image tools
   xvfb xdotool imagemagick
   # the tournament server and its tests: PostgreSQL, Redis, their client

@@ -45,6 +45,24 @@ inline std::string levelTime(int n) { return numbered(kLevelTimePrefix, n); }
 // A stored boolean is true only when it equals 1.
 inline bool flag(const PrefsStore& store, std::string_view key) { return store.getInt(key, 0) == 1; }
 
+// Where a value found outside its domain is reported (the game passes its
+// debug log's warning, e.g. log::warn).
+using Report = void (*)(std::string_view line);
+
+// Reads an int key whose value feeds coins, times or counts. A value outside
+// [lo, hi] (a damaged or hand-edited store) is read as the nearest end of the
+// range, with one line to report naming the key; the stored value is left as it is.
+int32_t readInRange(const PrefsStore& store, std::string_view key, int32_t lo, int32_t hi, Report report,
+                    int32_t def = 0);
+// Coins, prizes, level numbers and counts: 0 or more.
+inline int32_t readCount(const PrefsStore& store, std::string_view key, Report report) {
+  return readInRange(store, key, 0, INT32_MAX, report);
+}
+
+// Credits coins to "PlayerMoney": a balance stored below 0 counts as 0, a
+// negative amount adds nothing, and the sum stops at the top of the range.
+void creditCoins(PrefsStore& store, int64_t amount, Report report);
+
 // Adds to an int key without ever wrapping around.
 inline void addInt(PrefsStore& store, std::string_view key, int amount) {
   long long v = static_cast<long long>(store.getInt(key, 0)) + amount;

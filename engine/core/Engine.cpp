@@ -76,6 +76,17 @@ PrefsStore& Engine::store() {
 
 void Engine::registerScene(const std::string& name, SceneBuilder builder) { builders_[name] = std::move(builder); }
 
+void Engine::setTimeScale(float s) {
+  if (!(s <= kMaxTimeScale)) {  // also catches NaN
+    char line[128];
+    std::snprintf(line, sizeof line, "engine: refused time scale %g (0 to %g); keeping %g", static_cast<double>(s),
+                  static_cast<double>(kMaxTimeScale), static_cast<double>(timeScale_));
+    log::warn(line);
+    return;
+  }
+  timeScale_ = s < 0 ? 0 : s;
+}
+
 float Engine::timeSinceLevelLoad() const { return static_cast<float>(time_ - scene_->loadTime()); }
 
 void Engine::loadScene(const std::string& name) { pendingScene_ = name; }

@@ -72,6 +72,9 @@ class Engine {
   // delays kept in float fields are off by a few millionths of a second, which
   // would otherwise push a wait that ends on a frame into the next one.
   static constexpr double kTimeTolerance = 1e-5;
+  // The fastest the game clock may run: a hundred times real time already
+  // makes a match a blur, and beyond it lie infinities that end it at once.
+  static constexpr float kMaxTimeScale = 100;
 
   Engine();
   ~Engine();
@@ -102,7 +105,9 @@ class Engine {
   float deltaTime() const { return static_cast<float>(dt_); }
   float unscaledDeltaTime() const { return static_cast<float>(unscaledDt_); }
   float timeScale() const { return timeScale_; }
-  void setTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
+  // Negative scales stop the clock (0). A scale that is not a number, infinite
+  // or above kMaxTimeScale is refused with a log line and the clock keeps its scale.
+  void setTimeScale(float s);
   float timeSinceLevelLoad() const;
   int frameCount() const { return frameCount_; }
   int targetFrameRate() const { return targetFrameRate_; }

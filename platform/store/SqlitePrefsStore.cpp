@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -102,12 +103,16 @@ std::optional<Failure> checkIntegrity(sqlite3* db) {
     return std::nullopt;
 }
 
-std::optional<Failure> ensureSchema(sqlite3* db) {
+// fresh (if given) is set when the file holds nothing yet; the schema is then
+// made, unless the caller only reads (fresh non-null).
+std::optional<Failure> ensureSchema(sqlite3* db, bool* fresh = nullptr) {
     sqlite3_int64 objects = 0, appId = 0, version = 0;
     if (auto f = queryInt(db, "SELECT count(*) FROM sqlite_schema", objects)) return f;
     if (auto f = queryInt(db, "PRAGMA application_id", appId)) return f;
     if (auto f = queryInt(db, "PRAGMA user_version", version)) return f;
 
+    if (fresh) *fresh = objects == 0 && appId == 0 && version == 0;
+    if (fresh && *fresh) return std::nullopt;
     if (objects == 0 && appId == 0 && version == 0) {
         int rc = sqlite3_exec(db, kCreateSchema, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) {
@@ -189,7 +194,53 @@ std::optional<Failure> tryOpen(const std::string& path, Opened& out) {
     return std::nullopt;
 }
 
+// "file:" URI of a path, for SQLite's URI parameters.
+std::string fileUri(const std::string& path, const char* params) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        if (c == '%' || c == '?' || c == '#' || c <= ' ' || c >= 0x7f) {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 15];
+        } else {
+            uri += static_cast<char>(c);
+        }
+    }
+    return uri + "?" + params;
+}
+
+// Reads the whole store without writing to the file or next to it. A store in
+// WAL mode on a read-only file system, closed cleanly, has no shared-memory
+// file and none can be made; it is then read as immutable, which is what it is.
+std::optional<Failure> readSnapshot(const std::string& path, MemoryPrefsStore& out) {
+    std::optional<Failure> failure;
+    for (const char* params : {"mode=ro", "mode=ro&immutable=1"}) {
+        sqlite3* raw = nullptr;
+        int rc = sqlite3_open_v2(fileUri(path, params).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        sqlite::Db db(raw);
+        if (rc != SQLITE_OK) {
+            failure = sqlFailure(db.get(), rc);
+            continue;
+        }
+        sqlite3_extended_result_codes(db.get(), 1);
+        sqlite3_busy_timeout(db.get(), 2000);
+        MemoryPrefsStore mirror;
+        bool fresh = false;
+        failure = checkIntegrity(db.get());
+        if (!failure) failure = ensureSchema(db.get(), &fresh);
+        if (!failure && !fresh) failure = load(db.get(), mirror);
+        if (!failure) {
+            out = std::move(mirror);
+            return std::nullopt;
+        }
+        if (failure->damaged) return failure;
+    }
+    return failure;
+}
+
 constexpr const char* kMemoryOnly = "; using an in-memory store, nothing will be saved this session";
+constexpr const char* kNotKept = ": playing with the saved data; changes will not be kept this session";
 
 } // namespace
 
@@ -204,8 +255,34 @@ std::unique_ptr<PrefsStore> SqlitePrefsStore::open(const std::string& path, Log 
         return std::make_unique<MemoryPrefsStore>();
     }
 
+    // Plays with what the file holds, in memory, when this process cannot write it.
+    auto snapshot = [&](const std::string& reason) -> std::unique_ptr<PrefsStore> {
+        auto store = std::make_unique<MemoryPrefsStore>();
+        if (std::optional<Failure> f = readSnapshot(path, *store)) {
+            say("prefs store: " + path + " " + reason + " and cannot be read (" + f->why + ")" + kMemoryOnly);
+            return std::make_unique<MemoryPrefsStore>();
+        }
+        say("prefs store: " + path + " " + reason + kNotKept);
+        return store;
+    };
+    auto fileExists = [&] {
+        std::error_code ec;
+        return std::filesystem::exists(path, ec);
+    };
+
+    storefiles::StoreLock lock = storefiles::StoreLock::acquire(path);
+    if (lock.state() == storefiles::StoreLock::State::Busy)
+        return snapshot("is in use by another running copy of the game");
+    if (lock.state() == storefiles::StoreLock::State::Unavailable) {
+        if (fileExists()) return snapshot("cannot be written (" + lock.why() + ")");
+        say("prefs store: cannot use " + path + " (" + lock.why() + ")" + kMemoryOnly);
+        return std::make_unique<MemoryPrefsStore>();
+    }
+
     Opened opened;
     std::optional<Failure> failure = tryOpen(path, opened);
+    // Healthy but out of reach for writing (a read-only file or file system).
+    if (failure && !failure->damaged && fileExists()) return snapshot("cannot be written (" + failure->why + ")");
     std::string moved;
     if (failure && failure->damaged) {
         std::optional<std::string> dest = storefiles::moveAside(path, error);
@@ -224,14 +301,14 @@ std::unique_ptr<PrefsStore> SqlitePrefsStore::open(const std::string& path, Log 
     }
     if (!moved.empty()) say(moved + " and started a fresh empty store");
 
-    return std::unique_ptr<PrefsStore>(new SqlitePrefsStore(path, std::move(log), std::move(opened.db),
+    return std::unique_ptr<PrefsStore>(new SqlitePrefsStore(path, std::move(log), std::move(lock), std::move(opened.db),
                                                             std::move(opened.upsert), std::move(opened.mirror)));
 }
 
-SqlitePrefsStore::SqlitePrefsStore(std::string path, Log log, sqlite::Db db, sqlite::Stmt upsert,
-                                   MemoryPrefsStore mirror)
-    : path_(std::move(path)), log_(std::move(log)), db_(std::move(db)), upsert_(std::move(upsert)),
-      mirror_(std::move(mirror)) {}
+SqlitePrefsStore::SqlitePrefsStore(std::string path, Log log, storefiles::StoreLock lock, sqlite::Db db,
+                                   sqlite::Stmt upsert, MemoryPrefsStore mirror)
+    : path_(std::move(path)), log_(std::move(log)), lock_(std::move(lock)), db_(std::move(db)),
+      upsert_(std::move(upsert)), mirror_(std::move(mirror)) {}
 
 bool SqlitePrefsStore::hasKey(std::string_view key) const { return mirror_.hasKey(key); }
 int32_t SqlitePrefsStore::getInt(std::string_view key, int32_t def) const { return mirror_.getInt(key, def); }

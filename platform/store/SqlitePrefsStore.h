@@ -1,9 +1,13 @@
 // PrefsStore kept in an SQLite file. Reads come from an in-memory mirror loaded
 // at open; every write goes straight through to disk before the call returns.
+// One running copy of the game writes the store at a time; another copy, or a
+// store that cannot be written (a read-only file system), plays with the saved
+// data in memory and says once that its changes will not be kept.
 #pragma once
 
 #include "engine/core/MemoryPrefsStore.h"
 #include "platform/store/SqliteHandles.h"
+#include "platform/store/StoreFiles.h"
 #include "engine/core/PrefsStore.h"
 
 #include <functional>
@@ -18,8 +22,10 @@ public:
     using Log = std::function<void(std::string_view)>;
 
     // Never fails: a damaged file is moved to "<path>.corrupt-<N>" and replaced by a
-    // fresh store; if no file can be used at all, the result is a MemoryPrefsStore.
-    // Each such event is reported as one line to log (which may be empty).
+    // fresh store. A file this process cannot write (read-only, or held by another
+    // running copy of the game) is read into a MemoryPrefsStore; if no file can be
+    // used at all, the result is an empty MemoryPrefsStore. Each such event is
+    // reported as one line to log (which may be empty).
     static std::unique_ptr<PrefsStore> open(const std::string& path, Log log);
 
     SqlitePrefsStore(const SqlitePrefsStore&) = delete;
@@ -36,13 +42,15 @@ public:
     std::vector<Entry> entries() const override;
 
 private:
-    SqlitePrefsStore(std::string path, Log log, sqlite::Db db, sqlite::Stmt upsert, MemoryPrefsStore mirror);
+    SqlitePrefsStore(std::string path, Log log, storefiles::StoreLock lock, sqlite::Db db, sqlite::Stmt upsert,
+                     MemoryPrefsStore mirror);
 
     void store(std::string_view key, MemoryPrefsStore::Value v);
     void report(const std::string& line) const;
 
     std::string path_;
     Log log_;
+    storefiles::StoreLock lock_; // released after the connection closes
     sqlite::Db db_; // declared before upsert_ so the statement is finalized first
     sqlite::Stmt upsert_;
     MemoryPrefsStore mirror_;

@@ -7,8 +7,11 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace ss::storefiles {
 namespace {
@@ -31,6 +34,45 @@ int renameNoReplace(const std::string& from, const std::string& to) {
 }
 
 } // namespace
+
+StoreLock StoreLock::acquire(const std::string& storePath) {
+    StoreLock lock;
+    const std::string lockPath = storePath + ".lock";
+    // Not inherited by anything the game starts (a browser for a web link).
+    int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) fd = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC); // flock needs no write access
+    if (fd < 0) {
+        lock.why_ = "cannot make " + lockPath + ": " + std::strerror(errno);
+        return lock;
+    }
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        lock.fd_ = fd;
+        lock.state_ = State::Held;
+        return lock;
+    }
+    const int err = errno;
+    ::close(fd);
+    lock.state_ = err == EWOULDBLOCK ? State::Busy : State::Unsupported;
+    lock.why_ = std::strerror(err);
+    return lock;
+}
+
+StoreLock::StoreLock(StoreLock&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), state_(other.state_), why_(std::move(other.why_)) {}
+
+StoreLock& StoreLock::operator=(StoreLock&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = std::exchange(other.fd_, -1);
+        state_ = other.state_;
+        why_ = std::move(other.why_);
+    }
+    return *this;
+}
+
+StoreLock::~StoreLock() {
+    if (fd_ >= 0) ::close(fd_);
+}
 
 bool makeParentFolder(const std::string& path, std::string& error) {
     std::filesystem::path parent = std::filesystem::path(path).parent_path();

@@ -1,11 +1,43 @@
-// File-system chores around the store file: making its folder and moving a
-// damaged file out of the way without ever replacing an earlier one.
+// File-system chores around the store file: making its folder, moving a
+// damaged file out of the way without ever replacing an earlier one, and the
+// lock that lets one running copy of the game at a time write the store.
 #pragma once
 
 #include <optional>
 #include <string>
 
 namespace ss::storefiles {
+
+// An exclusive lock on "<store path>.lock", held while the store is open and
+// released by the system when the process ends in any way (SIGKILL too). The
+// store file itself is never locked this way: SQLite's own locks live on it,
+// and a file moved aside must not carry the lock away with it.
+class StoreLock {
+public:
+    enum class State {
+        Held,         // this process may write the store
+        Busy,         // another process holds it
+        Unavailable,  // no lock file can be made here (a read-only folder, say)
+        Unsupported,  // the file system has no locks; the store is used without one
+    };
+
+    static StoreLock acquire(const std::string& storePath);
+
+    StoreLock() = default;
+    StoreLock(StoreLock&& other) noexcept;
+    StoreLock& operator=(StoreLock&& other) noexcept;
+    StoreLock(const StoreLock&) = delete;
+    StoreLock& operator=(const StoreLock&) = delete;
+    ~StoreLock();
+
+    State state() const { return state_; }
+    const std::string& why() const { return why_; }
+
+private:
+    int fd_ = -1;
+    State state_ = State::Unavailable;
+    std::string why_;
+};
 
 // Creates the folder that will hold path. On failure returns false and sets error.
 bool makeParentFolder(const std::string& path, std::string& error);

@@ -2,7 +2,8 @@
 # The desktop game in a real window on a virtual X display: it opens, follows
 # a resize, takes a click (Free Play), Escape pauses the match and a second one
 # leaves it, a third asks before quitting and the card's Quit ends the run with
-# exit code 0, writing its dump and screenshot on the way out. Skipped (77) without xvfb-run or xdotool.
+# exit code 0, writing its dump and screenshot on the way out; SIGTERM ends it
+# promptly with 143 and without end-of-run outputs. Skipped (77) without xvfb-run or xdotool.
 # Usage: DesktopWindow.sh <stack-serve> <scratch folder> [scene expected after the click]
 set -euo pipefail
 exe=$1 work=$2 expect_scene=${3:-}
@@ -61,4 +62,23 @@ frame=$(grep -m1 '"frame"' "$work/window.json" | tr -dc '0-9')
 if [ -n "$expect_scene" ]; then
   grep -q "\"scene\": \"$expect_scene\"" "$work/window.json" || { echo "the click did not lead to $expect_scene"; exit 1; }
 fi
-echo "window test passed (frame $frame)"
+
+cat >"$work/term.sh" <<'TERM'
+set -u
+exe=$1 work=$2
+"$exe" --store "$work/prefs.sqlite" --seconds 60 --size 540x960 --dump "$work/term.json" &
+pid=$!
+timeout 120 xdotool search --sync --onlyvisible --name "Stack & Serve" >/dev/null || { echo "no window"; kill -9 $pid; exit 1; }
+kill -TERM $pid
+for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+if kill -0 $pid 2>/dev/null; then echo "still running 10 s after SIGTERM"; kill -9 $pid; exit 1; fi
+wait $pid
+TERM
+set +e
+timeout 180 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/term.sh" "$exe" "$work" >"$work/term-log.txt" 2>&1
+rc=$?
+set -e
+cat "$work/term-log.txt"
+[ "$rc" -eq 143 ] || { echo "after SIGTERM stack-serve exited with $rc, expected 143"; exit 1; }
+[ ! -e "$work/term.json" ] || { echo "a run stopped by SIGTERM wrote its end-of-run dump"; exit 1; }
+echo "window test passed (frame $frame; SIGTERM ends the window game)"

@@ -2,6 +2,7 @@
 // their command-line order, and bad input asks for exit code 2.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "app/Options.h"
@@ -89,17 +90,64 @@ TEST(Options, BadInputAsksForExitCodeTwo) {
       {"--set-string", "NoEquals"},
       {"--script", "/nonexistent/script.txt"},
       {"--fps", "0"},
+      // Numbers are read one way, strictly, with ranges: never wrapped, rounded to
+      // infinity, read as hex, or turned into a silent one-frame or endless run.
+      {"--seconds", "1e18"},
+      {"--seconds", "1e308"},
+      {"--seconds", "nan"},
+      {"--seconds", "inf"},
+      {"--seconds", "-1"},
+      {"--seconds", "0"},
+      {"--frames", "99999999999999999999"},
+      {"--frames", "9223372036854775808"},
+      {"--frames", "1000000001"},
+      {"--frames", "0x10"},
+      {"--frames", " 16"},
+      {"--frames", "+-16"},
+      {"--frames", "16.0"},
+      {"--seed", "0x10"},
+      {"--seed", "-1"},
+      {"--seed", "18446744073709551616"},
+      {"--fps", "0x10"},
+      {"--fps", "1001"},
+      {"--size", "0x10x100"},
+      {"--size", "1080x99999999999999999999"},
+      {"--set-int", "Key=0x10"},
+      {"--set-float", "Key=1e39"},
+      {"--set-float", "Key=nan"},
+      {"--set-float", "Key=0x1p3"},
   };
   for (const auto& args : bad) {
     Options o;
     ParseResult r = parse(args, o);
-    EXPECT_EQ(r.status, ParseResult::Status::Exit) << args[0];
-    EXPECT_EQ(r.exitCode, 2) << args[0];
+    const std::string given = args.size() > 1 ? std::string(args[0]) + " " + args[1] : args[0];
+    EXPECT_EQ(r.status, ParseResult::Status::Exit) << given;
+    EXPECT_EQ(r.exitCode, 2) << given;
   }
   Options o;
   ParseResult help = parse({"--help"}, o);
   EXPECT_EQ(help.status, ParseResult::Status::Exit);
   EXPECT_EQ(help.exitCode, 0);
+}
+
+TEST(Options, NumbersAtTheEdgesOfTheirRanges) {
+  Options o;
+  ASSERT_EQ(parse({"--seconds", "1e6", "--seed", "18446744073709551615", "--fps", "1000", "--set-int", "A=-2147483648",
+                   "--set-int", "B=2147483647", "--set-float", "C=-.5e1", "--size", "16x8192"},
+                  o)
+                .status,
+            ParseResult::Status::Run);
+  EXPECT_EQ(o.seconds, 1e6);
+  EXPECT_EQ(o.seed, UINT64_MAX);
+  EXPECT_EQ(o.fps, 1000);
+  EXPECT_EQ(o.settings[0].i, INT32_MIN);
+  EXPECT_EQ(o.settings[1].i, INT32_MAX);
+  EXPECT_EQ(o.settings[2].f, -5.f);
+  EXPECT_EQ(o.width, 16);
+  EXPECT_EQ(o.height, 8192);
+  Options f;
+  ASSERT_EQ(parse({"--frames", "1000000000"}, f).status, ParseResult::Status::Run);
+  EXPECT_EQ(f.frames, 1'000'000'000);
 }
 
 }  // namespace

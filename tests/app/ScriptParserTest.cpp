@@ -136,6 +136,17 @@ TEST(ScriptParser, EachBadLineIsReportedWithItsNumber) {
       {"at 1 timescale\n", 1, "timescale"},
       {"at 1 timescale -2\n", 1, "timescale"},
       {"at 1 timescale 1 2\n", 1, "timescale"},
+      // Finite as a double but infinite as a float, or plainly absurd.
+      {"at 0 up\nat 1 up\nat 1 timescale 1e308\n", 3, "'timescale' needs one number, a number from 0 to 100"},
+      {"at 1 timescale 101\n", 1, "timescale"},
+      {"at 1 timescale inf\n", 1, "timescale"},
+      {"at 1 timescale 0x10\n", 1, "timescale"},
+      {"at 1e308 up\n", 1, "bad time '1e308'"},
+      {"at 1000001 up\n", 1, "bad time '1000001'"},
+      {"at 0x10 up\n", 1, "bad time '0x10'"},
+      {"at 1 down 1e308 5\n", 1, "needs numbers"},
+      {"at 1 move world 3 -1e39\n", 1, "needs numbers"},
+      {"at 1 hold Bin 1e308\n", 1, "bad hold duration '1e308'"},
   };
   for (const Case& c : cases) {
     ScriptError err;

@@ -1,8 +1,10 @@
 // Timed sequences: the first pass inside the start call, their place in the
 // frame, waits in scaled game time, pauses, and sequences ending while others
 // are due in the same frame.
+#include <limits>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
@@ -249,6 +251,30 @@ TEST_F(SequenceTest, EndingOrStoppingOneSequenceKeepsTheOthersDueInTheSameFrame)
   engine.stopSequence(h.a);
   frame();
   EXPECT_EQ(take(), (Log{"D@5"}));
+}
+
+// A time scale from a script, a saved pause or a bad sum must never make the
+// clock infinite: the match would end at once and every time would read NaN.
+TEST_F(SequenceTest, AnAbsurdTimeScaleIsRefusedAndTheClockKeepsItsScale) {
+  std::vector<std::string> warnings;
+  ss::log::setSink([&](ss::log::Level level, std::string_view line) {
+    if (level == ss::log::Level::Warn) warnings.emplace_back(line);
+  });
+  load([](Scene& s) { s.create("P"); });
+  engine.setTimeScale(2);
+  for (float bad : {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN(), 1e30f,
+                    Engine::kMaxTimeScale * 1.01f}) {
+    engine.setTimeScale(bad);
+    EXPECT_EQ(engine.timeScale(), 2.f) << bad;
+  }
+  EXPECT_EQ(warnings.size(), 4u);
+  frames(3);
+  EXPECT_NEAR(engine.time(), 0.6, 1e-9);
+  engine.setTimeScale(Engine::kMaxTimeScale);
+  EXPECT_EQ(engine.timeScale(), Engine::kMaxTimeScale);
+  engine.setTimeScale(-std::numeric_limits<float>::infinity());
+  EXPECT_EQ(engine.timeScale(), 0.f) << "a negative scale stops the clock, as before";
+  ss::log::setSink({});
 }
 
 }  // namespace

@@ -100,4 +100,64 @@ TEST_F(MatchTest, OddStoredFlagsAndCountsAreReadAsTheirDomainSays) {
   EXPECT_EQ(s.getInt("PlayerMoney"), 2147483647);
 }
 
+// Numbers that feed coins are checked against their domain when they are read:
+// a negative prize or balance must never take coins away or leave them below 0.
+TEST_F(MatchTest, CoinsNeverGoNegativeWhateverTheStoreHolds) {
+  struct Case {
+    const char* what;
+    bool career;
+    int prize, moneyBefore, levelId;
+    int moneyAfter;
+    const char* loggedKey;
+  };
+  const Case cases[] = {
+      {"lowest prize", true, INT32_MIN, 5, 2, 5, "\"careerPrize\" holds -2147483648"},
+      {"negative prize", true, -150, 0, 2, 0, "\"careerPrize\""},
+      {"negative balance, career", true, 150, -100, 2, 150, "\"PlayerMoney\" holds -100"},
+      {"negative level number", true, 150, 5, -3, 155, "\"careerLevelID\""},
+      {"lowest balance, tournament", false, 0, INT32_MIN, 0, 300, "\"PlayerMoney\""},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    logLines.clear();
+    harness(34);
+    MemoryPrefsStore& s = h().store();
+    if (k.career) {
+      s.setString("gameMode", "CAREER");
+      s.setInt("careerLevelID", k.levelId);
+      s.setInt("careerPrize", k.prize);
+      s.setInt("careerGoalBallance", 300);
+      s.setInt("careerAvailableTime", 90);
+    } else {
+      match().timeLimit = 5;
+    }
+    s.setInt("PlayerMoney", k.moneyBefore);
+    h().load("Game");
+    h().seconds(5);
+    match().money = 300;
+    runToEnd(10);
+    EXPECT_EQ(s.getInt("PlayerMoney"), k.moneyAfter);
+    EXPECT_TRUE(logged(k.loggedKey)) << k.loggedKey;
+    for (const auto& e : s.entries()) EXPECT_FALSE(e.key.starts_with("Level--")) << e.key;
+  }
+}
+
+// Found by the soak: the lowest int as a career product number overflowed when
+// it was turned into a product index.
+TEST_F(MatchTest, ACareerProductNumberAtTheBottomOfTheRangeServesAProduct) {
+  harness(35);
+  MemoryPrefsStore& s = h().store();
+  s.setString("gameMode", "CAREER");
+  s.setInt("careerGoalBallance", 3000);
+  s.setInt("careerAvailableTime", 90);
+  s.setInt("availableProducts", 1);
+  s.setInt("careerProduct_0", INT32_MIN);
+  h().load("Game");
+  h().seconds(6);
+  const auto customers = h().scene().findAllWithTag("customer");
+  ASSERT_FALSE(customers.empty());
+  EXPECT_EQ(customers.front()->getComponent<CustomerController>()->customerNeeds, 0);
+  EXPECT_TRUE(logged("\"careerProduct_0\" holds -2147483648"));
+}
+
 }  // namespace ss::test

@@ -51,6 +51,7 @@ TEST_P(PrefsStoreContract, EachKeyHoldsOneKindAndOtherKindsReadAsDefault) {
         {"float replaced by int", [](PrefsStore& s) { s.setFloat("k", 3.f); s.setInt("k", 4); }, 4, 2.5f, "def"},
         {"same kind overwritten", [](PrefsStore& s) { s.setInt("k", 1); s.setInt("k", 2); }, 2, 2.5f, "def"},
     };
+    store.reset(); // one open store per file at a time: a second one would only read
     for (const KindCase& c : cases) {
         SCOPED_TRACE(c.what);
         std::unique_ptr<PrefsStore> s = GetParam().make(dir, log);

@@ -180,6 +180,80 @@ TEST(SqlitePrefsStore, ReadOnlyFolderFallsBackToMemory) {
     }
 }
 
+// A store the game cannot write (a read-only file system, or files it may only
+// read) is still the player's: its coins and progress are played with, and one
+// line says that changes will not be kept.
+TEST(SqlitePrefsStore, ReadOnlyStoreIsPlayedWithItsSavedData) {
+    const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const auto readOnlyFolder = readOnly | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    struct Case {
+        const char* name;
+        bool folderReadOnly; // then not even SQLite's side files can be made, as on a read-only file system
+    };
+    for (const Case& c : {Case{"read-only file", false}, Case{"read-only folder and file", true}}) {
+        SCOPED_TRACE(c.name);
+        testing::TempDir dir;
+        const fs::path folder = dir.path() / "store";
+        fs::create_directory(folder);
+        const std::string path = (folder / "prefs.sqlite").string();
+        {
+            auto store = SqlitePrefsStore::open(path, {});
+            store->setInt("PlayerMoney", 55);
+            store->setString("gameMode", "CAREER");
+        }
+        fs::permissions(dir.path(), readOnlyFolder | fs::perms::owner_write);
+        fs::permissions(path, readOnly);
+        fs::permissions(folder, c.folderReadOnly ? readOnlyFolder : fs::perms::all);
+        const std::string before = testing::readBytes(path);
+
+        std::optional<std::string> run = runUnprivileged([&] {
+            testing::LogCapture log;
+            auto store = SqlitePrefsStore::open(path, log.sink());
+            std::string out = testing::isMemoryStore(store) ? "memory" : "sqlite";
+            out += " " + std::to_string(store->getInt("PlayerMoney")) + " " + store->getString("gameMode");
+            store->setInt("PlayerMoney", 60);
+            out += " " + std::to_string(store->getInt("PlayerMoney"));
+            for (const std::string& line : log.lines) out += "\n" + line;
+            return out;
+        });
+        if (!run) GTEST_SKIP() << "running as root and cannot switch to an unprivileged user";
+        const std::string& got = *run;
+        EXPECT_EQ(got.rfind("memory 55 CAREER 60\nprefs store: " + path + " cannot be written (", 0), 0u) << got;
+        EXPECT_NE(got.find("playing with the saved data; changes will not be kept"), std::string::npos) << got;
+        EXPECT_EQ(std::count(got.begin(), got.end(), '\n'), 1) << got;
+        EXPECT_TRUE(testing::readBytes(path) == before) << "the read-only file was changed";
+        fs::permissions(folder, fs::perms::all);
+    }
+}
+
+// Two stores on one file would each keep their own copy and overwrite the
+// other's changes: the second one reads, plays in memory and says so.
+TEST(SqlitePrefsStore, ASecondStoreOnTheSameFileOnlyReadsIt) {
+    testing::TempDir dir;
+    const std::string path = dir.file("prefs.sqlite");
+    testing::LogCapture log;
+    auto first = SqlitePrefsStore::open(path, log.sink());
+    first->setInt("PlayerMoney", 40);
+
+    auto second = SqlitePrefsStore::open(path, log.sink());
+    ASSERT_TRUE(testing::isMemoryStore(second));
+    EXPECT_EQ(second->getInt("PlayerMoney"), 40);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0], "prefs store: " + path +
+                                " is in use by another running copy of the game: playing with the saved data; "
+                                "changes will not be kept this session");
+    second->setInt("PlayerMoney", 1000);
+    first->setInt("PlayerMoney", 45);
+    second.reset();
+    first.reset();
+
+    log.lines.clear();
+    auto again = SqlitePrefsStore::open(path, log.sink());
+    EXPECT_FALSE(testing::isMemoryStore(again)) << "the file is free again once its writer closed it";
+    EXPECT_EQ(again->getInt("PlayerMoney"), 45);
+    EXPECT_TRUE(log.lines.empty());
+}
+
 TEST(SqlitePrefsStore, FolderThatIsAFileFallsBackToMemory) {
     testing::TempDir dir;
     testing::writeBytes(dir.file("blocker"), "not a folder");
