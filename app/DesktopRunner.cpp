@@ -10,6 +10,14 @@
 
 namespace ss::app {
 
+namespace {
+
+double nowSeconds() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace
+
 DesktopRunner::~DesktopRunner() {
   // The audio callback reads the mixer: close the device before anything goes.
   if (audio_) audio_->close();
@@ -25,8 +33,8 @@ bool DesktopRunner::start(std::string& error, int& exitCode) {
   const uint64_t seed = options_.seed.value_or(SDL_GetPerformanceCounter());
   Options opts = options_;
   opts.seed = seed;
-  if (!makeSessionConfig(opts, {.seed = seed, .storePath = defaultStorePath(), .width = 540, .height = 960}, config,
-                         error)) {
+  const std::string storePath = platform_.storePath.value_or(defaultStorePath());
+  if (!makeSessionConfig(opts, {.seed = seed, .storePath = storePath, .width = 540, .height = 960}, config, error)) {
     exitCode = kExitUsage;
     return false;
   }
@@ -73,14 +81,16 @@ bool DesktopRunner::start(std::string& error, int& exitCode) {
   config.screenHeight = ph;
   session_ = std::make_unique<Session>(std::move(config));
   input_ = std::make_unique<sdl::SdlInput>(session_->input());
-  if (!session_->begin({.render = backend_.get(), .device = &device_, .haptics = &haptics_, .mixer = sound ? &mixer_ : nullptr},
+  Device* device = platform_.device ? platform_.device : &device_;
+  Haptics* haptics = platform_.haptics ? platform_.haptics : &haptics_;
+  if (!session_->begin({.render = backend_.get(), .device = device, .haptics = haptics, .mixer = sound ? &mixer_ : nullptr},
                        error)) {
     exitCode = kExitUsage;
     return false;
   }
   log::info("seed " + std::to_string(seed));
   syncSize();
-  lastCounter_ = SDL_GetPerformanceCounter();
+  lastSeconds_ = nowSeconds();
   exitCode = kExitOk;
   return true;
 }
@@ -95,20 +105,21 @@ void DesktopRunner::syncSize() {
   session_->setScreenSize(pw, ph);
 }
 
-bool DesktopRunner::frame() {
+bool DesktopRunner::frame() { return frame(nowSeconds()); }
+
+bool DesktopRunner::frame(double now) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) quit();
-    else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) quit();
+    else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE && platform_.escapeQuits) quit();
     else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) syncSize();
     else if (input_->handle(e) && (e.type == SDL_FINGERDOWN || e.type == SDL_MOUSEBUTTONDOWN))
       audio_->resumeIfSuspended();  // browsers only let sound start from a tap
   }
   if (!running_) return false;
 
-  const uint64_t now = SDL_GetPerformanceCounter();
-  const double real = static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
-  lastCounter_ = now;
+  const double real = std::max(0.0, now - lastSeconds_);
+  lastSeconds_ = now;
   pending_ += std::min(real, kMaxFrameSeconds);
 
   // Whole steps of the fixed frame time; only the last of them is drawn
@@ -128,11 +139,12 @@ bool DesktopRunner::frame() {
       // is drawn, and an empty window that ignores input meanwhile looks broken.
       SDL_ShowWindow(window_.get());
       drawnOnce_ = true;
+      if (platform_.firstFrameDrawn) platform_.firstFrameDrawn();
     }
     stepped = true;
     if (maxFrames_ > 0 && session_->frames() >= maxFrames_) quit();
   }
-  if (!stepped) {
+  if (!stepped && platform_.waitWhenIdle) {
     backend_->present();
     // Without vsync (software renderer) present returns at once: do not spin.
     SDL_Delay(1);

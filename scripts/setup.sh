@@ -15,6 +15,11 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # window tests: a virtual display, synthetic clicks and keys, image tools
   xvfb xdotool imagemagick
+  # the browser build: emscripten, and what scripts/web-deps.sh needs to build
+  # SDL2 and SQLite from Debian's source packages (dpkg-source, tclsh)
+  emscripten dpkg-dev tcl
+  # browser tests and the load benchmark: Chromium, and brotli for the sizes
+  chromium brotli
 )
 
 if [ "$(id -u)" -eq 0 ]; then
@@ -32,6 +37,16 @@ for pkg in "${PACKAGES[@]}"; do
     echo "setup: $pkg is already installed"
   else
     missing+=("$pkg")
+  fi
+done
+
+# Node.js and npm run the browser tests; a machine may already have them from
+# elsewhere (its own packages), which is as good.
+for tool in node:nodejs npm:npm; do
+  if command -v "${tool%%:*}" >/dev/null 2>&1; then
+    echo "setup: ${tool%%:*} is already installed"
+  else
+    missing+=("${tool##*:}")
   fi
 done
 
