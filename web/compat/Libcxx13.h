@@ -1,12 +1,13 @@
 // What emscripten's libc++ 13 lacks of the C++20 library the game uses,
 // filled in for the browser build only (it is force-included there):
-// std::bit_cast, and std::from_chars for floating point.
+// std::bit_cast, and std::from_chars / std::to_chars for floating point.
 #pragma once
 
 #ifdef __cplusplus
 #include <bit>
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <system_error>
@@ -38,6 +39,19 @@ from_chars_result parseFloat(const char* first, const char* last, T& value) {
   value = v;
   return {first + used, errc{}};
 }
+// The shortest "%g" text that reads back as the same value.
+template <class T, T (*Parse)(const char*, char**)>
+to_chars_result formatFloat(char* first, char* last, T value, int maxDigits) {
+  char buf[64];
+  int n = 0;
+  for (int digits = 1; digits <= maxDigits; ++digits) {
+    n = std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(value));
+    if (Parse(buf, nullptr) == value || value != value) break;
+  }
+  if (n < 0 || n > last - first) return {last, errc::value_too_large};
+  for (int i = 0; i < n; ++i) first[i] = buf[i];
+  return {first + n, errc{}};
+}
 }  // namespace ss_compat
 
 inline from_chars_result from_chars(const char* first, const char* last, float& value) {
@@ -45,6 +59,13 @@ inline from_chars_result from_chars(const char* first, const char* last, float& 
 }
 inline from_chars_result from_chars(const char* first, const char* last, double& value) {
   return ss_compat::parseFloat<double, std::strtod>(first, last, value);
+}
+
+inline to_chars_result to_chars(char* first, char* last, float value) {
+  return ss_compat::formatFloat<float, std::strtof>(first, last, value, 9);
+}
+inline to_chars_result to_chars(char* first, char* last, double value) {
+  return ss_compat::formatFloat<double, std::strtod>(first, last, value, 17);
 }
 
 }  // namespace std
