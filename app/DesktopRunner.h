@@ -62,6 +62,7 @@ class DesktopRunner {
 
  private:
   void syncSize();
+  void startSound();
   void quit() { running_ = false; }
 
   Options options_;
@@ -82,6 +83,7 @@ class DesktopRunner {
   int64_t maxFrames_ = 0;   // 0: until closed
   bool running_ = true;
   bool drawnOnce_ = false;
+  bool exposed_ = false;
   int exitCode_ = 0;
   std::string error_;
 };
