@@ -25,6 +25,7 @@ std::set<const ClipPreparer*>& livePreparers() {
 }  // namespace
 
 ClipPreparer::~ClipPreparer() {
+  quit_ = true;
   livePreparers().erase(this);
   queue_.clear();
 }
