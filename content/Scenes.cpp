@@ -4,6 +4,7 @@
 
 #include "content/ArtVersion.h"
 #include "content/BackdropArt.h"
+#include "content/CareerMapScene.h"
 #include "content/GameScene.h"
 #include "content/SceneKit.h"
 #include "kit/SceneParts.h"
@@ -42,6 +43,7 @@ void paintAllArt() {
     paintCustomerArt();
     paintKitchenArt();
     paintDrinksArt();
+    paintProgressionArt();
   });
 }
 
@@ -167,6 +169,10 @@ void registerGameScenes(Engine& engine) {
   engine.registerScene("Game", [](Scene& s) {
     ensureMusicPlayer(s);
     buildGameScene(s);
+  });
+  engine.registerScene("LevelSelection", [](Scene& s) {
+    ensureMusicPlayer(s);
+    buildLevelSelection(s);
   });
   engine.registerScene("TournamentLobby", [](Scene& s) {
     ensureMusicPlayer(s);

@@ -440,8 +440,7 @@ Task CustomerController::PlayBlinkEffect() {
 void CustomerController::receiveCandy() {
   playSfx(receivedSomethingGoodSfx);
   fillCustomerPatience();
-  PrefsStore& store = Engine::get().store();
-  store.setInt("AvailableCandy", std::max(0, store.getInt("AvailableCandy", 0) - 1));
+  // The jar takes a bought candy off the stored stock; the match's own one is free.
 }
 
 // ---------------------------------------------------------------- payment
