@@ -373,7 +373,7 @@ void MainGameController::tournamentEnding() {
   }
   if (match().missedOrder) {
     match().flawlessBonus = 0;
-    setText(perfectBonusLable, "Perfection Bonus (No screw ups):");
+    setText(perfectionBonusLabel, "Perfection Bonus (No screw ups):");
   } else {
     match().flawlessBonus = MatchState::kFlawlessBonus;
   }
