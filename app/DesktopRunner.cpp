@@ -104,8 +104,21 @@ void DesktopRunner::syncSize() {
   SDL_GetRendererOutputSize(renderer_.get(), &pw, &ph);
   if (pw <= 0 || ph <= 0) return;
   input_->setWindowSize(ww, wh, pw, ph);
-  backend_->resize(pw, ph);
   session_->setScreenSize(pw, ph);
+  backend_->setFit(session_->fit());
+}
+
+void DesktopRunner::windowEvent(const SDL_WindowEvent& w) {
+  switch (w.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED: syncSize(); break;
+    case SDL_WINDOWEVENT_EXPOSED: exposed_ = true; break;
+    // Hidden, minimised or behind another window: a running match pauses.
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_MINIMIZED: session_->input().focusLost(); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: session_->input().focusGained(); break;
+    default: break;
+  }
 }
 
 bool DesktopRunner::frame() { return frame(nowSeconds()); }
@@ -114,12 +127,13 @@ bool DesktopRunner::frame(double now) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) quit();
-    else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE && platform_.escapeQuits) quit();
-    else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) syncSize();
-    else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) exposed_ = true;
+    // Escape is the game's back key: the match pauses, the menu asks before quitting.
+    else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE && e.key.repeat == 0) session_->input().backPressed();
+    else if (e.type == SDL_WINDOWEVENT) windowEvent(e.window);
     else if (input_->handle(e) && (e.type == SDL_FINGERDOWN || e.type == SDL_MOUSEBUTTONDOWN))
       audio_->resumeIfSuspended();  // browsers only let sound start from a tap
   }
+  if (session_->engine().quitRequested()) quit();
   if (!running_) return false;
 
   const double real = std::max(0.0, now - lastSeconds_);
@@ -152,6 +166,7 @@ bool DesktopRunner::frame(double now) {
       log::info("scene '" + shownScene_ + "' first drawn " + startTimes());
     }
     if (maxFrames_ > 0 && session_->frames() >= maxFrames_) quit();
+    if (session_->engine().quitRequested()) quit();
   }
   // A frame that showed nothing new was not presented; the window still needs
   // the picture again when it was uncovered.

@@ -62,6 +62,7 @@ class DesktopRunner {
 
  private:
   void syncSize();
+  void windowEvent(const SDL_WindowEvent& w);
   void startSound();
   void quit() { running_ = false; }
 
@@ -71,7 +72,7 @@ class DesktopRunner {
   WindowPtr window_;
   RendererPtr renderer_;
   std::unique_ptr<sdl::SdlRenderBackend> backend_;
-  sdl::SdlDevice device_;
+  sdl::SdlDevice device_{true};
   sdl::SdlHaptics haptics_;
   audio::Mixer mixer_;
   std::unique_ptr<audio::AudioDevice> audio_;

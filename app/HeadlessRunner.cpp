@@ -62,8 +62,9 @@ int runHeadless(const Options& options) {
       std::fprintf(stderr, "stack-serve: %s\n", error.c_str());
       return kExitUsage;
     }
+    backend.setFit(session.fit());
     bool lastDrawn = false, firstLogged = false;
-    for (int64_t i = 0; i < frames && exitCode == kExitOk; ++i) {
+    for (int64_t i = 0; i < frames && exitCode == kExitOk && !session.engine().quitRequested(); ++i) {
       lastDrawn = (wantsShot && i == frames - 1) || session.mustDraw(dt);
       if (!session.step(dt, lastDrawn, error)) exitCode = kExitFailed;
       if (lastDrawn && backend.framesDrawn() == 1 && !firstLogged) {

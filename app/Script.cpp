@@ -50,7 +50,7 @@ std::string_view trim(std::string_view s) {
 struct Verb {
   std::string_view name;
   Kind kind;
-  enum class Args { Point, None, Name, NameSeconds, Path, Value } args;
+  enum class Args { Point, None, Name, NameSeconds, Path, Value, Focus } args;
 };
 
 constexpr Verb kVerbs[] = {
@@ -65,6 +65,8 @@ constexpr Verb kVerbs[] = {
     {"timescale", Kind::TimeScale, Verb::Args::Value},
     {"dump", Kind::Dump, Verb::Args::Path},
     {"screenshot", Kind::Screenshot, Verb::Args::Path},
+    {"focus", Kind::FocusLost, Verb::Args::Focus},
+    {"escape", Kind::Escape, Verb::Args::None},
 };
 
 // Parses one line that holds a command (comments already cut off).
@@ -93,7 +95,7 @@ std::optional<ScriptCommand> parseLine(std::string_view line, int lineNo, std::s
     if (v.name == verbName) verb = &v;
   if (!verb) {
     err = "unknown command '" + std::string(verbName) +
-          "' (down, move, up, touchdown, touchmove, touchup, press, hold, timescale, dump, screenshot)";
+          "' (down, move, up, touchdown, touchmove, touchup, press, hold, timescale, dump, screenshot, focus, escape)";
     return std::nullopt;
   }
 
@@ -162,6 +164,13 @@ std::optional<ScriptCommand> parseLine(std::string_view line, int lineNo, std::s
       cmd.value = static_cast<float>(*v);
       break;
     }
+    case Verb::Args::Focus:
+      if (nArgs != 1 || (tok[3].text != "lost" && tok[3].text != "gained")) {
+        err = "'focus' needs 'lost' or 'gained'";
+        return std::nullopt;
+      }
+      cmd.kind = tok[3].text == "lost" ? Kind::FocusLost : Kind::FocusGained;
+      break;
   }
   return cmd;
 }
@@ -212,6 +221,7 @@ std::optional<Script> loadScript(const std::string& path, ScriptError& error) {
 }
 
 const char* kindName(ScriptCommand::Kind kind) {
+  if (kind == Kind::FocusGained) return "focus";
   for (const Verb& v : kVerbs)
     if (v.kind == kind) return v.name.data();
   return "?";

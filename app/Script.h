@@ -11,6 +11,8 @@
 //   at 4.50 timescale 0.5        sets the engine's time scale
 //   at 5.00 dump /tmp/a.json     a JSON dump now
 //   at 5.00 screenshot /tmp/a.png
+//   at 6.00 focus lost           the window loses focus (focus gained: gets it back)
+//   at 6.50 escape               the Escape key (the platform's back key)
 #pragma once
 
 #include <optional>
@@ -23,7 +25,8 @@
 namespace ss::automation {
 
 struct ScriptCommand {
-  enum class Kind { Down, Move, Up, TouchDown, TouchMove, TouchUp, Press, Hold, TimeScale, Dump, Screenshot };
+  enum class Kind { Down, Move, Up, TouchDown, TouchMove, TouchUp, Press, Hold, TimeScale, Dump, Screenshot,
+                    FocusLost, FocusGained, Escape };
   Kind kind = Kind::Up;
   double time = 0;     // seconds since the run started, unscaled
   int line = 0;        // 1-based line in the script text

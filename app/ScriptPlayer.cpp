@@ -59,8 +59,15 @@ bool ScriptPlayer::objectPoint(const ScriptCommand& c, Engine& engine, Vec2& out
   return false;
 }
 
-bool ScriptPlayer::pointFor(const ScriptCommand& c, Engine& engine, Vec2& out, std::string& error) const {
-  if (c.kind == Kind::Press || c.kind == Kind::Hold) return objectPoint(c, engine, out, error);
+bool ScriptPlayer::pointFor(const ScriptCommand& c, Engine& engine, const InputBuilder& input, Vec2& out,
+                            std::string& error) const {
+  // Script points are window pixels; objects and world points are found on
+  // the game's screen, which sits inside the window where the fit puts it.
+  if (c.kind == Kind::Press || c.kind == Kind::Hold) {
+    if (!objectPoint(c, engine, out, error)) return false;
+    out = input.toWindow(out);
+    return true;
+  }
   if (!c.world) {
     out = c.point;
     return true;
@@ -70,7 +77,7 @@ bool ScriptPlayer::pointFor(const ScriptCommand& c, Engine& engine, Vec2& out, s
     error = "a world point needs a camera, and the scene has none";
     return false;
   }
-  out = cam->worldToScreen({c.point.x, c.point.y, 0});
+  out = input.toWindow(cam->worldToScreen({c.point.x, c.point.y, 0}));
   return true;
 }
 
@@ -87,7 +94,7 @@ bool ScriptPlayer::beforeFrame(double frameTime, Engine& engine, InputBuilder& i
     Vec2 p;
     const bool needsPoint = c.kind == Kind::Down || c.kind == Kind::Move || c.kind == Kind::TouchDown ||
                             c.kind == Kind::TouchMove || c.kind == Kind::Press || c.kind == Kind::Hold;
-    if (needsPoint && !pointFor(c, engine, p, error)) {
+    if (needsPoint && !pointFor(c, engine, input, p, error)) {
       error = ScriptError{c.line, error}.describe();
       return false;
     }
@@ -113,6 +120,9 @@ bool ScriptPlayer::beforeFrame(double frameTime, Engine& engine, InputBuilder& i
         releases_.push_back({c.time + c.seconds, -1, p});
         break;
       case Kind::TimeScale: engine.setTimeScale(c.value); break;
+      case Kind::FocusLost: input.focusLost(); break;
+      case Kind::FocusGained: input.focusGained(); break;
+      case Kind::Escape: input.backPressed(); break;
       case Kind::Dump:
       case Kind::Screenshot: break;
     }

@@ -40,7 +40,7 @@ class ScriptPlayer {
     int frame;      // or, if >= 0, at this frame number
     Vec2 point;
   };
-  bool pointFor(const ScriptCommand& c, Engine& engine, Vec2& out, std::string& error) const;
+  bool pointFor(const ScriptCommand& c, Engine& engine, const InputBuilder& input, Vec2& out, std::string& error) const;
   bool objectPoint(const ScriptCommand& c, Engine& engine, Vec2& out, std::string& error) const;
 
   std::vector<ScriptCommand> inputs_, outputs_;

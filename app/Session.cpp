@@ -47,7 +47,9 @@ Session::~Session() {
 void Session::setScreenSize(int w, int h) {
   config_.screenWidth = w;
   config_.screenHeight = h;
-  engine_.setScreenSize(w, h);
+  fit_ = ScreenFit::portrait(w, h);
+  engine_.setScreenSize(fit_.w, fit_.h);
+  input_.setFit(fit_);
 }
 
 bool Session::begin(const Services& services, std::string& error) {
@@ -60,7 +62,7 @@ bool Session::begin(const Services& services, std::string& error) {
 
   engine_.setStore(store_.get());
   engine_.seed(config_.seed);
-  engine_.setScreenSize(config_.screenWidth, config_.screenHeight);
+  setScreenSize(config_.screenWidth, config_.screenHeight);
   render_ = services.render;
   engine_.setRenderBackend(services.render);
   if (services.device) engine_.setDevice(services.device);

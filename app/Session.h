@@ -37,6 +37,8 @@ struct SessionConfig {
   std::optional<std::string> screenshotPath;  // of the last frame
   std::optional<std::string> recordPath;      // the run file of the run's tournament match
   int fps = 60;
+  // The window (or the whole screen), in pixels. The game takes the part of
+  // it its portrait layout fits (ScreenFit); script points are window pixels.
   int screenWidth = 1080, screenHeight = 1920;
 };
 
@@ -72,7 +74,10 @@ class Session {
 
   Engine& engine() { return engine_; }
   InputBuilder& input() { return input_; }
+  // A new window size: the game's area, the engine's screen and the input's
+  // mapping follow (the renderer is the runner's: give it fit()).
   void setScreenSize(int w, int h);
+  const ScreenFit& fit() const { return fit_; }
   int frames() const { return engine_.frameCount(); }
 
  private:
@@ -87,6 +92,7 @@ class Session {
   std::optional<automation::ScriptPlayer> player_;
   std::unique_ptr<replay::RunRecorder> recorder_;
   RenderBackend* render_ = nullptr;
+  ScreenFit fit_;
 };
 
 // The run starts a tournament match first (as if the lobby had started it) when

@@ -8,6 +8,7 @@
 
 #include "content/BackdropArt.h"
 #include "kit/KitchenLayout.h"
+#include "content/PausePanel.h"
 #include "content/SceneKit.h"
 #include "kit/SceneParts.h"
 #include "content/ScreenAnchor.h"
@@ -148,29 +149,6 @@ GameObject& buildEndPlane(Scene& s) {
   worldButton(s, &plane, "End-Next", "btn3d/next", {1.3f, -1.05f, -0.02f}, 1.05f);
   plane.setActive(false);
   return plane;
-}
-
-PauseManager& buildPause(Scene& s) {
-  GameObject& btn = worldButton(s, nullptr, "PauseBtn", "btn3d/pause", {0, 0, -1.2f}, 0.68f);
-  auto& anchor = btn.addComponent<ScreenAnchor>();
-  anchor.corner = {0, 0};
-  anchor.offset = {78, 100};
-
-  GameObject& holder = s.create("PausePanel");
-  holder.tag = "PausePanelUI";
-  GameObject& plane = s.create("PausePlane", &holder);
-  plane.transform().setPosition({0, layout::kCamera.y, -1.6f});
-  panelVeil(s, plane, -1.1f);
-  solidCard(kit::sprite(s, &plane, {.name = "PauseCard", .sprite = "pause/card", .pos = {0, 0, 0}, .size = {4.4f, 4.78f}, .order = 4}),
-            {4.4f, 4.78f});
-  worldButton(s, &plane, "Btn-Resume", "btn3d/resume", {0, 0.45f, -0.02f}, 1.25f);
-  worldButton(s, &plane, "Btn-Restart", "btn3d/restart", {-0.95f, -1.25f, -0.02f}, 1.0f);
-  worldButton(s, &plane, "Btn-Menu", "btn3d/home", {0.95f, -1.25f, -0.02f}, 1.0f);
-
-  GameObject& mgr = s.create("PauseManager");
-  auto& pm = mgr.addComponent<PauseManager>();
-  pm.pausePlane = &plane;
-  return pm;
 }
 
 TutorialManager& buildTutorialWorld(Scene& s) {
@@ -398,7 +376,8 @@ void buildGameScene(Scene& s) {
 
   TutorialManager& tm = buildTutorialWorld(s);
   GameObject& endPlane = buildEndPlane(s);
-  PauseManager& pause = buildPause(s);
+  PausePanelParts pausePanel = buildPausePanel(s);
+  PauseManager& pause = *pausePanel.manager.get();
 
   GameObject& coinTarget = s.create("CoinTarget");
   coinTarget.transform().setPosition({0.29f, 5.39f, layout::kEffectZ});
@@ -417,6 +396,7 @@ void buildGameScene(Scene& s) {
 
   auto& ui = canvasObj.addComponent<UIController>();
   ui.tapSfx = sound("tap");
+  wirePausePanel(pausePanel, ui);
   addSource(canvasObj);
 
   auto& score = panel.holder.get()->addComponent<ScoreScreenManager>();

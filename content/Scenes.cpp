@@ -6,6 +6,7 @@
 #include "content/BackdropArt.h"
 #include "content/CareerMapScene.h"
 #include "content/GameScene.h"
+#include "content/MenuScene.h"
 #include "content/SceneKit.h"
 #include "content/ShopScenes.h"
 #include "kit/SceneParts.h"
@@ -14,9 +15,7 @@
 #include "engine/render/Camera.h"
 #include "frontend/FrontendArt.h"
 #include "frontend/InitManager.h"
-#include "frontend/MenuController.h"
 #include "frontend/TournamentLobbyScreen.h"
-#include "frontend/UIController.h"
 #include "match/MainGameController.h"
 #include "match/MatchArt.h"
 #include "presentation/Audio.h"
@@ -92,42 +91,6 @@ void buildStartup(Scene& s) {
   ensureMusicPlayer(s);
 }
 
-void buildMenu(Scene& s) {
-  screenCamera(s, Color::hex(0xE8574A));
-  GameObject& canvas = screenCanvas(s);
-  GameObject& bg = kit::node(s, &canvas, kit::fill("Background"));
-  kit::image(bg, "menu/bg");
-  GameObject& title = kit::node(s, &canvas, {.name = "Title", .anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pivot = {0.5f, 1}, .pos = {0, -150}, .size = {900, 420}});
-  kit::image(title, "menu/title");
-
-  GameObject& coins = kit::node(s, &canvas, {.name = "CoinsPill", .anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .pos = {-40, -40}, .size = {300, 100}});
-  kit::image(coins, "hud/pill");
-  GameObject& icon = kit::node(s, &coins, {.name = "CoinsIcon", .anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .pos = {18, 2}, .size = {96, 96}});
-  kit::image(icon, "icon/coin");
-  GameObject& coinText = kit::node(s, &coins, {.name = "PlayerCoins", .anchorMin = {0, 0}, .anchorMax = {1, 1}, .pos = {30, 2}, .size = {-70, 0}});
-  auto& coinLabel = kit::text(coinText, {.text = "0", .size = 50, .color = Color::hex(0x5A3418), .outline = 0});
-
-  GameObject& controller = s.create("MenuController");
-  controller.addComponent<AudioSource>();
-  auto& ui = controller.addComponent<UIController>();
-  ui.tapSfx = sound("menuClick");
-  Ref<UIController> uiRef(ui);
-  auto call = [uiRef](void (UIController::*op)()) {
-    return [uiRef, op] {
-      if (UIController* u = uiRef.get()) (u->*op)();
-    };
-  };
-  textButton(s, canvas, "PlayButton", "menu/btn-play", {0, -60}, call(&UIController::LoadChallange));
-  textButton(s, canvas, "FreePlayButton", "menu/btn-free", {0, -260}, call(&UIController::LoadFreePlay));
-  GameObject& tut = textButton(s, canvas, "TutorialButton", "menu/btn-tutorial", {0, -460}, call(&UIController::LoadTutorial));
-
-  auto& menu = controller.addComponent<MenuController>();
-  menu.tapSfx = sound("menuClick");
-  menu.playerCoinsUI = &coinLabel;
-  menu.TutorialButton = &tut;
-  menu.mainCanvas = canvas.getComponent<Canvas>();
-}
-
 void buildLobby(Scene& s) {
   screenCamera(s, Color::hex(0x3A2060));
   GameObject& canvas = screenCanvas(s);
@@ -166,7 +129,7 @@ void registerGameScenes(Engine& engine) {
   engine.registerScene("Startup", buildStartup);
   engine.registerScene("Menu", [](Scene& s) {
     ensureMusicPlayer(s);
-    buildMenu(s);
+    buildMenuScene(s);
   });
   engine.registerScene("Game", [](Scene& s) {
     ensureMusicPlayer(s);

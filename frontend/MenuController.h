@@ -1,5 +1,8 @@
-// The menu's set-up: time runs again, the coin balance, the music, the
-// tutorial replay button.
+// The menu: its set-up (time runs again, the coin balance, the music, the
+// tutorial replay button, the tablet canvas rule) and its ray-tested 3D
+// buttons "Button-01" to "Button-04", taken when the finger lifts, each with a
+// press animation and its scene loaded one second later. Escape asks before
+// quitting.
 #pragma once
 
 #include "engine/audio/AudioSource.h"
@@ -8,17 +11,38 @@
 
 namespace ss {
 
+class ModalCard;
+
 class MenuController : public ComponentT<MenuController> {
  public:
   static constexpr const char* kTypeName = "MenuController";
+  static constexpr float kLoadDelay = 1.0f;
+
   float buttonAnimationSpeed = 9;
   bool canTap = true;
   audio::ClipPtr tapSfx;
   Ref<UiText> playerCoinsUI;
   Ref<GameObject> TutorialButton;
   Ref<Canvas> mainCanvas;
+  Ref<ModalCard> quitCard;  // "Quit the game?", opened by Escape
+  // The button beside the tutorial button; centred while the tutorial button is hidden.
+  Ref<RectTransform> besideTutorial;
 
   void awake() override;
+  void update() override;
+  void dump(nlohmann::json& out) const override;
+
+  // The menu's vibration-strength buttons: kept for the scene, they do nothing.
+  void ApplyVibrationLow() {}
+  void ApplyVibrationMed() {}
+  void ApplyVibrationHigh() {}
+  void ApplyVibrationInsane() {}
+
+ private:
+  void tapManager();
+  Task loadAfterPress(Ref<GameObject> button, std::string scene);
+  Task animateButton(Ref<GameObject> button);
+  void playSfx(const audio::ClipPtr& clip);
 };
 
 }  // namespace ss

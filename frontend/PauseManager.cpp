@@ -5,8 +5,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
+#include "frontend/ModalCard.h"
+#include "frontend/UIController.h"
 #include "platform/tournament/TournamentService.h"
 #include "state/MatchState.h"
+#include "state/StoreKeys.h"
 
 namespace ss {
 
@@ -18,7 +21,52 @@ void PauseManager::awake() {
   if (GameObject* plane = pausePlane.get()) plane->setActive(false);
 }
 
-void PauseManager::update() { touchManager(); }
+void PauseManager::update() {
+  // Focus first: a window that went away in the same frame as a tap must
+  // still end up paused.
+  if (Input::focusLost() && !match().finished && currentPage != Page::PAUSE) pauseWithPanel();
+  if (Input::backPressed()) onBack();
+  // A card over the kitchen (settings, leave the match?) takes every tap.
+  if (ModalCard::anyOpen() || Engine::get().scene().leaving()) return;
+  touchManager();
+}
+
+void PauseManager::onBack() {
+  if (ModalCard::closeTop()) return;
+  if (currentPage == Page::PAUSE) {
+    askToLeave();
+    return;
+  }
+  if (!match().finished) {
+    pauseWithPanel();
+    return;
+  }
+  // A finished match: the tournament's score screen hands back on its own;
+  // any other ending leads to the menu.
+  if (!inTournamentMatch() && Engine::get().scene().beginLeaving()) Engine::get().loadScene("Menu");
+}
+
+void PauseManager::pauseWithPanel() {
+  if (UIController* ui = UIController::instance.get()) ui->Pause();
+  else PauseGame();
+}
+
+void PauseManager::askToLeave() {
+  if (ModalCard* card = leaveMatchCard.get(); card && inTournamentMatch()) {
+    card->open();
+    return;
+  }
+  leaveMatch();
+}
+
+void PauseManager::leaveMatch() {
+  if (!Engine::get().scene().beginLeaving()) return;
+  UnPauseGame();
+  // Leaving a tournament match ends it with the service, which takes over;
+  // left running, its shared sequence would feed the next free-play match.
+  if (inTournamentMatch()) TournamentService::abortCurrentMatch();
+  else Engine::get().loadScene("Menu");
+}
 
 void PauseManager::touchManager() {
   if (!Input::pointerUp()) return;
@@ -26,9 +74,14 @@ void PauseManager::touchManager() {
   if (!hit) return;
   const std::string name = hit->object->name;
   auto toggle = [this] {
-    if (currentPage == Page::PAUSE) UnPauseGame();
-    else if (currentPage == Page::PLAY) PauseGame();
-    else currentPage = Page::PLAY;
+    if (currentPage == Page::PAUSE) {
+      if (UIController* ui = UIController::instance.get()) ui->Unpause();
+      else UnPauseGame();
+    } else if (currentPage == Page::PLAY) {
+      pauseWithPanel();
+    } else {
+      currentPage = Page::PLAY;
+    }
   };
   Engine& e = Engine::get();
   if (name == "PauseBtn") {
@@ -36,22 +89,23 @@ void PauseManager::touchManager() {
   } else if (name == "Btn-Resume") {
     toggle();
   } else if (name == "Btn-Menu") {
-    UnPauseGame();
-    // Leaving a tournament match ends it with the service, which takes over;
-    // left running, its shared sequence would feed the next free-play match.
-    if (inTournamentMatch()) TournamentService::abortCurrentMatch();
-    else e.loadScene("Menu");
+    askToLeave();
   } else if (name == "Btn-Restart") {
     // A tournament match cannot be started over: that would give its
     // entrant more time than the others.
-    if (inTournamentMatch()) return;
+    if (inTournamentMatch() || !e.scene().beginLeaving()) return;
     UnPauseGame();
     e.loadScene(e.scene().name());
+  } else if (name == "Btn-Sound") {
+    if (UIController* ui = UIController::instance.get()) ui->ToggleSound();
+  } else if (name == "Btn-Settings") {
+    if (ModalCard* card = settingsCard.get()) card->open();
   } else if (name == "End-Menu") {
-    e.loadScene("Menu");
+    if (e.scene().beginLeaving()) e.loadScene("Menu");
   } else if (name == "End-Restart") {
-    e.loadScene(e.scene().name());
+    if (e.scene().beginLeaving()) e.loadScene(e.scene().name());
   } else if (name == "End-Next") {
+    if (!e.scene().beginLeaving()) return;
     // Until the career map is part of the build, Next leads to the menu
     // rather than doing nothing.
     if (e.hasScene("LevelSelection")) e.loadScene("LevelSelection");
@@ -62,8 +116,8 @@ void PauseManager::touchManager() {
   }
 }
 
-bool PauseManager::inTournamentMatch() const {
-  return match().mode == "CHALLENGE" && !match().tutorial && TournamentService::matchInProgress();
+bool PauseManager::inTournamentMatch() {
+  return match().mode == keys::kModeChallenge && !match().tutorial && TournamentService::matchInProgress();
 }
 
 void PauseManager::PauseGame() {
@@ -84,9 +138,18 @@ void PauseManager::PauseGame() {
     for (GameObject* child : plane->transform().children())
       if (child->name == "Btn-Restart") child->setActive(!inTournamentMatch());
   }
+  std::vector<GameObject*> shown;
+  for (const Ref<GameObject>& ref : buttonRow)
+    if (GameObject* b = ref.get(); b && b->activeSelf()) shown.push_back(b);
+  for (size_t i = 0; i < shown.size(); ++i) {
+    Vec3 p = shown[i]->transform().localPosition();
+    p.x = (static_cast<float>(i) - static_cast<float>(shown.size() - 1) / 2) * rowSpacing;
+    shown[i]->transform().setLocalPosition(p);
+  }
 }
 
 void PauseManager::UnPauseGame() {
+  if (currentPage != Page::PAUSE) return;
   isPaused = false;
   Time::setTimeScale(savedTimeScale);
   currentPage = Page::PLAY;

@@ -1,6 +1,8 @@
 // The kitchen's pause: freezes and resumes game time, and takes the taps on
 // the pause, pause-panel and career end-plane buttons (3D buttons found by a
-// ray test and told apart by name).
+// ray test and told apart by name). A match also pauses when the window loses
+// focus, and Escape pauses it (and, paused, leaves it). Leaving a running
+// tournament match asks first: it forfeits the entry.
 #pragma once
 
 #include <vector>
@@ -8,6 +10,8 @@
 #include "engine/core/Engine.h"
 
 namespace ss {
+
+class ModalCard;
 
 class PauseManager : public ComponentT<PauseManager> {
  public:
@@ -24,6 +28,12 @@ class PauseManager : public ComponentT<PauseManager> {
   // Interface drawn over the world that would cover the pause panel (the
   // countdowns, the tutorial's text panel): hidden while paused, then restored.
   std::vector<Ref<GameObject>> hideWhilePaused;
+  Ref<ModalCard> settingsCard;      // opened by "Btn-Settings"
+  Ref<ModalCard> leaveMatchCard;    // "Leave the match?" in a running tournament match
+  // The panel's row of small buttons (restart, menu, sound, settings): spread
+  // evenly over the ones shown (a tournament match has no restart).
+  std::vector<Ref<GameObject>> buttonRow;
+  float rowSpacing = 1.0f;
 
   void awake() override;
   void update() override;
@@ -31,9 +41,17 @@ class PauseManager : public ComponentT<PauseManager> {
   void touchManager();
   void PauseGame();
   void UnPauseGame();
+  // Leaves the match for the menu (a tournament match ends with the service);
+  // used by "Btn-Menu", Escape while paused, and the leave card's "Leave".
+  void leaveMatch();
+  // Whether a tournament match is running here (not the tutorial).
+  static bool inTournamentMatch();
 
  private:
-  bool inTournamentMatch() const;
+  void pauseWithPanel();
+  void askToLeave();
+  void onBack();
+
   std::vector<Ref<GameObject>> hidden_;
 };
 

@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "engine/core/Log.h"
+#include "frontend/ModalCard.h"
 #include "frontend/PauseManager.h"
 #include "frontend/TournamentGameController.h"
 #include "platform/tournament/TournamentService.h"
@@ -10,65 +12,151 @@
 #include "state/MatchState.h"
 #include "state/StoreKeys.h"
 
+#ifndef SS_MORE_GAMES_URL
+#define SS_MORE_GAMES_URL "https://stack-serve.example/more-games"
+#endif
+
 namespace ss {
+
+const char* moreGamesUrl() { return SS_MORE_GAMES_URL; }
+
+namespace {
+PrefsStore& store() { return Engine::get().store(); }
+bool claimSceneChange() { return Engine::get().scene().beginLeaving(); }
+}  // namespace
 
 void UIController::awake() { instance = this; }
 
-void UIController::LoadFreePlay() {
-  PrefsStore& store = Engine::get().store();
-  store.setString(keys::kGameMode, keys::kModeFreeplay);
-  // A free-play match must not run as the tutorial because the tutorial was
-  // the last thing played.
-  store.setInt(keys::kIsTutorial, 0);
-  startCoroutine(LoadSceneDelayed("Game", 0.5f));
+std::string UIController::sceneTitle(const std::string& scene) {
+  if (scene == "LevelSelection") return "Career";
+  if (scene == "BuyCoinPack") return "Coin Packs";
+  return scene;
 }
 
+bool UIController::comingNext(const std::string& scene) {
+  if (Engine::get().hasScene(scene)) return false;
+  log::info("UIController: no scene '" + scene + "' in this build; showing the coming-next card");
+  playSfx(tapSfx);
+  if (ModalCard* card = comingNextCard.get()) card->open("Coming Next!", sceneTitle(scene) + " is on its way.");
+  return true;
+}
+
+bool UIController::goDelayed(const std::string& scene) {
+  if (Engine::get().scene().leaving() || comingNext(scene)) return false;
+  if (!claimSceneChange()) return false;
+  startCoroutine(LoadSceneDelayed(scene, kLoadDelay));
+  return true;
+}
+
+void UIController::LoadShop() { goDelayed("Shop"); }
+
 void UIController::LoadCareerMode() {
-  PrefsStore& store = Engine::get().store();
-  store.setString(keys::kGameMode, keys::kModeCareer);
-  store.setInt(keys::kIsTutorial, 0);
-  startCoroutine(LoadSceneDelayed("LevelSelection", 0.5f));
+  if (Engine::get().scene().leaving() || comingNext("LevelSelection")) return;
+  store().setString(keys::kGameMode, keys::kModeCareer);
+  // A career match must not run as the tutorial because the tutorial was the
+  // last thing played.
+  store().setInt(keys::kIsTutorial, 0);
+  goDelayed("LevelSelection");
+}
+
+void UIController::LoadFreePlay() {
+  if (Engine::get().scene().leaving()) return;
+  store().setString(keys::kGameMode, keys::kModeFreeplay);
+  store().setInt(keys::kIsTutorial, 0);
+  goDelayed("Game");
 }
 
 void UIController::LoadChallange() {
-  PrefsStore& store = Engine::get().store();
-  if (store.getInt(keys::kTrainingCompleted, 0) != 0) {
-    store.setInt(keys::kIsTutorial, 0);
-    store.setString(keys::kGameMode, keys::kModeChallenge);
+  if (Engine::get().scene().leaving()) return;
+  if (store().getInt(keys::kTrainingCompleted, 0) != 0) {
+    if (!claimSceneChange()) return;
+    playSfx(tapSfx);
+    store().setInt(keys::kIsTutorial, 0);
+    store().setString(keys::kGameMode, keys::kModeChallenge);
     TournamentService::launchLobby(std::make_shared<TournamentGameController>());
   } else {
+    // The first use plays the tutorial, and marks it offered.
     LoadTutorial();
-    store.setInt(keys::kTrainingCompleted, 1);
+    store().setInt(keys::kTrainingCompleted, 1);
   }
 }
 
 void UIController::LoadTutorial() {
-  PrefsStore& store = Engine::get().store();
-  store.setInt(keys::kIsTutorial, 1);
-  store.setString(keys::kGameMode, keys::kModeChallenge);
-  startCoroutine(LoadSceneDelayed("Game", 0.5f));
+  if (Engine::get().scene().leaving()) return;
+  store().setInt(keys::kIsTutorial, 1);
+  store().setString(keys::kGameMode, keys::kModeChallenge);
+  goDelayed("Game");
 }
 
-void UIController::LoadMenu() { startCoroutine(LoadSceneDelayed("Menu", 0.5f)); }
+void UIController::LoadCoinPack() { goDelayed("BuyCoinPack"); }
 
-namespace {
-// Resumes through the kitchen's pause, which restores the time scale it saved
-// and hides its panel; without one, time simply runs again.
-void unpause() {
+void UIController::LoadMenu() { goDelayed("Menu"); }
+
+void UIController::OpenMoreGamesURL() {
+  playSfx(tapSfx);
+  Engine::get().device().openUrl(moreGamesUrl());
+}
+
+// ---------------------------------------------------------------- pause
+
+void UIController::Pause() {
+  PauseManager* pm = PauseManager::instance.get();
+  if (!pm) return;
+  pm->PauseGame();
+  DisplayPausePanel();
+  ResolveSoundState();
+}
+
+void UIController::Unpause() {
   if (PauseManager* pm = PauseManager::instance.get()) pm->UnPauseGame();
   else Time::setTimeScale(1);
+  HidePausePanel();
 }
-}  // namespace
+
+void UIController::DisplayPausePanel() {
+  if (GameObject* holder = Engine::get().scene().findWithTag("PausePanelUI")) {
+    const auto& children = holder->transform().children();
+    if (!children.empty()) children.front()->setActive(true);
+  }
+  if (TextMesh* t = pauseScoreUI.get()) t->text = std::to_string(match().money);
+}
+
+void UIController::HidePausePanel() {
+  if (GameObject* holder = Engine::get().scene().findWithTag("PausePanelUI")) {
+    const auto& children = holder->transform().children();
+    if (!children.empty()) children.front()->setActive(false);
+  }
+}
+
+void UIController::ResolveSoundState() {
+  soundState = store().getInt(keys::kSoundState, 1);
+  if (TextMesh* t = soundButtonLabel.get()) t->text = soundState == 1 ? "ON" : "OFF";
+  if (SpriteRenderer* r = soundButtonPicture.get()) r->setMaterial(soundState == 1 ? soundOnLook : soundOffLook);
+}
+
+void UIController::ToggleSound() {
+  const int next = store().getInt(keys::kSoundState, 1) == 1 ? 0 : 1;
+  store().setInt(keys::kSoundState, next);
+  VoMusicPlayer::globalSoundState = next == 1;
+  ResolveSoundState();
+  playSfx(tapSfx);  // heard only when the sound just came on
+}
 
 void UIController::Restart() {
-  unpause();
+  if (!claimSceneChange()) return;
+  Unpause();
   Engine::get().loadScene("Game");
 }
 
 void UIController::LoadMenuFromGameScene() {
-  unpause();
-  if (match().tutorial) Engine::get().loadScene("Menu");
-  else TournamentService::abortCurrentMatch();
+  if (!claimSceneChange()) return;
+  Unpause();
+  // Only a running tournament match is the service's to end; free play, a
+  // career level and the tutorial go straight back to the menu.
+  const bool tournament = match().mode == keys::kModeChallenge && !match().tutorial &&
+                          TournamentService::matchInProgress();
+  if (tournament) TournamentService::abortCurrentMatch();
+  else Engine::get().loadScene("Menu");
 }
 
 Task UIController::LoadSceneDelayed(std::string scene, float delay) {

@@ -1,34 +1,79 @@
-// Interface buttons' operations: mode choice, scene changes with a tap sound.
+// The operations that interface buttons are bound to, in every scene that has
+// them: the mode choices and scene changes of the menu (each with its tap
+// sound and a short wait), the kitchen's pause panel (pause, resume, restart,
+// menu, the money made, the sound switch), and the more-games page.
+//
+// One tap, one scene change: once a change is on its way, every further
+// change from the same scene is refused (double taps, a menu button and then
+// another within the wait). A scene that is not part of the build yet opens
+// the "coming next" card instead.
 #pragma once
 
 #include <string>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
-#include "engine/ui/Ui.h"
+#include "engine/render/Renderer.h"
 
 namespace ss {
+
+class ModalCard;
+
+// Where the more-games button leads; a build setting (SS_MORE_GAMES_URL).
+const char* moreGamesUrl();
 
 class UIController : public ComponentT<UIController> {
  public:
   static constexpr const char* kTypeName = "UIController";
+  static constexpr float kLoadDelay = 0.5f;
   static inline Ref<UIController> instance;
   static inline int soundState = 0;
 
-  Ref<UiText> soundButtonLabel;
-  Ref<UiText> pauseScoreUI;
+  Ref<TextMesh> soundButtonLabel;  // the pause panel's "ON" / "OFF"
+  Ref<TextMesh> pauseScoreUI;      // the pause panel's money made
+  // The pause panel's sound button and its two looks (may be absent).
+  Ref<SpriteRenderer> soundButtonPicture;
+  Material soundOnLook, soundOffLook;
   audio::ClipPtr tapSfx;
+  Ref<ModalCard> comingNextCard;   // opened for a scene the build does not have yet
 
   void awake() override;
-  void LoadFreePlay();
+
+  // ---- the menu's entries
+  void LoadShop();
   void LoadCareerMode();
-  void LoadChallange();
+  void LoadFreePlay();
+  void LoadChallange();  // the tournament button; its first use plays the tutorial
   void LoadTutorial();
+  void LoadCoinPack();
   void LoadMenu();
+  void OpenMoreGamesURL();
+
+  // ---- the kitchen's pause
+  void Pause();
+  void Unpause();
   void Restart();
   void LoadMenuFromGameScene();
+  void DisplayPausePanel();
+  void HidePausePanel();
+  void ResolveSoundState();
+  // The pause panel's sound switch: flips the stored "SoundState" and the
+  // live sound flag together, then shows the new state.
+  void ToggleSound();
+
   Task LoadSceneDelayed(std::string scene, float delay);
   void playSfx(const audio::ClipPtr& clip);
+
+  // A readable name for a scene the "coming next" card talks about.
+  static std::string sceneTitle(const std::string& scene);
+  // Opens the "coming next" card when the build has no such scene; true when it did.
+  bool comingNext(const std::string& scene);
+
+ private:
+  // Claims the one scene change of this scene and starts the delayed load;
+  // false (and nothing happens) when the scene is missing or a change is
+  // already on its way.
+  bool goDelayed(const std::string& scene);
 };
 
 }  // namespace ss

@@ -23,7 +23,15 @@ Autoplayer::~Autoplayer() {
 void Autoplayer::start() {
   std::weak_ptr<InputBuilder> weak = finger_;
   Engine::get().setInputOverride([weak](InputState& in) {
-    if (auto f = weak.lock()) in = f->build();
+    auto f = weak.lock();
+    if (!f) return;
+    // The bot plays the finger; the window's own events (focus, the back
+    // key) still reach the game.
+    InputState played = f->build();
+    played.focusLost = in.focusLost;
+    played.focusGained = in.focusGained;
+    played.backPressed = in.backPressed;
+    in = std::move(played);
   });
   hooked_ = true;
 }
@@ -41,6 +49,7 @@ void Autoplayer::update() {
       return;
     }
     if (!match().started || match().finished) return;
+    if (Time::timeScale() == 0) return;  // paused: wait like a player would
     current_ = autoplay::decide(scene());
     if (!current_) {
       idle_ = 4;

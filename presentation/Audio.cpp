@@ -37,12 +37,26 @@ void VoMusicPlayer::playSfx(const audio::ClipPtr& clip) {
   src->play();
 }
 
+namespace {
+// The player's music switch has the last word: nothing un-mutes the music
+// while it says Off (the menu and a match start un-mute it, a match end flips
+// it, and none of them may bring back music the player turned off).
+bool musicSwitchedOff() { return Engine::get().store().getInt(keys::kMusicState, 1) == 0; }
+}  // namespace
+
 void VoMusicPlayer::ToggleMusic() {
-  if (AudioSource* src = MainSource.get()) src->setMute(!src->mute());
+  AudioSource* src = MainSource.get();
+  if (!src) return;
+  if (src->mute() && musicSwitchedOff()) return;
+  src->setMute(!src->mute());
 }
 
 void VoMusicPlayer::UnMuteMainMusic() {
-  if (AudioSource* src = MainSource.get(); src && src->mute()) src->setMute(false);
+  if (AudioSource* src = MainSource.get(); src && src->mute() && !musicSwitchedOff()) src->setMute(false);
+}
+
+void VoMusicPlayer::followMusicSwitch() {
+  if (AudioSource* src = MainSource.get()) src->setMute(musicSwitchedOff());
 }
 
 void VoMusicPlayer::ToggleSound() { globalSoundState = !globalSoundState; }
@@ -78,7 +92,9 @@ void SfxPlayer::playSfx(int index) {
 
 // ---------------------------------------------------------------- ButtonStateController
 
-void ButtonStateController::start() {
+void ButtonStateController::start() { reload(); }
+
+void ButtonStateController::reload() {
   currentState = Engine::get().store().getInt(prefsCode, 1);
   refresh();
 }
@@ -100,16 +116,19 @@ void ButtonStateController::ChangeButtonState() {
   refresh();
 }
 
+// The live flags follow the stored switch (written by ChangeButtonState just
+// before) rather than flipping, so that two switches of one key, or a switch
+// and the pause panel's sound button, can never leave them disagreeing.
 void ButtonStateController::ChangeSoundState() {
-  if (VoMusicPlayer* p = VoMusicPlayer::instance.get()) p->ToggleSound();
+  if (VoMusicPlayer::instance.get()) VoMusicPlayer::globalSoundState = Engine::get().store().getInt(keys::kSoundState, 1) == 1;
 }
 
 void ButtonStateController::ChangeMusicState() {
-  if (VoMusicPlayer* p = VoMusicPlayer::instance.get()) p->ToggleMusic();
+  if (VoMusicPlayer* p = VoMusicPlayer::instance.get()) p->followMusicSwitch();
 }
 
 void ButtonStateController::ChangeVibrationState() {
-  if (VoMusicPlayer* p = VoMusicPlayer::instance.get()) p->ToggleVibration();
+  if (VoMusicPlayer::instance.get()) VoMusicPlayer::globalVibrationState = Engine::get().store().getInt(keys::kVibrationState, 1) == 1;
 }
 
 void ButtonStateController::dump(nlohmann::json& out) const {

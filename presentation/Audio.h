@@ -27,6 +27,8 @@ class VoMusicPlayer : public ComponentT<VoMusicPlayer> {
   void playSfx(const audio::ClipPtr& clip);
   void ToggleMusic();
   void UnMuteMainMusic();
+  // Mutes or un-mutes the music as the stored music switch says.
+  void followMusicSwitch();
   void ToggleSound();
   void ToggleVibration();
 };
@@ -62,6 +64,9 @@ class ButtonStateController : public ComponentT<ButtonStateController> {
 
   void start() override;
   void dump(nlohmann::json& out) const override;
+  // Reads the switch's key again (another switch of the same key may have
+  // changed it while this one was hidden).
+  void reload();
   void ChangeButtonState();
   void ChangeSoundState();
   void ChangeMusicState();

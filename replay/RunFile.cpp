@@ -20,6 +20,7 @@ bool samePoint(Vec2 a, Vec2 b) { return sameBits(a.x, b.x) && sameBits(a.y, b.y)
 
 bool sameInput(const InputState& a, const InputState& b) {
   if (a.pointerDown != b.pointerDown || a.pointerHeld != b.pointerHeld || a.pointerUp != b.pointerUp) return false;
+  if (a.focusLost != b.focusLost || a.focusGained != b.focusGained || a.backPressed != b.backPressed) return false;
   if (!samePoint(a.pointerPosition, b.pointerPosition) || a.touches.size() != b.touches.size()) return false;
   for (std::size_t i = 0; i < a.touches.size(); ++i) {
     const Touch& x = a.touches[i];
@@ -130,6 +131,10 @@ void putInputLine(std::string& out, std::size_t count, const InputState& in) {
   if (in.pointerDown) flags += 'D';
   if (in.pointerHeld) flags += 'H';
   if (in.pointerUp) flags += 'U';
+  // Window events change the match (a lost focus pauses it), so they replay too.
+  if (in.focusLost) flags += 'F';
+  if (in.focusGained) flags += 'G';
+  if (in.backPressed) flags += 'B';
   out += flags.empty() ? "-" : flags;
   out += ' ';
   putFloat(out, in.pointerPosition.x);
@@ -290,7 +295,13 @@ std::optional<RunRecord> parseRunFile(std::string_view text, std::string& error)
       RunFrame f;
       if (w[1] != "-") {
         for (char c : w[1]) {
-          bool* flag = c == 'D' ? &f.input.pointerDown : c == 'H' ? &f.input.pointerHeld : c == 'U' ? &f.input.pointerUp : nullptr;
+          bool* flag = c == 'D'   ? &f.input.pointerDown
+                       : c == 'H' ? &f.input.pointerHeld
+                       : c == 'U' ? &f.input.pointerUp
+                       : c == 'F' ? &f.input.focusLost
+                       : c == 'G' ? &f.input.focusGained
+                       : c == 'B' ? &f.input.backPressed
+                                  : nullptr;
           if (!flag || *flag) return fail("bad pointer flags '" + std::string(w[1]) + "'");
           *flag = true;
         }

@@ -2,8 +2,7 @@
 
 #include <cassert>
 #include <cstdio>
-#include <spawn.h>
-#include <sys/wait.h>
+#include <algorithm>
 
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
@@ -14,7 +13,6 @@
 #include "engine/core/PrefsStore.h"
 #include "engine/core/MemoryPrefsStore.h"
 
-extern char** environ;
 
 namespace ss {
 
@@ -23,18 +21,18 @@ Engine* gEngine = nullptr;
 }
 
 bool Device::openUrl(const std::string& url) {
-  if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {
+  // Only web addresses with a host: no files, no other schemes, nothing a
+  // shell could read (the address reaches the browser as one argument).
+  const bool web = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
+  const size_t host = url.find("://") + 3;
+  const bool clean = std::none_of(url.begin(), url.end(), [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == 0x7f; });
+  if (!web || host >= url.size() || url[host] == '/' || !clean) {
     log::warn("refusing to open a non-web address");
     return false;
   }
-  const char* argv[] = {"xdg-open", url.c_str(), nullptr};
-  pid_t pid = 0;
-  int rc = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ);
-  if (rc != 0) {
-    log::warn("could not start the web browser");
-    return false;
-  }
-  return true;
+  lastOpenedUrl_ = url;
+  ++openedUrls_;
+  return launchBrowser(url);
 }
 
 Engine::Engine()

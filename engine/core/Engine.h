@@ -46,11 +46,23 @@ class Device {
   virtual void setNeverSleep(bool on) { neverSleep_ = on; }
   bool neverSleep() const { return neverSleep_; }
   // Opens a web address in the user's browser. Only http(s) addresses are
-  // accepted, and they are passed as an argument vector, never through a shell.
-  virtual bool openUrl(const std::string& url);
+  // accepted; the platform hands them over as one argument, never through a shell.
+  bool openUrl(const std::string& url);
+  const std::string& lastOpenedUrl() const { return lastOpenedUrl_; }
+  int openedUrls() const { return openedUrls_; }
+
+ protected:
+  // The platform's part of openUrl, with an address already checked. The
+  // null device (tests, headless runs) opens nothing.
+  virtual bool launchBrowser(const std::string& url) {
+    (void)url;
+    return true;
+  }
 
  private:
   bool neverSleep_ = false;
+  std::string lastOpenedUrl_;
+  int openedUrls_ = 0;
 };
 
 class Engine {
@@ -129,6 +141,10 @@ class Engine {
   const std::string& pendingScene() const { return pendingScene_; }
   void dontDestroyOnLoad(GameObject& root);
   int sceneLoads() const { return sceneLoads_; }
+  // The game asks to end the run (the menu's quit); the runner that drives
+  // the frames decides what that means on its platform.
+  void requestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
 
   // ---- services
   PrefsStore& store();
@@ -186,6 +202,7 @@ class Engine {
   std::unique_ptr<Scene> persistent_;
   std::string pendingScene_;
   int sceneLoads_ = 0;
+  bool quitRequested_ = false;
 
   double time_ = 0, unscaledTime_ = 0, dt_ = 0, unscaledDt_ = 0;
   float timeScale_ = 1;
@@ -236,6 +253,9 @@ inline bool pointerDown() { return state().pointerDown; }
 inline bool pointerHeld() { return state().pointerHeld; }
 inline bool pointerUp() { return state().pointerUp; }
 inline Vec2 pointerPosition() { return state().pointerPosition; }
+inline bool focusLost() { return state().focusLost; }
+inline bool focusGained() { return state().focusGained; }
+inline bool backPressed() { return state().backPressed; }
 }  // namespace Input
 
 namespace Screen {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -23,6 +24,12 @@ class Scene {
   Scene& operator=(const Scene&) = delete;
 
   const std::string& name() const { return name_; }
+
+  // One tap, one scene change: the first caller that promises to leave this
+  // scene (now or after a delay) gets true, every later one false. The next
+  // scene starts fresh.
+  bool beginLeaving() { return !std::exchange(leaving_, true); }
+  bool leaving() const { return leaving_; }
 
   // A live object. Its components' creation steps run when the scene has
   // finished loading (for objects made by a scene builder), or at once later.
@@ -101,6 +108,7 @@ class Scene {
   std::string name_;
   // Declared before the objects, so it is destroyed after them.
   ServiceSet services_;
+  bool leaving_ = false;
   std::vector<std::shared_ptr<GameObject>> objects_;
   std::vector<std::shared_ptr<GameObject>> templates_;
   std::vector<PendingDestroy> pending_;

@@ -47,6 +47,7 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, RenderConfig config)
       cache_(config_.pictureCache),
       pictures_(renderer, config_.linearSprites, cache_.enabled() ? &cache_ : nullptr),
       texts_(renderer, loadFont(config_.fontPath)) {
+  fit_ = ScreenFit{.windowW = config_.width, .windowH = config_.height, .x = 0, .y = 0, .w = config_.width, .h = config_.height};
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   draw::Image white(1, 1, draw::Color{1, 1, 1, 1});
   white_ = uploadImage(renderer_, white, false);
@@ -69,7 +70,17 @@ void SdlRenderBackend::makeTarget() {
   SDL_SetTextureScaleMode(target_.get(), SDL_ScaleModeLinear);
 }
 
+void SdlRenderBackend::setFit(const ScreenFit& fit) {
+  const ScreenFit before = fit_;
+  resize(fit.w, fit.h);
+  fit_ = fit;
+  // The same game size in a window of another shape: the frame must be shown
+  // again, in its new place.
+  if (before.windowW != fit.windowW || before.windowH != fit.windowH || before.x != fit.x || before.y != fit.y) shown_.valid = false;
+}
+
 void SdlRenderBackend::resize(int width, int height) {
+  fit_ = ScreenFit{.windowW = width, .windowH = height, .x = 0, .y = 0, .w = width, .h = height};
   if (width == config_.width && height == config_.height && target_) return;
   config_.width = width;
   config_.height = height;
@@ -343,9 +354,18 @@ bool SdlRenderBackend::drawFrame(Color clear, const std::vector<DrawItem>& items
 void SdlRenderBackend::present() {
   if (!target_) return;
   SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  const Color band = config_.bandColor;
+  SDL_SetRenderDrawColor(renderer_, channel(band.r), channel(band.g), channel(band.b), 255);
   SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, target_.get(), nullptr, nullptr);
+  // The game's area, scaled with the window should it have changed size
+  // since the fit was made (mid-resize).
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  const float sx = static_cast<float>(ow) / static_cast<float>(fit_.windowW);
+  const float sy = static_cast<float>(oh) / static_cast<float>(fit_.windowH);
+  const SDL_FRect dst{static_cast<float>(fit_.x) * sx, static_cast<float>(fit_.y) * sy, static_cast<float>(fit_.w) * sx,
+                      static_cast<float>(fit_.h) * sy};
+  SDL_RenderCopyF(renderer_, target_.get(), nullptr, &dst);
   SDL_RenderPresent(renderer_);
 }
 
@@ -364,7 +384,13 @@ draw::Image SdlRenderBackend::readPixels() {
     img = {};
   }
   SDL_SetRenderTarget(renderer_, previous);
-  return img;
+  if (img.empty() || !fit_.pillarBoxed()) return img;
+  // The window's picture: the bands, and the game's frame between them.
+  const Color band = config_.bandColor;
+  draw::Image window(fit_.windowW, fit_.windowH, draw::Color{band.r, band.g, band.b, 1});
+  for (int y = 0; y < img.height() && y + fit_.y < window.height(); ++y)
+    for (int x = 0; x < img.width() && x + fit_.x < window.width(); ++x) window.at(x + fit_.x, y + fit_.y) = img.at(x, y);
+  return window;
 }
 
 bool SdlRenderBackend::saveScreenshot(const std::string& path) {

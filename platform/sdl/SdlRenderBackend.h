@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/ScreenFit.h"
 #include "engine/render/RenderBackend.h"
 #include "platform/sdl/SdlTexture.h"
 #include "platform/sdl/PictureCache.h"
@@ -24,6 +25,9 @@ struct RenderConfig {
   int height = 1920;
   bool presentToWindow = false;  // copy to the renderer's window at endFrame()
   bool linearSprites = true;     // bilinear scaling of sprites and labels
+  // The side bands beside a pillar-boxed game (a window wider than the game's
+  // portrait shape): one flat colour, a deep warm brown.
+  Color bandColor = Color::hex(0x24150E);
   // Painted pictures are kept here between runs (empty: painted every run).
   std::string pictureCache;
   // Draws opaque pictures without blending, skips what opaque pictures hide
@@ -42,8 +46,12 @@ class SdlRenderBackend final : public RenderBackend {
   // False when the target texture could not be made (nothing will be drawn).
   bool ok() const { return static_cast<bool>(target_); }
   bool hasFont() const { return texts_.hasFont(); }
-  // A new screen size (window resized); the next frame draws at it.
+  // A new screen size (window resized); the next frame draws at it, filling the window.
   void resize(int width, int height);
+  // The game's area inside a window: frames draw at the area's size; the
+  // window and a screenshot show them inside the window, between the bands.
+  void setFit(const ScreenFit& fit);
+  const ScreenFit& fit() const { return fit_; }
   int width() const { return config_.width; }
   int height() const { return config_.height; }
 
@@ -56,7 +64,7 @@ class SdlRenderBackend final : public RenderBackend {
 
   // Shows the last frame again (a window frame in which the game did not step).
   void present();
-  // The last finished frame, read back from the target.
+  // The last finished frame as the window shows it (bands included).
   draw::Image readPixels();
   uint64_t framesDrawn() const { return framesDrawn_; }
   size_t cachedTexts() const { return texts_.size(); }
@@ -91,6 +99,7 @@ class SdlRenderBackend final : public RenderBackend {
 
   SDL_Renderer* renderer_;
   RenderConfig config_;
+  ScreenFit fit_;
   TexturePtr target_;
   TexturePtr white_;  // 1x1, for plain rectangles
   PictureCache cache_;

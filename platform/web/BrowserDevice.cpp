@@ -25,11 +25,8 @@ void BrowserDevice::setNeverSleep(bool on) {
   EM_ASM({ if (Module.page) Module.page.keepAwake($0 != 0); }, on ? 1 : 0);
 }
 
-bool BrowserDevice::openUrl(const std::string& url) {
-  if (!isWebAddress(url)) {
-    log::warn("refusing to open a non-web address");
-    return false;
-  }
+bool BrowserDevice::launchBrowser(const std::string& url) {
+  if (!isWebAddress(url)) return false;
   const int opened = EM_ASM_INT({
     const tab = window.open(UTF8ToString($0), "_blank");
     if (!tab) return 0;  // a pop-up blocker said no

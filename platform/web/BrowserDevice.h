@@ -14,8 +14,11 @@ class BrowserDevice final : public Device {
   // "Browser (<user agent>)".
   std::string modelName() const override;
   void setNeverSleep(bool on) override;
-  // Only http(s) addresses, opened in a new tab with no link back to the game.
-  bool openUrl(const std::string& url) override;
+
+ protected:
+  // The address (already checked: a web address) opens in a new tab with no
+  // link back to the game's page.
+  bool launchBrowser(const std::string& url) override;
 };
 
 class BrowserHaptics final : public Haptics {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The desktop game in a real window on a virtual X display: it opens, follows
-# a resize, takes a click, quits on Escape with exit code 0, and writes its
-# dump and screenshot on the way out. Skipped (77) without xvfb-run or xdotool.
+# a resize, takes a click (Free Play), Escape pauses the match and a second one
+# leaves it, a third asks before quitting and the card's Quit ends the run with
+# exit code 0, writing its dump and screenshot on the way out. Skipped (77) without xvfb-run or xdotool.
 # Usage: DesktopWindow.sh <stack-serve> <scratch folder> [scene expected after the click]
 set -euo pipefail
 exe=$1 work=$2 expect_scene=${3:-}
@@ -24,10 +25,19 @@ wid=$(timeout 120 xdotool search --sync --onlyvisible --name "Stack & Serve" | h
 sleep 1
 xdotool windowsize "$wid" 600 800
 sleep 1
-# The middle of the menu (the stand-in menu's Play button).
-xdotool mousemove --window "$wid" 300 500 click 1
-sleep 1
+# The menu's Free Play tile at 600x800 (a 3:4 window, the game fills it).
+# (Generous waits: the machine may be busy, and the kitchen paints its
+# pictures when it is first shown.)
+xdotool mousemove --window "$wid" 197 420 click 1
+sleep 6
 xdotool key --window "$wid" Escape
+sleep 2
+xdotool key --window "$wid" Escape
+sleep 4
+xdotool key --window "$wid" Escape
+sleep 2
+# The quit card's Quit button.
+xdotool mousemove --window "$wid" 189 472 click 1
 wait $pid
 DRIVE
 
@@ -47,7 +57,7 @@ height=$(( (ihdr[4] << 24) | (ihdr[5] << 16) | (ihdr[6] << 8) | ihdr[7] ))
 
 # Escape ended the run long before its 60 seconds.
 frame=$(grep -m1 '"frame"' "$work/window.json" | tr -dc '0-9')
-[ "$frame" -lt 2400 ] || { echo "the run went on to frame $frame: Escape did not quit"; exit 1; }
+[ "$frame" -lt 2400 ] || { echo "the run went on to frame $frame: the quit card did not quit"; exit 1; }
 if [ -n "$expect_scene" ]; then
   grep -q "\"scene\": \"$expect_scene\"" "$work/window.json" || { echo "the click did not lead to $expect_scene"; exit 1; }
 fi

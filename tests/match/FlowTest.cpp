@@ -31,7 +31,9 @@ TEST_F(MatchTest, StartupMakesTheMusicPlayerOnceAndOpensTheMenu) {
   EXPECT_EQ(h().engine().persistentScene().objects().size(), 1u);
 }
 
-TEST_F(MatchTest, MutedMusicStartsMutedAndTheMatchUnmutesIt) {
+// The music switch has the last word: a match start un-mutes the music only
+// when the switch says On (it used to bring back music the player had turned off).
+TEST_F(MatchTest, MutedMusicStartsMutedAndStaysMutedThroughAMatch) {
   harness(52);
   h().store().setInt("Inited", 1);
   h().store().setInt("SoundState", 0);
@@ -46,7 +48,7 @@ TEST_F(MatchTest, MutedMusicStartsMutedAndTheMatchUnmutesIt) {
   h().store().setString("gameMode", "FREEPLAY");
   h().load("Game");
   h().frame();
-  EXPECT_FALSE(music->MainSource->mute());
+  EXPECT_TRUE(music->MainSource->mute());
   // No haptic pulse with vibration off; one with it on.
   const int before = h().engine().haptics().pulses();
   lightImpact();
@@ -62,7 +64,7 @@ TEST_F(MatchTest, FirstTournamentPressPlaysTheTutorialThenOpensTheLobby) {
   TournamentService::setScreenHost([this] { h().engine().loadScene("TournamentLobby"); });
   h().load("Menu");
   EXPECT_FALSE(h().exists("TutorialButton"));  // never offered yet
-  h().press("PlayButton");
+  h().press("TournamentButton");
   h().seconds(0.6);
   EXPECT_EQ(h().scene().name(), "Game");
   EXPECT_EQ(h().store().getInt("TraningCompleted"), 1);
@@ -71,7 +73,7 @@ TEST_F(MatchTest, FirstTournamentPressPlaysTheTutorialThenOpensTheLobby) {
 
   h().load("Menu");
   EXPECT_TRUE(h().exists("TutorialButton"));
-  h().press("PlayButton");
+  h().press("TournamentButton");
   h().frame();
   EXPECT_EQ(h().scene().name(), "TournamentLobby");
   EXPECT_EQ(h().store().getString("gameMode"), "CHALLENGE");
@@ -87,8 +89,8 @@ TEST_F(MatchTest, FreePlayFromTheMenuIsNeverTheTutorial) {
   harness(54);
   h().store().setInt("IsTutorial", 1);
   h().load("Menu");
-  h().press("FreePlayButton");
-  h().seconds(0.6);
+  h().press("Button-01");
+  h().seconds(1.1);
   EXPECT_EQ(h().scene().name(), "Game");
   EXPECT_EQ(match().mode, "FREEPLAY");
   EXPECT_FALSE(match().tutorial);

@@ -39,7 +39,15 @@ TEST_F(MatchTest, TournamentPauseOffersNoRestartAndLeavingAbortsTheMatch) {
   h().press("PauseBtn");
   EXPECT_TRUE(h().exists("Btn-Resume"));
   EXPECT_FALSE(h().exists("Btn-Restart"));
+  // Leaving forfeits the entry, so it asks first; staying keeps the match paused.
   h().press("Btn-Menu");
+  ASSERT_TRUE(h().exists("LeaveMatchCard"));
+  h().press("KeepPlayingButton");
+  EXPECT_FALSE(h().exists("LeaveMatchCard"));
+  EXPECT_EQ(Time::timeScale(), 0.0f);
+  EXPECT_TRUE(TournamentService::matchInProgress());
+  h().press("Btn-Menu");
+  h().press("LeaveMatchButton");
   EXPECT_EQ(Time::timeScale(), 1.0f);
   EXPECT_FALSE(TournamentService::matchInProgress());
   ASSERT_EQ(TournamentService::submissions().size(), 1u);

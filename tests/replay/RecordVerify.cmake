@@ -7,7 +7,7 @@ file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(ENV{HOME} ${WORK})
 set(ENV{XDG_DATA_HOME} ${WORK}/data)
-file(WRITE ${WORK}/lobby.script "at 0.50 press PlayButton\nat 1.20 press PlayMatchButton\n")
+file(WRITE ${WORK}/lobby.script "at 0.50 press TournamentButton\nat 1.20 press PlayMatchButton\n")
 
 foreach(seed ${SEEDS})
   math(EXPR odd "${seed} % 2")

@@ -120,6 +120,9 @@ class GameHarness {
     frame();
   }
 
+  // Platform events (focus, the back key) go in through the same builder.
+  InputBuilder& input() { return input_; }
+
   uint64_t seed() const { return seed_; }
 
  private:

@@ -1,0 +1,149 @@
+#include "content/FrontendKit.h"
+
+#include "content/SceneKit.h"
+#include "content/ScreenAnchor.h"
+#include "kit/Sounds.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "frontend/BackButton.h"
+#include "frontend/ModalCard.h"
+#include "presentation/Audio.h"
+
+namespace ss::kit {
+
+namespace {
+
+constexpr Color kTitleInk = Color::hex(0x6A2A0A);
+constexpr Color kBodyText = Color::hex(0x5A3418);
+
+GameObject& button(Scene& s, GameObject& parent, const std::string& name, const std::string& sprite, Vec2 pos, Vec2 size,
+                   std::function<void()> onClick) {
+  GameObject& b = node(s, &parent, {.name = name, .pos = pos, .size = size});
+  image(b, sprite);
+  b.addComponent<UiButton>().onClick.push_back(std::move(onClick));
+  return b;
+}
+
+// The dim veil over the whole screen; its button takes the taps the card's
+// own buttons do not.
+GameObject& cardRoot(Scene& s, GameObject& canvas, const std::string& name) {
+  GameObject& root = node(s, &canvas, fill(name));
+  image(root, "card/veil");
+  root.addComponent<UiButton>().pressedScale = 1;
+  return root;
+}
+
+}  // namespace
+
+GameObject& cardCanvas(Scene& s) {
+  GameObject& c = s.create("CardCanvas");
+  auto& canvas = c.addComponent<Canvas>();
+  canvas.matchWidthOrHeight = 0;
+  canvas.sortOrder = 10;
+  c.addComponent<RectTransform>();
+  return c;
+}
+
+ModalCard& messageCard(Scene& s, GameObject& canvas, const MessageCard& card) {
+  GameObject& root = cardRoot(s, canvas, card.name);
+  auto& modal = root.addComponent<ModalCard>();
+  GameObject& panel = node(s, &root, {.name = card.name + "Panel", .pos = {0, 40}, .size = {900, 620}});
+  image(panel, "card/panel");
+  GameObject& title = node(s, &panel, {.name = card.name + "Title", .pos = {0, 170}, .size = {800, 110}});
+  modal.title = &text(title, {.text = card.title, .size = 76, .color = Color::hex(0xFFE7A8), .outline = 9, .outlineColor = kTitleInk});
+  GameObject& body = node(s, &panel, {.name = card.name + "Body", .pos = {0, 30}, .size = {800, 80}});
+  modal.body = &text(body, {.text = card.body, .size = 44, .color = kBodyText, .outline = 0});
+  const float n = static_cast<float>(card.buttons.size());
+  Ref<ModalCard> self(modal);
+  for (size_t i = 0; i < card.buttons.size(); ++i) {
+    const CardButton& b = card.buttons[i];
+    const float x = (static_cast<float>(i) - (n - 1) / 2) * 400;
+    const Vec2 size = b.sprite == "card/btn-keep" ? Vec2{400, 140} : Vec2{340, 140};
+    button(s, panel, b.name, b.sprite, {x, -170}, size, [self, closes = b.closesCard, fn = b.onClick] {
+      if (closes)
+        if (ModalCard* m = self.get()) m->close();
+      if (fn) fn();
+    });
+  }
+  root.setActive(false);
+  return modal;
+}
+
+ModalCard& settingsCard(Scene& s, GameObject& canvas) {
+  GameObject& root = cardRoot(s, canvas, "SettingsCard");
+  auto& modal = root.addComponent<ModalCard>();
+  root.addComponent<AudioSource>();
+  GameObject& panel = node(s, &root, {.name = "SettingsPanel", .pos = {0, 20}, .size = {900, 1000}});
+  image(panel, "card/panel");
+  GameObject& title = node(s, &panel, {.name = "SettingsTitle", .pos = {0, 370}, .size = {800, 120}});
+  modal.title = &text(title, {.text = "Settings", .size = 86, .color = Color::hex(0xFFE7A8), .outline = 10, .outlineColor = kTitleInk});
+
+  struct Row {
+    const char* name;
+    const char* label;
+    const char* icon;
+    std::string_view key;
+    void (ButtonStateController::*live)();
+  };
+  const Row rows[] = {
+      {"Sound", "Sound Effects", "icon/sound", "SoundState", &ButtonStateController::ChangeSoundState},
+      {"Music", "Music", "icon/music", "MusicState", &ButtonStateController::ChangeMusicState},
+      {"Vibration", "Vibration", "icon/vibration", "VibrationState", &ButtonStateController::ChangeVibrationState},
+  };
+  std::vector<Ref<ButtonStateController>> switches;
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    const Row& r = rows[i];
+    const float y = 180 - static_cast<float>(i) * 180;
+    GameObject& row = node(s, &panel, {.name = std::string("Row-") + r.name, .pos = {0, y}, .size = {760, 150}});
+    image(row, "card/row");
+    GameObject& icon = node(s, &row, {.name = std::string("Icon-") + r.name, .anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .pos = {80, 0}, .size = {112, 112}});
+    image(icon, r.icon);
+    GameObject& label = node(s, &row, {.name = std::string("Label-") + r.name, .anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .pivot = {0, 0.5f}, .pos = {156, 0}, .size = {330, 80}});
+    text(label, {.text = r.label, .size = 46, .color = kBodyText, .align = TextAlign::Left, .outline = 0});
+    // The switch pictures say ON and OFF themselves.
+    GameObject& sw = node(s, &row, {.name = std::string("Switch-") + r.name, .anchorMin = {1, 0.5f}, .anchorMax = {1, 0.5f}, .pos = {-118, 0}, .size = {208, 104}});
+    image(sw, "switch/on");
+    auto& bsc = sw.addComponent<ButtonStateController>();
+    bsc.availableStates = {SpriteRegistry::get().find("switch/off"), SpriteRegistry::get().find("switch/on")};
+    bsc.buttonImage = &sw;
+    bsc.prefsCode = std::string(r.key);
+    Ref<ButtonStateController> ref(bsc);
+    Ref<AudioSource> click(*root.getComponent<AudioSource>());
+    auto live = r.live;
+    sw.addComponent<UiButton>().onClick.push_back([ref, live, click] {
+      ButtonStateController* b = ref.get();
+      if (!b) return;
+      b->ChangeButtonState();
+      (b->*live)();
+      playGated(click.get(), sound("tap"));  // heard when sound effects are (now) on
+    });
+    switches.push_back(ref);
+  }
+  // Another switch of the same key (the pause panel's sound) may have
+  // changed it while the card was closed.
+  modal.onOpen.push_back([switches] {
+    for (const auto& sw : switches)
+      if (ButtonStateController* b = sw.get()) b->reload();
+  });
+  Ref<ModalCard> self(modal);
+  button(s, panel, "SettingsClose", "card/btn-close", {0, -360}, {340, 140}, [self] {
+    if (ModalCard* m = self.get()) m->close();
+  });
+  root.setActive(false);
+  return modal;
+}
+
+GameObject& backButton(Scene& s, const std::string& backTo) {
+  GameObject& b = sprite(s, nullptr, {.name = "BackButton", .sprite = "btn3d/back", .pos = {0, 0, -1}, .size = {0.9f, 0.9f}, .order = 5});
+  b.addComponent<BoxCollider>().size = {0.9f, 0.9f, 0.2f};
+  auto& anchor = b.addComponent<ScreenAnchor>();
+  anchor.corner = {0, 0};
+  anchor.offset = {100, 110};
+  b.addComponent<AudioSource>();
+  auto& back = b.addComponent<BackButton>();
+  back.backTo = backTo;
+  back.menuClickSfx = sound("menuClick");
+  return b;
+}
+
+}  // namespace ss::kit

@@ -1,0 +1,133 @@
+#include "content/PausePanel.h"
+
+#include "content/FrontendKit.h"
+#include "kit/KitchenLayout.h"
+#include "content/SceneKit.h"
+#include "content/ScreenAnchor.h"
+#include "engine/physics/Collider.h"
+#include "frontend/ModalCard.h"
+#include "frontend/PauseManager.h"
+#include "frontend/UIController.h"
+
+namespace ss {
+
+namespace {
+
+// A ray-tested round button in the world.
+GameObject& worldButton(Scene& s, GameObject* parent, const std::string& name, const std::string& sprite, Vec3 pos, float size) {
+  GameObject& b = kit::sprite(s, parent, {.name = name, .sprite = sprite, .pos = pos, .size = {size, size}, .order = 5});
+  b.addComponent<BoxCollider>().size = {size, size, 0.2f};
+  return b;
+}
+
+TextMesh& caption(Scene& s, GameObject& parent, const std::string& name, const std::string& text, Vec3 pos, float size, Color outline) {
+  GameObject& o = s.create(name, &parent);
+  o.transform().setLocalPosition(pos);
+  auto& t = o.addComponent<TextMesh>();
+  t.text = text;
+  t.characterSize = size;
+  t.outlineColor = outline;
+  t.order = 6;
+  return t;
+}
+
+// A veil over the whole kitchen that also takes every press the panel's own
+// buttons do not; it stays behind the pause button (z -1.2) so that the pause
+// button can still resume.
+void veil(Scene& s, GameObject& plane) {
+  GameObject& v = s.create("PausePlaneVeil", &plane);
+  const Vec3 p = plane.transform().position();
+  v.transform().setPosition({p.x, p.y, -1.1f});
+  auto& shade = v.addComponent<SpriteRenderer>();
+  shade.material = Material{.name = "card/veil", .sprite = SpriteRegistry::get().find("card/veil"), .color = Color{1, 1, 1, 0.8f}};
+  shade.size = {60, 60};
+  shade.order = 3;
+  v.addComponent<BoxCollider>().size = {60, 60, 0.02f};
+}
+
+}  // namespace
+
+PausePanelParts buildPausePanel(Scene& s) {
+  GameObject& btn = worldButton(s, nullptr, "PauseBtn", "btn3d/pause", {0, 0, -1.2f}, 0.68f);
+  auto& anchor = btn.addComponent<ScreenAnchor>();
+  anchor.corner = {0, 0};
+  anchor.offset = {78, 100};
+
+  GameObject& holder = s.create("PausePanel");
+  holder.tag = "PausePanelUI";
+  GameObject& plane = s.create("PausePlane", &holder);
+  plane.transform().setPosition({0, layout::kCamera.y, -1.6f});
+  veil(s, plane);
+  GameObject& card = kit::sprite(s, &plane, {.name = "PauseCard", .sprite = "pause/card", .pos = {0, 0, 0}, .size = {4.4f, 4.78f}, .order = 4});
+  card.addComponent<BoxCollider>().size = {4.4f, 4.78f, 0.02f};
+
+  const Color brown = Color::hex(0x5A3418);
+  const Color blue = Color::hex(0x164A7A);
+  PausePanelParts parts;
+  GameObject& money = kit::sprite(s, &plane, {.name = "PauseMoney", .sprite = "pause/money", .pos = {0, 0.95f, -0.01f}, .size = {3.52f, 0.755f}, .order = 5});
+  TextMesh& made = caption(s, money, "PauseMoneyCaption", "Money made", {-0.28f, 0, -0.01f}, 0.26f, brown);
+  made.textColor = Color::hex(0x7A4A22);
+  made.outlineWidth = 0;
+  TextMesh& amount = caption(s, money, "PauseMoneyAmount", "0", {1.13f, 0, -0.01f}, 0.44f, brown);
+  amount.textColor = Color::hex(0xFFD23A);
+  parts.moneyLabel = &amount;
+
+  worldButton(s, &plane, "Btn-Resume", "btn3d/resume", {0, -0.2f, -0.02f}, 1.2f);
+
+  auto& pm = s.create("PauseManager").addComponent<PauseManager>();
+  pm.pausePlane = &plane;
+  pm.rowSpacing = 0.98f;
+  struct Small {
+    const char* name;
+    const char* sprite;
+    const char* text;
+  };
+  const Small row[] = {{"Btn-Restart", "btn3d/restart", "Restart"},
+                       {"Btn-Menu", "btn3d/home", "Menu"},
+                       {"Btn-Sound", "btn3d/sound-on", "ON"},
+                       {"Btn-Settings", "btn3d/settings", "Settings"}};
+  for (const Small& r : row) {
+    GameObject& b = worldButton(s, &plane, r.name, r.sprite, {0, -1.3f, -0.02f}, 0.84f);
+    TextMesh& t = caption(s, b, std::string("Caption-") + (r.name + 4), r.text, {0, -0.58f, -0.01f}, 0.24f, blue);
+    if (std::string_view(r.name) == "Btn-Sound") {
+      parts.soundLabel = &t;
+      parts.soundPicture = b.getComponent<SpriteRenderer>();
+    }
+    pm.buttonRow.push_back(&b);
+  }
+
+  // Cards over the paused kitchen.
+  GameObject& cards = kit::cardCanvas(s);
+  ModalCard& settings = kit::settingsCard(s, cards);
+  pm.settingsCard = &settings;
+  Ref<PauseManager> pmRef(pm);
+  pm.leaveMatchCard = &kit::messageCard(
+      s, cards,
+      {.name = "LeaveMatchCard",
+       .title = "Leave the match?",
+       .body = "Your tournament entry will be lost.",
+       .buttons = {{.name = "LeaveMatchButton", .sprite = "card/btn-leave", .onClick = [pmRef] {
+                      if (PauseManager* p = pmRef.get()) p->leaveMatch();
+                    }},
+                   {.name = "KeepPlayingButton", .sprite = "card/btn-keep"}}});
+  parts.manager = &pm;
+  return parts;
+}
+
+void wirePausePanel(const PausePanelParts& parts, UIController& ui) {
+  ui.pauseScoreUI = parts.moneyLabel;
+  ui.soundButtonLabel = parts.soundLabel;
+  ui.soundButtonPicture = parts.soundPicture;
+  ui.soundOnLook = Material{.name = "btn3d/sound-on", .sprite = SpriteRegistry::get().find("btn3d/sound-on")};
+  ui.soundOffLook = Material{.name = "btn3d/sound-off", .sprite = SpriteRegistry::get().find("btn3d/sound-off")};
+  // The settings card may change the sound while the panel waits under it.
+  if (PauseManager* pm = parts.manager.get())
+    if (ModalCard* card = pm->settingsCard.get()) {
+      Ref<UIController> uiRef(ui);
+      card->onClose.push_back([uiRef] {
+        if (UIController* u = uiRef.get()) u->ResolveSoundState();
+      });
+    }
+}
+
+}  // namespace ss

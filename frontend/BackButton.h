@@ -1,0 +1,37 @@
+// A ray-tested 3D back button: a finger or the mouse going down on the object
+// named "BackButton" (or Escape on the desktop) grows it a little and loads the
+// scene in backTo 0.15 s later, once.
+#pragma once
+
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+
+namespace ss {
+
+class BackButton : public ComponentT<BackButton> {
+ public:
+  static constexpr const char* kTypeName = "BackButton";
+  static constexpr float kDelay = 0.15f;
+
+  std::string backTo = "Menu";
+  audio::ClipPtr menuClickSfx;
+
+  void update() override;
+  void dump(nlohmann::json& out) const override;
+  bool leaving() const { return leaving_; }
+
+  // Grows a pressed button: 0.25 wider, and 0.25 deeper away from 0.
+  static void makeButtonBigger(GameObject& button);
+
+ private:
+  void tapManager();
+  Task goBack(Ref<GameObject> button);
+  void playSFX(const audio::ClipPtr& clip);
+
+  // One tap, one scene load: a second tap during the wait does nothing.
+  bool leaving_ = false;
+};
+
+}  // namespace ss

@@ -1,0 +1,45 @@
+#include "frontend/ModalCard.h"
+
+#include <nlohmann/json.hpp>
+
+namespace ss {
+
+void ModalCard::open() {
+  closing_ = false;
+  openedAt_ = Time::frameCount();
+  gameObject().setActive(true);
+  for (auto& fn : onOpen) fn();
+}
+
+void ModalCard::open(const std::string& titleText, const std::string& bodyText) {
+  if (UiText* t = title.get()) t->text = titleText;
+  if (UiText* b = body.get()) b->text = bodyText;
+  open();
+}
+
+void ModalCard::close() {
+  if (!isOpen()) return;
+  closing_ = true;
+  for (auto& fn : onClose) fn();
+}
+
+void ModalCard::lateUpdate() {
+  if (!closing_) return;
+  closing_ = false;
+  gameObject().setActive(false);
+}
+
+bool ModalCard::anyOpen() { return !Engine::get().scene().findComponents<ModalCard>().empty(); }
+
+bool ModalCard::closeTop() {
+  ModalCard* top = nullptr;
+  for (ModalCard* c : Engine::get().scene().findComponents<ModalCard>())
+    if (c->isOpen() && (!top || c->openedAt_ >= top->openedAt_)) top = c;  // the later of two opened in one frame
+  if (!top) return false;
+  top->close();
+  return true;
+}
+
+void ModalCard::dump(nlohmann::json& out) const { out["open"] = isOpen(); }
+
+}  // namespace ss

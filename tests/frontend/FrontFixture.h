@@ -1,0 +1,64 @@
+// The game harness for front-end tests: quiet sound flags, and helpers that
+// count scene loads and read labels by object name.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/render/Renderer.h"
+#include "frontend/ModalCard.h"
+#include "frontend/PauseManager.h"
+#include "state/MatchState.h"
+#include "presentation/Audio.h"
+#include "tests/support/GameHarness.h"
+
+namespace ss::test {
+
+class FrontTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    VoMusicPlayer::globalSoundState = false;
+    VoMusicPlayer::globalVibrationState = false;
+  }
+  void TearDown() override { h_.reset(); }
+
+  GameHarness& harness(uint64_t seed = 1) {
+    h_.reset();  // one engine at a time
+    h_ = std::make_unique<GameHarness>(seed);
+    return *h_;
+  }
+  GameHarness& h() { return *h_; }
+
+  // A stand-in for a screen another part of the game owns, so a menu entry
+  // has somewhere to go.
+  void stubScene(const std::string& name) {
+    h().engine().registerScene(name, [](Scene& s) { s.create("StubScreen"); });
+  }
+  bool cardOpen(const std::string& name) {
+    GameObject* o = h().scene().find(name);
+    return o && o->getComponent<ModalCard>();
+  }
+  std::string meshText(const std::string& name) {
+    GameObject* o = h().scene().find(name);
+    auto* t = o ? o->getComponent<TextMesh>() : nullptr;
+    return t ? t->text : "<missing " + name + ">";
+  }
+  // A settings switch's state (1 on, 0 off), -1 without one.
+  int switchState(const std::string& name) {
+    GameObject* o = h().scene().find(name);
+    auto* b = o ? o->getComponent<ButtonStateController>() : nullptr;
+    return b ? b->currentState : -1;
+  }
+  std::string uiText(const std::string& name) {
+    GameObject* o = h().scene().find(name);
+    auto* t = o ? o->getComponent<UiText>() : nullptr;
+    return t ? t->text : "<missing " + name + ">";
+  }
+
+ private:
+  std::unique_ptr<GameHarness> h_;
+};
+
+}  // namespace ss::test

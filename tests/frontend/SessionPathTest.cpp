@@ -1,0 +1,157 @@
+// Whole runs through the automation session, as the desktop and headless
+// runners drive it: the window-to-game transform at 1920x1080 (a tap on a
+// dispenser's on-screen point picks it, a tap in a band picks nothing, a live
+// resize keeps it right), a script's "focus lost" pausing a match, and the
+// three switches surviving a restart of the game on the same store file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/Script.h"
+#include "app/Session.h"
+#include "engine/audio/AudioSource.h"
+#include "frontend/PauseManager.h"
+#include "state/MatchState.h"
+#include "platform/tournament/TournamentService.h"
+#include "presentation/Audio.h"
+
+namespace ss::app {
+namespace {
+
+constexpr double kDt = 1.0 / 60.0;
+
+std::unique_ptr<Session> startSession(SessionConfig config, const std::string& script) {
+  automation::ScriptError err;
+  config.script = automation::parseScript(script, err);
+  EXPECT_TRUE(config.script.has_value()) << err.describe();
+  auto session = std::make_unique<Session>(std::move(config));
+  std::string error;
+  EXPECT_TRUE(session->begin({}, error)) << error;
+  return session;
+}
+
+// Steps until the run's time reaches t.
+void runTo(Session& s, double t) {
+  std::string error;
+  while (s.engine().unscaledTime() + kDt / 2 < t) ASSERT_TRUE(s.step(kDt, false, error)) << error;
+}
+
+SessionConfig kitchen(int w, int h) {
+  SessionConfig c;
+  c.scene = "Game";
+  c.screenWidth = w;
+  c.screenHeight = h;
+  c.settings.push_back({.kind = StoreSetting::Kind::String, .key = "gameMode", .s = "FREEPLAY"});
+  return c;
+}
+
+TEST(SessionPath, PillarBoxedTapsPickWhatIsUnderThemAndTheBandsPickNothing) {
+  auto s = startSession(kitchen(1920, 1080),
+                        "at 4.0 down 60 540\n"      // the left band
+                        "at 4.2 up\n"
+                        "at 4.4 down 1880 300\n"    // the right band
+                        "at 4.6 up\n"
+                        "at 5.0 hold Ingredient-01 0.6\n"
+                        "at 6.0 touchdown 20 900\n"  // a finger in a band
+                        "at 6.3 touchup\n");
+  // The game is 3:4 at full height, in the middle of the window.
+  EXPECT_EQ(s->engine().screenWidth(), 810);
+  EXPECT_EQ(s->engine().screenHeight(), 1080);
+  EXPECT_EQ(s->fit().x, 555);
+  runTo(*s, 4.1);
+  EXPECT_FALSE(s->engine().input().pointerHeld);
+  EXPECT_FALSE(MatchState::of(s->engine()).itemInHand);
+  runTo(*s, 4.5);
+  EXPECT_FALSE(s->engine().input().pointerHeld);
+  runTo(*s, 5.3);
+  EXPECT_TRUE(MatchState::of(s->engine()).itemInHand);  // the dispenser made a piece under the finger
+  runTo(*s, 6.1);
+  EXPECT_FALSE(MatchState::of(s->engine()).itemInHand);
+  EXPECT_TRUE(s->engine().input().touches.empty());
+
+  // Turned to portrait mid-run: the game fills the window and a tap still lands.
+  s->setScreenSize(1080, 1920);
+  EXPECT_EQ(s->engine().screenWidth(), 1080);
+  EXPECT_FALSE(s->fit().pillarBoxed());
+  const Vec2 p = s->input().toWindow(Vec2{540, 960});
+  EXPECT_EQ(p, (Vec2{540, 960}));
+  runTo(*s, 7.5);
+}
+
+TEST(SessionPath, AResizeIntoLandscapeMovesTheTapsWithThePicture) {
+  auto s = startSession(kitchen(1080, 1920), "at 5.0 hold Ingredient-01 0.6\n");
+  runTo(*s, 4.0);
+  s->setScreenSize(1600, 1000);  // the window dragged wide
+  EXPECT_EQ(s->engine().screenWidth(), 750);
+  EXPECT_EQ(s->fit().x, 425);
+  runTo(*s, 5.3);
+  EXPECT_TRUE(MatchState::of(s->engine()).itemInHand);
+  runTo(*s, 6.0);
+}
+
+TEST(SessionPath, AScriptedFocusLossPausesTheMatchUntilTheResume) {
+  auto s = startSession(kitchen(1080, 1920),
+                        "at 6.0 focus lost\n"
+                        "at 7.0 focus gained\n"
+                        "at 9.0 press Btn-Resume\n");
+  runTo(*s, 5.9);
+  EXPECT_FALSE(PauseManager::isPaused);
+  runTo(*s, 6.05);
+  EXPECT_TRUE(PauseManager::isPaused);
+  EXPECT_NE(s->engine().scene().find("PausePlane"), nullptr);
+  const double frozen = s->engine().time();
+  runTo(*s, 8.9);
+  EXPECT_TRUE(PauseManager::isPaused);
+  EXPECT_NEAR(s->engine().time(), frozen, 1e-6);
+  runTo(*s, 9.2);
+  EXPECT_FALSE(PauseManager::isPaused);
+  EXPECT_GT(s->engine().time(), frozen);
+}
+
+TEST(SessionPath, TheThreeSwitchesSurviveARestartOfTheGame) {
+  const std::string dir = ::testing::TempDir() + "frontend-switches";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  SessionConfig config;
+  config.storePath = dir + "/prefs.sqlite";
+  {
+    auto s = startSession(config,
+                          "at 0.5 press SettingsButton\n"
+                          "at 0.8 press Switch-Sound\n"
+                          "at 1.0 press Switch-Music\n"
+                          "at 1.2 press Switch-Vibration\n"
+                          "at 1.4 press SettingsClose\n");
+    runTo(*s, 0.3);
+    EXPECT_TRUE(VoMusicPlayer::globalSoundState);  // a first run: all on
+    runTo(*s, 1.6);
+    EXPECT_FALSE(VoMusicPlayer::globalSoundState);
+    EXPECT_FALSE(VoMusicPlayer::globalVibrationState);
+    ASSERT_NE(VoMusicPlayer::instance.get(), nullptr);
+    EXPECT_TRUE(VoMusicPlayer::instance->MainSource->mute());
+  }
+  // The game again, on the same store: everything still off, the music too.
+  auto s = startSession(config,
+                        "at 0.5 press SettingsButton\n"
+                        "at 1.0 press Switch-Music\n");
+  runTo(*s, 0.7);
+  ASSERT_EQ(s->engine().scene().name(), "Menu");
+  EXPECT_FALSE(VoMusicPlayer::globalSoundState);
+  EXPECT_FALSE(VoMusicPlayer::globalVibrationState);
+  EXPECT_TRUE(VoMusicPlayer::instance->MainSource->mute());
+  for (const char* name : {"Switch-Sound", "Switch-Music", "Switch-Vibration"}) {
+    GameObject* o = s->engine().scene().find(name);
+    ASSERT_NE(o, nullptr) << name;
+    const auto* sw = o->getComponent<ButtonStateController>();
+    EXPECT_EQ(sw->currentState, 0) << name;
+    EXPECT_EQ(o->getComponent<UiImage>()->sprite, sw->availableStates[0]) << name;  // shows Off
+  }
+  runTo(*s, 1.2);
+  EXPECT_FALSE(VoMusicPlayer::instance->MainSource->mute());  // on again, at once
+  EXPECT_EQ(s->engine().store().getInt("MusicState"), 1);
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace ss::app
