@@ -57,13 +57,12 @@ describe('the menu', () => {
   });
 
   test('a touch on Play opens the kitchen', async () => {
-    // A new player's first Play starts the tutorial match.
+    // The menu's free-play tile opens the kitchen at once.
     const game = await openGame(browser, url);
     await waitForDump(game.page, (d) => d.scene === 'Menu' && d.time >= 1);
-    await tap(game.page, 'PlayButton');
+    await tap(game.page, 'Button-01');
     const d = await waitForDump(game.page, (x) => x.scene === 'Game');
-    assert.equal(d.store.IsTutorial, 1);
-    assert.equal(d.store.gameMode, 'CHALLENGE');
+    assert.equal(d.store.gameMode, 'FREEPLAY');
     await closeClean(game);
   });
 });
@@ -97,10 +96,10 @@ describe('the store', () => {
     const ctx = await browser.newContext(PHONE);
     const first = await openGame(browser, url, { context: ctx });
     await waitForDump(first.page, (d) => d.scene === 'Menu' && d.time >= 1);
-    // A first Play marks the tutorial as begun: the store's writes of a tap.
-    await tap(first.page, 'PlayButton');
+    // The free-play tile writes the mode: the store's writes of a tap.
+    await tap(first.page, 'Button-01');
     const written = await waitForDump(first.page, (d) => d.scene === 'Game');
-    assert.equal(written.store.TraningCompleted, 1);
+    assert.equal(written.store.gameMode, 'FREEPLAY');
     // The tab closes as soon as the copy that followed the commit is done.
     await first.page.evaluate(() => window.stackServe.storageIdle());
     await first.page.close();
@@ -108,10 +107,10 @@ describe('the store', () => {
 
     const second = await openGame(browser, url, { context: ctx });
     const d = await waitForDump(second.page, (x) => x.scene === 'Menu');
-    for (const key of ['TraningCompleted', 'IsTutorial', 'gameMode']) assert.equal(d.store[key], written.store[key], key);
+    for (const key of ['IsTutorial', 'gameMode']) assert.equal(d.store[key], written.store[key], key);
     await second.page.reload();
     await waitForState(second.page, 'running');
-    assert.equal((await dump(second.page)).store.TraningCompleted, 1);
+    assert.equal((await dump(second.page)).store.gameMode, 'FREEPLAY');
     await closeClean({ ctx, errors: second.errors });
   });
 
@@ -161,7 +160,7 @@ describe('the page', () => {
     await closeClean(game);
   });
 
-  test('a hidden tab pauses the running match', { todo: 'needs the window-focus input of the front end' }, async () => {
+  test('a hidden tab pauses the running match', async () => {
     const game = await openGame(browser, url, { query: '?scene=Game&seed=2', hz: 60 });
     await waitForDump(game.page, (d) => d.gameTime > 5);
     await hide(game.page);
