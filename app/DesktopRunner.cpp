@@ -14,6 +14,14 @@
 
 namespace ss::app {
 
+namespace {
+
+double nowSeconds() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace
+
 DesktopRunner::~DesktopRunner() {
   // The audio callback reads the mixer: close the device before anything goes.
   if (audio_) audio_->close();
@@ -29,8 +37,8 @@ bool DesktopRunner::start(std::string& error, int& exitCode) {
   const uint64_t seed = options_.seed.value_or(SDL_GetPerformanceCounter());
   Options opts = options_;
   opts.seed = seed;
-  if (!makeSessionConfig(opts, {.seed = seed, .storePath = defaultStorePath(), .width = 540, .height = 960}, config,
-                         error)) {
+  const std::string storePath = platform_.storePath.value_or(defaultStorePath());
+  if (!makeSessionConfig(opts, {.seed = seed, .storePath = storePath, .width = 540, .height = 960}, config, error)) {
     exitCode = kExitUsage;
     return false;
   }
@@ -78,14 +86,16 @@ bool DesktopRunner::start(std::string& error, int& exitCode) {
   config.screenHeight = ph;
   session_ = std::make_unique<Session>(std::move(config));
   input_ = std::make_unique<sdl::SdlInput>(session_->input());
-  if (!session_->begin({.render = backend_.get(), .device = &device_, .haptics = &haptics_, .mixer = &mixer_},
+  Device* device = platform_.device ? platform_.device : &device_;
+  Haptics* haptics = platform_.haptics ? platform_.haptics : &haptics_;
+  if (!session_->begin({.render = backend_.get(), .device = device, .haptics = haptics, .mixer = &mixer_},
                        error)) {
     exitCode = kExitUsage;
     return false;
   }
   log::info("seed " + std::to_string(seed));
   syncSize();
-  lastCounter_ = SDL_GetPerformanceCounter();
+  lastSeconds_ = nowSeconds();
   exitCode = kExitOk;
   return true;
 }
@@ -113,7 +123,9 @@ void DesktopRunner::windowEvent(const SDL_WindowEvent& w) {
   }
 }
 
-bool DesktopRunner::frame() {
+bool DesktopRunner::frame() { return frame(nowSeconds()); }
+
+bool DesktopRunner::frame(double now) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) quit();
@@ -127,9 +139,8 @@ bool DesktopRunner::frame() {
   if (stopSignal()) quit();
   if (!running_) return false;
 
-  const uint64_t now = SDL_GetPerformanceCounter();
-  const double real = static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
-  lastCounter_ = now;
+  const double real = std::max(0.0, now - lastSeconds_);
+  lastSeconds_ = now;
   pending_ += std::min(real, kMaxFrameSeconds);
 
   // Whole steps of the fixed frame time; only the last of them is drawn
@@ -150,6 +161,7 @@ bool DesktopRunner::frame() {
       backend_->present();  // the frame went to a hidden window
       drawnOnce_ = true;
       log::info("first frame presented " + startTimes());
+      if (platform_.firstFrameDrawn) platform_.firstFrameDrawn();
       startSound();
     }
     if (draw && session_->engine().scene().name() != shownScene_) {
@@ -165,7 +177,8 @@ bool DesktopRunner::frame() {
   exposed_ = false;
   // Sleep until the next game step is due, or until input arrives: an idle
   // game neither spins nor re-presents an unchanged frame, vsync or not.
-  if (running_) {
+  // (A browser's frame callback returns at once instead: the page calls it again.)
+  if (running_ && platform_.waitWhenIdle) {
     const double wait = step_ - pending_;
     if (wait > 0) SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(std::ceil(wait * 1000.0))));
   }

@@ -1,9 +1,11 @@
-// The desktop game: a resizable, high-DPI SDL window with vsync, sound when a
-// device opens, and a fixed-step game clock fed from real time. frame() is one
-// pass of the main loop, so a browser's frame callback can drive it as well.
+// The game in a window: a resizable, high-DPI SDL window with vsync, sound when
+// a device opens, and a fixed-step game clock fed from real time. frame() is one
+// pass of the main loop: the desktop calls it in a loop, the browser build from
+// its frame callback, so both run the very same game steps.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,13 +21,27 @@
 
 namespace ss::app {
 
+// What differs where the window lives. The defaults are the desktop's.
+struct WindowPlatform {
+  Device* device = nullptr;    // null: the desktop device
+  Haptics* haptics = nullptr;  // null: the desktop's (counted only)
+  std::optional<std::string> storePath;  // unset: the per-user file
+  // The desktop waits a moment when no step was due; a browser's frame
+  // callback must return at once (the page keeps its last picture).
+  bool waitWhenIdle = true;
+  bool escapeQuits = true;
+  // Called once, right after the first frame was drawn.
+  std::function<void()> firstFrameDrawn;
+};
+
 class DesktopRunner {
  public:
   // Real time fed to the game clock per frame at most: a stall (a dragged
   // window, a breakpoint) slows the game down instead of jumping it ahead.
   static constexpr double kMaxFrameSeconds = 1.0 / 20.0;
 
-  explicit DesktopRunner(const Options& options) : options_(options) {}
+  explicit DesktopRunner(const Options& options, WindowPlatform platform = {})
+      : options_(options), platform_(std::move(platform)) {}
   ~DesktopRunner();
 
   // Opens the window and starts the session; false with a message on failure.
@@ -33,8 +49,16 @@ class DesktopRunner {
   // One pass: events, as many fixed game steps as real time asks for, present.
   // False once the run is over (window closed, Escape, the run length reached, a failure).
   bool frame();
+  // The same, with the current time in seconds given by the caller (a browser's
+  // frame callback has the display's own time stamp).
+  bool frame(double nowSeconds);
   // What the process should exit with once frame() returned false.
   int finish();
+
+  // The running session and its screen (null before start()), for the browser
+  // page's automation hooks.
+  Session* session() { return session_.get(); }
+  sdl::SdlRenderBackend* renderBackend() { return backend_.get(); }
 
  private:
   void syncSize();
@@ -43,6 +67,7 @@ class DesktopRunner {
   void quit() { running_ = false; }
 
   Options options_;
+  WindowPlatform platform_;
   std::unique_ptr<SdlSystem> sdl_;
   WindowPtr window_;
   RendererPtr renderer_;
@@ -55,7 +80,7 @@ class DesktopRunner {
   std::unique_ptr<sdl::SdlInput> input_;
   double step_ = 1.0 / 60.0;
   double pending_ = 0;      // real time not yet turned into game steps
-  uint64_t lastCounter_ = 0;
+  double lastSeconds_ = 0;
   int64_t maxFrames_ = 0;   // 0: until closed
   bool running_ = true;
   bool drawnOnce_ = false;

@@ -19,7 +19,7 @@ import sys
 # end is a folder of its own.
 LAYERS = [
     ("engine", ["engine"]),
-    ("platform back ends", ["platform/audio", "platform/store", "platform/sdl", "platform/tournament"]),
+    ("platform back ends", ["platform/audio", "platform/store", "platform/sdl", "platform/tournament", "platform/web"]),
     ("game kit", ["kit"]),
     ("match model", ["state"]),
     ("stations", ["customers", "kitchen", "drinks"]),

@@ -19,6 +19,11 @@ PACKAGES=(
   clang libclang-rt-14-dev
   # window tests: a virtual display, synthetic clicks and keys, image tools
   xvfb xdotool imagemagick
+  # the browser build: emscripten, and what scripts/web-deps.sh needs to build
+  # SDL2 and SQLite from Debian's source packages (dpkg-source, tclsh)
+  emscripten dpkg-dev tcl
+  # browser tests and the load benchmark: Chromium, and brotli for the sizes
+  chromium brotli
   # the tournament server and its tests: PostgreSQL, Redis, their client
   # libraries, the HTTP library; util-linux gives setpriv (PostgreSQL refuses root)
   postgresql redis-server libpq-dev libhiredis-dev libcpp-httplib-dev util-linux
@@ -39,6 +44,16 @@ for pkg in "${PACKAGES[@]}"; do
     echo "setup: $pkg is already installed"
   else
     missing+=("$pkg")
+  fi
+done
+
+# Node.js and npm run the browser tests; a machine may already have them from
+# elsewhere (its own packages), which is as good.
+for tool in node:nodejs npm:npm; do
+  if command -v "${tool%%:*}" >/dev/null 2>&1; then
+    echo "setup: ${tool%%:*} is already installed"
+  else
+    missing+=("${tool##*:}")
   fi
 done
 

@@ -35,7 +35,7 @@ void InputBuilder::touchDown(int id, Vec2 p) {
 }
 
 void InputBuilder::touchMove(int id, Vec2 p) {
-  if (std::ranges::find(bandFingers_, id) != bandFingers_.end()) return;
+  if (std::find(bandFingers_.begin(), bandFingers_.end(), id) != bandFingers_.end()) return;
   const Vec2 g = toGame(p);
   for (auto& f : fingers_)
     if (f.id == id) {

@@ -1,6 +1,73 @@
 #include "platform/audio/ClipPreparer.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include <set>
+#endif
+
 namespace ss::audio {
+
+#ifdef __EMSCRIPTEN__
+
+// The browser build has no threads: clips are prepared on the page's one
+// thread. One a sound needs now is prepared at once; the rest one at a time,
+// each in a turn of the page's event loop of its own, between frames.
+
+namespace {
+
+// The preparers alive: a scheduled turn whose preparer has gone does nothing.
+std::set<const ClipPreparer*>& livePreparers() {
+  static std::set<const ClipPreparer*> live;
+  return live;
+}
+
+}  // namespace
+
+ClipPreparer::~ClipPreparer() {
+  quit_ = true;
+  livePreparers().erase(this);
+  queue_.clear();
+}
+
+void ClipPreparer::request(const ClipPtr& clip, bool urgent) {
+  if (!clip || clip->ready()) return;
+  if (urgent) {
+    clip->prepare();
+    return;
+  }
+  queue_.push_back(clip);
+  run();
+}
+
+void ClipPreparer::drain() {
+  while (!queue_.empty()) {
+    ClipPtr clip = std::move(queue_.front());
+    queue_.pop_front();
+    clip->prepare();
+  }
+}
+
+// Schedules the next turn unless one is due; busy_ says one is.
+void ClipPreparer::run() {
+  if (busy_ || queue_.empty()) return;
+  busy_ = true;
+  livePreparers().insert(this);
+  emscripten_async_call(
+      [](void* arg) {
+        auto* self = static_cast<ClipPreparer*>(arg);
+        if (!livePreparers().count(self)) return;
+        self->busy_ = false;
+        if (self->queue_.empty()) return;
+        ClipPtr clip = std::move(self->queue_.front());
+        self->queue_.pop_front();
+        clip->prepare();
+        self->run();
+      },
+      this, 0);
+}
+
+#else
 
 ClipPreparer::~ClipPreparer() {
   {
@@ -44,5 +111,7 @@ void ClipPreparer::run() {
     if (queue_.empty()) idle_.notify_all();
   }
 }
+
+#endif
 
 }  // namespace ss::audio

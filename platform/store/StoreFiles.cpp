@@ -26,10 +26,13 @@ bool exists(const std::string& p) {
 // 0 on success, else errno. Never replaces an existing target, even if another
 // process claims the same name between our check and the rename.
 int renameNoReplace(const std::string& from, const std::string& to) {
+#ifdef RENAME_NOREPLACE
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
     int err = errno;
     if (err != EINVAL && err != ENOSYS) return err;
-    // The file system cannot do it atomically; the caller has already checked the name is free.
+#endif
+    // The file system (or, in the browser, the C library) cannot do it atomically;
+    // the caller has already checked the name is free.
     return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 

@@ -1,0 +1,228 @@
+// The page around the game: checks what the browser can do, loads the game's
+// files with a progress bar, passes the address's parameters to the game,
+// unlocks sound on the first touch and mutes it while the tab is hidden, and
+// keeps the canvas free of the browser's own touch gestures.
+// The game itself (and the saving of its store) lives in stack-serve.js.
+(function () {
+  'use strict';
+
+  // Canvas pixels per CSS pixel at most: beyond this a phone's GPU spends its
+  // time filling pixels nobody can tell apart, and frames drop.
+  const MAX_PIXEL_RATIO = 2;
+  // The address's parameters the game understands, and the flag each becomes.
+  const PARAMETERS = { seed: '--seed', scene: '--scene', autoplay: '--autoplay', verbose: '--verbose' };
+
+  const $ = (id) => document.getElementById(id);
+  const canvas = $('canvas');
+
+  function showMessage(title, text) {
+    $('loading').hidden = true;
+    $('message-title').textContent = title;
+    $('message-text').textContent = text;
+    $('message').hidden = false;
+    canvas.style.visibility = 'hidden';
+  }
+
+  // What the tests and the benchmark read (and nothing they can change).
+  const api = {
+    state: 'loading',  // loading, starting, running, stopped, failed
+    firstFrameAt: null,  // performance.now() when the first frame was drawn
+    message: null,
+  };
+  window.stackServe = api;
+
+  function fail(title, text) {
+    api.state = 'failed';
+    api.message = title + ' ' + text;
+    showMessage(title, text);
+  }
+
+  if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+    fail('This browser cannot run the game',
+      'Stack & Serve needs WebAssembly, which this browser does not offer or has switched off. ' +
+      'Please open the page in an up-to-date browser.');
+    return;
+  }
+  let idb = null;
+  try { idb = window.indexedDB || null; } catch (e) { idb = null; }
+  if (!idb) {
+    fail('The game cannot save here',
+      'Stack & Serve keeps your coins and progress in the browser\'s storage (IndexedDB), which this ' +
+      'browser does not offer in this window (a private window may block it). ' +
+      'Please open the page in a normal window.');
+    return;
+  }
+
+  // ---- loading, with one progress bar for the code and the font data
+  const progress = { wasm: [0, 0], data: [0, 0] };
+  function showProgress() {
+    const done = progress.wasm[0] + progress.data[0];
+    const total = progress.wasm[1] + progress.data[1];
+    const share = total > 0 ? Math.min(1, done / total) : 0;
+    $('progress').style.width = (share * 100).toFixed(1) + '%';
+    $('loading').setAttribute('aria-valuenow', String(Math.round(share * 100)));
+  }
+  function setStatus(text) { $('status').textContent = text; }
+
+  function fetchWithProgress(url, slot) {
+    return fetch(url, { credentials: 'same-origin' }).then((response) => {
+      if (!response.ok) throw new Error(url + ': ' + response.status + ' ' + response.statusText);
+      const length = Number(response.headers.get('Content-Length')) || 0;
+      progress[slot][1] = length;
+      if (!response.body || !response.body.getReader) return response.arrayBuffer();
+      const reader = response.body.getReader();
+      const parts = [];
+      let received = 0;
+      const pump = () => reader.read().then(({ done, value }) => {
+        if (done) {
+          const bytes = new Uint8Array(received);
+          let at = 0;
+          for (const p of parts) { bytes.set(p, at); at += p.length; }
+          progress[slot][0] = progress[slot][1] = received;
+          showProgress();
+          return bytes.buffer;
+        }
+        parts.push(value);
+        received += value.length;
+        progress[slot][0] = received;
+        if (received > progress[slot][1]) progress[slot][1] = received;
+        showProgress();
+        return pump();
+      });
+      return pump();
+    });
+  }
+
+  function parameters() {
+    const args = [];
+    const query = new URLSearchParams(location.search);
+    for (const [name, flag] of Object.entries(PARAMETERS)) {
+      if (!query.has(name)) continue;
+      const value = query.get(name);
+      if (name === 'autoplay' || name === 'verbose') {
+        if (value !== '0' && value !== 'false') args.push(flag);
+      } else if (value) {
+        args.push(flag, value);
+      }
+    }
+    return args;
+  }
+
+  // ---- sound: browsers start it only from a player's gesture; hidden tabs are silent
+  let soundUnlocked = false;
+  function audioContext() { return (Module.SDL2 && Module.SDL2.audioContext) || null; }
+  function unlockSound() {
+    const ctx = audioContext();
+    if (!ctx || document.hidden) return;
+    soundUnlocked = true;
+    if (ctx.state === 'suspended') ctx.resume().catch(() => {});
+  }
+  for (const type of ['pointerdown', 'pointerup', 'touchend', 'keydown']) {
+    window.addEventListener(type, unlockSound, { capture: true, passive: true });
+  }
+
+  // ---- keeping the screen awake while the game asks for it
+  let wantAwake = false;
+  let wakeLock = null;
+  function updateWakeLock() {
+    if (!navigator.wakeLock) return;
+    if (wantAwake && !document.hidden && !wakeLock) {
+      navigator.wakeLock.request('screen').then((lock) => {
+        wakeLock = lock;
+        lock.addEventListener('release', () => { wakeLock = null; });
+      }).catch(() => {});
+    } else if ((!wantAwake || document.hidden) && wakeLock) {
+      wakeLock.release().catch(() => {});
+      wakeLock = null;
+    }
+  }
+
+  document.addEventListener('visibilitychange', () => {
+    const ctx = audioContext();
+    if (ctx) {
+      if (document.hidden) ctx.suspend().catch(() => {});
+      else if (soundUnlocked) ctx.resume().catch(() => {});
+    }
+    updateWakeLock();
+  });
+
+  // ---- no browser gestures over the game: scrolling, zooming, long-press menus
+  canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+  for (const type of ['gesturestart', 'gesturechange', 'dblclick']) {
+    document.addEventListener(type, (e) => e.preventDefault(), { passive: false });
+  }
+  document.addEventListener('touchmove', (e) => e.preventDefault(), { passive: false });
+
+  // ---- the game's module
+  const wasmUrl = 'stack-serve.wasm';
+  window.Module = {
+    canvas,
+    arguments: parameters(),
+    page: {
+      // Called by the game.
+      gameSays(what) {
+        if (what === 'started') { api.state = 'starting'; setStatus('Setting up the kitchen…'); }
+        if (what === 'first-frame') {
+          api.state = 'running';
+          api.firstFrameAt = performance.now();
+          $('loading').hidden = true;
+        }
+        if (what === 'stopped') api.state = 'stopped';
+      },
+      fail(text) { fail('The game could not start', text); },
+      keepAwake(on) { wantAwake = on; updateWakeLock(); },
+      pixelRatio() { return Math.min(window.devicePixelRatio || 1, MAX_PIXEL_RATIO); },
+      noStorage(why) {
+        fail('The game cannot save here',
+          'Stack & Serve keeps your coins and progress in the browser\'s storage (IndexedDB), and this ' +
+          'browser refused it (' + why + '). A private window may block it: please open the page in a ' +
+          'normal window.');
+      },
+    },
+    setStatus(text) {
+      // The file packager reports "Downloading data... (done/total)".
+      const m = /\((\d+)\/(\d+)\)/.exec(text || '');
+      if (m) {
+        progress.data = [Number(m[1]), Number(m[2])];
+        showProgress();
+      }
+    },
+    instantiateWasm(imports, receive) {
+      setStatus('Loading…');
+      fetchWithProgress(wasmUrl, 'wasm')
+        .then((bytes) => WebAssembly.instantiate(bytes, imports))
+        .then((result) => receive(result.instance, result.module))
+        .catch((e) => fail('The game could not load', String(e && e.message ? e.message : e)));
+      return {};
+    },
+    onAbort(what) {
+      fail('The game stopped', 'Something went wrong (' + what + '). Reloading the page starts it again.');
+    },
+  };
+
+  // The automation hooks, once the game's functions exist.
+  api.dump = () => (api.state === 'running' ? JSON.parse(Module.ccall('ss_web_dump', 'string', [], [])) : null);
+  api.objectPoint = (name) => {
+    const text = Module.ccall('ss_web_object_point', 'string', ['string'], [name]);
+    if (!text) return null;
+    const [x, y] = text.split(' ').map(Number);
+    const scale = canvas.clientWidth / canvas.width;
+    return { x: x * scale, y: y * scale };  // CSS pixels of the canvas
+  };
+  api.screenshot = () => {
+    const path = '/tmp/screenshot.png';
+    if (!Module.ccall('ss_web_screenshot', 'number', ['string'], [path])) return null;
+    const bytes = Module.FS.readFile(path);
+    Module.FS.unlink(path);
+    let text = '';
+    for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+    return btoa(text);  // PNG, base64
+  };
+  api.storageIdle = () => (Module.storage ? Module.storage.idle() : Promise.resolve());
+
+  const script = document.createElement('script');
+  script.src = 'stack-serve.js';
+  script.async = true;
+  script.onerror = () => fail('The game could not load', 'stack-serve.js did not arrive. Reloading the page may help.');
+  document.body.appendChild(script);
+})();

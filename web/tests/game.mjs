@@ -1,0 +1,124 @@
+// Helpers for driving the browser build and the native binary side by side.
+import { execFile } from 'node:child_process';
+import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { promisify } from 'node:util';
+import { PNG } from 'pngjs';
+
+import { repoRoot } from './browser.mjs';
+
+const run = promisify(execFile);
+const VIRTUAL_DISPLAY = readFileSync(new URL('./virtual-display.js', import.meta.url), 'utf8');
+
+// The native game to compare with: $SS_NATIVE, else a desktop build in build/.
+export function nativeBinary() {
+  if (process.env.SS_NATIVE) return process.env.SS_NATIVE;
+  for (const preset of ['release', 'debug']) {
+    const p = path.join(repoRoot, 'build', preset, 'app', 'stack-serve');
+    if (existsSync(p)) return p;
+  }
+  throw new Error('no native build: build the debug or release preset first (or set SS_NATIVE)');
+}
+
+// Runs the native game headless; resolves with its dump (and screenshot path).
+export async function runNative(args, { screenshot = false } = {}) {
+  const dir = mkdtempSync(path.join(tmpdir(), 'ss-native-'));
+  const dump = path.join(dir, 'dump.json');
+  const shot = path.join(dir, 'frame.png');
+  const all = ['--headless', ...args, '--dump', dump, ...(screenshot ? ['--screenshot', shot] : [])];
+  try {
+    await run(nativeBinary(), all, { maxBuffer: 16 << 20 });
+    return { dump: JSON.parse(readFileSync(dump, 'utf8')), png: screenshot ? PNG.sync.read(readFileSync(shot)) : null };
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+// A phone-shaped page: 405x720 CSS pixels at a pixel ratio of 2, with touch.
+export const PHONE = { viewport: { width: 405, height: 720 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true };
+
+// Opens the game in a new context (its own IndexedDB). Console errors and
+// uncaught exceptions are collected in `errors`.
+export async function openGame(browser, url, { query = '', hz = null, context = null, device = PHONE } = {}) {
+  const ctx = context || (await browser.newContext(device));
+  const page = await ctx.newPage();
+  const errors = [];
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  page.on('pageerror', (e) => errors.push(String(e)));
+  if (hz) {
+    await page.addInitScript((rate) => { window.__virtualDisplay = { hz: rate }; }, hz);
+    await page.addInitScript(VIRTUAL_DISPLAY);
+  }
+  await page.goto(url + query);
+  await waitForState(page, 'running');
+  return { ctx, page, errors };
+}
+
+export async function waitForState(page, state, timeout = 90000) {
+  await page.waitForFunction(
+    (s) => window.stackServe && (window.stackServe.state === s || window.stackServe.state === 'failed'),
+    state, { timeout, polling: 100 });
+  const { state: now, message } = await page.evaluate(() => window.stackServe);
+  if (now !== state) throw new Error(`the game is '${now}', not '${state}': ${message}`);
+}
+
+export const dump = (page) => page.evaluate(() => window.stackServe.dump());
+
+// Polls the game's dump until test(dump) holds; resolves with that dump.
+export async function waitForDump(page, test, { timeout = 120000, every = 250 } = {}) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    const d = await dump(page);
+    if (d && test(d)) return d;
+    if (Date.now() > end) throw new Error('timed out; last dump at frame ' + (d && d.frame) + ' in ' + (d && d.scene));
+    await page.waitForTimeout(every);
+  }
+}
+
+// Taps the named object with a finger, where a script's press would.
+export async function tap(page, name) {
+  const p = await page.evaluate((n) => window.stackServe.objectPoint(n), name);
+  if (!p) throw new Error(`no object named '${name}' to tap`);
+  const box = await page.locator('#canvas').boundingBox();
+  await page.touchscreen.tap(box.x + p.x, box.y + p.y);
+}
+
+export async function screenshot(page) {
+  const b64 = await page.evaluate(() => window.stackServe.screenshot());
+  if (!b64) throw new Error('the game could not take a screenshot');
+  return PNG.sync.read(Buffer.from(b64, 'base64'));
+}
+
+// Compares two frames, allowing each picture to sit up to `shift` pixels off:
+// the software renderer puts pictures on whole pixels, WebGL at fractions.
+// For each pixel of a, the smallest of its largest channel differences
+// (0..255) to the pixels of b within `shift`; returns their mean, and how
+// many exceed `tolerance`.
+export function pixelDifference(a, b, { tolerance, shift = 1 }) {
+  if (a.width !== b.width || a.height !== b.height) throw new Error(`sizes differ: ${a.width}x${a.height} vs ${b.width}x${b.height}`);
+  const { width: w, height: h } = a;
+  let sum = 0;
+  let over = 0;
+  for (let y = 0; y < h; ++y) {
+    for (let x = 0; x < w; ++x) {
+      const i = (y * w + x) * 4;
+      let best = 255;
+      for (let dy = -shift; dy <= shift && best > 0; ++dy) {
+        const yy = y + dy;
+        if (yy < 0 || yy >= h) continue;
+        for (let dx = -shift; dx <= shift; ++dx) {
+          const xx = x + dx;
+          if (xx < 0 || xx >= w) continue;
+          const j = (yy * w + xx) * 4;
+          const d = Math.max(Math.abs(a.data[i] - b.data[j]), Math.abs(a.data[i + 1] - b.data[j + 1]),
+            Math.abs(a.data[i + 2] - b.data[j + 2]));
+          if (d < best) best = d;
+        }
+      }
+      sum += best;
+      if (best > tolerance) ++over;
+    }
+  }
+  return { mean: sum / (w * h), over };
+}
