@@ -21,6 +21,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/RunOptions.h"
+#include "platform/tournament/NetworkTournaments.h"
 #include "replay/RunRecorder.h"
 #include "server/Pg.h"
 #include "server/Redis.h"
@@ -312,6 +313,57 @@ TEST_F(TournamentServer, ARetryAfterADroppedConnectionCountsOnce) {
   runWorkers();
   EXPECT_EQ(verdict(ann, m.id)["status"], "verified");
   EXPECT_EQ(board(ann)["me"]["score"], *run.score);
+}
+
+// The game's own client: a score finished while the server is unreachable
+// waits on disk, is sent at the next launch, and shows as pending until the
+// workers have verified it.
+TEST_F(TournamentServer, TheGameClientKeepsAScoreThroughABadNetwork) {
+  using tournament::NetworkTournaments;
+  const std::string file = dir + "/client.sqlite";
+  fs::remove(file);
+  const tournament::ServerAddress live{.host = "127.0.0.1", .port = kApiPort};
+  const tournament::ServerAddress dead{.host = "127.0.0.1", .port = kApiPort + 1};  // nothing listens there
+  std::string error, why;
+  MatchInfo match;
+  {
+    auto client = NetworkTournaments::open(file, live, error);
+    ASSERT_TRUE(client) << error;
+    ASSERT_TRUE(client->setPlayerName("Cleo")) << "a fresh client takes a name";
+    const auto m = client->beginMatch(std::nullopt, why);
+    ASSERT_TRUE(m) << why;
+    match = *m;
+    EXPECT_FALSE(client->setPlayerName("Someone Else")) << "the name is chosen once";
+  }
+  const replay::RunRecord run = recordMatch(match.matchId, match.seed, true);
+  {
+    auto client = NetworkTournaments::open(file, dead, error);
+    ASSERT_TRUE(client) << error;
+    ASSERT_TRUE(client->submit(match, *run.score, replay::writeRunFile(run), why)) << why;
+    client->syncNow();
+    int attempts = 0;
+    EXPECT_EQ(client->queued(&attempts), 1);
+    EXPECT_GE(attempts, 1);
+    const LobbyView v = client->lobby();
+    EXPECT_EQ(v.last, *run.score);
+    EXPECT_TRUE(v.lastPending) << "offline, the last score waits";
+    EXPECT_NE(v.status.find("Offline"), std::string::npos) << v.status;
+  }
+  auto client = NetworkTournaments::open(file, live, error);
+  ASSERT_TRUE(client) << error;
+  client->syncNow();
+  EXPECT_EQ(client->queued(), 0) << "the next launch sends what waited";
+  EXPECT_TRUE(client->lobby().lastPending) << "sent, but not yet verified";
+  runWorkers();
+  client->syncNow();
+  const LobbyView v = client->lobby();
+  EXPECT_FALSE(v.lastPending);
+  EXPECT_EQ(v.best, *run.score);
+  bool listed = false;
+  for (const ResultRow& r : v.results) listed |= r.name == "Cleo" && r.verified && r.score == *run.score && r.mine;
+  EXPECT_TRUE(listed) << "the verified score should be on the board as the player's own";
+  ASSERT_TRUE(v.tournament);
+  EXPECT_EQ(v.tournament->name, "Lunch Rush");
 }
 
 }  // namespace
