@@ -13,6 +13,8 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <atomic>
+#include <ctime>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -73,6 +75,17 @@ ss::replay::RunRecord record(std::uint64_t matchId, std::uint64_t seed) {
   return *run;
 }
 
+// The first failed request of a run says why (status or transport error).
+bool noteFailure(const httplib::Result& r, int want) {
+  static std::atomic<bool> told{false};
+  if (r && r->status == want) return true;
+  if (!told.exchange(true))
+    std::fprintf(stderr, "ss_server_bench: a request failed: %s\n",
+                 r ? ("status " + std::to_string(r->status) + " " + r->body.substr(0, 120)).c_str()
+                   : httplib::to_string(r.error()).c_str());
+  return false;
+}
+
 struct Figures {
   double perSecond = 0, median = 0, p99 = 0;
   int failures = 0;
@@ -83,7 +96,11 @@ template <class Request>
 Figures load(int connections, int each, Request request) {
   std::vector<std::vector<double>> lat(static_cast<std::size_t>(connections));
   std::vector<int> failures(static_cast<std::size_t>(connections), 0);
-  const auto t0 = Clock::now();
+  // Every connection is open before the clock starts (cpp-httplib listens with
+  // a backlog of 5, so a storm of new connections measures SYN retries).
+  std::atomic<int> ready{0};
+  std::atomic<bool> go{false};
+  Clock::time_point t0;
   std::vector<std::thread> threads;
   for (int c = 0; c < connections; ++c)
     threads.emplace_back([&, c] {
@@ -91,6 +108,12 @@ Figures load(int connections, int each, Request request) {
       http.set_keep_alive(true);
       http.set_tcp_nodelay(true);
       http.set_read_timeout(30, 0);
+      http.Get("/healthz");
+      if (++ready == connections) {
+        t0 = Clock::now();
+        go = true;
+      }
+      while (!go) std::this_thread::yield();
       for (int i = 0; i < each; ++i) {
         const auto a = Clock::now();
         const bool ok = request(http, c, i);
@@ -175,7 +198,7 @@ int main(int argc, char** argv) {
     const Figures start = load(connections, each, [&](httplib::Client& http, int c, int) {
       auto r = http.Post("/v1/tournaments/" + tournament + "/matches",
                          {{"Authorization", "Bearer " + tokens[static_cast<std::size_t>(c)]}}, "{}", "application/json");
-      if (!r || r->status != 201) return false;
+      if (!noteFailure(r, 201)) return false;
       matches[static_cast<std::size_t>(c)].push_back(json::parse(r->body)["match_id"].get<long long>());
       return true;
     });
@@ -186,13 +209,13 @@ int main(int argc, char** argv) {
       const std::string body = json{{"score", *sample.score}, {"run", runText}}.dump();
       auto r = http.Put("/v1/matches/" + std::to_string(mine[static_cast<std::size_t>(i)]) + "/submission",
                         {{"Authorization", "Bearer " + tokens[static_cast<std::size_t>(c)]}}, body, "application/json");
-      return r && r->status == 201;
+      return noteFailure(r, 201);
     });
     print("submission", connections, submit);
     const Figures board = load(connections, each, [&](httplib::Client& http, int c, int) {
       auto r = http.Get("/v1/tournaments/" + tournament + "/leaderboard?limit=10",
                         {{"Authorization", "Bearer " + tokens[static_cast<std::size_t>(c)]}});
-      return r && r->status == 200;
+      return noteFailure(r, 200);
     });
     print("leaderboard", connections, board);
   }
@@ -204,6 +227,8 @@ int main(int argc, char** argv) {
   std::vector<ss::replay::RunRecord> runs;
   for (int i = 0; i < verifications; ++i) runs.push_back(record(static_cast<std::uint64_t>(100 + i), static_cast<std::uint64_t>(1000 + i)));
   const auto t0 = Clock::now();
+  timespec c0{}, c1{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &c0);
   int verified = 0;
   for (const auto& run : runs) {
     std::string error;
@@ -212,7 +237,11 @@ int main(int argc, char** argv) {
     verified += v.finished && v.score == *run.score;
   }
   const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
-  std::printf("verification %d/%d autoplayed matches re-run and matched; %.3f s each: %.0f matches per hour per core\n",
-              verified, verifications, seconds / verifications, 3600.0 * verifications / seconds);
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &c1);
+  const double cpu = static_cast<double>(c1.tv_sec - c0.tv_sec) + 1e-9 * static_cast<double>(c1.tv_nsec - c0.tv_nsec);
+  std::printf("verification %d/%d autoplayed matches re-run and matched; %.3f s wall, %.3f s CPU each: "
+              "%.0f matches per hour per core (by CPU time; %.0f by wall time on this machine now)\n",
+              verified, verifications, seconds / verifications, cpu / verifications, 3600.0 * verifications / cpu,
+              3600.0 * verifications / seconds);
   return verified == verifications ? 0 : 1;
 }
