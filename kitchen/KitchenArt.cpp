@@ -321,13 +321,13 @@ Color accentOf(int id) {
 void paintPiece(const std::string& name, int id, Look look, float heightUnits) {
   const float unit = 300;
   const int w = static_cast<int>(kPieceWidth * unit), h = static_cast<int>(heightUnits * unit);
-  art::paintOnce(name, w, h, [&](Painter& p, float W, float H) { paintLayer(p, id, look, W * 0.5f, H * 0.5f, unit); });
+  art::paintOnce(name, w, h, [=](Painter& p, float W, float H) { paintLayer(p, id, look, W * 0.5f, H * 0.5f, unit); });
 }
 
 // A whole burger centred in a square picture, for the order bubbles.
 void paintProduct(const std::string& name, const std::vector<int>& ids) {
   const int size = 320;
-  art::paintOnce(name, size, size, [&](Painter& p, float W, float H) {
+  art::paintOnce(name, size, size, [=](Painter& p, float W, float H) {
     const float n = static_cast<float>(ids.size());
     const float stackH = kPieceHeight + 0.18f * (n - 1) + 0.08f;
     const float unit = std::min(W * 0.86f / kPieceWidth, H * 0.82f / stackH);
@@ -343,7 +343,7 @@ void paintProduct(const std::string& name, const std::vector<int>& ids) {
 void paintTray(int id) {
   const float unit = 220;
   const float tw = 1.3f, th = 1.0f;
-  art::paintOnce(traySprite(id), static_cast<int>(tw * unit), static_cast<int>(th * unit), [&](Painter& p, float W, float H) {
+  art::paintOnce(traySprite(id), static_cast<int>(tw * unit), static_cast<int>(th * unit), [=](Painter& p, float W, float H) {
     Units u{1.f / unit};
     p.save();
     p.translate(W * 0.5f, H * 0.5f);
@@ -379,7 +379,7 @@ void paintTray(int id) {
 
 void paintPlate() {
   const float unit = 220;
-  art::paintOnce(kPlate, static_cast<int>(1.5f * unit), static_cast<int>(0.55f * unit), [&](Painter& p, float W, float H) {
+  art::paintOnce(kPlate, static_cast<int>(1.5f * unit), static_cast<int>(0.55f * unit), [=](Painter& p, float W, float H) {
     Units u{1.f / unit};
     p.save();
     p.translate(W * 0.5f, H * 0.5f);
@@ -399,7 +399,7 @@ void paintPlate() {
 
 void paintGrill() {
   const float unit = 220;
-  art::paintOnce(kGrill, static_cast<int>(1.5f * unit), static_cast<int>(1.25f * unit), [&](Painter& p, float W, float H) {
+  art::paintOnce(kGrill, static_cast<int>(1.5f * unit), static_cast<int>(1.25f * unit), [=](Painter& p, float W, float H) {
     Units u{1.f / unit};
     p.save();
     p.translate(W * 0.5f, H * 0.5f);
@@ -464,7 +464,7 @@ void paintGrill() {
 }
 
 void paintLight(const char* name, Color c, bool lit) {
-  art::paintOnce(name, 64, 64, [&](Painter& p, float W, float H) {
+  art::paintOnce(name, 64, 64, [=](Painter& p, float W, float H) {
     const float cx = W * 0.5f, cy = H * 0.5f, r = W * 0.3f;
     if (lit) p.fill(Path::circle(cx, cy, W * 0.48f), Paint::radial(cx, cy, W * 0.48f, draw::withAlpha(c, 0.75f), draw::withAlpha(c, 0)));
     Path bulb = Path::circle(cx, cy, r);
@@ -477,7 +477,7 @@ void paintLight(const char* name, Color c, bool lit) {
 
 void paintBin(const char* name, bool open) {
   const float unit = 220;
-  art::paintOnce(name, static_cast<int>(0.95f * unit), static_cast<int>(1.25f * unit), [&](Painter& p, float W, float H) {
+  art::paintOnce(name, static_cast<int>(0.95f * unit), static_cast<int>(1.25f * unit), [=](Painter& p, float W, float H) {
     Units u{1.f / unit};
     p.save();
     p.translate(W * 0.5f, H * 0.5f + 0.05f * unit);
@@ -533,7 +533,7 @@ void paintBin(const char* name, bool open) {
 
 void paintHighlight() {
   const float unit = 200;
-  art::paintOnce(kHighlight, static_cast<int>(1.5f * unit), static_cast<int>(1.2f * unit), [&](Painter& p, float W, float H) {
+  art::paintOnce(kHighlight, static_cast<int>(1.5f * unit), static_cast<int>(1.2f * unit), [=](Painter& p, float W, float H) {
     const Color gold = Color::rgb(0xFFC21A);
     // A soft outer glow, then a bold gold frame with a white core.
     for (int i = 0; i < 8; ++i) {
@@ -548,7 +548,7 @@ void paintHighlight() {
 }
 
 void paintPuff(const char* name, Color c) {
-  art::paintOnce(name, 96, 96, [&](Painter& p, float W, float H) {
+  art::paintOnce(name, 96, 96, [=](Painter& p, float W, float H) {
     for (int i = 0; i < 3; ++i) {
       float cx = W * (0.35f + 0.15f * static_cast<float>(i)), cy = H * (0.55f - 0.08f * static_cast<float>(i % 2));
       float r = W * (0.26f - 0.03f * static_cast<float>(i));
@@ -611,7 +611,7 @@ void paintWall() {
 
 void paintCondiments() {
   const float unit = 220;
-  art::paintOnce(kCondiments, static_cast<int>(1.3f * unit), static_cast<int>(1.0f * unit), [&](Painter& p, float W, float H) {
+  art::paintOnce(kCondiments, static_cast<int>(1.3f * unit), static_cast<int>(1.0f * unit), [=](Painter& p, float W, float H) {
     Units u{1.f / unit};
     p.save();
     p.translate(W * 0.5f, H * 0.5f);
