@@ -48,7 +48,7 @@ CREATE INDEX IF NOT EXISTS entries_board ON entries (tournament_id, state, score
 
 std::string EmbeddedTournaments::dayName(std::int64_t day) {
   static constexpr std::array<const char*, 7> kNames = {"Breakfast Rush", "Lunch Rush",    "Burger Bash", "Coffee Cup",
-                                                        "Dinner Dash",    "Midnight Snack", "Weekend Feast"};
+                                                        "Dinner Dash",    "Midnight Snack", "Family Feast"};
   return kNames[static_cast<std::size_t>(((day % 7) + 7) % 7)];
 }
 

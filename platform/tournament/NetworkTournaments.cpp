@@ -59,7 +59,11 @@ Identity identity(LocalDb& db) {
 }
 
 // Registers the chosen name with the server once, and keeps the token it gives.
-bool ensureRegistered(LocalDb& db, httplib::Client& http, Identity& me) {
+// Both threads may ask: the lock and the second look make it happen once.
+bool ensureRegistered(std::mutex& registering, LocalDb& db, httplib::Client& http, Identity& me) {
+  if (!me.token.empty()) return true;
+  std::lock_guard lock(registering);
+  me = identity(db);
   if (!me.token.empty()) return true;
   if (me.name.empty()) return false;
   auto j = answer(http.Post("/v1/players", json{{"name", me.name}}.dump(), "application/json"));
@@ -152,7 +156,7 @@ void NetworkTournaments::loop() {
 void NetworkTournaments::round(LocalDb& db) {
   auto http = client(server_, 5);
   Identity me = identity(db);
-  const bool registered = ensureRegistered(db, *http, me);
+  const bool registered = ensureRegistered(registering_, db, *http, me);
   const auto current = currentTournament(*http);
   bool reached = current.has_value();
 
@@ -263,7 +267,7 @@ std::optional<MatchInfo> NetworkTournaments::beginMatch(std::optional<std::uint6
     why = "the tournament server cannot be reached, or no tournament is running";
     return std::nullopt;
   }
-  if (!ensureRegistered(db_, *http, me)) {
+  if (!ensureRegistered(registering_, db_, *http, me)) {
     why = "the tournament server cannot be reached";
     return std::nullopt;
   }

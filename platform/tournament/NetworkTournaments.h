@@ -54,6 +54,7 @@ class NetworkTournaments : public TournamentBackend {
   ServerAddress server_;
   LocalDb db_;  // the main thread's connection; the background thread opens its own
 
+  std::mutex registering_;  // the name is registered with the server once, by either thread
   std::mutex m_;
   std::condition_variable wake_;
   bool stop_ = false;
