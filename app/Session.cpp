@@ -6,14 +6,15 @@
 #include <ctime>
 #include "engine/core/Log.h"
 #include "engine/render/RenderBackend.h"
-#include "platform/store/MemoryPrefsStore.h"
+#include "platform/audio/Mixer.h"
+#include "engine/core/MemoryPrefsStore.h"
 #include "platform/store/SqlitePrefsStore.h"
 #include "platform/tournament/EmbeddedTournaments.h"
 #include "platform/tournament/TournamentService.h"
 #ifdef SS_HAVE_NETWORK_TOURNAMENTS
 #include "platform/tournament/NetworkTournaments.h"
 #endif
-#include "state/PrefsStore.h"
+#include "engine/core/PrefsStore.h"
 
 #include "content/Scenes.h"
 
@@ -77,7 +78,7 @@ bool Session::begin(const Services& services, std::string& error) {
   engine_.setRenderBackend(services.render);
   if (services.device) engine_.setDevice(services.device);
   if (services.haptics) engine_.setHaptics(services.haptics);
-  engine_.setMixer(services.mixer);
+  engine_.setAudioOutput(services.mixer);
 
   TournamentService::configure({.localSeed = config_.seed, .matchSeedBase = config_.seed});
   if (config_.serverUrl) {

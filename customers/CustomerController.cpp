@@ -14,12 +14,12 @@
 #include "kitchen/PlateController.h"
 #include "kitchen/ProductManager.h"
 #include "kitchen/ProductMover.h"
-#include "match/MainGameController.h"
 #include "platform/tournament/TournamentService.h"
 #include "presentation/Audio.h"
 #include "presentation/Effects.h"
-#include "state/PrefsStore.h"
-#include "tutorial/TutorialManager.h"
+#include "engine/core/PrefsStore.h"
+#include "state/MatchEvents.h"
+#include "state/MatchState.h"
 
 namespace ss {
 
@@ -30,12 +30,12 @@ constexpr float kReach = 1.1f;
 // Match-shaping draws: the local generator in the tutorial, the shared
 // sequence everywhere else (so every entrant meets the same customers).
 int drawInt(int min, int max) {
-  if (MainGameController::isTutorial) return Engine::get().gameplayRandom().range(min, max);
+  if (match().tutorial) return Engine::get().gameplayRandom().range(min, max);
   return TournamentService::sharedRandomInt(min, max);
 }
 
 float drawFraction() {
-  if (MainGameController::isTutorial) return Engine::get().gameplayRandom().value01();
+  if (match().tutorial) return Engine::get().gameplayRandom().value01();
   return TournamentService::sharedRandomFloat(0, 1);
 }
 
@@ -112,7 +112,6 @@ void CustomerController::awake() {
   serverPlates.clear();
   for (GameObject* p : scene().findAllWithTag("serverPlate")) serverPlates.emplace_back(p);
   distanceToPlates.assign(serverPlates.size(), 0.f);
-  gameController = scene().findWithTag("GameController");
 
   // 2. Bubble and bar stay hidden until the seat is reached.
   if (GameObject* b = requestBubble.get()) b->setActive(false);
@@ -280,10 +279,7 @@ Task CustomerController::goToSeat() {
       patienceBarSliderFlag = true;
       if (GameObject* b = requestBubble.get()) b->setActive(true);
       if (GameObject* bar = patienceBarMain.get()) bar->setActive(true);
-      if (MainGameController::isTutorial && tutorialCustomerID >= 1 && tutorialCustomerID <= 4) {
-        static constexpr int kSteps[] = {0, 7, 9, 12};
-        if (TutorialManager* t = TutorialManager::instance.get()) t->UpdateTutorialStep(kSteps[tutorialCustomerID - 1], 1);
-      }
+      tellMatch(scene(), events::CustomerSeated{tutorialCustomerID});
       co_return;
     }
     co_await nextFrame();
@@ -324,7 +320,7 @@ Vec2 CustomerController::findMinInArray(const std::vector<float>& values) const 
 Task CustomerController::patienceBar() {
   patienceBarSliderFlag = false;
   if (tutorialCustomerID == 3) currentCustomerPatience = 140;
-  while (currentCustomerPatience > 0 && !MainGameController::gameIsFinished) {
+  while (currentCustomerPatience > 0 && !match().finished) {
     // Tied to the requested frame rate, so the drain is the same per second of
     // game time whatever the real frame rate.
     currentCustomerPatience -= Time::deltaTime() * static_cast<float>(Time::targetFrameRate()) * 0.02f;
@@ -334,7 +330,7 @@ Task CustomerController::patienceBar() {
   }
   if (currentCustomerPatience > 0) co_return;  // the match ended: the bar keeps its height
   if (GameObject* bar = patienceBarMain.get()) bar->setActive(false);
-  if (!MainGameController::gameIsFinished) MainGameController::havingMissedOrder = true;
+  if (!match().finished) match().missedOrder = true;
   startCoroutine(leave());
 }
 
@@ -414,7 +410,7 @@ void CustomerController::orderIsCorrect() {
 }
 
 void CustomerController::OrderIsIncorrect() {
-  MainGameController::havingMissedOrder = true;
+  match().missedOrder = true;
   moodIndex = 3;
   playSfx(orderIsNotOkSfx);
   startCoroutine(leave());
@@ -476,7 +472,8 @@ void CustomerController::settle() {
 
   const int total = product + drink + speed + upgrades;
   lastPayment = {.product = product, .drink = drink, .speed = speed, .upgrades = upgrades, .total = total};
-  MainGameController::totalMoneyMade += total;
+  match().money += total;
+  tellMatch(scene(), events::CustomerPaid{total});
 
   const Vec3 me = transform().position();
   if (GameObject* t = money3dText.get()) {
@@ -487,7 +484,7 @@ void CustomerController::settle() {
 
   if (currentCustomerPatience >= customerPatience * 0.5f) startCoroutine(CreateVisuals());
 
-  MainGameController::totalCustomersServed += 1;
+  match().served += 1;
   playSfx(orderIsOkSfx);
   startCoroutine(leave());
 }
@@ -520,10 +517,7 @@ Task CustomerController::leave() {
     p.y = startingPosition.y + clientOffsetY + static_cast<float>(std::sin(Time::time() * 10.0)) / ySineDivision;
     transform().setPosition(p);
     if (p.x >= 6) {
-      if (GameObject* gc = gameController.get())
-        if (auto* mgc = gc->getComponent<MainGameController>())
-          if (mySeat >= 0 && mySeat < static_cast<int>(mgc->availableSeatForCustomers.size()))
-            mgc->availableSeatForCustomers[static_cast<size_t>(mySeat)] = true;
+      tellMatch(scene(), events::CustomerLeft{mySeat});
       scene().destroy(gameObject());
       co_return;
     }

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "state/MatchState.h"
 #include "content/KitchenLayout.h"
 #include "content/SceneParts.h"
 #include "content/Sounds.h"
@@ -57,11 +58,11 @@ constexpr float kMachineScale = 0.005f;
 
 void registerDrinksDump() {
   DumpRegistry::addStatics("SideRequestsController", [] {
-    return nlohmann::json{{"canDeliverSideRequest", SideRequestsController::canDeliverSideRequest}};
+    return nlohmann::json{{"canDeliverSideRequest", match().drinkInHand}};
   });
   DumpRegistry::addStatics("CoffeeMakerController", [] { return nlohmann::json{{"processTimer", CoffeeMakerController::processTimer}}; });
   DumpRegistry::addStatics("CandyController", [] {
-    return nlohmann::json{{"availableCandy", CandyController::availableCandy}, {"canDeliverCandy", CandyController::canDeliverCandy}};
+    return nlohmann::json{{"availableCandy", match().candyLeft}, {"canDeliverCandy", match().candyInHand}};
   });
 }
 

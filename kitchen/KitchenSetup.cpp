@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "state/MatchState.h"
 #include "content/KitchenLayout.h"
 #include "content/SceneParts.h"
 #include "content/Sounds.h"
@@ -105,7 +106,7 @@ GameObject& ingredientTemplate(Scene& scene, int id, const SharedTemplates& fx) 
 }
 
 void registerKitchenDump() {
-  DumpRegistry::addStatics("IngredientsController", [] { return nlohmann::json{{"itemIsInHand", IngredientsController::itemIsInHand}}; });
+  DumpRegistry::addStatics("IngredientsController", [] { return nlohmann::json{{"itemIsInHand", match().itemInHand}}; });
   DumpRegistry::addStatics("GrillController", [] {
     return nlohmann::json{{"grillTimer", GrillController::grillTimer}, {"grillKeepWarmTimer", GrillController::grillKeepWarmTimer}};
   });

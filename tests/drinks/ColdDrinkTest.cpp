@@ -2,6 +2,7 @@
 // who ordered it and has not had it yet; the dispenser then rests a second.
 #include <gtest/gtest.h>
 
+#include "state/MatchState.h"
 #include "tests/kitchen/KitchenLab.h"
 
 namespace ss::test {
@@ -62,7 +63,7 @@ TEST(ColdDrink, NobodySeatedWantsIt) {
   lab.release();
   EXPECT_EQ(drink.get(), nullptr);
   EXPECT_FALSE(walking.sideRequestIsFulfilled);
-  EXPECT_EQ(MainGameController::totalMoneyMade, 0);
+  EXPECT_EQ(match().money, 0);
 }
 
 TEST(ColdDrink, ADispenserMakesOneDrinkASecond) {

@@ -3,6 +3,7 @@
 // back, the burn, and the automatic discard with its penalty and the bin lid.
 #include <gtest/gtest.h>
 
+#include "state/MatchState.h"
 #include "kitchen/KitchenArt.h"
 #include "tests/kitchen/KitchenLab.h"
 
@@ -116,12 +117,12 @@ TEST(Grill, AnUntouchedPattyBurnsAndIsBinnedForTheBinPenalty) {
   lab.frame();
   EXPECT_EQ(lightSprite(lab), kitchen_art::kLightBurnt);
   EXPECT_EQ(lidSprite(lab), kitchen_art::kBinClosed);
-  EXPECT_EQ(MainGameController::totalPenalties, 0);
+  EXPECT_EQ(match().penalties, 0);
   // One second later the lid opens, 15 is taken and the text rises by the bin.
   const int open = framesUntil(lab, [&] { return lidSprite(lab) == kitchen_art::kBinOpen; }, 2);
   EXPECT_EQ(1 + open, 61);  // the discard starts on the frame after the burn
-  EXPECT_EQ(MainGameController::totalMoneyMade, -15);
-  EXPECT_EQ(MainGameController::totalPenalties, 1);
+  EXPECT_EQ(match().money, -15);
+  EXPECT_EQ(match().penalties, 1);
   std::vector<std::string> texts = lab.moneyTexts();
   EXPECT_NE(std::find(texts.begin(), texts.end(), "- $15"), texts.end());
   EXPECT_TRUE(lab.grill().isEmpty);

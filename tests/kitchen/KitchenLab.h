@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "state/MatchState.h"
 #include "content/KitchenLayout.h"
 #include "content/SceneParts.h"
 #include "customers/CustomerController.h"
@@ -33,7 +34,7 @@ class KitchenLab : public GameHarness {
   // customers of its own, no end.
   void open(bool spawning = false) {
     load("Game");
-    until([] { return MainGameController::gameIsStarted; }, 6);
+    until([] { return match().started; }, 6);
     if (!spawning) controller().setEnabled(false);
   }
 
