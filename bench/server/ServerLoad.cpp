@@ -28,7 +28,7 @@
 #include "replay/Replayer.h"
 #include "replay/RunRecorder.h"
 #include "content/Scenes.h"
-#include "platform/store/MemoryPrefsStore.h"
+#include "engine/core/MemoryPrefsStore.h"
 #include "platform/tournament/TournamentService.h"
 
 extern char** environ;
