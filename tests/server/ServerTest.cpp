@@ -35,7 +35,21 @@ namespace {
 using nlohmann::json;
 namespace fs = std::filesystem;
 
-constexpr int kPgPort = 15410, kRedisPort = 15411, kApiPort = 15412;
+// A block of four loopback ports (PostgreSQL, Redis, the API, one left unused
+// for the "nothing listens there" client): the first free one from 15410 on,
+// so suites of several checkouts on one machine do not meet.
+int kPgPort = 15410, kRedisPort = 15411, kApiPort = 15412;
+
+bool portFree(int port) {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_port = htons(static_cast<uint16_t>(port));
+  inet_pton(AF_INET, "127.0.0.1", &addr.sin_addr);
+  const bool ok = bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+  close(fd);
+  return ok;
+}
 
 std::string sh(const std::string& cmd, int& rc) {
   std::string out;
@@ -93,12 +107,24 @@ class TournamentServer : public ::testing::Test {
     int rc = 0;
     sh(std::string(SS_SOURCE_DIR) + "/scripts/local-cluster.sh stop " + dir, rc);
     fs::remove_all(dir);
-    conninfo = sh(std::string(SS_SOURCE_DIR) + "/scripts/local-cluster.sh start " + dir + " " +
-                      std::to_string(kPgPort) + " " + std::to_string(kRedisPort) + " 2>&1",
-                  rc);
-    if (rc == 77) {
-      skipWhy = "PostgreSQL or Redis is not installed (scripts/setup.sh installs them)";
-      return;
+    rc = 1;
+    conninfo = "no free block of loopback ports between 15410 and 15497";
+    for (int base = 15410; base <= 15494; base += 4) {
+      if (!portFree(base) || !portFree(base + 1) || !portFree(base + 2) || !portFree(base + 3)) continue;
+      kPgPort = base;
+      kRedisPort = base + 1;
+      kApiPort = base + 2;
+      conninfo = sh(std::string(SS_SOURCE_DIR) + "/scripts/local-cluster.sh start " + dir + " " +
+                        std::to_string(kPgPort) + " " + std::to_string(kRedisPort) + " 2>&1",
+                    rc);
+      if (rc == 77) {
+        skipWhy = "PostgreSQL or Redis is not installed (scripts/setup.sh installs them)";
+        return;
+      }
+      if (rc == 0) break;
+      sh(std::string(SS_SOURCE_DIR) + "/scripts/local-cluster.sh stop " + dir, rc);  // taken meanwhile: next block
+      fs::remove_all(dir);
+      rc = 1;
     }
     ASSERT_EQ(rc, 0) << conninfo;
     setenv("SS_DATABASE_URL", conninfo.c_str(), 1);
