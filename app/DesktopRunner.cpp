@@ -7,7 +7,7 @@
 #include "app/Runners.h"
 #include "app/SessionSetup.h"
 #include "app/StartClock.h"
-#include "content/Sounds.h"
+#include "kit/Sounds.h"
 #include "engine/core/Log.h"
 #include "platform/store/DefaultStorePath.h"
 

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "content/BackdropArt.h"
-#include "content/KitchenLayout.h"
+#include "kit/KitchenLayout.h"
 #include "content/SceneKit.h"
-#include "content/SceneParts.h"
+#include "kit/SceneParts.h"
 #include "content/ScreenAnchor.h"
-#include "content/Sounds.h"
+#include "kit/Sounds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -423,7 +423,7 @@ void buildGameScene(Scene& s) {
   addSource(*panel.holder.get());
   score.MoneyMade = panel.rowMoney;
   score.Penalties = panel.rowPenalties;
-  score.CustomerServerd = panel.rowServed;
+  score.servedRow = panel.rowServed;
   score.PerfectBonus = panel.rowBonus;
   score.FinalScoreBlock = panel.finalBlock;
   score.MenuButton = panel.menu;
@@ -455,7 +455,7 @@ void buildGameScene(Scene& s) {
   mgc.customersServedUI = panel.served;
   mgc.totalPenaltiesUI = panel.penalties;
   mgc.perfectionBonusUI = panel.bonus;
-  mgc.perfectBonusLable = panel.bonusLabel;
+  mgc.perfectionBonusLabel = panel.bonusLabel;
   mgc.customers = people.customers;
   mgc.canSpawnSpecialCustomer = {true, true, true};
   mgc.seatPositions.assign(layout::kSeats.begin(), layout::kSeats.end());

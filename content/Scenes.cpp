@@ -4,11 +4,12 @@
 
 #include "content/ArtVersion.h"
 #include "content/BackdropArt.h"
+#include "content/CareerMapScene.h"
 #include "content/GameScene.h"
 #include "content/LobbyScene.h"
 #include "content/SceneKit.h"
-#include "content/SceneParts.h"
-#include "content/Sounds.h"
+#include "kit/SceneParts.h"
+#include "kit/Sounds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "frontend/FrontendArt.h"
@@ -45,6 +46,7 @@ void paintAllArt() {
     paintCustomerArt();
     paintKitchenArt();
     paintDrinksArt();
+    paintProgressionArt();
   });
 }
 
@@ -141,6 +143,10 @@ void registerGameScenes(Engine& engine) {
   engine.registerScene("Game", [](Scene& s) {
     ensureMusicPlayer(s);
     buildGameScene(s);
+  });
+  engine.registerScene("LevelSelection", [](Scene& s) {
+    ensureMusicPlayer(s);
+    buildLevelSelection(s);
   });
   engine.registerScene("TournamentLobby", [](Scene& s) {
     ensureMusicPlayer(s);

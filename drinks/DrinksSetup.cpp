@@ -7,9 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "state/MatchState.h"
-#include "content/KitchenLayout.h"
-#include "content/SceneParts.h"
-#include "content/Sounds.h"
+#include "kit/KitchenLayout.h"
+#include "kit/SceneParts.h"
+#include "kit/Sounds.h"
 #include "drinks/DrinksArt.h"
 #include "drinks/SideRequestMover.h"
 #include "drinks/SideRequestsController.h"

@@ -9,9 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include "state/MatchState.h"
-#include "content/KitchenLayout.h"
-#include "content/SceneParts.h"
-#include "content/Sounds.h"
+#include "kit/KitchenLayout.h"
+#include "kit/SceneParts.h"
+#include "kit/Sounds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/DumpRegistry.h"
 #include "engine/core/RunOptions.h"

@@ -20,10 +20,11 @@ import sys
 LAYERS = [
     ("engine", ["engine"]),
     ("platform back ends", ["platform/audio", "platform/store", "platform/sdl", "platform/tournament"]),
+    ("game kit", ["kit"]),
     ("match model", ["state"]),
     ("stations", ["customers", "kitchen", "drinks"]),
     ("presentation and tutorial", ["presentation", "tutorial"]),
-    ("scenes", ["match", "frontend", "content"]),
+    ("scenes", ["match", "frontend", "career", "shop", "content"]),
     ("replay", ["replay"]),
     ("app", ["app"]),
 ]

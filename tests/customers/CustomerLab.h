@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "content/KitchenLayout.h"
-#include "content/SceneParts.h"
-#include "content/Sounds.h"
+#include "kit/KitchenLayout.h"
+#include "kit/SceneParts.h"
+#include "kit/Sounds.h"
 #include "customers/CustomerController.h"
 #include "drinks/SideRequestMover.h"
 #include "engine/audio/AudioSource.h"

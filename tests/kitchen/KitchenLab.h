@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "state/MatchState.h"
-#include "content/KitchenLayout.h"
-#include "content/SceneParts.h"
+#include "kit/KitchenLayout.h"
+#include "kit/SceneParts.h"
 #include "customers/CustomerController.h"
 #include "drinks/SideRequestMover.h"
 #include "drinks/SideRequestsController.h"

@@ -2,7 +2,7 @@
 // free play's endless match with its repeated win clip.
 #include "MatchFixture.h"
 
-#include "content/Sounds.h"
+#include "kit/Sounds.h"
 #include "state/MatchState.h"
 
 namespace ss::test {

@@ -2,7 +2,7 @@
 // stations it points at.
 #include "MatchFixture.h"
 
-#include "content/ArtKit.h"
+#include "kit/ArtKit.h"
 #include "engine/render/Renderer.h"
 #include "state/MatchState.h"
 #include "tutorial/WrappedText.h"
