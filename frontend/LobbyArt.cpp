@@ -1,6 +1,6 @@
 #include "frontend/LobbyArt.h"
 
-#include "content/ArtKit.h"
+#include "kit/ArtKit.h"
 
 namespace ss {
 namespace {
