@@ -129,23 +129,22 @@ void paintNoCandy() {
   });
 }
 
-void paintHeader() {
-  art::paintOnce("career/header", 900, 250, [](Painter& p, float w, float) {
-    // A ribbon with folded ends.
-    const Color red = Color::rgb(0xE8574A);
+}  // namespace
+
+// A ribbon with folded ends and a title, for the top of a screen.
+void paintRibbon(const std::string& name, const std::string& title, draw::Color base) {
+  art::paintOnce(name, 900, 250, [title, base](Painter& p, float w, float) {
     Path left, right;
     left.moveTo(20, 70).lineTo(120, 70).lineTo(120, 170).lineTo(20, 170).lineTo(60, 120).close();
     right.moveTo(w - 20, 70).lineTo(w - 120, 70).lineTo(w - 120, 170).lineTo(w - 20, 170).lineTo(w - 60, 120).close();
-    art::toon(p, left, darker(red, 0.2f), false, 5);
-    art::toon(p, right, darker(red, 0.2f), false, 5);
+    art::toon(p, left, darker(base, 0.2f), false, 5);
+    art::toon(p, right, darker(base, 0.2f), false, 5);
     const Path band = Path::roundedRect(90, 30, w - 180, 150, 30);
     p.shadow(band, draw::Shadow{.color = {0, 0, 0, 0.35f}, .blur = 8, .dx = 0, .dy = 8});
-    art::toon(p, band, red, true, 7);
-    art::letters(p, "Career", w / 2, 95, {.px = 92, .outline = Color::rgb(0x6A1A12), .outlineWidth = 12, .shadowDy = 5});
+    art::toon(p, band, base, true, 7);
+    art::letters(p, title, w / 2, 95, {.px = 92, .outline = darker(base, 0.55f), .outlineWidth = 12, .shadowDy = 5});
   });
 }
-
-}  // namespace
 
 void paintCareerArt() {
   paintPage(1, {.top = Color::rgb(0x8FD8FF), .bottom = Color::rgb(0xFFF0B8), .motif = Color::rgb(0xFFE066), .night = false});
@@ -156,7 +155,7 @@ void paintCareerArt() {
   paintStars();
   paintLock();
   paintNoCandy();
-  paintHeader();
+  paintRibbon("career/header", "Career", Color::rgb(0xE8574A));
   art::paintOnce("career/dot", 48, 48, [](Painter& p, float w, float h) {
     const Path d = Path::circle(w / 2, h / 2, 18);
     p.fill(d, Color::rgb(0xFFFFFF));

@@ -1,7 +1,11 @@
-// Pictures of the career map: the three page backdrops, the header banner,
+// Pictures of the career map: the three page backdrops, the title ribbon,
 // the level cards (day and evening kitchens), the stars, the lock and the
-// no-candy mark.
+// no-candy mark. The ribbon painter serves the shop screens too.
 #pragma once
+
+#include <string>
+
+#include "engine/draw/Color.h"
 
 namespace ss {
 
@@ -12,5 +16,7 @@ inline constexpr float kStarsW = 1.95f, kStarsH = 0.65f;
 }  // namespace careerart
 
 void paintCareerArt();
+// A title ribbon for the top of a screen (900 x 250).
+void paintRibbon(const std::string& name, const std::string& title, draw::Color base);
 
 }  // namespace ss

@@ -8,6 +8,7 @@
 #include "content/GameScene.h"
 #include "content/LobbyScene.h"
 #include "content/SceneKit.h"
+#include "content/ShopScenes.h"
 #include "kit/SceneParts.h"
 #include "kit/Sounds.h"
 #include "engine/audio/AudioSource.h"
@@ -47,6 +48,7 @@ void paintAllArt() {
     paintKitchenArt();
     paintDrinksArt();
     paintProgressionArt();
+    paintShopArt();
   });
 }
 
@@ -147,6 +149,14 @@ void registerGameScenes(Engine& engine) {
   engine.registerScene("LevelSelection", [](Scene& s) {
     ensureMusicPlayer(s);
     buildLevelSelection(s);
+  });
+  engine.registerScene("Shop", [](Scene& s) {
+    ensureMusicPlayer(s);
+    buildShop(s);
+  });
+  engine.registerScene("BuyCoinPack", [](Scene& s) {
+    ensureMusicPlayer(s);
+    buildCoinPacks(s);
   });
   engine.registerScene("TournamentLobby", [](Scene& s) {
     ensureMusicPlayer(s);

@@ -26,6 +26,8 @@ Buffer pour();
 // Interface.
 Buffer tap();
 Buffer menuClick();
+Buffer checkout();
+Buffer notPossible();
 Buffer spareWhoosh();
 Buffer spareBack();
 
