@@ -108,6 +108,8 @@ ParseResult parseOptions(int argc, const char* const* argv, Options& out) {
   auto* verifyOpt = cli.add_option("--verify", verify, "Re-run a run file headless and print the score it reaches")
                         ->type_name("RUNFILE");
   verifyOpt->excludes(recordOpt);
+  std::string server;
+  auto* serverOpt = cli.add_option("--server", server, "Play tournaments on this server (http://HOST:PORT)")->type_name("URL");
   for (auto* o : {setIntOpt, setFloatOpt, setStringOpt}) {
     o->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     o->allow_extra_args(false);
@@ -153,6 +155,7 @@ ParseResult parseOptions(int argc, const char* const* argv, Options& out) {
   if (*shotOpt) out.screenshotPath = shot;
   if (*recordOpt) out.recordPath = record;
   if (*verifyOpt) out.verifyPath = verify;
+  if (*serverOpt) out.serverUrl = server;
   if (*sizeOpt) {
     int w = 0, h = 0;
     parseSize(size, w, h);

@@ -9,12 +9,17 @@
 #include "app/Dump.h"
 
 #include <cstdio>
+#include <ctime>
 #include "engine/core/Log.h"
 #include "engine/render/RenderBackend.h"
 #include "platform/audio/Mixer.h"
 #include "engine/core/MemoryPrefsStore.h"
 #include "platform/store/SqlitePrefsStore.h"
+#include "platform/tournament/EmbeddedTournaments.h"
 #include "platform/tournament/TournamentService.h"
+#ifdef SS_HAVE_NETWORK_TOURNAMENTS
+#include "platform/tournament/NetworkTournaments.h"
+#endif
 #include "engine/core/PrefsStore.h"
 
 #include "content/Scenes.h"
@@ -61,6 +66,14 @@ Session::Session(SessionConfig config) : config_(std::move(config)) {
 Session::~Session() {
   TournamentService::setScreenHost({});
   TournamentService::setRunSource({});
+  TournamentService::setBackend(nullptr);
+}
+
+std::string tournamentsPath(const std::string& storePath) {
+  constexpr std::string_view ext = ".sqlite";
+  if (storePath.size() > ext.size() && storePath.compare(storePath.size() - ext.size(), ext.size(), ext) == 0)
+    return storePath.substr(0, storePath.size() - ext.size()) + ".tournaments.sqlite";
+  return storePath + ".tournaments.sqlite";
 }
 
 void Session::setScreenSize(int w, int h) {
@@ -89,6 +102,30 @@ bool Session::begin(const Services& services, std::string& error) {
   engine_.setAudioOutput(services.mixer);
 
   TournamentService::configure({.localSeed = config_.seed, .matchSeedBase = config_.seed});
+  if (config_.serverUrl) {
+#ifdef SS_HAVE_NETWORK_TOURNAMENTS
+    const auto address = tournament::ServerAddress::parse(*config_.serverUrl);
+    if (!address) {
+      error = "--server: expected http://HOST:PORT, got '" + *config_.serverUrl + "'";
+      return false;
+    }
+    if (config_.storePath.empty()) {
+      error = "--server needs a store file (--store) to keep the player's identity and unsent scores in";
+      return false;
+    }
+    tournaments_ = tournament::NetworkTournaments::open(tournamentsPath(config_.storePath), *address, error);
+    if (!tournaments_) return false;
+#else
+    error = "this build has no network client for tournaments (cpp-httplib was missing)";
+    return false;
+#endif
+  } else if (!config_.storePath.empty()) {
+    std::string why;
+    tournaments_ = tournament::EmbeddedTournaments::open(
+        tournamentsPath(config_.storePath), [] { return static_cast<std::int64_t>(std::time(nullptr)); }, why);
+    if (!tournaments_) log::warn("tournaments are kept for this session only: " + why);
+  }
+  TournamentService::setBackend(tournaments_.get());
   TournamentService::setScreenHost([this] {
     if (engine_.hasScene("TournamentLobby")) engine_.loadScene("TournamentLobby");
   });

@@ -18,6 +18,7 @@
 
 namespace ss {
 class PrefsStore;
+class TournamentBackend;
 class RenderBackend;
 namespace audio {
 class Mixer;
@@ -40,6 +41,9 @@ struct SessionConfig {
   // The window (or the whole screen), in pixels. The game takes the part of
   // it its portrait layout fits (ScreenFit); script points are window pixels.
   int screenWidth = 1080, screenHeight = 1920;
+  // Tournaments: on this server, or (without one) kept beside the store;
+  // a run with its store in memory keeps them in memory only.
+  std::optional<std::string> serverUrl;
 };
 
 struct Services {
@@ -91,9 +95,13 @@ class Session {
   InputBuilder input_;
   std::optional<automation::ScriptPlayer> player_;
   std::unique_ptr<replay::RunRecorder> recorder_;
+  std::unique_ptr<TournamentBackend> tournaments_;
   RenderBackend* render_ = nullptr;
   ScreenFit fit_;
 };
+
+// The tournament file that goes with a store file: "prefs.sqlite" -> "prefs.tournaments.sqlite".
+std::string tournamentsPath(const std::string& storePath);
 
 // The run starts a tournament match first (as if the lobby had started it) when
 // it begins in the kitchen with the store set for one: "gameMode" absent or

@@ -6,6 +6,7 @@
 #include "content/BackdropArt.h"
 #include "content/CareerMapScene.h"
 #include "content/GameScene.h"
+#include "content/LobbyScene.h"
 #include "content/MenuScene.h"
 #include "content/SceneKit.h"
 #include "content/ShopScenes.h"
@@ -15,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "frontend/FrontendArt.h"
 #include "frontend/InitManager.h"
+#include "frontend/LobbyArt.h"
 #include "frontend/TournamentLobbyScreen.h"
 #include "match/MainGameController.h"
 #include "match/MatchArt.h"
@@ -40,6 +42,7 @@ void paintAllArt() {
     paintMatchArt();
     paintTutorialArt();
     paintFrontendArt();
+    paintLobbyArt();
     paintCustomerArt();
     paintKitchenArt();
     paintDrinksArt();
@@ -91,35 +94,6 @@ void buildStartup(Scene& s) {
   ensureMusicPlayer(s);
 }
 
-void buildLobby(Scene& s) {
-  screenCamera(s, Color::hex(0x3A2060));
-  GameObject& canvas = screenCanvas(s);
-  GameObject& bg = kit::node(s, &canvas, kit::fill("Background"));
-  kit::image(bg, "menu/bg", Color{0.55f, 0.45f, 0.95f, 1});
-  GameObject& card = kit::node(s, &canvas, {.name = "LobbyCard", .pos = {0, 260}, .size = {900, 700}});
-  kit::image(card, "lobby/card");
-  GameObject& head = kit::node(s, &card, {.name = "LobbyTitle", .pos = {0, 140}, .size = {800, 100}});
-  kit::text(head, {.text = "Tournament", .size = 84, .outline = 8, .outlineColor = Color::hex(0x3A1A60)});
-  GameObject& cap = kit::node(s, &card, {.name = "LastScoreCaption", .pos = {0, 20}, .size = {800, 60}});
-  kit::text(cap, {.text = "Last score", .size = 44, .color = Color::hex(0x5A3418), .outline = 0});
-  GameObject& last = kit::node(s, &card, {.name = "LastScore", .pos = {0, -80}, .size = {800, 120}});
-  auto& lastLabel = kit::text(last, {.text = "-", .size = 100, .color = Color::hex(0xFFC531), .outline = 8, .outlineColor = Color::hex(0x6A3A0A)});
-  GameObject& status = kit::node(s, &card, {.name = "LobbyStatus", .pos = {0, -200}, .size = {800, 60}});
-  auto& statusLabel = kit::text(status, {.text = "", .size = 38, .color = Color::hex(0x6A3FA0), .outline = 0});
-
-  GameObject& screen = s.create("TournamentLobby");
-  auto& lobby = screen.addComponent<TournamentLobbyScreen>();
-  lobby.lastScoreText = &lastLabel;
-  lobby.statusText = &statusLabel;
-  Ref<TournamentLobbyScreen> ref(lobby);
-  textButton(s, canvas, "PlayMatchButton", "lobby/btn-play", {0, -330}, [ref] {
-    if (auto* l = ref.get()) l->PlayMatch();
-  });
-  textButton(s, canvas, "LobbyBackButton", "lobby/btn-back", {0, -530}, [ref] {
-    if (auto* l = ref.get()) l->Back();
-  });
-}
-
 }  // namespace
 
 void registerGameScenes(Engine& engine) {
@@ -149,7 +123,7 @@ void registerGameScenes(Engine& engine) {
   });
   engine.registerScene("TournamentLobby", [](Scene& s) {
     ensureMusicPlayer(s);
-    buildLobby(s);
+    buildTournamentLobby(s);
   });
 }
 

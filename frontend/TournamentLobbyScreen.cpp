@@ -9,40 +9,109 @@
 
 namespace ss {
 
+namespace {
+
+constexpr std::array<const char*, 10> kFirst = {"Speedy", "Sizzling", "Crispy", "Golden", "Zesty",
+                                                "Smoky",  "Snappy",   "Mighty", "Jolly",  "Sunny"};
+constexpr std::array<const char*, 10> kSecond = {"Chef", "Cook", "Griller", "Baker", "Patty",
+                                                 "Bun",  "Pickle", "Waffle", "Toast", "Muffin"};
+
+void setText(const Ref<UiText>& t, const std::string& s) {
+  if (UiText* label = t.get()) label->text = s;
+}
+
+void show(const Ref<GameObject>& o, bool on) {
+  if (GameObject* g = o.get()) g->setActive(on);
+}
+
+}  // namespace
+
+std::string TournamentLobbyScreen::timeLeft(std::int64_t seconds) {
+  if (seconds <= 0) return "Ended";
+  if (seconds < 60) return "Ends in " + std::to_string(seconds) + " s";
+  const std::int64_t minutes = (seconds + 59) / 60;
+  if (minutes < 60) return "Ends in " + std::to_string(minutes) + " min";
+  return "Ends in " + std::to_string(minutes / 60) + " h " + std::to_string(minutes % 60) + " min";
+}
+
+std::string TournamentLobbyScreen::grouped(int value) {
+  std::string digits = std::to_string(value < 0 ? -static_cast<long long>(value) : value);
+  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<std::size_t>(i), ",");
+  return value < 0 ? "-" + digits : digits;
+}
+
+bool TournamentLobbyScreen::needsName() const {
+  TournamentBackend* b = TournamentService::backend();
+  return b && b->playerName().empty();
+}
+
 void TournamentLobbyScreen::awake() {
   Time::setTimeScale(1);
   if (VoMusicPlayer* music = VoMusicPlayer::instance.get()) music->UnMuteMainMusic();
-  const auto& subs = TournamentService::submissions();
-  std::string last = "-";
-  std::string status = "No matches played yet";
-  if (!subs.empty()) {
-    const auto& s = subs.back();
-    switch (s.kind) {
-      case TournamentService::Submission::Kind::Submitted:
-        last = std::to_string(s.score);
-        status = "Score submitted";
-        break;
-      case TournamentService::Submission::Kind::ResultsShown:
-        last = std::to_string(s.score);
-        status = "Result recorded";
-        break;
-      case TournamentService::Submission::Kind::Aborted:
-        last = "-";
-        status = "Match abandoned";
-        break;
-    }
+  show(resultsPanel, false);
+  show(namePanel, false);
+  refresh();
+  if (needsName()) ChangeName();
+  else if (TournamentService::takeFinishedMatch()) OpenResults();
+}
+
+void TournamentLobbyScreen::update() {
+  if (Engine::get().unscaledTime() < nextRefresh_) return;
+  refresh();
+}
+
+void TournamentLobbyScreen::refresh() {
+  nextRefresh_ = Engine::get().unscaledTime() + 1.0;
+  const LobbyView v = TournamentService::lobby();
+  if (v.tournament) {
+    setText(tournamentText, v.tournament->name);
+    setText(timeLeftText, v.tournament->secondsLeft > 0 || TournamentService::backend() ? timeLeft(v.tournament->secondsLeft) : "");
+    setText(entriesText, v.tournament->entries == 1 ? "1 entry" : std::to_string(v.tournament->entries) + " entries");
+  } else {
+    setText(tournamentText, "No tournament now");
+    setText(timeLeftText, "");
+    setText(entriesText, "");
   }
-  if (UiText* t = lastScoreText.get()) t->text = last;
-  if (UiText* t = statusText.get()) t->text = status;
+  TournamentBackend* b = TournamentService::backend();
+  const std::string chef = b ? b->playerName() : std::string();
+  setText(chefText, chef.empty() ? "" : "Chef: " + chef);
+  setText(bestText, "Best  " + (v.best ? grouped(*v.best) : std::string("-")));
+  setText(lastText, "Last  " + (v.last ? grouped(*v.last) + (v.lastPending ? "  (pending)" : "") : std::string("-")));
+  setText(statusText, v.status);
+
+  // The results table: verified rows first (ranked), then the player's pending ones.
+  std::size_t i = 0;
+  for (; i < rows.size() && i < v.results.size(); ++i) {
+    const ResultRow& r = v.results[i];
+    Row& row = rows[i];
+    show(row.root, true);
+    if (UiImage* img = row.back.get()) img->sprite = r.mine ? mineSprite : rowSprite;
+    setText(row.rank, r.rank > 0 ? std::to_string(r.rank) : "-");
+    setText(row.name, r.name);
+    setText(row.score, grouped(r.score));
+    setText(row.state, r.verified ? "verified" : "pending");
+    if (UiText* t = row.state.get()) t->textColor = r.verified ? Color::hex(0x2E8B3A) : Color::hex(0xE07A10);
+  }
+  for (; i < rows.size(); ++i) show(rows[i].root, false);
+  setText(resultsEmptyText, v.results.empty() ? "No scores yet: be the first!" : "");
+  setText(resultsTitleText, v.tournament ? v.tournament->name : "Results");
 }
 
 void TournamentLobbyScreen::PlayMatch() {
+  if (needsName()) {
+    ChangeName();
+    return;
+  }
   // The store says "tournament match" before the match begins, so that the
   // match's record starts from the store the kitchen will read.
   PrefsStore& store = Engine::get().store();
   store.setString(keys::kGameMode, keys::kModeChallenge);
   store.setInt(keys::kIsTutorial, 0);
-  TournamentService::startMatch();
+  std::string why;
+  if (!TournamentService::startMatch(std::nullopt, why)) {
+    setText(statusText, "Cannot start: " + why);
+    return;
+  }
   // No receiver was registered (the lobby was opened by a match's hand-back
   // in a run that never went through the menu): begin the match ourselves.
   if (Engine::get().pendingScene().empty()) Engine::get().loadScene("Game");
@@ -53,6 +122,38 @@ void TournamentLobbyScreen::Back() {
   // Opened without a receiver (a match that handed back on its own), the
   // lobby must still lead somewhere.
   if (Engine::get().pendingScene().empty()) Engine::get().loadScene("Menu");
+}
+
+void TournamentLobbyScreen::OpenResults() {
+  refresh();
+  show(resultsPanel, true);
+}
+
+void TournamentLobbyScreen::CloseResults() { show(resultsPanel, false); }
+
+void TournamentLobbyScreen::ChangeName() {
+  if (!TournamentService::backend()) return;
+  AnotherName();
+  show(namePanel, true);
+}
+
+void TournamentLobbyScreen::AnotherName() {
+  Rng& rng = Engine::get().cosmeticRandom();
+  std::string next;
+  do {
+    next = std::string(kFirst[static_cast<std::size_t>(rng.range(0, static_cast<int>(kFirst.size())))]) + " " +
+           kSecond[static_cast<std::size_t>(rng.range(0, static_cast<int>(kSecond.size())))];
+  } while (next == suggestion_);
+  suggestion_ = next;
+  setText(suggestedNameText, suggestion_);
+}
+
+void TournamentLobbyScreen::KeepName() {
+  TournamentBackend* b = TournamentService::backend();
+  if (b && !suggestion_.empty() && !b->setPlayerName(suggestion_))
+    setText(statusText, "This server keeps the name you first chose");
+  show(namePanel, false);
+  refresh();
 }
 
 }  // namespace ss

@@ -1,6 +1,11 @@
-// The tournament service's own screen, as this build stands it in: start a
-// match, go back, and see the last result the service recorded.
+// The tournament lobby: the current tournament (name, time left, entries),
+// the player's chef name (chosen once, kept), best and last scores, Play, and
+// a results table (rank, name, score, verified or pending) that opens by
+// itself when a match hands back. Everything shown comes from the tournament
+// service; the labels are refreshed once a second.
 #pragma once
+
+#include <array>
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Ui.h"
@@ -10,12 +15,43 @@ namespace ss {
 class TournamentLobbyScreen : public ComponentT<TournamentLobbyScreen> {
  public:
   static constexpr const char* kTypeName = "TournamentLobbyScreen";
-  Ref<UiText> lastScoreText;
-  Ref<UiText> statusText;
+  static constexpr int kRows = 10;
+
+  struct Row {
+    Ref<GameObject> root;
+    Ref<UiImage> back;
+    Ref<UiText> rank, name, score, state;
+  };
+
+  Ref<UiText> tournamentText, timeLeftText, entriesText, chefText, bestText, lastText, statusText;
+  Ref<GameObject> resultsPanel, namePanel;
+  Ref<UiText> suggestedNameText;
+  Ref<UiText> resultsTitleText, resultsEmptyText;
+  std::array<Row, kRows> rows;
+  SpriteId rowSprite = kNoSprite, mineSprite = kNoSprite;
 
   void awake() override;
+  void update() override;
+
   void PlayMatch();
   void Back();
+  void OpenResults();
+  void CloseResults();
+  void ChangeName();
+  void AnotherName();
+  void KeepName();
+
+  // "Ends in 5 h 12 min", "Ends in 12 min", "Ends in 40 s", "Ended".
+  static std::string timeLeft(std::int64_t seconds);
+  // 2595 -> "2,595".
+  static std::string grouped(int value);
+
+ private:
+  void refresh();
+  bool needsName() const;
+
+  double nextRefresh_ = 0;
+  std::string suggestion_;
 };
 
 }  // namespace ss

@@ -63,8 +63,14 @@ std::string Leaderboards::member(std::int64_t playerId) {
 Board Leaderboards::read(PgConnection& c, std::int64_t tournamentId, int count, std::optional<std::int64_t> me) {
   RedisClient& redis = redisFor(host_, port_);
   bool ready = false;
-  if (!redis.exists(readyKey(tournamentId), ready) || (!ready && !rebuild(redis, c, tournamentId)))
-    return fromDatabase(c, tournamentId, count, me);
+  if (!redis.exists(readyKey(tournamentId), ready)) return fromDatabase(c, tournamentId, count, me);
+  if (!ready) {
+    // One request rebuilds; the others read the database meanwhile.
+    if (!redis.claim(key(tournamentId) + ":rebuilding", 30)) return fromDatabase(c, tournamentId, count, me);
+    const bool rebuilt = rebuild(redis, c, tournamentId);
+    redis.del(key(tournamentId) + ":rebuilding");
+    if (!rebuilt) return fromDatabase(c, tournamentId, count, me);
+  }
   Board b;
   std::vector<std::pair<std::string, std::int64_t>> top;
   if (!redis.top(key(tournamentId), count, top) || !redis.size(key(tournamentId), b.entries))

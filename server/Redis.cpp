@@ -56,6 +56,11 @@ bool RedisClient::set(const std::string& key, const std::string& value) {
   return r && r->type == REDIS_REPLY_STATUS;
 }
 
+bool RedisClient::claim(const std::string& key, int seconds) {
+  Reply r(command({"SET", key, "1", "NX", "EX", std::to_string(seconds)}));
+  return r && r->type == REDIS_REPLY_STATUS;
+}
+
 bool RedisClient::del(const std::string& key) {
   Reply r(command({"DEL", key}));
   return r && r->type == REDIS_REPLY_INTEGER;

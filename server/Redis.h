@@ -24,6 +24,8 @@ class RedisClient {
   bool exists(const std::string& key, bool& out);
   bool set(const std::string& key, const std::string& value);
   bool del(const std::string& key);
+  // SET key 1 NX EX seconds: true when this caller set it.
+  bool claim(const std::string& key, int seconds);
   // ZADD key GT score member for each pair: a board's scores only ever rise.
   bool addHigher(const std::string& key, const std::vector<std::pair<std::int64_t, std::string>>& members);
   // Highest first: (member, score).

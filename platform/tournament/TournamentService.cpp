@@ -17,6 +17,8 @@ struct ServiceState {
   std::shared_ptr<TournamentReceiver> receiver;
   std::function<void()> screenHost;
   TournamentService::RunSource runSource;
+  TournamentBackend* backend = nullptr;
+  bool finishedMatch = false;
   std::vector<TournamentService::Submission> submissions;
   std::vector<std::function<void()>> pending;
   std::optional<std::string> failNext;
@@ -76,6 +78,11 @@ void TournamentService::submitFinalScore(int score, std::function<void()> onSucc
     failure = "score already submitted for this match";
   }
 
+  if (!failure && s.backend) {
+    std::optional<std::string> run = s.runSource ? s.runSource(s.match->matchId) : std::nullopt;
+    std::string why;
+    if (!s.backend->submit(*s.match, score, run.value_or(std::string()), why)) failure = why.empty() ? "not taken" : why;
+  }
   if (failure) {
     s.pending.push_back([cb = std::move(onFailure), reason = std::move(*failure)]() mutable {
       if (cb) cb(std::move(reason));
@@ -83,6 +90,7 @@ void TournamentService::submitFinalScore(int score, std::function<void()> onSucc
     return;
   }
   record(Submission::Kind::Submitted, score);
+  s.finishedMatch = true;
   s.pending.push_back([cb = std::move(onSuccess)] {
     if (cb) cb();
   });
@@ -92,6 +100,7 @@ void TournamentService::showResultsWithScore(int score) {
   ServiceState& s = service();
   if (s.match) {
     record(Submission::Kind::ResultsShown, score);
+    s.finishedMatch = true;
     s.match.reset();
   }
   openScreens();
@@ -110,6 +119,7 @@ void TournamentService::launchLobby(std::shared_ptr<TournamentReceiver> receiver
 void TournamentService::abortCurrentMatch() {
   ServiceState& s = service();
   if (s.match) {
+    if (s.backend) s.backend->abandon(*s.match);
     record(Submission::Kind::Aborted, 0);
     s.match.reset();
   }
@@ -128,16 +138,54 @@ void TournamentService::setScreenHost(std::function<void()> openScreensFn) {
   service().screenHost = std::move(openScreensFn);
 }
 
-void TournamentService::startMatch(std::optional<std::uint64_t> seed) {
+bool TournamentService::startMatch(std::optional<std::uint64_t> seed) {
+  std::string why;
+  return startMatch(seed, why);
+}
+
+bool TournamentService::startMatch(std::optional<std::uint64_t> seed, std::string& why) {
   ServiceState& s = service();
-  if (s.match) record(Submission::Kind::Aborted, 0);  // a new Play leaves the old match unfinished
-  const std::uint64_t id = ++s.matchCounter;
-  const std::uint64_t matchSeed = seed.value_or(derivedMatchSeed(s.config.matchSeedBase, id));
-  s.shared.seed(matchSeed);
-  s.match = MatchInfo{.matchId = id, .seed = matchSeed};
+  MatchInfo next;
+  if (s.backend) {
+    const auto issued = s.backend->beginMatch(seed, why);
+    if (!issued) return false;
+    next = *issued;
+  } else {
+    next.matchId = s.matchCounter + 1;
+    next.seed = seed.value_or(derivedMatchSeed(s.config.matchSeedBase, next.matchId));
+  }
+  if (s.match) {  // a new Play leaves the old match unfinished
+    if (s.backend) s.backend->abandon(*s.match);
+    record(Submission::Kind::Aborted, 0);
+  }
+  s.matchCounter = std::max(s.matchCounter, next.matchId);
+  s.shared.seed(next.seed);
+  s.match = next;
   // Copies keep the receiver alive even if its callback launches a new lobby.
   const MatchInfo info = *s.match;
   if (auto receiver = s.receiver) receiver->onMatchBegin(info);
+  return true;
+}
+
+bool TournamentService::takeFinishedMatch() { return std::exchange(service().finishedMatch, false); }
+
+void TournamentService::setBackend(TournamentBackend* backend) { service().backend = backend; }
+
+TournamentBackend* TournamentService::backend() { return service().backend; }
+
+LobbyView TournamentService::lobby() {
+  ServiceState& s = service();
+  if (s.backend) return s.backend->lobby();
+  LobbyView view;
+  view.tournament = TournamentSummary{.name = "Practice", .secondsLeft = 0, .entries = 0};
+  for (const auto& sub : s.submissions) {
+    if (sub.kind == Submission::Kind::Aborted) continue;
+    view.last = sub.score;
+    view.best = std::max(view.best.value_or(sub.score), sub.score);
+    ++view.tournament->entries;
+  }
+  view.status = "Scores of this session only";
+  return view;
 }
 
 void TournamentService::exitLobby() {
@@ -149,6 +197,7 @@ void TournamentService::enterProgressionRoom() {
 }
 
 void TournamentService::pump() {
+  if (TournamentBackend* b = service().backend) b->poll();
   // Callbacks queued while delivering wait for the next pump, so one pump is bounded.
   std::vector<std::function<void()>> batch;
   batch.swap(service().pending);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Rng.h"
+#include "platform/tournament/TournamentBackend.h"
 #include "platform/tournament/TournamentReceiver.h"
 
 namespace ss {
@@ -63,9 +64,19 @@ class TournamentService {
   static void setRunSource(RunSource source);
   // Called whenever the service's screens must show.
   static void setScreenHost(std::function<void()> openScreens);
+  // Where matches, scores and the lobby's facts are kept (not owned; null: only
+  // in this process's memory, as tests and throw-away runs want).
+  static void setBackend(TournamentBackend* backend);
+  static TournamentBackend* backend();
   // The lobby's "Play": begins a match and calls the receiver's onMatchBegin. Without a
-  // seed, one is derived from matchSeedBase and the match id.
-  static void startMatch(std::optional<std::uint64_t> seed = {});
+  // seed, the back end issues one (without a back end it is derived from matchSeedBase
+  // and the match id). False with the reason when no match can begin now.
+  static bool startMatch(std::optional<std::uint64_t> seed = {});
+  static bool startMatch(std::optional<std::uint64_t> seed, std::string& why);
+  // What the lobby shows; from this process's submissions without a back end.
+  static LobbyView lobby();
+  // True once after a match ended with a score: the lobby then opens its results.
+  static bool takeFinishedMatch();
   // The lobby closes: receiver.onLobbyExit().
   static void exitLobby();
   // The lobby's progression room: receiver.onProgressionRoom().

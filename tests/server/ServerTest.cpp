@@ -21,6 +21,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/RunOptions.h"
+#include "platform/tournament/NetworkTournaments.h"
 #include "replay/RunRecorder.h"
 #include "server/Pg.h"
 #include "server/Redis.h"
@@ -34,7 +35,21 @@ namespace {
 using nlohmann::json;
 namespace fs = std::filesystem;
 
-constexpr int kPgPort = 15410, kRedisPort = 15411, kApiPort = 15412;
+// A block of four loopback ports (PostgreSQL, Redis, the API, one left unused
+// for the "nothing listens there" client): the first free one from 15410 on,
+// so suites of several checkouts on one machine do not meet.
+int kPgPort = 15410, kRedisPort = 15411, kApiPort = 15412;
+
+bool portFree(int port) {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_port = htons(static_cast<uint16_t>(port));
+  inet_pton(AF_INET, "127.0.0.1", &addr.sin_addr);
+  const bool ok = bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+  close(fd);
+  return ok;
+}
 
 std::string sh(const std::string& cmd, int& rc) {
   std::string out;
@@ -92,12 +107,24 @@ class TournamentServer : public ::testing::Test {
     int rc = 0;
     sh(std::string(SS_SOURCE_DIR) + "/scripts/local-cluster.sh stop " + dir, rc);
     fs::remove_all(dir);
-    conninfo = sh(std::string(SS_SOURCE_DIR) + "/scripts/local-cluster.sh start " + dir + " " +
-                      std::to_string(kPgPort) + " " + std::to_string(kRedisPort) + " 2>&1",
-                  rc);
-    if (rc == 77) {
-      skipWhy = "PostgreSQL or Redis is not installed (scripts/setup.sh installs them)";
-      return;
+    rc = 1;
+    conninfo = "no free block of loopback ports between 15410 and 15497";
+    for (int base = 15410; base <= 15494; base += 4) {
+      if (!portFree(base) || !portFree(base + 1) || !portFree(base + 2) || !portFree(base + 3)) continue;
+      kPgPort = base;
+      kRedisPort = base + 1;
+      kApiPort = base + 2;
+      conninfo = sh(std::string(SS_SOURCE_DIR) + "/scripts/local-cluster.sh start " + dir + " " +
+                        std::to_string(kPgPort) + " " + std::to_string(kRedisPort) + " 2>&1",
+                    rc);
+      if (rc == 77) {
+        skipWhy = "PostgreSQL or Redis is not installed (scripts/setup.sh installs them)";
+        return;
+      }
+      if (rc == 0) break;
+      sh(std::string(SS_SOURCE_DIR) + "/scripts/local-cluster.sh stop " + dir, rc);  // taken meanwhile: next block
+      fs::remove_all(dir);
+      rc = 1;
     }
     ASSERT_EQ(rc, 0) << conninfo;
     setenv("SS_DATABASE_URL", conninfo.c_str(), 1);
@@ -312,6 +339,57 @@ TEST_F(TournamentServer, ARetryAfterADroppedConnectionCountsOnce) {
   runWorkers();
   EXPECT_EQ(verdict(ann, m.id)["status"], "verified");
   EXPECT_EQ(board(ann)["me"]["score"], *run.score);
+}
+
+// The game's own client: a score finished while the server is unreachable
+// waits on disk, is sent at the next launch, and shows as pending until the
+// workers have verified it.
+TEST_F(TournamentServer, TheGameClientKeepsAScoreThroughABadNetwork) {
+  using tournament::NetworkTournaments;
+  const std::string file = dir + "/client.sqlite";
+  fs::remove(file);
+  const tournament::ServerAddress live{.host = "127.0.0.1", .port = kApiPort};
+  const tournament::ServerAddress dead{.host = "127.0.0.1", .port = kApiPort + 1};  // nothing listens there
+  std::string error, why;
+  MatchInfo match;
+  {
+    auto client = NetworkTournaments::open(file, live, error);
+    ASSERT_TRUE(client) << error;
+    ASSERT_TRUE(client->setPlayerName("Cleo")) << "a fresh client takes a name";
+    const auto m = client->beginMatch(std::nullopt, why);
+    ASSERT_TRUE(m) << why;
+    match = *m;
+    EXPECT_FALSE(client->setPlayerName("Someone Else")) << "the name is chosen once";
+  }
+  const replay::RunRecord run = recordMatch(match.matchId, match.seed, true);
+  {
+    auto client = NetworkTournaments::open(file, dead, error);
+    ASSERT_TRUE(client) << error;
+    ASSERT_TRUE(client->submit(match, *run.score, replay::writeRunFile(run), why)) << why;
+    client->syncNow();
+    int attempts = 0;
+    EXPECT_EQ(client->queued(&attempts), 1);
+    EXPECT_GE(attempts, 1);
+    const LobbyView v = client->lobby();
+    EXPECT_EQ(v.last, *run.score);
+    EXPECT_TRUE(v.lastPending) << "offline, the last score waits";
+    EXPECT_NE(v.status.find("Offline"), std::string::npos) << v.status;
+  }
+  auto client = NetworkTournaments::open(file, live, error);
+  ASSERT_TRUE(client) << error;
+  client->syncNow();
+  EXPECT_EQ(client->queued(), 0) << "the next launch sends what waited";
+  EXPECT_TRUE(client->lobby().lastPending) << "sent, but not yet verified";
+  runWorkers();
+  client->syncNow();
+  const LobbyView v = client->lobby();
+  EXPECT_FALSE(v.lastPending);
+  EXPECT_EQ(v.best, *run.score);
+  bool listed = false;
+  for (const ResultRow& r : v.results) listed |= r.name == "Cleo" && r.verified && r.score == *run.score && r.mine;
+  EXPECT_TRUE(listed) << "the verified score should be on the board as the player's own";
+  ASSERT_TRUE(v.tournament);
+  EXPECT_EQ(v.tournament->name, "Lunch Rush");
 }
 
 }  // namespace

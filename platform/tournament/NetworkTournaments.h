@@ -1,0 +1,71 @@
+// The network back end: the tournament server's client (desktop: cpp-httplib;
+// the browser build will put its fetch behind the same back-end interface).
+//
+// Nothing a player did is lost to a bad network: a finished match's score and
+// run file go into an outbox in the local SQLite file before submit() returns,
+// a background thread sends them (a submission is idempotent on the match id,
+// so a retry after a timeout never counts twice), failed sends are retried
+// with a growing pause and again at the next launch, and the lobby shows
+// "pending" until the server's verifiers have confirmed the score.
+// The player's token is kept in that file and sent only to the server.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "platform/tournament/LocalDb.h"
+#include "platform/tournament/TournamentBackend.h"
+
+namespace ss::tournament {
+
+struct ServerAddress {
+  std::string host = "127.0.0.1";
+  int port = 15402;
+  // "http://host:port"; nullopt for anything else (https needs a TLS front end's own address form).
+  static std::optional<ServerAddress> parse(const std::string& url);
+};
+
+class NetworkTournaments : public TournamentBackend {
+ public:
+  static std::unique_ptr<NetworkTournaments> open(const std::string& dbPath, ServerAddress server, std::string& error);
+  ~NetworkTournaments() override;
+
+  std::optional<MatchInfo> beginMatch(std::optional<std::uint64_t> wantedSeed, std::string& why) override;
+  bool submit(const MatchInfo& match, int score, const std::string& runFile, std::string& why) override;
+  void abandon(const MatchInfo&) override {}
+  LobbyView lobby() override;
+  std::string playerName() override;
+  bool setPlayerName(const std::string& name) override;
+
+  // Tests: runs one round of the background work now and waits for it.
+  void syncNow();
+  // Submissions waiting to be sent, and how often the oldest was tried.
+  int queued(int* attempts = nullptr);
+
+ private:
+  NetworkTournaments(std::string dbPath, ServerAddress server, LocalDb db);
+  void loop();
+  void round(LocalDb& db);
+
+  std::string dbPath_;
+  ServerAddress server_;
+  LocalDb db_;  // the main thread's connection; the background thread opens its own
+
+  std::mutex registering_;  // the name is registered with the server once, by either thread
+  std::mutex m_;
+  std::condition_variable wake_;
+  bool stop_ = false;
+  int roundsWanted_ = 0, roundsDone_ = 0;
+  // The last facts the server gave (guarded by m_).
+  std::optional<TournamentSummary> tournament_;
+  std::int64_t tournamentId_ = 0, fetchedAt_ = 0;
+  std::vector<ResultRow> top_;
+  std::optional<int> myBest_;
+  bool online_ = false;
+  std::thread thread_;
+};
+
+}  // namespace ss::tournament

@@ -1,0 +1,60 @@
+// Where tournaments really live. The game talks only to TournamentService;
+// the service hands matches, scores and the lobby's questions to one back end:
+// the embedded one (tournaments and entries in a local SQLite file: one
+// device, pass-and-play, no network) or the network client of the tournament
+// server. Every call is made on the main thread and returns promptly.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/tournament/TournamentReceiver.h"
+
+namespace ss {
+
+struct TournamentSummary {
+  std::string name;
+  std::int64_t secondsLeft = 0;
+  int entries = 0;
+};
+
+struct ResultRow {
+  int rank = 0;
+  std::string name;
+  int score = 0;
+  bool verified = false;  // false: pending, not yet confirmed
+  bool mine = false;
+};
+
+// What the lobby shows.
+struct LobbyView {
+  std::optional<TournamentSummary> tournament;  // none: no tournament can be played now
+  std::optional<int> best, last;
+  bool lastPending = false;  // the last score waits for the server's confirmation
+  std::vector<ResultRow> results;
+  std::string status;        // one line for the player ("Offline: 1 score waiting to be sent")
+};
+
+class TournamentBackend {
+ public:
+  virtual ~TournamentBackend() = default;
+  // A new match of the current tournament (its id and seed), or nullopt with
+  // the reason. A wanted seed is honoured where the back end issues seeds itself.
+  virtual std::optional<MatchInfo> beginMatch(std::optional<std::uint64_t> wantedSeed, std::string& why) = 0;
+  // A finished match's score and run file. True once it is kept durably (it
+  // will reach the tournament even if the game is closed now); false with the
+  // reason when it cannot be taken at all.
+  virtual bool submit(const MatchInfo& match, int score, const std::string& runFile, std::string& why) = 0;
+  // The match ended without a score.
+  virtual void abandon(const MatchInfo& match) = 0;
+  // Once per frame: deliver answers, send what waits.
+  virtual void poll() {}
+  virtual LobbyView lobby() = 0;
+  // The player's name: empty until it is chosen; chosen once, then kept.
+  virtual std::string playerName() = 0;
+  virtual bool setPlayerName(const std::string& name) = 0;
+};
+
+}  // namespace ss

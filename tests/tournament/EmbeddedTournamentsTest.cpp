@@ -1,0 +1,115 @@
+// The embedded tournaments: entries kept in a SQLite file, so the day's
+// results survive a relaunch; players taking turns keep their own names.
+#include "platform/tournament/EmbeddedTournaments.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace ss::tournament {
+namespace {
+
+namespace fs = std::filesystem;
+
+class EmbeddedTournamentsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("ss-embedded-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  std::unique_ptr<EmbeddedTournaments> open() {
+    std::string error;
+    auto t = EmbeddedTournaments::open((dir / "t.sqlite").string(), [this] { return clock; }, error);
+    EXPECT_TRUE(t) << error;
+    return t;
+  }
+
+  fs::path dir;
+  std::int64_t clock = 20'000 * 86400LL + 12 * 3600;  // noon of day 20,000
+};
+
+TEST_F(EmbeddedTournamentsTest, ResultsSurviveARelaunch) {
+  MatchInfo open1;
+  {
+    auto t = open();
+    std::string why;
+    ASSERT_TRUE(t->setPlayerName("Ann"));
+    const auto a = t->beginMatch(std::nullopt, why);
+    ASSERT_TRUE(a) << why;
+    EXPECT_TRUE(t->submit(*a, 1200, "", why)) << why;
+    ASSERT_TRUE(t->setPlayerName("  Bob "));  // the next player takes the device
+    const auto b = t->beginMatch(std::uint64_t{77}, why);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->seed, 77u);
+    EXPECT_NE(b->matchId, a->matchId);
+    EXPECT_TRUE(t->submit(*b, 1500, "", why));
+    const auto c = t->beginMatch(std::nullopt, why);
+    t->abandon(*c);
+    open1 = *t->beginMatch(std::nullopt, why);  // the game is closed during this match
+  }
+  auto t = open();
+  const LobbyView v = t->lobby();
+  EXPECT_EQ(t->playerName(), "Bob");
+  ASSERT_TRUE(v.tournament);
+  EXPECT_EQ(v.tournament->name, EmbeddedTournaments::dayName(20'000));
+  EXPECT_EQ(v.tournament->secondsLeft, 12 * 3600);
+  EXPECT_EQ(v.tournament->entries, 2);
+  ASSERT_EQ(v.results.size(), 2u);
+  EXPECT_EQ(v.results[0].name, "Bob");
+  EXPECT_EQ(v.results[0].score, 1500);
+  EXPECT_TRUE(v.results[0].mine);
+  EXPECT_EQ(v.results[1].rank, 2);
+  EXPECT_EQ(v.results[1].name, "Ann");
+  EXPECT_EQ(v.best, 1500);
+  EXPECT_EQ(v.last, 1500);
+
+  // The match left open before the relaunch can still be finished once, and only once.
+  std::string why;
+  EXPECT_TRUE(t->submit(open1, 900, "", why)) << why;
+  EXPECT_FALSE(t->submit(open1, 900, "", why));
+  EXPECT_FALSE(why.empty());
+
+  // A new day is a new tournament with an empty table.
+  clock += 86400;
+  const LobbyView tomorrow = t->lobby();
+  EXPECT_EQ(tomorrow.tournament->name, EmbeddedTournaments::dayName(20'001));
+  EXPECT_TRUE(tomorrow.results.empty());
+  EXPECT_FALSE(tomorrow.best);
+}
+
+TEST(PlayerNames, AreShortPrintableAndTrimmed) {
+  const std::vector<std::pair<std::string, std::optional<std::string>>> cases = {
+      {"Ann", "Ann"},
+      {"  Chef Bo  ", "Chef Bo"},
+      {"Zoë", "Zoë"},
+      {"", std::nullopt},
+      {"   ", std::nullopt},
+      {"tab\there", std::nullopt},
+      {"line\nbreak", std::nullopt},
+      {"sixteen chars ok", "sixteen chars ok"},
+      {"seventeen chars!!", std::nullopt},
+      {"Robert'); DROP TABLE entries;--", std::nullopt},  // too long; and it would only ever be a bound value
+  };
+  for (const auto& [raw, want] : cases) EXPECT_EQ(cleanPlayerName(raw), want) << "'" << raw << "'";
+}
+
+TEST(EmbeddedTournamentsFile, AForeignFileIsRefusedNotOverwritten) {
+  const fs::path p = fs::temp_directory_path() / ("ss-foreign-" + std::to_string(::getpid()) + ".sqlite");
+  {
+    std::FILE* f = std::fopen(p.c_str(), "wb");
+    std::fputs("this is not a database, and it is somebody's file", f);
+    std::fclose(f);
+  }
+  std::string error;
+  EXPECT_FALSE(EmbeddedTournaments::open(p.string(), [] { return std::int64_t{0}; }, error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(fs::file_size(p), 49u);
+  fs::remove(p);
+}
+
+}  // namespace
+}  // namespace ss::tournament
