@@ -36,7 +36,9 @@ Image paintCharacter(int look, Mood mood);
 Image paintBubble();
 Image paintRecipeStrip();
 Image paintBarFrame();
-Image paintBarFill(Color base);
+// The patience bar's fill in its three states: calm, impatient, about to leave.
+enum class BarPattern { Plain, Stripes, Zigzag };
+Image paintBarFill(Color base, BarPattern pattern);
 Image paintCoin();
 Image paintHeart(Color base);
 Image paintStar(Color base);

@@ -15,6 +15,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprites.h"
+#include "kitchen/KitchenEffects.h"
 #include "kitchen/ProductManager.h"
 #include "presentation/Effects.h"
 
@@ -135,6 +136,8 @@ GameObject& buildCustomer(Scene& s, const CustomerTraits& traits, const KitchenP
                                            .size = {ca::kBodyWidth, ca::kBodyHeight},
                                            .pivot = {0.5f, 0}});
   cc.customerBody = &body;
+  // A plate dragged into reach darkens the customer; the mark says so by shape.
+  addReachMarker(s, &root, "Customer-Reach", *body.getComponent<SpriteRenderer>(), facing({0, -0.3f, -0.45f}), {1.35f, 1.35f});
 
   // The patience bar: a frame, and a fill that grows from its bottom.
   GameObject& bar = spriteChild(s, root, {.name = "PatienceBar",
@@ -230,9 +233,9 @@ void paintCustomerArt() {
   reg.add(kBubbleSprite, ca::paintBubble());
   reg.add(kStripSprite, ca::paintRecipeStrip());
   reg.add(kBarFrameSprite, ca::paintBarFrame());
-  reg.add(kBarFillSprites[0], ca::paintBarFill(draw::Color::rgb(0x4CD964)));
-  reg.add(kBarFillSprites[1], ca::paintBarFill(draw::Color::rgb(0xFFB020)));
-  reg.add(kBarFillSprites[2], ca::paintBarFill(draw::Color::rgb(0xFF3B30)));
+  reg.add(kBarFillSprites[0], ca::paintBarFill(draw::Color::rgb(0x4CD964), ca::BarPattern::Plain));
+  reg.add(kBarFillSprites[1], ca::paintBarFill(draw::Color::rgb(0xFFB020), ca::BarPattern::Stripes));
+  reg.add(kBarFillSprites[2], ca::paintBarFill(draw::Color::rgb(0xFF3B30), ca::BarPattern::Zigzag));
   reg.add(kCoinSprite, ca::paintCoin());
   reg.add(kHeartSprite, ca::paintHeart(draw::Color::rgb(0xFF4D7D)));
   reg.add(kStarSprite, ca::paintStar(draw::Color::rgb(0xFFC531)));

@@ -2,6 +2,7 @@
 // highlighted tray and the grill's steam, smoke and sparks.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -37,5 +38,22 @@ class GrillSizzle : public ComponentT<GrillSizzle> {
   SpriteId steam = kNoSprite, smoke = kNoSprite;
   void update() override;
 };
+
+// Shows a mark over a station while the station is tinted as in reach of the
+// held item (the plate under a dragged piece, the coffee maker under a cup,
+// the customer under a dragged plate), so that reach never shows by colour alone.
+class ReachMarker : public ComponentT<ReachMarker> {
+ public:
+  static constexpr const char* kTypeName = "ReachMarker";
+  Ref<SpriteRenderer> tinted;  // the station's picture that the reach tint darkens
+  Ref<GameObject> marker;
+  void lateUpdate() override;
+  void dump(nlohmann::json& out) const override;
+};
+
+// Adds a reach mark (hidden until the tint shows): brackets round a box of
+// `size` world units centred on `at`, which is local to `parent` when the
+// mark must move with it (a plate, a customer), else a world point.
+GameObject& addReachMarker(Scene& scene, GameObject* parent, const std::string& name, SpriteRenderer& tinted, Vec3 at, Vec2 size);
 
 }  // namespace ss
