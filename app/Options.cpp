@@ -101,6 +101,11 @@ ParseResult parseOptions(int argc, const char* const* argv, Options& out) {
   cli.add_flag("--verbose", out.verbose, "Log more");
   out.fontPath = SS_FONT_PATH;
   cli.add_option("--font", out.fontPath, "TrueType font for all text")->type_name("PATH")->capture_default_str();
+  std::string record, verify;
+  auto* recordOpt = cli.add_option("--record", record, "Write the run file of this run's tournament match")->type_name("FILE");
+  auto* verifyOpt = cli.add_option("--verify", verify, "Re-run a run file headless and print the score it reaches")
+                        ->type_name("RUNFILE");
+  verifyOpt->excludes(recordOpt);
   for (auto* o : {setIntOpt, setFloatOpt, setStringOpt}) {
     o->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     o->allow_extra_args(false);
@@ -123,6 +128,8 @@ ParseResult parseOptions(int argc, const char* const* argv, Options& out) {
   if (*framesOpt) out.frames = frames;
   if (*dumpOpt) out.dumpPath = dump;
   if (*shotOpt) out.screenshotPath = shot;
+  if (*recordOpt) out.recordPath = record;
+  if (*verifyOpt) out.verifyPath = verify;
   if (*sizeOpt) {
     int w = 0, h = 0;
     parseSize(size, w, h);

@@ -35,6 +35,8 @@ struct Options {
   bool autoplay = false;
   bool verbose = false;
   std::string fontPath;
+  std::optional<std::string> recordPath;  // --record: the run file of the run's tournament match
+  std::optional<std::string> verifyPath;  // --verify: re-run this run file and print its score
 };
 
 struct ParseResult {

@@ -13,5 +13,7 @@ constexpr int kExitUsage = 2;
 
 int runHeadless(const Options& options);
 int runDesktop(const Options& options);
+// --verify: re-runs a run file headless; prints its score as the last line.
+int runVerify(const Options& options);
 
 }  // namespace ss::app

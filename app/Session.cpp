@@ -1,6 +1,8 @@
 #include "app/Session.h"
 
 #include "app/Dump.h"
+
+#include <cstdio>
 #include "engine/core/Log.h"
 #include "engine/render/RenderBackend.h"
 #include "platform/store/MemoryPrefsStore.h"
@@ -36,7 +38,10 @@ Session::Session(SessionConfig config) : config_(std::move(config)) {
   config_.script.reset();
 }
 
-Session::~Session() { TournamentService::setScreenHost({}); }
+Session::~Session() {
+  TournamentService::setScreenHost({});
+  TournamentService::setRunSource({});
+}
 
 void Session::setScreenSize(int w, int h) {
   config_.screenWidth = w;
@@ -66,6 +71,8 @@ bool Session::begin(const Services& services, std::string& error) {
     if (engine_.hasScene("TournamentLobby")) engine_.loadScene("TournamentLobby");
   });
 
+  recorder_ = std::make_unique<replay::RunRecorder>(engine_, config_.fps);
+  TournamentService::setRunSource([this](std::uint64_t matchId) { return recorder_->runFileFor(matchId); });
   registerGameScenes(engine_);
   if (!engine_.hasScene(config_.scene)) {
     error = "no scene named '" + config_.scene + "'";
@@ -91,6 +98,7 @@ bool Session::step(double dt, bool draw, std::string& error) {
   if (player_ && !player_->beforeFrame(frameTime, engine_, input_, error)) return false;
   TournamentService::pump();
   engine_.frame(dt, input_.build(), draw);
+  recorder_->afterFrame();
   if (!player_) return true;
   for (const automation::ScriptCommand& c : player_->takeOutputs(frameTime)) {
     const bool ok = c.kind == automation::ScriptCommand::Kind::Dump ? writeDump(c.text, error)
@@ -112,6 +120,25 @@ bool Session::finish(bool lastFrameDrawn, std::string& error) {
     if (!writeScreenshot(*config_.screenshotPath, error)) return false;
   }
   if (config_.dumpPath && !writeDump(*config_.dumpPath, error)) return false;
+  if (config_.recordPath && !writeRunFile(*config_.recordPath, error)) return false;
+  return true;
+}
+
+bool Session::writeRunFile(const std::string& path, std::string& error) {
+  const auto& run = recorder_->latest();
+  if (!run) {
+    log::warn("no tournament match was played: no run file written to '" + path + "'");
+    return true;
+  }
+  if (!run->score) log::warn("the recorded match did not finish: its run file has no score");
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  const std::string text = replay::writeRunFile(*run);
+  bool ok = f && std::fwrite(text.data(), 1, text.size(), f) == text.size();
+  if (f && std::fclose(f) != 0) ok = false;
+  if (!ok) {
+    error = "cannot write the run file '" + path + "'";
+    return false;
+  }
   return true;
 }
 

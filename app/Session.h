@@ -14,6 +14,7 @@
 #include "app/ScriptPlayer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
+#include "replay/RunRecorder.h"
 
 namespace ss {
 class PrefsStore;
@@ -34,6 +35,8 @@ struct SessionConfig {
   std::optional<automation::Script> script;
   std::optional<std::string> dumpPath;        // after the last frame
   std::optional<std::string> screenshotPath;  // of the last frame
+  std::optional<std::string> recordPath;      // the run file of the run's tournament match
+  int fps = 60;
   int screenWidth = 1080, screenHeight = 1920;
 };
 
@@ -75,12 +78,14 @@ class Session {
  private:
   bool writeDump(const std::string& path, std::string& error);
   bool writeScreenshot(const std::string& path, std::string& error);
+  bool writeRunFile(const std::string& path, std::string& error);
 
   SessionConfig config_;
   std::unique_ptr<PrefsStore> store_;  // outlives the engine, whose scenes may still read it
   Engine engine_;
   InputBuilder input_;
   std::optional<automation::ScriptPlayer> player_;
+  std::unique_ptr<replay::RunRecorder> recorder_;
   RenderBackend* render_ = nullptr;
 };
 

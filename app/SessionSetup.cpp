@@ -13,6 +13,8 @@ bool makeSessionConfig(const Options& options, const SessionDefaults& defaults, 
   out.settings = options.settings;
   out.dumpPath = options.dumpPath;
   out.screenshotPath = options.screenshotPath;
+  out.recordPath = options.recordPath;
+  out.fps = options.fps;
   out.screenWidth = options.width.value_or(defaults.width);
   out.screenHeight = options.height.value_or(defaults.height);
   if (options.scriptPath) {

@@ -11,5 +11,6 @@ int main(int argc, char** argv) {
   ss::log::setQuiet(!options.verbose);
   ss::runOptions().autoplay = options.autoplay;
   ss::runOptions().headless = options.headless;
+  if (options.verifyPath) return ss::app::runVerify(options);
   return options.headless ? ss::app::runHeadless(options) : ss::app::runDesktop(options);
 }

@@ -37,14 +37,15 @@ void TournamentLobbyScreen::awake() {
 }
 
 void TournamentLobbyScreen::PlayMatch() {
-  TournamentService::startMatch();
-  if (!Engine::get().pendingScene().empty()) return;
-  // No receiver was registered (the lobby was opened by a match's hand-back
-  // in a run that never went through the menu): begin the match ourselves.
+  // The store says "tournament match" before the match begins, so that the
+  // match's record starts from the store the kitchen will read.
   PrefsStore& store = Engine::get().store();
   store.setString(keys::kGameMode, keys::kModeChallenge);
   store.setInt(keys::kIsTutorial, 0);
-  Engine::get().loadScene("Game");
+  TournamentService::startMatch();
+  // No receiver was registered (the lobby was opened by a match's hand-back
+  // in a run that never went through the menu): begin the match ourselves.
+  if (Engine::get().pendingScene().empty()) Engine::get().loadScene("Game");
 }
 
 void TournamentLobbyScreen::Back() {

@@ -13,8 +13,13 @@ PACKAGES=(
   fonts-dejavu-core
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the recorded-dump comparison and the include-layer check
+  python3
   # window tests: a virtual display, synthetic clicks and keys, image tools
   xvfb xdotool imagemagick
+  # the tournament server and its tests: PostgreSQL, Redis, their client
+  # libraries, the HTTP library; util-linux gives setpriv (PostgreSQL refuses root)
+  postgresql redis-server libpq-dev libhiredis-dev libcpp-httplib-dev util-linux
 )
 
 if [ "$(id -u)" -eq 0 ]; then

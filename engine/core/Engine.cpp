@@ -78,6 +78,24 @@ float Engine::timeSinceLevelLoad() const { return static_cast<float>(time_ - sce
 
 void Engine::loadScene(const std::string& name) { pendingScene_ = name; }
 
+Engine::ReplayPoint Engine::replayPoint() const {
+  return {.time = time_,
+          .unscaledTime = unscaledTime_,
+          .timeScale = timeScale_,
+          .frameCount = frameCount_,
+          .gameplay = gameplayRng_.state(),
+          .cosmetic = cosmeticRng_.state()};
+}
+
+void Engine::restoreReplayPoint(const ReplayPoint& p) {
+  time_ = p.time;
+  unscaledTime_ = p.unscaledTime;
+  setTimeScale(p.timeScale);
+  frameCount_ = p.frameCount;
+  gameplayRng_.setState(p.gameplay);
+  cosmeticRng_.setState(p.cosmetic);
+}
+
 void Engine::loadSceneNow(const std::string& name) {
   pendingScene_ = name;
   doSceneLoad();
@@ -101,6 +119,7 @@ void Engine::doSceneLoad() {
     return true;
   });
   tweens_->dropOrphans();
+  if (sceneLoadHook_) sceneLoadHook_(name);
   scene_ = std::make_unique<Scene>(name);
   scene_->setLoadTime(time_);
   ++sceneLoads_;
@@ -158,6 +177,7 @@ void Engine::frame(double unscaledDt, const InputState& input, bool drawFrame) {
   ++frameCount_;
   input_ = input;
   if (inputOverride_) inputOverride_(input_);
+  if (inputTap_) inputTap_(input_);
   tweens_->beginFrame(frameCount_);
 
   // First-frame steps of components that have not had theirs.

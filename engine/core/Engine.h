@@ -100,6 +100,24 @@ class Engine {
   // before any step reads it, so it plays through the same path as a finger.
   // An empty function stops it.
   void setInputOverride(std::function<void(InputState&)> fn) { inputOverride_ = std::move(fn); }
+  // Sees each frame's input record exactly as the steps will read it (after
+  // any override): the run recorder listens here. An empty function stops it.
+  void setInputTap(std::function<void(const InputState&)> fn) { inputTap_ = std::move(fn); }
+
+  // ---- replays
+  // What a recorded match depends on besides its input: the clock and the
+  // local generators as they stood when its scene loaded. Restoring it before
+  // loading the same scene re-runs the match from the very same point.
+  struct ReplayPoint {
+    double time = 0, unscaledTime = 0;
+    float timeScale = 1;
+    int frameCount = 0;
+    Rng::State gameplay, cosmetic;
+  };
+  ReplayPoint replayPoint() const;
+  void restoreReplayPoint(const ReplayPoint& p);
+  // Called with a scene's name just before it is built (both load paths).
+  void setSceneLoadHook(std::function<void(const std::string&)> fn) { sceneLoadHook_ = std::move(fn); }
 
   // ---- scenes
   Scene& scene() { return *scene_; }
@@ -162,6 +180,8 @@ class Engine {
   int targetFrameRate_ = 60;
   InputState input_;
   std::function<void(InputState&)> inputOverride_;
+  std::function<void(const InputState&)> inputTap_;
+  std::function<void(const std::string&)> sceneLoadHook_;
   int screenW_ = 1080, screenH_ = 1920;
 
   std::vector<Sequence> sequences_;

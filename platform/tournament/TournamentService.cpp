@@ -16,6 +16,7 @@ struct ServiceState {
   std::uint64_t matchCounter = 0;
   std::shared_ptr<TournamentReceiver> receiver;
   std::function<void()> screenHost;
+  TournamentService::RunSource runSource;
   std::vector<TournamentService::Submission> submissions;
   std::vector<std::function<void()>> pending;
   std::optional<std::string> failNext;
@@ -121,6 +122,8 @@ void TournamentService::configure(Config config) {
   s.local.seed(config.localSeed);
 }
 
+void TournamentService::setRunSource(RunSource source) { service().runSource = std::move(source); }
+
 void TournamentService::setScreenHost(std::function<void()> openScreensFn) {
   service().screenHost = std::move(openScreensFn);
 }
@@ -161,6 +164,16 @@ const std::vector<TournamentService::Submission>& TournamentService::submissions
 }
 
 Rng& TournamentService::localGenerator() { return service().local; }
+
+void TournamentService::beginReplay(const MatchInfo& match) {
+  ServiceState& s = service();
+  s = ServiceState{};
+  s.shared.seed(match.seed);
+  s.match = match;
+  s.matchCounter = match.matchId;
+}
+
+void TournamentService::endReplay() { service() = ServiceState{}; }
 
 void TournamentService::resetForTests() { service() = ServiceState{}; }
 

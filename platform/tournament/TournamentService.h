@@ -57,6 +57,10 @@ class TournamentService {
   // --- Embedding: app shell and the stand-in lobby screen ---
 
   static void configure(Config config);
+  // Where the service finds a finished match's run file (its input log), to
+  // send with the score so that the score can be verified.
+  using RunSource = std::function<std::optional<std::string>(std::uint64_t matchId)>;
+  static void setRunSource(RunSource source);
   // Called whenever the service's screens must show.
   static void setScreenHost(std::function<void()> openScreens);
   // The lobby's "Play": begins a match and calls the receiver's onMatchBegin. Without a
@@ -74,6 +78,13 @@ class TournamentService {
   static std::optional<MatchInfo> currentMatch();
   static const std::vector<Submission>& submissions();
   static Rng& localGenerator();
+
+  // --- Replays: a recorded match re-run in a process of its own ---
+
+  // Forgets everything and begins exactly this match (id and seed), with no
+  // screens and no receiver; submissions are only recorded.
+  static void beginReplay(const MatchInfo& match);
+  static void endReplay();
 
   // --- Tests ---
 

@@ -1,0 +1,43 @@
+// stack-serve --verify RUNFILE: re-runs a recorded tournament match headless
+// and prints the score it reaches as the last line of its output. A damaged
+// run file, one made by another build, or one whose match never ends exits 1.
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "app/Runners.h"
+#include "replay/Replayer.h"
+
+namespace ss::app {
+
+int runVerify(const Options& options) {
+  std::ifstream in(*options.verifyPath, std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "stack-serve: cannot read the run file '%s'\n", options.verifyPath->c_str());
+    return kExitFailed;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::string error;
+  const auto run = replay::parseRunFile(text.str(), error);
+  int code = kExitOk;
+  if (!run) {
+    std::fprintf(stderr, "stack-serve: %s: %s\n", options.verifyPath->c_str(), error.c_str());
+    code = kExitFailed;
+  } else {
+    const replay::Verdict v = replay::replayRun(*run);
+    if (!v.finished) {
+      std::fprintf(stderr, "stack-serve: %s: %s\n", options.verifyPath->c_str(), v.error.c_str());
+      code = kExitFailed;
+    } else {
+      if (run->score && *run->score != v.score)
+        std::fprintf(stderr, "stack-serve: the run file claims %d; the match re-run scores %d\n", *run->score, v.score);
+      std::printf("match %llu, %d frames\n%d\n", static_cast<unsigned long long>(run->matchId), v.framesRun, v.score);
+    }
+  }
+  std::fflush(stdout);
+  std::fflush(stderr);
+  return code;
+}
+
+}  // namespace ss::app

@@ -1,0 +1,23 @@
+// Re-runs a recorded tournament match headless, with the game's own code, and
+// reports the score it submits. One replay at a time per process (the engine
+// and the match state are process-wide).
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "replay/RunFile.h"
+
+namespace ss::replay {
+
+struct Verdict {
+  bool finished = false;  // the match ran to its submission
+  int score = 0;          // the score it submitted
+  int framesRun = 0;
+  std::string error;      // why it did not finish
+};
+
+// Refuses a run file of another build.
+Verdict replayRun(const RunRecord& run);
+
+}  // namespace ss::replay

@@ -1,0 +1,100 @@
+#include "server/Leaderboards.h"
+
+#include <cstdio>
+#include <map>
+#include <memory>
+
+#include "server/Redis.h"
+
+namespace ss::server {
+namespace {
+
+// One Redis connection per request thread.
+RedisClient& redisFor(const std::string& host, int port) {
+  thread_local std::map<std::pair<std::string, int>, std::unique_ptr<RedisClient>> clients;
+  auto& c = clients[{host, port}];
+  if (!c) c = std::make_unique<RedisClient>(host, port);
+  return *c;
+}
+
+std::string readyKey(std::int64_t tournamentId) { return Leaderboards::key(tournamentId) + ":ready"; }
+
+// Copies the tournament's best scores into its sorted set, then marks it ready.
+bool rebuild(RedisClient& redis, PgConnection& c, std::int64_t tournamentId) {
+  const PgResult all = c.run("best_all", {std::to_string(tournamentId)});
+  std::vector<std::pair<std::int64_t, std::string>> members;
+  for (int i = 0; i < all.rows(); ++i) {
+    members.emplace_back(all.integer(i, 1), Leaderboards::member(all.integer(i, 0)));
+    if (members.size() == 1000 || i + 1 == all.rows()) {
+      if (!redis.addHigher(Leaderboards::key(tournamentId), members)) return false;
+      members.clear();
+    }
+  }
+  std::fprintf(stderr, "stack-serve-server: leaderboard of tournament %lld rebuilt from the database (%d entries)\n",
+               static_cast<long long>(tournamentId), all.rows());
+  return redis.set(readyKey(tournamentId), "1");
+}
+
+Board fromDatabase(PgConnection& c, std::int64_t tournamentId, int count, std::optional<std::int64_t> me) {
+  Board b;
+  b.fromCache = false;
+  const PgResult top = c.run("best_top", {std::to_string(tournamentId), std::to_string(count)});
+  for (int i = 0; i < top.rows(); ++i)
+    b.top.push_back({.rank = i + 1, .playerId = top.integer(i, 0), .name = top.text(i, 2), .score = top.integer(i, 1)});
+  if (me) {
+    const PgResult mine = c.run("best_rank", {std::to_string(tournamentId), std::to_string(*me)});
+    if (mine.rows() == 1) b.me = BoardRow{.rank = mine.integer(0, 1) + 1, .playerId = *me, .score = mine.integer(0, 0)};
+  }
+  b.entries = c.run("best_count", {std::to_string(tournamentId)}).integer(0, 0);
+  return b;
+}
+
+}  // namespace
+
+std::string Leaderboards::key(std::int64_t tournamentId) { return "ss:board:" + std::to_string(tournamentId); }
+
+std::string Leaderboards::member(std::int64_t playerId) {
+  // Zero-padded, so Redis orders equal scores the way the database fallback does.
+  char buf[24];
+  std::snprintf(buf, sizeof buf, "%019lld", static_cast<long long>(playerId));
+  return buf;
+}
+
+Board Leaderboards::read(PgConnection& c, std::int64_t tournamentId, int count, std::optional<std::int64_t> me) {
+  RedisClient& redis = redisFor(host_, port_);
+  bool ready = false;
+  if (!redis.exists(readyKey(tournamentId), ready) || (!ready && !rebuild(redis, c, tournamentId)))
+    return fromDatabase(c, tournamentId, count, me);
+  Board b;
+  std::vector<std::pair<std::string, std::int64_t>> top;
+  if (!redis.top(key(tournamentId), count, top) || !redis.size(key(tournamentId), b.entries))
+    return fromDatabase(c, tournamentId, count, me);
+  std::string ids = "{";
+  for (std::size_t i = 0; i < top.size(); ++i) {
+    const std::int64_t id = std::stoll(top[i].first);
+    b.top.push_back({.rank = static_cast<std::int64_t>(i) + 1, .playerId = id, .score = top[i].second});
+    ids += (i ? "," : "") + std::to_string(id);
+  }
+  ids += "}";
+  const PgResult names = c.run("player_names", {ids});
+  std::map<std::int64_t, std::string> byId;
+  for (int i = 0; i < names.rows(); ++i) byId[names.integer(i, 0)] = names.text(i, 1);
+  for (BoardRow& row : b.top) row.name = byId[row.playerId];
+  if (me) {
+    std::optional<std::pair<std::int64_t, std::int64_t>> mine;
+    if (!redis.rankOf(key(tournamentId), member(*me), mine)) return fromDatabase(c, tournamentId, count, me);
+    if (mine) b.me = BoardRow{.rank = mine->first + 1, .playerId = *me, .score = mine->second};
+  }
+  return b;
+}
+
+void Leaderboards::raise(std::int64_t tournamentId, std::int64_t playerId, std::int64_t score) {
+  RedisClient& redis = redisFor(host_, port_);
+  if (redis.addHigher(key(tournamentId), {{score, member(playerId)}})) return;
+  // The set may now lack this score: have the next read rebuild it.
+  if (!redis.del(readyKey(tournamentId)))
+    std::fprintf(stderr, "stack-serve-server: Redis unreachable; board %lld is rebuilt when it is back\n",
+                 static_cast<long long>(tournamentId));
+}
+
+}  // namespace ss::server

@@ -1,0 +1,46 @@
+// Leaderboards: one Redis sorted set per tournament (member: the player id,
+// score: the player's best verified score), rebuilt from PostgreSQL's best
+// scores whenever Redis has lost it. Reads fall back to PostgreSQL while Redis
+// is unreachable, so a board never shows wrong ranks, only slower ones.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/Pg.h"
+
+namespace ss::server {
+
+struct BoardRow {
+  std::int64_t rank = 0;  // 1 = best
+  std::int64_t playerId = 0;
+  std::string name;
+  std::int64_t score = 0;
+};
+
+struct Board {
+  std::vector<BoardRow> top;
+  std::optional<BoardRow> me;
+  std::int64_t entries = 0;
+  bool fromCache = true;
+};
+
+class Leaderboards {
+ public:
+  Leaderboards(std::string redisHost, int redisPort) : host_(std::move(redisHost)), port_(redisPort) {}
+
+  Board read(PgConnection& c, std::int64_t tournamentId, int count, std::optional<std::int64_t> me);
+  // After a verified score was committed: raise the player's entry.
+  void raise(std::int64_t tournamentId, std::int64_t playerId, std::int64_t score);
+
+  static std::string key(std::int64_t tournamentId);
+  static std::string member(std::int64_t playerId);
+
+ private:
+  std::string host_;
+  int port_;
+};
+
+}  // namespace ss::server

@@ -1,0 +1,45 @@
+// The few Redis commands the leaderboards need, over hiredis, one connection
+// per caller. Every call reports failure instead of throwing: Redis is a cache
+// here, and the boards are rebuilt from PostgreSQL when it loses them.
+#pragma once
+
+#include <hiredis/hiredis.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ss::server {
+
+class RedisClient {
+ public:
+  RedisClient(std::string host, int port) : host_(std::move(host)), port_(port) {}
+  ~RedisClient();
+  RedisClient(const RedisClient&) = delete;
+  RedisClient& operator=(const RedisClient&) = delete;
+
+  bool exists(const std::string& key, bool& out);
+  bool set(const std::string& key, const std::string& value);
+  bool del(const std::string& key);
+  // ZADD key GT score member for each pair: a board's scores only ever rise.
+  bool addHigher(const std::string& key, const std::vector<std::pair<std::int64_t, std::string>>& members);
+  // Highest first: (member, score).
+  bool top(const std::string& key, int count, std::vector<std::pair<std::string, std::int64_t>>& out);
+  // 0-based rank from the top and the score; nullopt when the member is absent.
+  bool rankOf(const std::string& key, const std::string& member, std::optional<std::pair<std::int64_t, std::int64_t>>& out);
+  bool size(const std::string& key, std::int64_t& out);
+  bool flushAll();  // tests only
+
+ private:
+  redisReply* command(const std::vector<std::string>& args);
+  bool connect();
+
+  std::string host_;
+  int port_;
+  redisContext* ctx_ = nullptr;
+};
+
+}  // namespace ss::server

@@ -1,0 +1,113 @@
+#include "server/Schema.h"
+
+namespace ss::server {
+
+void ensureSchema(PgConnection& c) {
+  c.command("SELECT pg_advisory_lock(7315001)");
+  try {
+    c.command(R"sql(
+CREATE TABLE IF NOT EXISTS players (
+  id          BIGSERIAL PRIMARY KEY,
+  name        TEXT NOT NULL,
+  token_hash  BYTEA NOT NULL UNIQUE,
+  created_at  TIMESTAMPTZ NOT NULL DEFAULT now()
+);
+CREATE TABLE IF NOT EXISTS tournaments (
+  id         BIGSERIAL PRIMARY KEY,
+  name       TEXT NOT NULL,
+  starts_at  TIMESTAMPTZ NOT NULL,
+  ends_at    TIMESTAMPTZ NOT NULL,
+  CHECK (ends_at > starts_at)
+);
+CREATE TABLE IF NOT EXISTS matches (
+  id             BIGSERIAL PRIMARY KEY,
+  tournament_id  BIGINT NOT NULL REFERENCES tournaments(id),
+  player_id      BIGINT NOT NULL REFERENCES players(id),
+  seed           BIGINT NOT NULL,
+  started_at     TIMESTAMPTZ NOT NULL DEFAULT now(),
+  expires_at     TIMESTAMPTZ NOT NULL
+);
+CREATE TABLE IF NOT EXISTS submissions (
+  match_id        BIGINT PRIMARY KEY REFERENCES matches(id),
+  body_hash       BYTEA NOT NULL,
+  claimed_score   INTEGER NOT NULL,
+  run             TEXT NOT NULL,
+  status          TEXT NOT NULL DEFAULT 'pending' CHECK (status IN ('pending', 'verified', 'rejected')),
+  verified_score  INTEGER,
+  reason          TEXT,
+  created_at      TIMESTAMPTZ NOT NULL DEFAULT now(),
+  decided_at      TIMESTAMPTZ
+);
+CREATE INDEX IF NOT EXISTS submissions_pending ON submissions (created_at) WHERE status = 'pending';
+CREATE TABLE IF NOT EXISTS best_scores (
+  tournament_id  BIGINT NOT NULL REFERENCES tournaments(id),
+  player_id      BIGINT NOT NULL REFERENCES players(id),
+  score          INTEGER NOT NULL,
+  match_id       BIGINT NOT NULL REFERENCES matches(id),
+  achieved_at    TIMESTAMPTZ NOT NULL DEFAULT now(),
+  PRIMARY KEY (tournament_id, player_id)
+);
+CREATE INDEX IF NOT EXISTS best_scores_rank ON best_scores (tournament_id, score DESC);
+)sql");
+  } catch (...) {
+    c.command("SELECT pg_advisory_unlock(7315001)");
+    throw;
+  }
+  c.command("SELECT pg_advisory_unlock(7315001)");
+}
+
+const std::vector<Statement>& statements() {
+  // The token is hashed by the database (sha256) so that only its digest is stored.
+  static const std::vector<Statement> list = {
+      {"player_create", "INSERT INTO players (name, token_hash) VALUES ($1, sha256(convert_to($2, 'UTF8'))) RETURNING id"},
+      {"player_by_token", "SELECT id, name FROM players WHERE token_hash = sha256(convert_to($1, 'UTF8'))"},
+      {"player_names", "SELECT id, name FROM players WHERE id = ANY($1::bigint[])"},
+      {"tournament_create",
+       "INSERT INTO tournaments (name, starts_at, ends_at) VALUES ($1, to_timestamp($2::double precision), "
+       "to_timestamp($3::double precision)) RETURNING id"},
+      {"tournament_list",
+       "SELECT t.id, t.name, extract(epoch FROM t.starts_at)::bigint, extract(epoch FROM t.ends_at)::bigint, "
+       "(SELECT count(*) FROM best_scores b WHERE b.tournament_id = t.id), "
+       "extract(epoch FROM now())::bigint "
+       "FROM tournaments t WHERE t.ends_at > now() ORDER BY t.ends_at LIMIT 20"},
+      {"match_create",
+       "INSERT INTO matches (tournament_id, player_id, seed, expires_at) "
+       "SELECT $1, $2, $3, LEAST(t.ends_at, now() + make_interval(secs => $4::double precision)) "
+       "FROM tournaments t WHERE t.id = $1 AND t.starts_at <= now() AND t.ends_at > now() "
+       "RETURNING id, extract(epoch FROM expires_at)::bigint"},
+      // The match row is locked first, here and in the worker, so the two never wait on each other in a circle.
+      {"match_lock", "SELECT player_id, expires_at <= now() FROM matches WHERE id = $1 FOR UPDATE"},
+      {"submission_hash_matches",
+       "SELECT body_hash = sha256(convert_to($2 || E'\\n' || $3, 'UTF8')), status FROM submissions WHERE match_id = $1"},
+      {"submission_insert",
+       "INSERT INTO submissions (match_id, body_hash, claimed_score, run, status, reason, decided_at) "
+       "VALUES ($1, sha256(convert_to($2 || E'\\n' || $3, 'UTF8')), $2::integer, $3, $4, $5, "
+       "CASE WHEN $4 = 'pending' THEN NULL ELSE now() END)"},
+      {"verdict",
+       "SELECT m.player_id, s.status, s.claimed_score, s.verified_score, s.reason, m.expires_at <= now() "
+       "FROM matches m LEFT JOIN submissions s ON s.match_id = m.id WHERE m.id = $1"},
+      {"pending_take",
+       "SELECT s.match_id, s.claimed_score, s.run, m.seed, m.player_id, m.tournament_id "
+       "FROM submissions s JOIN matches m ON m.id = s.match_id WHERE s.status = 'pending' "
+       "ORDER BY s.created_at LIMIT 1 FOR UPDATE OF m SKIP LOCKED"},
+      {"submission_decide",
+       "UPDATE submissions SET status = $2, verified_score = $3::integer, reason = $4, decided_at = now() "
+       "WHERE match_id = $1"},
+      {"best_raise",
+       "INSERT INTO best_scores (tournament_id, player_id, score, match_id) VALUES ($1, $2, $3, $4) "
+       "ON CONFLICT (tournament_id, player_id) DO UPDATE SET score = EXCLUDED.score, match_id = EXCLUDED.match_id, "
+       "achieved_at = now() WHERE best_scores.score < EXCLUDED.score"},
+      {"best_all", "SELECT player_id, score FROM best_scores WHERE tournament_id = $1"},
+      {"best_top",
+       "SELECT b.player_id, b.score, p.name FROM best_scores b JOIN players p ON p.id = b.player_id "
+       "WHERE b.tournament_id = $1 ORDER BY b.score DESC, b.player_id DESC LIMIT $2"},
+      {"best_rank",
+       "SELECT b.score, (SELECT count(*) FROM best_scores o WHERE o.tournament_id = b.tournament_id AND "
+       "(o.score > b.score OR (o.score = b.score AND o.player_id > b.player_id))) "
+       "FROM best_scores b WHERE b.tournament_id = $1 AND b.player_id = $2"},
+      {"best_count", "SELECT count(*) FROM best_scores WHERE tournament_id = $1"},
+  };
+  return list;
+}
+
+}  // namespace ss::server

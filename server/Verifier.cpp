@@ -1,0 +1,88 @@
+#include "server/Verifier.h"
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <thread>
+
+#include "replay/BuildId.h"
+#include "replay/Replayer.h"
+#include "server/Schema.h"
+
+namespace ss::server {
+
+RunCheck checkRun(const std::string& runText, long long matchId, long long seed, int claimedScore, int maxScore) {
+  RunCheck out;
+  auto reject = [&](std::string why) {
+    out.reason = std::move(why);
+    return out;
+  };
+  if (claimedScore < 0 || claimedScore > maxScore) return reject("impossible score");
+  std::string error;
+  const auto run = replay::parseRunFile(runText, error);
+  if (!run) return reject("damaged run file: " + error);
+  if (run->build != buildId()) return reject("run made by another build (" + run->build + ")");
+  if (run->matchId != static_cast<std::uint64_t>(matchId) || run->seed != static_cast<std::uint64_t>(seed))
+    return reject("the run is of another match");
+  if (run->fps != 60) return reject("the run was not played at 60 frames per second");
+  // A tournament match lasts 123.5 s of game time before it submits; pauses
+  // stretch it in frames, never shorten it.
+  if (run->frames.size() < 123 * 60 || run->start.timeScale != 1.0f) return reject("the run is too short to be a match");
+  for (const auto& f : run->frames)
+    if (f.timeScale && *f.timeScale != 0.0f && *f.timeScale != 1.0f) return reject("the run changes the game's speed");
+  if (run->score && *run->score != claimedScore) return reject("the run file records another score");
+  const replay::Verdict v = replay::replayRun(*run);
+  if (!v.finished) return reject("the re-run did not finish: " + v.error);
+  out.score = v.score;
+  if (v.score != claimedScore) return reject("the re-run scores " + std::to_string(v.score));
+  out.verified = true;
+  return out;
+}
+
+bool Verifier::verifyOne(PgConnection& c) {
+  Transaction tx(c);
+  const PgResult job = c.run("pending_take");
+  if (job.rows() == 0) {
+    tx.commit();
+    return false;
+  }
+  const long long matchId = job.integer(0, 0), seed = job.integer(0, 3);
+  const long long playerId = job.integer(0, 4), tournamentId = job.integer(0, 5);
+  const int claimed = static_cast<int>(job.integer(0, 1));
+  const RunCheck check = checkRun(job.text(0, 2), matchId, seed, claimed, settings_.maxScore);
+  c.run("submission_decide", {std::to_string(matchId), check.verified ? "verified" : "rejected",
+                              check.verified ? std::optional<std::string>(std::to_string(check.score)) : std::nullopt,
+                              check.verified ? std::nullopt : std::optional<std::string>(check.reason)});
+  if (check.verified)
+    c.run("best_raise", {std::to_string(tournamentId), std::to_string(playerId), std::to_string(check.score),
+                         std::to_string(matchId)});
+  tx.commit();
+  // Only after the commit: the board never shows a score the database might not keep.
+  if (check.verified) boards_.raise(tournamentId, playerId, check.score);
+  std::fprintf(stderr, "stack-serve-server: match %lld %s%s\n", matchId, check.verified ? "verified" : "rejected: ",
+               check.verified ? "" : check.reason.c_str());
+  return true;
+}
+
+void Verifier::run(const std::atomic<bool>& stop, bool untilEmpty) {
+  std::unique_ptr<PgConnection> c;
+  auto pause = std::chrono::milliseconds(50);
+  while (!stop) {
+    try {
+      if (!c || !c->healthy()) c = std::make_unique<PgConnection>(settings_.database, statements());
+      if (verifyOne(*c)) {
+        pause = std::chrono::milliseconds(50);
+        continue;
+      }
+      if (untilEmpty) return;
+    } catch (const std::exception& e) {
+      // A lost database or a bad row must not end the worker: log, wait, go on.
+      std::fprintf(stderr, "stack-serve-server: worker: %s\n", e.what());
+      c.reset();
+      pause = std::min(pause * 2, std::chrono::milliseconds(5000));
+    }
+    std::this_thread::sleep_for(pause);
+  }
+}
+
+}  // namespace ss::server

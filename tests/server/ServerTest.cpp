@@ -1,0 +1,318 @@
+// The tournament server end to end, against a real PostgreSQL and Redis that
+// the test starts on loopback ports (skipped where they are not installed):
+// the API process and verification workers are the real executable; the runs
+// are real matches recorded with the game's own code.
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <netinet/in.h>
+#include <arpa/inet.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "engine/core/RunOptions.h"
+#include "replay/RunRecorder.h"
+#include "server/Pg.h"
+#include "server/Redis.h"
+#include "tests/support/GameHarness.h"
+
+extern char** environ;
+
+namespace ss::server {
+namespace {
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+constexpr int kPgPort = 15410, kRedisPort = 15411, kApiPort = 15412;
+
+std::string sh(const std::string& cmd, int& rc) {
+  std::string out;
+  FILE* p = popen(cmd.c_str(), "r");
+  char buf[512];
+  while (p && fgets(buf, sizeof buf, p)) out += buf;
+  rc = p ? pclose(p) : -1;
+  rc = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+  while (!out.empty() && out.back() == '\n') out.pop_back();
+  return out;
+}
+
+pid_t spawn(const std::vector<std::string>& args, const std::string& logFile) {
+  std::vector<char*> argv;
+  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_addopen(&fa, 2, logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+  pid_t pid = 0;
+  if (posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), environ) != 0) pid = 0;
+  posix_spawn_file_actions_destroy(&fa);
+  return pid;
+}
+
+// One autoplayed (or idle) match of the server's issuing, recorded in-process.
+replay::RunRecord recordMatch(std::uint64_t matchId, std::uint64_t seed, bool autoplay) {
+  runOptions().autoplay = autoplay;
+  std::optional<replay::RunRecord> run;
+  {
+    test::GameHarness h(seed);
+    replay::RunRecorder recorder(h.engine(), 60);
+    TournamentService::beginReplay({.matchId = matchId, .seed = seed});
+    h.load("Game", false);
+    for (int i = 0; i < 60 * 130 && (!recorder.latest() || !recorder.latest()->score); ++i) {
+      h.frame();
+      recorder.afterFrame();
+    }
+    run = recorder.latest();
+    TournamentService::endReplay();
+  }
+  runOptions().autoplay = false;
+  return *run;
+}
+
+class TournamentServer : public ::testing::Test {
+ protected:
+  static inline std::string dir, conninfo, skipWhy;
+  static inline pid_t api = 0;
+  static inline long long tournament = 0;
+
+  static void SetUpTestSuite() {
+    log::setQuiet(true);
+    dir = fs::absolute(fs::path(SS_TEST_WORK) / "cluster").string();
+    int rc = 0;
+    sh(std::string(SS_SOURCE_DIR) + "/scripts/local-cluster.sh stop " + dir, rc);
+    fs::remove_all(dir);
+    conninfo = sh(std::string(SS_SOURCE_DIR) + "/scripts/local-cluster.sh start " + dir + " " +
+                      std::to_string(kPgPort) + " " + std::to_string(kRedisPort) + " 2>&1",
+                  rc);
+    if (rc == 77) {
+      skipWhy = "PostgreSQL or Redis is not installed (scripts/setup.sh installs them)";
+      return;
+    }
+    ASSERT_EQ(rc, 0) << conninfo;
+    setenv("SS_DATABASE_URL", conninfo.c_str(), 1);
+    setenv("SS_REDIS", ("127.0.0.1:" + std::to_string(kRedisPort)).c_str(), 1);
+    tournament = std::stoll(sh(std::string(SS_SERVER_EXE) + " create-tournament --name 'Lunch Rush' --hours 2", rc));
+    ASSERT_EQ(rc, 0);
+    api = spawn({SS_SERVER_EXE, "api", "--port", std::to_string(kApiPort), "--threads", "48"}, dir + "/api.log");
+    ASSERT_GT(api, 0);
+    httplib::Client c("127.0.0.1", kApiPort);
+    for (int i = 0; i < 100 && !c.Get("/healthz"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(c.Get("/healthz")) << "the API did not come up; see " << dir << "/api.log";
+  }
+
+  static void TearDownTestSuite() {
+    if (api > 0) {
+      kill(api, SIGTERM);
+      waitpid(api, nullptr, 0);
+    }
+    int rc = 0;
+    if (skipWhy.empty()) sh(std::string(SS_SOURCE_DIR) + "/scripts/local-cluster.sh stop " + dir, rc);
+  }
+
+  void SetUp() override {
+    if (!skipWhy.empty()) GTEST_SKIP() << skipWhy;
+  }
+
+  static httplib::Headers auth(const std::string& token) { return {{"Authorization", "Bearer " + token}}; }
+
+  static std::string newPlayer(const std::string& name) {
+    httplib::Client c("127.0.0.1", kApiPort);
+    auto r = c.Post("/v1/players", json{{"name", name}}.dump(), "application/json");
+    EXPECT_TRUE(r && r->status == 201);
+    return json::parse(r->body)["token"];
+  }
+
+  struct Match {
+    long long id;
+    std::uint64_t seed;
+  };
+  static Match startMatch(const std::string& token) {
+    httplib::Client c("127.0.0.1", kApiPort);
+    auto r = c.Post("/v1/tournaments/" + std::to_string(tournament) + "/matches", auth(token), "{}", "application/json");
+    EXPECT_TRUE(r && r->status == 201) << (r ? r->body : "no answer");
+    const json j = json::parse(r->body);
+    return {j["match_id"].get<long long>(), std::stoull(j["seed"].get<std::string>())};
+  }
+
+  static int put(const std::string& token, long long match, const json& body, std::string* answer = nullptr) {
+    httplib::Client c("127.0.0.1", kApiPort);
+    auto r = c.Put("/v1/matches/" + std::to_string(match) + "/submission", auth(token), body.dump(), "application/json");
+    if (answer && r) *answer = r->body;
+    return r ? r->status : -1;
+  }
+
+  static json get(const std::string& path, const std::string& token) {
+    httplib::Client c("127.0.0.1", kApiPort);
+    auto r = c.Get(path, auth(token));
+    EXPECT_TRUE(r && r->status == 200) << path << ": " << (r ? r->body : "no answer");
+    return r ? json::parse(r->body) : json();
+  }
+
+  static json verdict(const std::string& token, long long match) {
+    return get("/v1/matches/" + std::to_string(match), token);
+  }
+  static json board(const std::string& token) {
+    return get("/v1/tournaments/" + std::to_string(tournament) + "/leaderboard?limit=10", token);
+  }
+
+  // Two worker processes share the queue until it is empty.
+  static void runWorkers() {
+    pid_t a = spawn({SS_SERVER_EXE, "worker", "--until-empty"}, dir + "/worker.log");
+    pid_t b = spawn({SS_SERVER_EXE, "worker", "--until-empty"}, dir + "/worker.log");
+    int sa = 0, sb = 0;
+    waitpid(a, &sa, 0);
+    waitpid(b, &sb, 0);
+    EXPECT_TRUE(WIFEXITED(sa) && WEXITSTATUS(sa) == 0 && WIFEXITED(sb) && WEXITSTATUS(sb) == 0)
+        << "a worker failed; see " << dir << "/worker.log";
+  }
+};
+
+TEST_F(TournamentServer, HonestRunIsVerifiedAndRankedForgedScoreIsKeptOffTheBoard) {
+  const std::string ann = newPlayer("Ann"), bob = newPlayer("Bob");
+  const Match honest = startMatch(ann), forged = startMatch(bob);
+  const replay::RunRecord annRun = recordMatch(static_cast<std::uint64_t>(honest.id), honest.seed, true);
+  ASSERT_TRUE(annRun.score);
+  ASSERT_GT(*annRun.score, 500);
+  // Bob plays his match and claims more than he made: he rewrites the score
+  // line and reseals the file, so only the re-run can tell.
+  replay::RunRecord bobRun = recordMatch(static_cast<std::uint64_t>(forged.id), forged.seed, true);
+  bobRun.score = *bobRun.score + 100;
+
+  EXPECT_EQ(put(ann, honest.id, {{"score", *annRun.score}, {"run", replay::writeRunFile(annRun)}}), 201);
+  EXPECT_EQ(put(bob, forged.id, {{"score", *bobRun.score}, {"run", replay::writeRunFile(bobRun)}}), 201);
+  EXPECT_EQ(verdict(ann, honest.id)["status"], "pending");
+  runWorkers();
+
+  const json good = verdict(ann, honest.id), bad = verdict(bob, forged.id);
+  EXPECT_EQ(good["status"], "verified") << good.dump();
+  EXPECT_EQ(good["verified_score"], *annRun.score);
+  EXPECT_EQ(bad["status"], "rejected") << bad.dump();
+  EXPECT_NE(bad["reason"].get<std::string>().find("re-run scores"), std::string::npos) << bad.dump();
+
+  const json b = board(ann);
+  bool annListed = false;
+  for (const json& row : b["top"]) {
+    EXPECT_NE(row["name"], "Bob") << "a rejected run reached the board";
+    if (row["name"] == "Ann") annListed = row["score"] == *annRun.score;
+  }
+  EXPECT_TRUE(annListed) << b.dump();
+  EXPECT_EQ(b["me"]["score"], *annRun.score);
+  EXPECT_TRUE(board(bob)["me"].is_null());
+
+  // Redis loses everything: the next read rebuilds the board from PostgreSQL.
+  RedisClient redis("127.0.0.1", kRedisPort);
+  ASSERT_TRUE(redis.flushAll());
+  const json rebuilt = board(ann);
+  EXPECT_EQ(rebuilt["top"], b["top"]);
+  EXPECT_EQ(rebuilt["me"], b["me"]);
+  bool cached = false;
+  EXPECT_TRUE(redis.exists("ss:board:" + std::to_string(tournament), cached));
+  EXPECT_TRUE(cached) << "the rebuilt board was not put back into Redis";
+}
+
+TEST_F(TournamentServer, SubmissionsAreIdempotentOwnedAndExpire) {
+  const std::string ann = newPlayer("Ann"), eve = newPlayer("Eve");
+  const Match m = startMatch(ann);
+  const replay::RunRecord run = recordMatch(static_cast<std::uint64_t>(m.id), m.seed, false);
+  const json body{{"score", *run.score}, {"run", replay::writeRunFile(run)}};
+
+  // Thirty copies of the same submission at once: exactly one creates it.
+  std::atomic<int> created{0}, same{0}, other{0};
+  std::vector<std::thread> threads;
+  for (int i = 0; i < 30; ++i)
+    threads.emplace_back([&] {
+      const int status = put(ann, m.id, body);
+      (status == 201 ? created : status == 200 ? same : other)++;
+    });
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(created, 1);
+  EXPECT_EQ(same, 29);
+  EXPECT_EQ(other, 0);
+
+  const json changed{{"score", *run.score + 1}, {"run", body["run"]}};
+  struct Case {
+    const char* what;
+    std::string token;
+    long long match;
+    json body;
+    int status;
+  };
+  const std::vector<Case> cases = {
+      {"the same body again", ann, m.id, body, 200},
+      {"a different body", ann, m.id, changed, 409},
+      {"another player's match", eve, m.id, body, 404},
+      {"no token", "", m.id, body, 401},
+      {"a match that does not exist", ann, m.id + 100000, body, 404},
+      {"not JSON", ann, m.id, json("score=1"), 400},
+  };
+  for (const Case& c : cases) EXPECT_EQ(put(c.token, c.match, c.body), c.status) << c.what;
+
+  // A match that expires before its run arrives is refused; one whose run
+  // arrived in time keeps answering its retries after the expiry.
+  const Match late = startMatch(ann);
+  {
+    PgConnection db(conninfo, {});
+    db.command("UPDATE matches SET expires_at = now() - interval '1 second' WHERE id IN (" + std::to_string(late.id) +
+               ", " + std::to_string(m.id) + ")");
+  }
+  const replay::RunRecord lateRun = recordMatch(static_cast<std::uint64_t>(late.id), late.seed, false);
+  EXPECT_EQ(put(ann, late.id, {{"score", *lateRun.score}, {"run", replay::writeRunFile(lateRun)}}), 410);
+  EXPECT_EQ(verdict(ann, late.id)["status"], "expired");
+  EXPECT_EQ(put(ann, m.id, body), 200);
+
+  // An impossible score is turned away before any re-run.
+  const Match greedy = startMatch(eve);
+  std::string answer;
+  EXPECT_EQ(put(eve, greedy.id, {{"score", 999999999}, {"run", "x"}}, &answer), 201);
+  EXPECT_EQ(json::parse(answer)["status"], "rejected");
+  EXPECT_EQ(verdict(eve, greedy.id)["reason"], "impossible score");
+}
+
+TEST_F(TournamentServer, ARetryAfterADroppedConnectionCountsOnce) {
+  const std::string ann = newPlayer("Ann");
+  const Match m = startMatch(ann);
+  const replay::RunRecord run = recordMatch(static_cast<std::uint64_t>(m.id), m.seed, false);
+  const std::string body = json{{"score", *run.score}, {"run", replay::writeRunFile(run)}}.dump();
+
+  // The request goes out whole, then the connection drops before any answer is read.
+  {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(kApiPort);
+    inet_pton(AF_INET, "127.0.0.1", &addr.sin_addr);
+    ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    const std::string req = "PUT /v1/matches/" + std::to_string(m.id) +
+                            "/submission HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " + ann +
+                            "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
+                            "\r\nConnection: close\r\n\r\n" + body;
+    ASSERT_EQ(send(fd, req.data(), req.size(), MSG_NOSIGNAL), static_cast<ssize_t>(req.size()));
+    close(fd);
+  }
+  // The client cannot know whether it arrived, so it sends it again.
+  json v;
+  for (int i = 0; i < 100; ++i) {
+    v = verdict(ann, m.id);
+    if (v["status"] != "open") break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_EQ(v["status"], "pending") << "the dropped request should still have been taken";
+  EXPECT_EQ(put(ann, m.id, json::parse(body)), 200);
+  runWorkers();
+  EXPECT_EQ(verdict(ann, m.id)["status"], "verified");
+  EXPECT_EQ(board(ann)["me"]["score"], *run.score);
+}
+
+}  // namespace
+}  // namespace ss::server
