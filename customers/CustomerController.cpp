@@ -326,7 +326,12 @@ Task CustomerController::goToSeat() {
       if (GameObject* bar = patienceBarMain.get()) bar->setActive(true);
       if (MainGameController::isTutorial && tutorialCustomerID >= 1 && tutorialCustomerID <= 4) {
         static constexpr int kSteps[] = {0, 7, 9, 12};
-        if (TutorialManager* t = TutorialManager::instance.get()) t->UpdateTutorialStep(kSteps[tutorialCustomerID - 1], 1);
+        const int step = kSteps[tutorialCustomerID - 1];
+        // A customer who came again (the first one left unserved) finds its
+        // step already showing, or passed: the script is not sent back.
+        const int now = TutorialManager::currentTutorialStep;
+        if (step > now || (step == 0 && now == 0))
+          if (TutorialManager* t = TutorialManager::instance.get()) t->UpdateTutorialStep(step, 1);
       }
       co_return;
     }
@@ -552,6 +557,11 @@ Task CustomerController::leave() {
   if (isLeaving) co_return;
   isLeaving = true;
   gameObject().tag = "Untagged";
+  // A tutorial customer who goes unpaid (out of patience, or handed a wrong
+  // item) comes again once out of the door, unless the script moves on first.
+  const bool paid = moodIndex == 2;
+  if (MainGameController::isTutorial && tutorialCustomerID >= 1 && !paid && !MainGameController::gameIsFinished)
+    MainGameController::tutorialCustomerToReplace = tutorialCustomerID;
   startCoroutine(animate(0, patienceBarMain, 0.7f, 0.8f));
   co_await waitSeconds(0.3);
   startCoroutine(animate(0, requestBubble, 0.75f, 0.95f));
@@ -564,6 +574,9 @@ Task CustomerController::leave() {
     p.y = startingPosition.y + clientOffsetY + static_cast<float>(std::sin(Time::time() * 10.0)) / ySineDivision;
     transform().setPosition(p);
     if (p.x >= 6) {
+      if (MainGameController::isTutorial && tutorialCustomerID >= 1 &&
+          MainGameController::tutorialCustomerToReplace == tutorialCustomerID)
+        MainGameController::isTutorialCustomerPresentInScene = false;
       if (GameObject* gc = gameController.get())
         if (auto* mgc = gc->getComponent<MainGameController>())
           if (mySeat >= 0 && mySeat < static_cast<int>(mgc->availableSeatForCustomers.size()))

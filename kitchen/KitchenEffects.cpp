@@ -7,6 +7,8 @@
 
 #include "kitchen/GrillController.h"
 #include "kitchen/KitchenArt.h"
+#include "kitchen/ProductMover.h"
+#include "presentation/Audio.h"
 
 namespace ss {
 
@@ -22,10 +24,25 @@ void Pulse::update() {
   if (auto* r = gameObject().getComponent<SpriteRenderer>()) r->material.color.a = alphaMin + (1.f - alphaMin) * (0.5f + 0.5f * s);
 }
 
+namespace {
+// The cooked piece keeping warm on the grill, if any.
+const ProductMover* warmPiece(const GrillController* g) {
+  if (!g || !g->isWarm) return nullptr;
+  for (GameObject* child : g->transform().children())
+    if (auto* m = child->getComponent<ProductMover>(); m && !child->isDestroyed() && m->isProcessed && !m->isOverburned)
+      return m;
+  return nullptr;
+}
+}  // namespace
+
 void GrillSizzle::update() {
   GrillController* g = grill.get();
+  const ProductMover* piece = warmPiece(g);
+  const bool warn = piece && piece->keepWarmLeft >= 0 && piece->keepWarmLeft <= kWarnSeconds;
+  if (warn && !warning_) playGated(gameObject().getComponent<AudioSource>(), warningSfx);
+  warning_ = warn;
   const bool busy = g && !g->isEmpty;
-  const bool burnt = g && g->isOverburned;
+  const bool burnt = g && (g->isOverburned || warning_);
   const bool cooking = busy && !g->isWarm && !burnt;
   const float t = static_cast<float>(Time::time());
   const Vec3 origin = transform().position();
@@ -86,6 +103,22 @@ GameObject& addReachMarker(Scene& scene, GameObject* parent, const std::string& 
   rm.tinted = tinted;
   rm.marker = mark;
   return holder;
+}
+
+void GrillSizzle::lateUpdate() {
+  // After the grill has set its light for the frame: flash it while warning.
+  GrillController* g = grill.get();
+  if (!warning_ || !g || g->statusMat.size() < 3) return;
+  GameObject* light = g->lightGO.get();
+  auto* r = light ? light->getComponent<SpriteRenderer>() : nullptr;
+  if (!r) return;
+  const bool crossShown = std::fmod(static_cast<float>(Time::time()) * 6.f, 1.f) < 0.5f;
+  r->setMaterial(g->statusMat[crossShown ? 2 : 1]);
+}
+
+void GrillSizzle::dump(nlohmann::json& out) const {
+  Component::dump(out);
+  out["warning"] = warning_;
 }
 
 void ReachMarker::lateUpdate() {

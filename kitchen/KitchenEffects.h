@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Renderer.h"
 
 namespace ss {
@@ -29,14 +30,27 @@ class Pulse : public ComponentT<Pulse> {
 
 // Puffs and sparks over the grill while a piece lies on it: white steam while
 // it cooks and waits, dark smoke once it has burnt.
+//
+// In the last moments before a cooked piece burns the grill warns by every
+// sense at once: dark smoke, its light flashing between the tick and the
+// cross, and a short alarm, so that a burn never comes as a surprise.
 class GrillSizzle : public ComponentT<GrillSizzle> {
  public:
   static constexpr const char* kTypeName = "GrillSizzle";
+  static constexpr float kWarnSeconds = 1.5f;
   Ref<GrillController> grill;
   std::vector<Ref<GameObject>> puffs;
   std::vector<Ref<GameObject>> sparks;
   SpriteId steam = kNoSprite, smoke = kNoSprite;
+  audio::ClipPtr warningSfx;  // on this object's own audio source
   void update() override;
+  void lateUpdate() override;
+  void dump(nlohmann::json& out) const override;
+
+  bool warning() const { return warning_; }
+
+ private:
+  bool warning_ = false;
 };
 
 // Shows a mark over a station while the station is tinted as in reach of the

@@ -196,6 +196,8 @@ KitchenParts buildKitchen(Scene& scene, const SharedTemplates& fx) {
     sizzle.transform().setPosition(layout::kGrill + Vec3{-0.033f, 0.05f, -0.6f});
     auto& gs = sizzle.addComponent<GrillSizzle>();
     gs.grill = gc;
+    sizzle.addComponent<AudioSource>();
+    gs.warningSfx = sound("burnWarning");
     gs.steam = SpriteRegistry::get().find(ka::kSteam);
     gs.smoke = SpriteRegistry::get().find(ka::kSmoke);
     for (int i = 0; i < 6; ++i) {

@@ -40,7 +40,10 @@ void PlateController::update() {
   manageDeliveryDrag();
 }
 
-void PlateController::onPointerDown() { DeliverDishUponDoubleClick(); }
+void PlateController::onPointerDown() {
+  lastUsed = gameObject();
+  DeliverDishUponDoubleClick();
+}
 
 void PlateController::manageDeliveryDrag() {
   if (!Pointer::pickTest(gameObject(), "serverPlate") || IngredientsController::itemIsInHand) return;
@@ -154,6 +157,7 @@ void PlateController::ResetState() {
 void PlateController::playSfx(const audio::ClipPtr& clip) { playGated(gameObject().getComponent<AudioSource>(), clip); }
 
 Task PlateController::CreateSecondCustomer() {
+  MainGameController::tutorialCustomerToReplace = 0;  // the script has moved on
   co_await waitSeconds(5);
   MainGameController::isTutorialCustomerPresentInScene = false;
 }

@@ -12,6 +12,8 @@
 #include "match/MainGameController.h"
 #include "presentation/Audio.h"
 #include "presentation/Effects.h"
+#include "state/PrefsStore.h"
+#include "state/StoreKeys.h"
 #include "tutorial/TutorialManager.h"
 
 namespace ss {
@@ -51,6 +53,30 @@ void ProductMover::start() {
   distanceToPlates.assign(serverPlates.size(), 0.f);
   target = needsProcess ? grill : (serverPlates.empty() ? Ref<GameObject>() : serverPlates.front());
   initialScale = transform().localScale();
+  madeAt_ = transform().position();
+  tapAssist_ = Engine::get().store().getInt(keys::kTapAssist) == 1;
+}
+
+// The tap assist: a piece let go where it was made (a tap on its dispenser,
+// not a drag) is taken to where a drag would have put it, the plate the
+// player last used for a ready piece and the grill for a raw one, and the
+// usual drop rules then decide, as for a drag: a full plate or a busy grill
+// refuses it.
+void ProductMover::takeToAssistedStation() {
+  const Vec3 finger = Pointer::worldPoint();
+  const float dx = finger.x - madeAt_.x, dy = finger.y - madeAt_.y;
+  if (dx * dx + dy * dy > 0.6f * 0.6f) return;  // dragged away: the drop is the player's
+  GameObject* station = nullptr;
+  if (needsProcess) {
+    station = grill.get();
+  } else {
+    station = PlateController::lastUsed.get();
+    if (!station) station = serverPlates.empty() ? nullptr : serverPlates.front().get();
+    auto* pc = station ? station->getComponent<PlateController>() : nullptr;
+    if (!pc || pc->isReadyToServe || !pc->canDeliverOrder) return;  // that plate is away or resting
+    target = station;
+  }
+  if (station) transform().setPosition(station->transform().position());
 }
 
 void ProductMover::update() {
@@ -72,6 +98,7 @@ void ProductMover::update() {
   }
 
   if (Pointer::held() && canGetDragged) followInputPosition();
+  if (Pointer::released() && !isFinished && !processFlag && tapAssist_) takeToAssistedStation();
   if (Pointer::released() && !isFinished && !needsProcess) {
     transform().setLocalScale(initialScale);
     canGetDragged = false;
@@ -132,6 +159,7 @@ void ProductMover::checkCorrectPlacement() {
     placeOnPlate(*plate);
     pc->deliveryQueueItems += 1;
     pc->deliveryQueueItemsContent.push_back(factoryID);
+    PlateController::lastUsed = *plate;
     setRendererColor(plate, Color::white());
     if (MainGameController::isTutorial) {
       struct Trigger {
@@ -231,8 +259,10 @@ Task ProductMover::processRawIngredient() {
   do {
     if (!IngredientsController::itemIsInHand) v += Time::deltaTime() / k;
     if (MainGameController::isTutorial) v = 0;
+    keepWarmLeft = (1 - v) * k;
     co_await nextFrame();
   } while (v < kWhole);
+  keepWarmLeft = -1;
 
   GameObject& me = gameObject();
   if (me.tag != "deliveryQueueItem" && !IngredientsController::itemIsInHand) {
@@ -281,6 +311,7 @@ Task ProductMover::followInputTimeIndependent() {
         gameObject().tag = "deliveryQueueItem";
         if (auto* box = gameObject().getComponent<BoxCollider>()) box->setEnabled(false);
         placeOnPlate(*plate);
+        PlateController::lastUsed = *plate;
         if (MainGameController::isTutorial && TutorialManager::currentTutorialStep == 2 && factoryID == 2) {
           Tutorial::disableHelpers();
           Tutorial::updateStep(3, 1);

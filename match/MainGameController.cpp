@@ -124,6 +124,7 @@ void MainGameController::Init() {
   }
 
   isTutorialCustomerPresentInScene = false;
+  tutorialCustomerToReplace = 0;
   for (size_t i = 0; i < canSpawnSpecialCustomer.size(); ++i) canSpawnSpecialCustomer[i] = true;
 }
 
@@ -232,17 +233,22 @@ void MainGameController::createCustomer(int seat) {
   if (isTutorial) {
     if (isTutorialCustomerPresentInScene) return;
     int index = -1;
-    switch (TutorialManager::currentTutorialStep) {
-      case 0: index = 0; break;
-      case 6: index = 1; break;
-      case 8: index = 2; break;
-      case 11: index = 3; break;
-      default: return;  // no tutorial customer belongs to this step
+    if (tutorialCustomerToReplace >= 1) {
+      index = tutorialCustomerToReplace - 1;
+    } else {
+      switch (TutorialManager::currentTutorialStep) {
+        case 0: index = 0; break;
+        case 6: index = 1; break;
+        case 8: index = 2; break;
+        case 11: index = 3; break;
+        default: return;  // no tutorial customer belongs to this step
+      }
     }
     if (index >= static_cast<int>(tutorialCustomers.size())) return;
     tmpl = tutorialCustomers[static_cast<size_t>(index)].get();
     if (!tmpl) return;
     isTutorialCustomerPresentInScene = true;
+    tutorialCustomerToReplace = 0;
   } else {
     if (customers.empty()) return;
     int k = TournamentService::sharedRandomInt(0, static_cast<int>(customers.size()));
@@ -343,7 +349,9 @@ Task MainGameController::checkGameWinState() {
     playNormalSfx(winSfx);
     co_return;
   }
-  if (gameMode == keys::kModeChallenge && gameTime <= 0) {
+  // The tutorial runs on its script, never on the clock: a slow first player
+  // must not meet a time-up panel with zeros.
+  if (gameMode == keys::kModeChallenge && gameTime <= 0 && !isTutorial) {
     ToggleMainMusic();
     playNormalSfx(timeEndSfx);
     gameIsFinished = true;

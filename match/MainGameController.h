@@ -36,6 +36,11 @@ class MainGameController : public ComponentT<MainGameController> {
   static inline bool havingMissedOrder = false;
   static inline int perfectionBonusScore = 500;
   static inline bool isTutorialCustomerPresentInScene = false;
+  // A tutorial customer (1 to 4) who left before its part of the script was
+  // done; the same customer comes again, so that no step can be lost by
+  // being slow or wrong. 0: none. The script clears it when it moves on to
+  // the next customer.
+  static inline int tutorialCustomerToReplace = 0;
   static inline int maxSlotState = 0;
   // Twins of the plates' own queue fields; they keep their reset values.
   static inline int deliveryQueueItems = 0;

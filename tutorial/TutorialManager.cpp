@@ -138,12 +138,16 @@ void TutorialManager::SpawnThirdCustomer() { startCoroutine(SpawnThirdCustomerCo
 
 void TutorialManager::SpawnFouthCustomer() { startCoroutine(SpawnFourthCustomerCo()); }
 
+// Each release moves the script on to the next customer: whoever walked out
+// before it is not brought back.
 Task TutorialManager::SpawnThirdCustomerCo() {
+  MainGameController::tutorialCustomerToReplace = 0;
   co_await waitSeconds(5);
   MainGameController::isTutorialCustomerPresentInScene = false;
 }
 
 Task TutorialManager::SpawnFourthCustomerCo() {
+  MainGameController::tutorialCustomerToReplace = 0;
   co_await waitSeconds(4);
   MainGameController::isTutorialCustomerPresentInScene = false;
 }

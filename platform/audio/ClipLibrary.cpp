@@ -23,6 +23,7 @@ std::vector<Entry> entries() {
       {"fry", fry},
       {"ready", ready},
       {"burn", burn},
+      {"burnWarning", burnWarning},
       {"trash", trash},
       {"lid", lid},
       {"orderOk", orderOk},
