@@ -1,10 +1,13 @@
 #include "app/DesktopRunner.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "app/Runners.h"
 #include "app/SessionSetup.h"
+#include "app/StartClock.h"
+#include "content/Sounds.h"
 #include "engine/core/Log.h"
 #include "platform/store/DefaultStorePath.h"
 
@@ -13,7 +16,7 @@ namespace ss::app {
 DesktopRunner::~DesktopRunner() {
   // The audio callback reads the mixer: close the device before anything goes.
   if (audio_) audio_->close();
-  session_.reset();
+  session_.reset();  // its sources stop their voices while the mixer is still there
   backend_.reset();
 }
 
@@ -59,21 +62,21 @@ bool DesktopRunner::start(std::string& error, int& exitCode) {
   int pw = 0, ph = 0;
   SDL_GetRendererOutputSize(renderer_.get(), &pw, &ph);
   backend_ = std::make_unique<sdl::SdlRenderBackend>(
-      renderer_.get(), sdl::RenderConfig{.fontPath = options_.fontPath, .width = pw, .height = ph, .presentToWindow = true});
+      renderer_.get(), sdl::RenderConfig{.fontPath = options_.fontPath,
+                                            .width = pw,
+                                            .height = ph,
+                                            .presentToWindow = true,
+                                            .pictureCache = sdl::PictureCache::defaultFolder().string()});
   if (!backend_->ok()) {
     error = "could not create the frame texture";
     return false;
   }
 
-  audio_ = std::make_unique<audio::AudioDevice>([](std::string_view line) { log::warn(line); });
-  const bool sound = audio_->open(mixer_);
-  if (!sound) log::info("no sound device: the game runs silent");
-
   config.screenWidth = pw;
   config.screenHeight = ph;
   session_ = std::make_unique<Session>(std::move(config));
   input_ = std::make_unique<sdl::SdlInput>(session_->input());
-  if (!session_->begin({.render = backend_.get(), .device = &device_, .haptics = &haptics_, .mixer = sound ? &mixer_ : nullptr},
+  if (!session_->begin({.render = backend_.get(), .device = &device_, .haptics = &haptics_, .mixer = &mixer_},
                        error)) {
     exitCode = kExitUsage;
     return false;
@@ -101,6 +104,7 @@ bool DesktopRunner::frame() {
     if (e.type == SDL_QUIT) quit();
     else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) quit();
     else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) syncSize();
+    else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) exposed_ = true;
     else if (input_->handle(e) && (e.type == SDL_FINGERDOWN || e.type == SDL_MOUSEBUTTONDOWN))
       audio_->resumeIfSuspended();  // browsers only let sound start from a tap
   }
@@ -113,7 +117,6 @@ bool DesktopRunner::frame() {
 
   // Whole steps of the fixed frame time; only the last of them is drawn
   // (unless the script wants a screenshot of an earlier one).
-  bool stepped = false;
   while (pending_ + 1e-9 >= step_ && running_) {
     pending_ -= step_;
     const bool last = pending_ + 1e-9 < step_;
@@ -128,16 +131,36 @@ bool DesktopRunner::frame() {
       // is drawn, and an empty window that ignores input meanwhile looks broken.
       SDL_ShowWindow(window_.get());
       drawnOnce_ = true;
+      log::info("first frame presented " + std::to_string(msSinceStart()) + " ms after start");
+      startSound();
     }
-    stepped = true;
     if (maxFrames_ > 0 && session_->frames() >= maxFrames_) quit();
   }
-  if (!stepped) {
-    backend_->present();
-    // Without vsync (software renderer) present returns at once: do not spin.
-    SDL_Delay(1);
+  // A frame that showed nothing new was not presented; the window still needs
+  // the picture again when it was uncovered.
+  if (exposed_ && drawnOnce_) backend_->present();
+  exposed_ = false;
+  // Sleep until the next game step is due, or until input arrives: an idle
+  // game neither spins nor re-presents an unchanged frame, vsync or not.
+  if (running_) {
+    const double wait = step_ - pending_;
+    if (wait > 0) SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(std::ceil(wait * 1000.0))));
   }
   return running_;
+}
+
+void DesktopRunner::startSound() {
+  // Opened after the first frame is on screen: finding (or failing to find) a
+  // sound device takes a noticeable moment. Voices started before play on.
+  audio_ = std::make_unique<audio::AudioDevice>([](std::string_view line) { log::warn(line); });
+  if (!audio_->open(mixer_)) {
+    log::info("no sound device: the game runs silent");
+    mixer_.stopAll();
+    session_->engine().setMixer(nullptr);
+    return;
+  }
+  // The rest of the sounds are made in the background before they are needed.
+  for (const audio::ClipPtr& clip : allSounds()) mixer_.prepare(clip);
 }
 
 int DesktopRunner::finish() {

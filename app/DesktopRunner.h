@@ -38,6 +38,7 @@ class DesktopRunner {
 
  private:
   void syncSize();
+  void startSound();
   void quit() { running_ = false; }
 
   Options options_;
@@ -57,6 +58,7 @@ class DesktopRunner {
   int64_t maxFrames_ = 0;   // 0: until closed
   bool running_ = true;
   bool drawnOnce_ = false;
+  bool exposed_ = false;
   int exitCode_ = 0;
   std::string error_;
 };

@@ -8,6 +8,7 @@
 #include "app/Runners.h"
 #include "app/SdlContext.h"
 #include "app/SessionSetup.h"
+#include "app/StartClock.h"
 #include "engine/core/Log.h"
 #include "platform/sdl/SdlDevice.h"
 #include "platform/sdl/SdlRenderBackend.h"
@@ -47,7 +48,8 @@ int runHeadless(const Options& options) {
     sdl::SdlRenderBackend backend(renderer.get(), {.fontPath = options.fontPath,
                                                    .width = config.screenWidth,
                                                    .height = config.screenHeight,
-                                                   .presentToWindow = false});
+                                                   .presentToWindow = false,
+                                                   .pictureCache = sdl::PictureCache::defaultFolder().string()});
     if (!backend.ok()) {
       std::fprintf(stderr, "stack-serve: could not make the off-screen frame\n");
       return kExitFailed;
@@ -60,10 +62,14 @@ int runHeadless(const Options& options) {
       std::fprintf(stderr, "stack-serve: %s\n", error.c_str());
       return kExitUsage;
     }
-    bool lastDrawn = false;
+    bool lastDrawn = false, firstLogged = false;
     for (int64_t i = 0; i < frames && exitCode == kExitOk; ++i) {
       lastDrawn = (wantsShot && i == frames - 1) || session.mustDraw(dt);
       if (!session.step(dt, lastDrawn, error)) exitCode = kExitFailed;
+      if (lastDrawn && backend.framesDrawn() == 1 && !firstLogged) {
+        log::info("first frame drawn " + std::to_string(msSinceStart()) + " ms after start");
+        firstLogged = true;
+      }
     }
     if (exitCode == kExitOk && !session.finish(lastDrawn, error)) exitCode = kExitFailed;
     if (exitCode != kExitOk) std::fprintf(stderr, "stack-serve: %s\n", error.c_str());

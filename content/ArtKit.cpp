@@ -15,10 +15,14 @@ const draw::Font* font() {
 SpriteId paintOnce(const std::string& name, int w, int h, const std::function<void(Painter&, float, float)>& fn) {
   auto& reg = SpriteRegistry::get();
   if (reg.has(name)) return reg.find(name);
-  draw::Image img(w, h);
-  Painter p(img);
-  fn(p, static_cast<float>(w), static_cast<float>(h));
-  return reg.add(name, std::move(img));
+  // Painted when first shown, at its size on screen: the design of w x h fills the image.
+  return reg.define(name, w, h, [w, h, fn](int pw, int ph) {
+    draw::Image img(pw, ph);
+    Painter p(img);
+    if (pw != w || ph != h) p.scale(static_cast<float>(pw) / static_cast<float>(w), static_cast<float>(ph) / static_cast<float>(h));
+    fn(p, static_cast<float>(w), static_cast<float>(h));
+    return img;
+  });
 }
 
 Color ink(Color base) { return draw::darker(base, 0.62f); }

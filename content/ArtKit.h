@@ -20,7 +20,8 @@ using draw::Path;
 // The one font of the game; null when it cannot be loaded (lettering is then skipped).
 const draw::Font* font();
 
-// Paints the picture the first time its name is asked for; later calls return the id.
+// Defines the picture designed at w x h: it is painted the first time a frame
+// shows it, at its size on screen. `fn` is kept, so it must own what it uses.
 SpriteId paintOnce(const std::string& name, int w, int h, const std::function<void(Painter&, float w, float h)>& fn);
 
 // The ink line colour of a base colour.

@@ -2,6 +2,7 @@
 // registers the match-wide statics with the automation dump.
 #include "content/Scenes.h"
 
+#include "content/ArtVersion.h"
 #include "content/BackdropArt.h"
 #include "content/GameScene.h"
 #include "content/SceneKit.h"
@@ -26,8 +27,9 @@ namespace {
 using kit::Label;
 using kit::Node;
 
-// The pictures are painted the first time one is drawn, so headless runs
-// that never draw skip the cost; scene builders get their ids up front.
+// The pictures are defined the first time one is looked up and painted the
+// first time one is drawn, at its size on screen: headless runs that never draw
+// skip the cost, and a frame paints only what it shows.
 void paintAllArt() {
   static bool registered = false;
   if (registered) return;
@@ -154,6 +156,7 @@ void buildLobby(Scene& s) {
 }  // namespace
 
 void registerGameScenes(Engine& engine) {
+  SpriteRegistry::get().setArtVersion(kArtVersion);
   paintAllArt();
   MainGameController::registerDump();
   engine.registerScene("Startup", buildStartup);

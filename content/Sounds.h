@@ -2,9 +2,11 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "platform/audio/Clip.h"
 
 namespace ss {
 audio::ClipPtr sound(std::string_view name);  // null for an unknown name
+std::vector<audio::ClipPtr> allSounds();      // every sound, in the library's order
 }  // namespace ss

@@ -816,15 +816,26 @@ void moodEffects(Painter& p, Mood mood) {
 
 }  // namespace
 
+namespace {
+// Pictures are painted at the size they are shown: the design fills whatever
+// image it is given (w = h = 0 keeps the design size).
+void fitDesign(Painter& p, const Image& img, int dw, int dh) {
+  if (img.width() != dw || img.height() != dh)
+    p.scale(static_cast<float>(img.width()) / static_cast<float>(dw), static_cast<float>(img.height()) / static_cast<float>(dh));
+}
+}  // namespace
+
 std::string spriteName(int look, Mood mood) {
   static const char* kNames[] = {"calm", "impatient", "happy", "angry"};
   return "customer-" + std::to_string(look) + "-" + kNames[static_cast<int>(mood)];
 }
 
-Image paintCharacter(int look, Mood mood) {
+Image paintCharacter(int look, Mood mood, int pw, int ph) {
   const Look& L = looks().at(static_cast<size_t>(look < 0 || look >= kLooks ? 0 : look));
-  Image img(int(kDesignW * kScale + 0.5f), int(kDesignH * kScale + 0.5f));
+  const int dw = int(kDesignW * kScale + 0.5f), dh = int(kDesignH * kScale + 0.5f);
+  Image img(pw > 0 ? pw : dw, ph > 0 ? ph : dh);
   Painter p(img);
+  fitDesign(p, img, dw, dh);
   p.scale(kScale);
   backHair(p, L);
   torso(p, L);
@@ -843,11 +854,13 @@ Image paintCharacter(int look, Mood mood) {
   return img;
 }
 
-Image paintBubble() {
+Image paintBubble(int pw, int ph) {
   const float k = kPixelsPerUnit / 100.f;  // design: 100 per unit
   const float W = kBubbleWidth * 100, H = kBubbleHeight * 100;
-  Image img(int(W * k + 0.5f), int(H * k + 0.5f));
+  const int dw = int(W * k + 0.5f), dh = int(H * k + 0.5f);
+  Image img(pw > 0 ? pw : dw, ph > 0 ? ph : dh);
   Painter p(img);
+  fitDesign(p, img, dw, dh);
   p.scale(k);
   // A short tail: the bubble sits right on the head, there is no room for a long one.
   const float x = 3, y = 3, w = W - 6, h = H - 10.5f, r = 22;
@@ -874,11 +887,13 @@ Image paintBubble() {
   return img;
 }
 
-Image paintRecipeStrip() {
+Image paintRecipeStrip(int pw, int ph) {
   const float k = kPixelsPerUnit / 100.f;
   const float W = kStripWidth * 100, H = kStripHeight * 100;
-  Image img(int(W * k + 0.5f), int(H * k + 0.5f));
+  const int dw = int(W * k + 0.5f), dh = int(H * k + 0.5f);
+  Image img(pw > 0 ? pw : dw, ph > 0 ? ph : dh);
   Painter p(img);
+  fitDesign(p, img, dw, dh);
   p.scale(k);
   const Path strip = Path::roundedRect(1, 1, W - 2, H - 2, 16);
   p.fill(strip, Paint::linear(0, 0, 0, H, Color::rgb(0xFFF4D9), Color::rgb(0xFBE3B0)));
@@ -886,11 +901,13 @@ Image paintRecipeStrip() {
   return img;
 }
 
-Image paintBarFrame() {
+Image paintBarFrame(int pw, int ph) {
   const float k = kPixelsPerUnit / 100.f;
   const float W = kBarWidth * 100, H = kBarHeight * 100;
-  Image img(int(W * k + 0.5f), int(H * k + 0.5f));
+  const int dw = int(W * k + 0.5f), dh = int(H * k + 0.5f);
+  Image img(pw > 0 ? pw : dw, ph > 0 ? ph : dh);
   Painter p(img);
+  fitDesign(p, img, dw, dh);
   p.scale(k);
   const float cx = W * 0.5f;
   // The groove the fill runs in.
@@ -908,11 +925,13 @@ Image paintBarFrame() {
   return img;
 }
 
-Image paintBarFill(Color base, BarPattern pattern) {
+Image paintBarFill(Color base, BarPattern pattern, int pw, int ph) {
   const float k = kPixelsPerUnit / 100.f;
   const float W = kFillWidth * 100, H = kFillHeight * 100;
-  Image img(int(W * k + 0.5f), int(H * k + 0.5f));
+  const int dw = int(W * k + 0.5f), dh = int(H * k + 0.5f);
+  Image img(pw > 0 ? pw : dw, ph > 0 ? ph : dh);
   Painter p(img);
+  fitDesign(p, img, dw, dh);
   p.scale(k);
   const Path f = Path::roundedRect(0.5f, 0.5f, W - 1, H - 1, (W - 1) * 0.5f);
   p.fill(f, Paint::linear({0, 0}, {W, 0}, {{0, lighter(base, 0.3f)}, {0.45f, base}, {1, darker(base, 0.25f)}}));
@@ -936,10 +955,12 @@ Image paintBarFill(Color base, BarPattern pattern) {
   return img;
 }
 
-Image paintCoin() {
+Image paintCoin(int pw, int ph) {
   const float size = 0.34f * kPixelsPerUnit;
-  Image img(int(size + 0.5f), int(size + 0.5f));
+  const int dw = int(size + 0.5f), dh = int(size + 0.5f);
+  Image img(pw > 0 ? pw : dw, ph > 0 ? ph : dh);
   Painter p(img);
+  fitDesign(p, img, dw, dh);
   const float c = size * 0.5f, r = size * 0.42f;
   p.scale(1);
   p.shadow(Path::circle(c, c, r), Shadow{.color = {0.3f, 0.2f, 0, 0.4f}, .blur = 2.5f, .dy = 2.5f});
@@ -953,18 +974,22 @@ Image paintCoin() {
   return img;
 }
 
-Image paintHeart(Color base) {
+Image paintHeart(Color base, int pw, int ph) {
   const float size = 0.4f * kPixelsPerUnit;
-  Image img(int(size + 0.5f), int(size + 0.5f));
+  const int dw = int(size + 0.5f), dh = int(size + 0.5f);
+  Image img(pw > 0 ? pw : dw, ph > 0 ? ph : dh);
   Painter p(img);
+  fitDesign(p, img, dw, dh);
   heart(p, size * 0.5f, size * 0.5f, size * 0.4f, base);
   return img;
 }
 
-Image paintStar(Color base) {
+Image paintStar(Color base, int pw, int ph) {
   const float size = 0.4f * kPixelsPerUnit;
-  Image img(int(size + 0.5f), int(size + 0.5f));
+  const int dw = int(size + 0.5f), dh = int(size + 0.5f);
+  Image img(pw > 0 ? pw : dw, ph > 0 ? ph : dh);
   Painter p(img);
+  fitDesign(p, img, dw, dh);
   star(p, size * 0.5f, size * 0.52f, size * 0.44f, base);
   return img;
 }

@@ -32,15 +32,16 @@ inline constexpr float kFillHeight = 0.58f;
 
 std::string spriteName(int look, Mood mood);
 
-Image paintCharacter(int look, Mood mood);
-Image paintBubble();
-Image paintRecipeStrip();
-Image paintBarFrame();
+// Each paints at its design size, or at w x h pixels when given.
+Image paintCharacter(int look, Mood mood, int w = 0, int h = 0);
+Image paintBubble(int w = 0, int h = 0);
+Image paintRecipeStrip(int w = 0, int h = 0);
+Image paintBarFrame(int w = 0, int h = 0);
 // The patience bar's fill in its three states: calm, impatient, about to leave.
 enum class BarPattern { Plain, Stripes, Zigzag };
-Image paintBarFill(Color base, BarPattern pattern);
-Image paintCoin();
-Image paintHeart(Color base);
-Image paintStar(Color base);
+Image paintBarFill(Color base, BarPattern pattern, int w = 0, int h = 0);
+Image paintCoin(int w = 0, int h = 0);
+Image paintHeart(Color base, int w = 0, int h = 0);
+Image paintStar(Color base, int w = 0, int h = 0);
 
 }  // namespace ss::draw::customer_art

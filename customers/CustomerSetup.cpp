@@ -228,17 +228,20 @@ int priciestProduct(const std::vector<Ref<GameObject>>& products) {
 
 void paintCustomerArt() {
   SpriteRegistry& reg = SpriteRegistry::get();
+  // Sizes 0: each picture knows its design size and paints at whatever size it is shown.
+  auto define = [&reg](const std::string& name, std::function<draw::Image(int, int)> paint) { reg.define(name, 0, 0, std::move(paint)); };
   for (int l = 0; l < ca::kLooks; ++l)
-    for (int m = 0; m < ca::kMoods; ++m) reg.add(ca::spriteName(l, ca::Mood(m)), ca::paintCharacter(l, ca::Mood(m)));
-  reg.add(kBubbleSprite, ca::paintBubble());
-  reg.add(kStripSprite, ca::paintRecipeStrip());
-  reg.add(kBarFrameSprite, ca::paintBarFrame());
-  reg.add(kBarFillSprites[0], ca::paintBarFill(draw::Color::rgb(0x4CD964), ca::BarPattern::Plain));
-  reg.add(kBarFillSprites[1], ca::paintBarFill(draw::Color::rgb(0xFFB020), ca::BarPattern::Stripes));
-  reg.add(kBarFillSprites[2], ca::paintBarFill(draw::Color::rgb(0xFF3B30), ca::BarPattern::Zigzag));
-  reg.add(kCoinSprite, ca::paintCoin());
-  reg.add(kHeartSprite, ca::paintHeart(draw::Color::rgb(0xFF4D7D)));
-  reg.add(kStarSprite, ca::paintStar(draw::Color::rgb(0xFFC531)));
+    for (int m = 0; m < ca::kMoods; ++m)
+      define(ca::spriteName(l, ca::Mood(m)), [l, m](int w, int h) { return ca::paintCharacter(l, ca::Mood(m), w, h); });
+  define(kBubbleSprite, [](int w, int h) { return ca::paintBubble(w, h); });
+  define(kStripSprite, [](int w, int h) { return ca::paintRecipeStrip(w, h); });
+  define(kBarFrameSprite, [](int w, int h) { return ca::paintBarFrame(w, h); });
+  define(kBarFillSprites[0], [](int w, int h) { return ca::paintBarFill(draw::Color::rgb(0x4CD964), ca::BarPattern::Plain, w, h); });
+  define(kBarFillSprites[1], [](int w, int h) { return ca::paintBarFill(draw::Color::rgb(0xFFB020), ca::BarPattern::Stripes, w, h); });
+  define(kBarFillSprites[2], [](int w, int h) { return ca::paintBarFill(draw::Color::rgb(0xFF3B30), ca::BarPattern::Zigzag, w, h); });
+  define(kCoinSprite, [](int w, int h) { return ca::paintCoin(w, h); });
+  define(kHeartSprite, [](int w, int h) { return ca::paintHeart(draw::Color::rgb(0xFF4D7D), w, h); });
+  define(kStarSprite, [](int w, int h) { return ca::paintStar(draw::Color::rgb(0xFFC531), w, h); });
 }
 
 // ---------------------------------------------------------------- effect templates

@@ -24,7 +24,7 @@ Color ink(Color c) { return draw::darker(c, 0.62f); }
 
 // Paints in world units: `w`, `h` world size, `unit` pixels per unit, origin at the centre.
 void paintWorld(const std::string& name, float w, float h, float unit, const std::function<void(Painter&, float px)>& fn) {
-  art::paintOnce(name, static_cast<int>(w * unit), static_cast<int>(h * unit), [&](Painter& p, float W, float H) {
+  art::paintOnce(name, static_cast<int>(w * unit), static_cast<int>(h * unit), [=](Painter& p, float W, float H) {
     p.save();
     p.translate(W * 0.5f, H * 0.5f);
     p.scale(unit);
@@ -152,7 +152,7 @@ void coffeeCup(Painter& p, bool brewed, float px) {
 }
 
 void drinkPicture(int id, bool brewed) {
-  paintWorld(drinkSprite(id, brewed), 1.0f, 1.35f, 240, [&](Painter& p, float px) {
+  paintWorld(drinkSprite(id, brewed), 1.0f, 1.35f, 240, [=](Painter& p, float px) {
     if (id == 4) coffeeCup(p, brewed, px);
     else coldDrink(p, id, px);
   });
@@ -160,7 +160,7 @@ void drinkPicture(int id, bool brewed) {
 
 // A beverage jug on a little stand with a tap, filled with its drink.
 void station(int id) {
-  paintWorld(stationSprite(id), 0.86f, 0.95f, 240, [&](Painter& p, float px) {
+  paintWorld(stationSprite(id), 0.86f, 0.95f, 240, [=](Painter& p, float px) {
     DrinkLook L = lookOf(id);
     Path stand = Path::roundedRect(-0.36f, 0.28f, 0.72f, 0.18f, 0.04f);
     ka::softShadow(p, stand, px, 0.45f, 6, 5);
@@ -199,7 +199,7 @@ void station(int id) {
 }
 
 void cupStack() {
-  paintWorld(kCupStack, 0.86f, 0.95f, 240, [&](Painter& p, float px) {
+  paintWorld(kCupStack, 0.86f, 0.95f, 240, [=](Painter& p, float px) {
     Path stand = Path::roundedRect(-0.36f, 0.28f, 0.72f, 0.18f, 0.04f);
     ka::softShadow(p, stand, px, 0.45f, 6, 5);
     ka::toon(p, stand, Color::rgb(0x8E5A2C), px, true, 3);
@@ -215,7 +215,7 @@ void cupStack() {
 
 void coffeeMachine() {
   // 1.2 wide, 1.35 tall; the cup stands on the drip tray, whose top is 0.535 below the middle.
-  paintWorld(kCoffeeMachine, 1.2f, 1.35f, 220, [&](Painter& p, float px) {
+  paintWorld(kCoffeeMachine, 1.2f, 1.35f, 220, [=](Painter& p, float px) {
     const Color red = Color::rgb(0xD8342A);
     Path base = Path::roundedRect(-0.56f, 0.595f, 1.12f, 0.075f, 0.03f);
     ka::softShadow(p, base, px, 0.5f, 8, 6);

@@ -324,13 +324,13 @@ Color accentOf(int id) {
 void paintPiece(const std::string& name, int id, Look look, float heightUnits) {
   const float unit = 300;
   const int w = static_cast<int>(kPieceWidth * unit), h = static_cast<int>(heightUnits * unit);
-  art::paintOnce(name, w, h, [&](Painter& p, float W, float H) { paintLayer(p, id, look, W * 0.5f, H * 0.5f, unit); });
+  art::paintOnce(name, w, h, [=](Painter& p, float W, float H) { paintLayer(p, id, look, W * 0.5f, H * 0.5f, unit); });
 }
 
 // A whole burger centred in a square picture, for the order bubbles.
 void paintProduct(const std::string& name, const std::vector<int>& ids) {
   const int size = 320;
-  art::paintOnce(name, size, size, [&](Painter& p, float W, float H) {
+  art::paintOnce(name, size, size, [=](Painter& p, float W, float H) {
     const float n = static_cast<float>(ids.size());
     const float stackH = kPieceHeight + 0.18f * (n - 1) + 0.08f;
     const float unit = std::min(W * 0.86f / kPieceWidth, H * 0.82f / stackH);
@@ -346,7 +346,7 @@ void paintProduct(const std::string& name, const std::vector<int>& ids) {
 void paintTray(int id) {
   const float unit = 220;
   const float tw = 1.3f, th = 1.0f;
-  art::paintOnce(traySprite(id), static_cast<int>(tw * unit), static_cast<int>(th * unit), [&](Painter& p, float W, float H) {
+  art::paintOnce(traySprite(id), static_cast<int>(tw * unit), static_cast<int>(th * unit), [=](Painter& p, float W, float H) {
     Units u{1.f / unit};
     p.save();
     p.translate(W * 0.5f, H * 0.5f);
@@ -382,7 +382,7 @@ void paintTray(int id) {
 
 void paintPlate() {
   const float unit = 220;
-  art::paintOnce(kPlate, static_cast<int>(1.5f * unit), static_cast<int>(0.55f * unit), [&](Painter& p, float W, float H) {
+  art::paintOnce(kPlate, static_cast<int>(1.5f * unit), static_cast<int>(0.55f * unit), [=](Painter& p, float W, float H) {
     Units u{1.f / unit};
     p.save();
     p.translate(W * 0.5f, H * 0.5f);
@@ -402,7 +402,7 @@ void paintPlate() {
 
 void paintGrill() {
   const float unit = 220;
-  art::paintOnce(kGrill, static_cast<int>(1.5f * unit), static_cast<int>(1.25f * unit), [&](Painter& p, float W, float H) {
+  art::paintOnce(kGrill, static_cast<int>(1.5f * unit), static_cast<int>(1.25f * unit), [=](Painter& p, float W, float H) {
     Units u{1.f / unit};
     p.save();
     p.translate(W * 0.5f, H * 0.5f);
@@ -472,7 +472,7 @@ enum class LightSymbol { None, Tick, Cross, Dots };
 // their states differ for every eye: a tick when the piece is ready, a cross
 // once it has burnt, three dots while the coffee brews.
 void paintLight(const char* name, Color c, bool lit, LightSymbol symbol) {
-  art::paintOnce(name, 64, 64, [&](Painter& p, float W, float H) {
+  art::paintOnce(name, 64, 64, [=](Painter& p, float W, float H) {
     const float cx = W * 0.5f, cy = H * 0.5f, r = W * 0.34f;
     if (lit) p.fill(Path::circle(cx, cy, W * 0.49f), Paint::radial(cx, cy, W * 0.49f, draw::withAlpha(c, 0.75f), draw::withAlpha(c, 0)));
     Path bulb = Path::circle(cx, cy, r);
@@ -514,7 +514,7 @@ void paintLight(const char* name, Color c, bool lit, LightSymbol symbol) {
 // corner brackets, so that being in reach shows by shape as well as by the
 // station's darker tint, and stays visible under the held item.
 void paintReachMarker() {
-  art::paintOnce(kReachMarker, 200, 200, [&](Painter& p, float W, float H) {
+  art::paintOnce(kReachMarker, 200, 200, [](Painter& p, float W, float H) {
     const float m = 12, arm = 52;
     for (int corner = 0; corner < 4; ++corner) {
       const bool right = corner & 1, bottom = corner & 2;
@@ -532,7 +532,7 @@ void paintReachMarker() {
 
 void paintBin(const char* name, bool open) {
   const float unit = 220;
-  art::paintOnce(name, static_cast<int>(0.95f * unit), static_cast<int>(1.25f * unit), [&](Painter& p, float W, float H) {
+  art::paintOnce(name, static_cast<int>(0.95f * unit), static_cast<int>(1.25f * unit), [=](Painter& p, float W, float H) {
     Units u{1.f / unit};
     p.save();
     p.translate(W * 0.5f, H * 0.5f + 0.05f * unit);
@@ -588,7 +588,7 @@ void paintBin(const char* name, bool open) {
 
 void paintHighlight() {
   const float unit = 200;
-  art::paintOnce(kHighlight, static_cast<int>(1.5f * unit), static_cast<int>(1.2f * unit), [&](Painter& p, float W, float H) {
+  art::paintOnce(kHighlight, static_cast<int>(1.5f * unit), static_cast<int>(1.2f * unit), [=](Painter& p, float W, float H) {
     const Color gold = Color::rgb(0xFFC21A);
     // A soft outer glow, then a bold gold frame with a white core.
     for (int i = 0; i < 8; ++i) {
@@ -603,7 +603,7 @@ void paintHighlight() {
 }
 
 void paintPuff(const char* name, Color c) {
-  art::paintOnce(name, 96, 96, [&](Painter& p, float W, float H) {
+  art::paintOnce(name, 96, 96, [=](Painter& p, float W, float H) {
     for (int i = 0; i < 3; ++i) {
       float cx = W * (0.35f + 0.15f * static_cast<float>(i)), cy = H * (0.55f - 0.08f * static_cast<float>(i % 2));
       float r = W * (0.26f - 0.03f * static_cast<float>(i));
@@ -666,7 +666,7 @@ void paintWall() {
 
 void paintCondiments() {
   const float unit = 220;
-  art::paintOnce(kCondiments, static_cast<int>(1.3f * unit), static_cast<int>(1.0f * unit), [&](Painter& p, float W, float H) {
+  art::paintOnce(kCondiments, static_cast<int>(1.3f * unit), static_cast<int>(1.0f * unit), [=](Painter& p, float W, float H) {
     Units u{1.f / unit};
     p.save();
     p.translate(W * 0.5f, H * 0.5f);

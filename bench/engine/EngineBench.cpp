@@ -30,11 +30,11 @@ using bench::OffscreenSdl;
 
 // The busy scene, loaded and run for a moment so that every cache is warm.
 struct BusyRun {
-  explicit BusyRun(RenderBackend* backend) {
+  explicit BusyRun(RenderBackend* backend, const BusySceneSize& size = {}) {
     engine.setScreenSize(kWidth, kHeight);
     engine.setRenderBackend(backend);
     engine.seed(1);
-    registerBusyScenes(engine);
+    registerBusyScenes(engine, size);
     engine.loadSceneNow("Busy");
     for (int i = 0; i < 30; ++i) engine.frame(kDt, {}, false);
     if (backend)
@@ -68,9 +68,9 @@ double overdraw(const std::vector<DrawItem>& items) {
 size_t drawOnce(Engine& engine, RenderBackend& backend, std::vector<DrawItem>& items) {
   items.clear();
   Color clear = collectDrawItems(engine, items);
-  backend.beginFrame(clear);
-  for (const auto& item : items) backend.draw(item);
-  backend.endFrame();
+  // The backend's whole-frame path, as the engine draws (a frame identical to
+  // the last one would be skipped; the scenes here move every frame).
+  backend.drawFrame(clear, items);
   return items.size();
 }
 
@@ -79,6 +79,23 @@ void updateBusy(benchmark::State& st) {
   for (auto _ : st) run.engine.frame(kDt, {}, false);
   run.countersInto(st);
   st.counters["fps"] = benchmark::Counter(static_cast<double>(st.iterations()), benchmark::Counter::kIsRate);
+}
+
+// The update cost as the scene grows: the sprites scale with the argument, the
+// rest of the busy scene with it, so the cost per object shows whether it stays linear.
+void updateScaled(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0));
+  BusySceneSize size;
+  const double k = n / 511.0;  // the default busy scene holds about 511 objects
+  size.sprites = static_cast<int>(size.sprites * k);
+  size.walkers = static_cast<int>(size.walkers * k);
+  size.pulsers = static_cast<int>(size.pulsers * k);
+  size.colliders = static_cast<int>(size.colliders * k);
+  BusyRun run(nullptr, size);
+  for (auto _ : st) run.engine.frame(kDt, {}, false);
+  run.countersInto(st);
+  st.counters["ns_per_object"] =
+      benchmark::Counter(st.counters["objects"] * static_cast<double>(st.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void drawBusy(benchmark::State& st, OffscreenSdl& sdl) {
@@ -122,6 +139,7 @@ void emptyFrame(benchmark::State& st, OffscreenSdl& sdl) {
   }
   const Color clear{0.1f, 0.1f, 0.12f, 1};
   for (auto _ : st) {
+    // Cleared and presented every time (drawFrame would skip a repeat).
     backend->beginFrame(clear);
     backend->endFrame();
   }
@@ -210,6 +228,7 @@ int main(int argc, char** argv) {
   ss::log::setQuiet(true);
   OffscreenSdl sdl("ss_engine_bench", kWidth, kHeight);
   benchmark::RegisterBenchmark("update/busy", updateBusy)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+  benchmark::RegisterBenchmark("update/objects", updateScaled)->Arg(500)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
   benchmark::RegisterBenchmark("draw/busy_sdl_software", [&](benchmark::State& st) { drawBusy(st, sdl); })
       ->Unit(benchmark::kMillisecond)
       ->MinTime(2.0);

@@ -83,9 +83,7 @@ constexpr int kSampleEvery = 30;
 size_t drawOnce(Engine& engine, RenderBackend& backend, std::vector<DrawItem>& items) {
   items.clear();
   Color clear = collectDrawItems(engine, items);
-  backend.beginFrame(clear);
-  for (const auto& item : items) backend.draw(item);
-  backend.endFrame();
+  backend.drawFrame(clear, items);  // the engine's own path: shortcuts included
   return items.size();
 }
 
@@ -169,8 +167,7 @@ void drawKitchen(benchmark::State& st, OffscreenSdl& sdl, KeptMatch& kept) {
     st.SkipWithError(("no SDL software renderer: " + sdl.error()).c_str());
     return;
   }
-  // Every picture is painted and packed before the clock starts.
-  SpriteRegistry::get().runPainters();
+  // Every picture is painted (at its size on screen) by the first two frames, before the clock starts.
   BusyMatch& busy = kept.with(backend);
   std::vector<DrawItem> items;
   for (int i = 0; i < 2; ++i) drawOnce(busy.match().harness().engine(), *backend, items);
@@ -194,6 +191,19 @@ void drawKitchen(benchmark::State& st, OffscreenSdl& sdl, KeptMatch& kept) {
   }
   st.counters["items"] = static_cast<double>(drawn);
   st.counters["overdraw"] = n >= kSampleEvery ? coverage / static_cast<double>(n / kSampleEvery) : overdraw(items);
+}
+
+// Clear and present only, in the same process as the kitchen frame, for the ratio.
+void emptyFrame(benchmark::State& st, OffscreenSdl& sdl) {
+  auto* backend = sdl.backend();
+  if (!backend) {
+    st.SkipWithError(("no SDL software renderer: " + sdl.error()).c_str());
+    return;
+  }
+  for (auto _ : st) {
+    backend->beginFrame({0.1f, 0.1f, 0.12f, 1});
+    backend->endFrame();
+  }
 }
 
 // Keeps each run's time per iteration, in milliseconds, for the summary.
@@ -263,6 +273,9 @@ int main(int argc, char** argv) {
   KeptMatch kept;
   benchmark::RegisterBenchmark("update/busy_match", [&](benchmark::State& st) { updateBusyMatch(st, kept); })->Unit(benchmark::kMillisecond)->MinTime(2.0);
   benchmark::RegisterBenchmark("match/tournament_headless", [&](benchmark::State& st) { wholeMatch(st, kept); })->Unit(benchmark::kMillisecond)->Iterations(3);
+  benchmark::RegisterBenchmark("empty_frame/sdl_software", [&](benchmark::State& st) { emptyFrame(st, sdl); })
+      ->Unit(benchmark::kMillisecond)
+      ->MinTime(1.0);
   benchmark::RegisterBenchmark("draw/kitchen_sdl_software", [&](benchmark::State& st) { drawKitchen(st, sdl, kept); })
       ->Unit(benchmark::kMillisecond)
       ->MinTime(3.0);

@@ -210,9 +210,7 @@ void Engine::draw() {
   if (!render_) return;
   std::vector<DrawItem> items;
   Color clear = collectDrawItems(*this, items);
-  render_->beginFrame(clear);
-  for (const auto& it : items) render_->draw(it);
-  render_->endFrame();
+  render_->drawFrame(clear, items);
 }
 
 // ---------------------------------------------------------------- sequences

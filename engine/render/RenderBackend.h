@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/Sprites.h"
@@ -33,6 +34,8 @@ struct DrawItem {
   // Texture offset for scrolling pictures (wraps).
   Vec2 offset;
   bool flipX = false;
+
+  bool operator==(const DrawItem&) const = default;
 };
 
 class RenderBackend {
@@ -41,6 +44,14 @@ class RenderBackend {
   virtual void beginFrame(Color clear) = 0;
   virtual void draw(const DrawItem& item) = 0;
   virtual void endFrame() = 0;  // presents in a window; keeps the picture off screen
+  // A whole frame. A backend may skip drawing (and presenting) a frame that
+  // would show exactly what it shows already; returns whether it drew.
+  virtual bool drawFrame(Color clear, const std::vector<DrawItem>& items) {
+    beginFrame(clear);
+    for (const DrawItem& item : items) draw(item);
+    endFrame();
+    return true;
+  }
   // Measures a text in pixels (width, height) with the game's font.
   virtual Vec2 measureText(const std::string& text, const TextStyle& style) = 0;
   // Writes the last finished frame as a PNG.

@@ -1,5 +1,7 @@
 #include "engine/render/Sprites.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 
 namespace ss {
@@ -9,33 +11,43 @@ SpriteRegistry& SpriteRegistry::get() {
   return r;
 }
 
-SpriteId SpriteRegistry::add(const std::string& name, draw::Image image) {
+SpriteId SpriteRegistry::slot(const std::string& name) {
   ++version_;
   if (auto it = byName_.find(name); it != byName_.end()) {
-    entries_[static_cast<size_t>(it->second)].image = std::move(image);
+    ++entries_[static_cast<size_t>(it->second)].revision;
     return it->second;
   }
-  SpriteId id = static_cast<SpriteId>(entries_.size());
-  entries_.push_back({name, std::move(image)});
+  const SpriteId id = static_cast<SpriteId>(entries_.size());
+  entries_.push_back({.name = name, .revision = 1});
   byName_.emplace(name, id);
   return id;
 }
 
-SpriteId SpriteRegistry::find(std::string_view name) const {
-  auto it = byName_.find(name);
-  if (it != byName_.end()) return it->second;
-  if (painters_.empty()) return kNoSprite;
-  // A name the pending painters are expected to add: reserve its slot.
-  SpriteId id = static_cast<SpriteId>(entries_.size());
-  entries_.push_back({std::string(name), draw::Image{}});
-  byName_.emplace(std::string(name), id);
+SpriteId SpriteRegistry::define(const std::string& name, int width, int height, Recipe recipe) {
+  const SpriteId id = slot(name);
+  Entry& e = entries_[static_cast<size_t>(id)];
+  e.design = {std::max(0, width), std::max(0, height)};
+  e.recipe = std::move(recipe);
+  e.image = {};
   return id;
 }
 
-bool SpriteRegistry::has(std::string_view name) const {
-  auto it = byName_.find(name);
-  return it != byName_.end() && !entries_[static_cast<size_t>(it->second)].image.empty();
+SpriteId SpriteRegistry::add(const std::string& name, draw::Image image) {
+  const SpriteId id = slot(name);
+  Entry& e = entries_[static_cast<size_t>(id)];
+  e.design = {image.width(), image.height()};
+  e.recipe = nullptr;
+  e.image = std::move(image);
+  return id;
 }
+
+SpriteId SpriteRegistry::find(std::string_view name) const {
+  if (!painters_.empty()) runPainters();
+  auto it = byName_.find(name);
+  return it != byName_.end() ? it->second : kNoSprite;
+}
+
+bool SpriteRegistry::has(std::string_view name) const { return byName_.find(name) != byName_.end(); }
 
 void SpriteRegistry::addPainter(std::function<void()> p) { painters_.push_back(std::move(p)); }
 
@@ -43,13 +55,40 @@ void SpriteRegistry::runPainters() const {
   auto pending = std::move(painters_);
   painters_.clear();
   for (auto& p : pending) p();
-  for (const auto& e : entries_)
-    if (e.image.empty()) log::warn("no picture was painted for '" + e.name + "'");
 }
 
-const draw::Image& SpriteRegistry::image(SpriteId id) const {
-  if (!painters_.empty()) runPainters();
-  return entries_.at(static_cast<size_t>(id)).image;
+SpriteRegistry::Size SpriteRegistry::designSize(SpriteId id) const {
+  if (id < 0 || static_cast<size_t>(id) >= entries_.size()) return {};
+  return entries_[static_cast<size_t>(id)].design;
+}
+
+bool SpriteRegistry::isRecipe(SpriteId id) const {
+  return id >= 0 && static_cast<size_t>(id) < entries_.size() && entries_[static_cast<size_t>(id)].recipe;
+}
+
+uint64_t SpriteRegistry::revision(SpriteId id) const {
+  if (id < 0 || static_cast<size_t>(id) >= entries_.size()) return 0;
+  return entries_[static_cast<size_t>(id)].revision;
+}
+
+draw::Image SpriteRegistry::paint(SpriteId id, int w, int h) const {
+  if (id < 0 || static_cast<size_t>(id) >= entries_.size()) return {};
+  const Entry& e = entries_[static_cast<size_t>(id)];
+  if (!e.recipe) return e.image;
+  if (w <= 0 || h <= 0) {
+    w = e.design.w;
+    h = e.design.h;
+  }
+  draw::Image img = e.recipe(w, h);
+  if (w > 0 && h > 0 && (img.width() != w || img.height() != h))
+    log::warn("picture '" + e.name + "' was painted at the wrong size");
+  return img;
+}
+
+const draw::Image* SpriteRegistry::pixels(SpriteId id) const {
+  if (id < 0 || static_cast<size_t>(id) >= entries_.size()) return nullptr;
+  const Entry& e = entries_[static_cast<size_t>(id)];
+  return e.recipe ? nullptr : &e.image;
 }
 
 void SpriteRegistry::clear() {

@@ -1,7 +1,11 @@
-// The registry of procedural pictures. Art is painted once into images, which
-// the render backend packs into atlas textures; frames then draw sprites.
+// The registry of procedural pictures. A picture is a recipe with a design
+// size: nothing is painted until a frame draws it, and then it is painted at
+// the pixel size it has on screen (the render backend asks, keeps the result
+// as a texture and may keep it in a disk cache). Painting is deterministic: the
+// same recipe at the same size gives the same bytes in every run.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -18,35 +22,69 @@ constexpr SpriteId kNoSprite = -1;
 
 class SpriteRegistry {
  public:
+  // Paints the picture into a w x h image; 0 x 0 asks for the design size (for
+  // pictures defined without one, which know it themselves).
+  using Recipe = std::function<draw::Image(int w, int h)>;
+  struct Size {
+    int w = 0, h = 0;
+    bool operator==(const Size&) const = default;
+  };
+
   static SpriteRegistry& get();
 
-  // Replaces a picture of the same name (the atlas is rebuilt then).
+  // A picture designed at width x height pixels (0 x 0: the recipe knows),
+  // painted when first drawn.
+  // Defining a name again replaces its recipe (the backend repaints it).
+  SpriteId define(const std::string& name, int width, int height, Recipe recipe);
+  // A picture given as pixels (tests, tools): drawn from those pixels, scaled.
   SpriteId add(const std::string& name, draw::Image image);
-  // Painting all the art is the slowest part of start-up, and a headless run
-  // that never draws does not need the pixels: a painter registered here runs
-  // only when a picture is first asked for. Until then, find() hands out ids
-  // for the names the painters will add.
-  void addPainter(std::function<void()> paintsPictures);
+  // Registers code that defines pictures; it runs the first time a picture is
+  // looked up, so runs that never draw do not even build the recipes.
+  void addPainter(std::function<void()> definesPictures);
   bool paintersPending() const { return !painters_.empty(); }
   void runPainters() const;
+
   SpriteId find(std::string_view name) const;  // kNoSprite when absent
-  // A picture of that name has been painted (never runs the painters).
+  // A picture of that name is defined or added (never runs the painters).
   bool has(std::string_view name) const;
-  const draw::Image& image(SpriteId id) const;
   const std::string& name(SpriteId id) const { return entries_.at(static_cast<size_t>(id)).name; }
   size_t size() const { return entries_.size(); }
-  uint64_t version() const { return version_; }
+  // The size the picture was designed at (a given picture's own size; 0 x 0
+  // when only its recipe knows).
+  Size designSize(SpriteId id) const;
+  // Whether the picture is a recipe (false: given pixels, or no such id).
+  bool isRecipe(SpriteId id) const;
+  // Changes whenever that picture's recipe or pixels are replaced.
+  uint64_t revision(SpriteId id) const;
+  // The picture at w x h pixels (its design size when either is 0): a recipe
+  // painted afresh, or given pixels as they are (w, h ignored).
+  draw::Image paint(SpriteId id, int w = 0, int h = 0) const;
+  // Given pixels only (null for a recipe or an unknown id).
+  const draw::Image* pixels(SpriteId id) const;
+
+  // Identifies the code that paints the pictures (a hash of its sources): a
+  // disk cache keyed by it never serves a picture an older build painted.
+  uint64_t artVersion() const { return artVersion_; }
+  void setArtVersion(uint64_t v) { artVersion_ = v; }
+
+  uint64_t version() const { return version_; }  // any change at all
   void clear();
 
  private:
   struct Entry {
     std::string name;
-    draw::Image image;
+    Size design;
+    Recipe recipe;            // empty for given pixels
+    draw::Image image;        // given pixels
+    uint64_t revision = 0;
   };
-  mutable std::vector<Entry> entries_;
-  mutable std::map<std::string, SpriteId, std::less<>> byName_;
+  SpriteId slot(const std::string& name);
+
+  std::vector<Entry> entries_;
+  std::map<std::string, SpriteId, std::less<>> byName_;
   mutable std::vector<std::function<void()>> painters_;
   uint64_t version_ = 0;
+  uint64_t artVersion_ = 0;
 };
 
 // A picture made from pixels at run time (e.g. a two-pixel gradient), drawn

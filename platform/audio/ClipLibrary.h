@@ -1,4 +1,5 @@
-// Every clip the game plays, synthesised once and deterministically when the library is built.
+// Every clip the game plays, synthesised deterministically the first time it is needed (see
+// Clip::lazy): building the library costs nothing, and a silent run never synthesises.
 //
 // Names: pick, land, fry (1.5 s loop), ready, burn, trash, lid, orderOk, orderWrong, gotItem,
 // brew, pour, tap, menuClick, count3, count2, count1, go, finalCountdown (5.5 s: beats at 0, 1, 2,
@@ -24,6 +25,9 @@ class ClipLibrary {
   ClipPtr get(std::string_view name) const;
   // All names, in a fixed order.
   std::vector<std::string> names() const;
+  // A fresh synthesis of the named clip's recipe, without the library's length
+  // (empty for an unknown name): what a lazy clip must equal.
+  static std::vector<float> synthesise(std::string_view name);
 
  private:
   std::vector<std::string> order_;

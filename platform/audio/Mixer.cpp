@@ -45,7 +45,8 @@ float softClip(float x) {
 }  // namespace
 
 VoiceId Mixer::play(ClipPtr clip, float volume, bool loop) {
-  if (!clip || clip->samples.empty() || clip->sampleRate <= 0) return kNoVoice;
+  if (!clip || clip->frames() == 0 || clip->sampleRate <= 0) return kNoVoice;
+  if (!clip->ready()) preparer_.request(clip);
   ClipPtr released;  // destroyed after the lock is dropped, never inside it
   const std::lock_guard lock(mutex_);
   const int slot = pickSlot();
@@ -131,7 +132,9 @@ void Mixer::render(float* interleaved, int frames, int channels) {
 }
 
 bool Mixer::mixVoice(Voice& voice, float* out, int frames, int channels) {
-  const std::vector<float>& samples = voice.clip->samples;
+  // Still being synthesised: silent until it is ready (a stop meanwhile ends it).
+  if (!voice.clip->ready()) return !voice.stopping;
+  const std::vector<float>& samples = voice.clip->pcm();
   const std::size_t count = samples.size();
   const double length = static_cast<double>(count);
   for (int f = 0; f < frames; ++f) {

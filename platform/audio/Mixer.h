@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "platform/audio/Clip.h"
+#include "platform/audio/ClipPreparer.h"
 
 namespace ss::audio {
 
@@ -27,12 +28,18 @@ class Mixer {
 
   // Main thread. play() returns kNoVoice for an empty clip; when every slot is busy the oldest
   // voice is replaced. Ids of ended or stopped voices are simply ignored by the other calls.
+  // A lazy clip that is not synthesised yet is made in the background; its voice starts once
+  // it is ready.
   VoiceId play(ClipPtr clip, float volume, bool loop);
   void stop(VoiceId id);
   void setVolume(VoiceId id, float volume);
   void setMuted(VoiceId id, bool muted);
   void stopAll();
   void setMasterVolume(float volume);
+  // Synthesises clips in the background ahead of their first play (after start-up).
+  void prepare(const ClipPtr& clip) { preparer_.request(clip, false); }
+  // Waits for every clip asked for so far to be ready.
+  void waitForClips() { preparer_.drain(); }
 
   // Voices still producing sound (including ones fading out after stop()).
   int activeVoiceCount() const;
@@ -72,6 +79,7 @@ class Mixer {
   float masterTarget_ = 1.0f;
   float master_ = 1.0f;
   float limiterEnvelope_ = 0.0f;
+  ClipPreparer preparer_;  // last: its thread stops first
 };
 
 }  // namespace ss::audio

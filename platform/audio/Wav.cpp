@@ -26,7 +26,7 @@ void putTag(std::vector<char>& out, const char* tag) { out.insert(out.end(), tag
 
 bool writeWav(const Clip& clip, const std::string& path) {
   if (clip.sampleRate <= 0) return false;
-  const auto dataBytes = static_cast<std::uint32_t>(clip.samples.size() * 2);
+  const auto dataBytes = static_cast<std::uint32_t>(clip.pcm().size() * 2);
   const auto rate = static_cast<std::uint32_t>(clip.sampleRate);
 
   std::vector<char> bytes;
@@ -44,7 +44,7 @@ bool writeWav(const Clip& clip, const std::string& path) {
   put16(bytes, 16);
   putTag(bytes, "data");
   put32(bytes, dataBytes);
-  for (float s : clip.samples) {
+  for (float s : clip.pcm()) {
     const float clamped = std::clamp(std::isfinite(s) ? s : 0.0f, -1.0f, 1.0f);
     const auto v = static_cast<std::int16_t>(std::lround(clamped * 32767.0f));
     put16(bytes, static_cast<std::uint16_t>(v));

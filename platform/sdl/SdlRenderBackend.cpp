@@ -44,7 +44,8 @@ std::vector<Span> wrapSpans(float a, float b) {
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, RenderConfig config)
     : renderer_(renderer),
       config_(std::move(config)),
-      atlas_(renderer, config_.linearSprites),
+      cache_(config_.pictureCache),
+      pictures_(renderer, config_.linearSprites, cache_.enabled() ? &cache_ : nullptr),
       texts_(renderer, loadFont(config_.fontPath)) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   draw::Image white(1, 1, draw::Color{1, 1, 1, 1});
@@ -72,6 +73,7 @@ void SdlRenderBackend::resize(int width, int height) {
   if (width == config_.width && height == config_.height && target_) return;
   config_.width = width;
   config_.height = height;
+  shown_.valid = false;
   TexturePtr previous = std::move(target_);
   makeTarget();
   if (!previous || !target_) return;
@@ -83,8 +85,8 @@ void SdlRenderBackend::resize(int width, int height) {
 }
 
 void SdlRenderBackend::beginFrame(Color clear) {
-  atlas_.sync(SpriteRegistry::get());
   inFrame_ = true;
+  shown_.valid = false;
   SDL_SetRenderTarget(renderer_, target_.get());
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, channel(clear.r), channel(clear.g), channel(clear.b), 255);
@@ -92,10 +94,15 @@ void SdlRenderBackend::beginFrame(Color clear) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-void SdlRenderBackend::drawTextured(SDL_Texture* tex, SDL_Rect src, const DrawItem& item, Color tint) {
+void SdlRenderBackend::drawTextured(SDL_Texture* tex, SDL_Rect src, const DrawItem& item, Color tint, bool opaque) {
   if (!tex || item.w <= 0 || item.h <= 0 || src.w <= 0 || src.h <= 0) return;
   SDL_SetTextureColorMod(tex, channel(tint.r), channel(tint.g), channel(tint.b));
   SDL_SetTextureAlphaMod(tex, channel(tint.a));
+  // Blending an opaque picture drawn at its own size, unturned, gives its pixels:
+  // a plain copy is the same picture, faster. (Scaled, SDL's blending rounds differently.)
+  const bool copy = config_.shortcuts && opaque && channel(tint.a) == 255 && item.angleDegrees == 0 && !item.flipX &&
+                    item.offset.x == 0 && item.offset.y == 0 && pixelSpan(item.w) == src.w && pixelSpan(item.h) == src.h;
+  SDL_SetTextureBlendMode(tex, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 
   // Image space runs top-down while a texture offset scrolls up, hence the minus on y.
   const float u0 = item.u0 + item.offset.x, u1 = item.u1 + item.offset.x;
@@ -134,10 +141,17 @@ void SdlRenderBackend::drawTextured(SDL_Texture* tex, SDL_Rect src, const DrawIt
   }
 }
 
-void SdlRenderBackend::drawSprite(const DrawItem& item) {
-  SpriteAtlas::Source src = atlas_.source(item.sprite);
+PictureTextures::Source SdlRenderBackend::spriteSource(const DrawItem& item) {
+  // A cropped draw (a fill amount) shows part of the picture; its whole size on
+  // screen is the drawn size over the part shown.
+  const float du = item.u1 - item.u0, dv = item.v1 - item.v0;
+  const bool whole = du >= 0.999f && dv >= 0.999f;
+  return pictures_.get(SpriteRegistry::get(), item.sprite, item.w, item.h, whole);
+}
+
+void SdlRenderBackend::drawSprite(const DrawItem& item, const PictureTextures::Source& src) {
   if (!src.texture) return;
-  drawTextured(src.texture, src.rect, item, item.color);
+  drawTextured(src.texture, src.rect, item, item.color, src.opaque);
 }
 
 void SdlRenderBackend::drawText(const DrawItem& item) {
@@ -176,8 +190,13 @@ void SdlRenderBackend::drawRaw(const DrawItem& item) {
 
 void SdlRenderBackend::draw(const DrawItem& item) {
   if (!inFrame_ || !target_) return;
+  drawItem(item, nullptr);
+}
+
+void SdlRenderBackend::drawItem(const DrawItem& item, const PictureTextures::Source* sprite) {
+  ++itemsDrawn_;
   switch (item.kind) {
-    case DrawItem::Kind::Sprite: drawSprite(item); break;
+    case DrawItem::Kind::Sprite: drawSprite(item, sprite ? *sprite : spriteSource(item)); break;
     case DrawItem::Kind::Text: drawText(item); break;
     case DrawItem::Kind::Raw: drawRaw(item); break;
     case DrawItem::Kind::Rect: {
@@ -194,11 +213,131 @@ void SdlRenderBackend::draw(const DrawItem& item) {
 void SdlRenderBackend::endFrame() {
   inFrame_ = false;
   ++framesDrawn_;
+  pictures_.endFrame(SpriteRegistry::get());
   texts_.endFrame();
   std::erase_if(raws_, [&](const auto& e) {
     return e.second.owner.expired() || framesDrawn_ - e.second.lastUsed > TextCache::kKeepFrames;
   });
   if (config_.presentToWindow) present();
+}
+
+namespace {
+
+struct IRect {
+  int x0, y0, x1, y1;  // half-open
+  bool empty() const { return x0 >= x1 || y0 >= y1; }
+};
+
+// The pixels a span [x, x + w) of a draw lands on, on either kind of renderer:
+// SDL's software renderer truncates the start and the length to whole pixels,
+// a GL renderer fills the pixels whose centres lie inside.
+struct Span1 {
+  int sw0, sw1, gl0, gl1;
+};
+Span1 spans(float x, float w) {
+  const int s0 = static_cast<int>(x), s1 = s0 + static_cast<int>(w);
+  return {s0, s1, static_cast<int>(std::ceil(x - 0.5f)), static_cast<int>(std::ceil(x + w - 0.5f))};
+}
+// Pixels an item may touch (either renderer, clipped to the screen), and pixels
+// an opaque item surely paints (both renderers).
+IRect outer(const DrawItem& d, int width, int height) {
+  const Span1 h = spans(d.x, d.w), v = spans(d.y, d.h);
+  return {std::max(0, std::min(h.sw0, h.gl0)), std::max(0, std::min(v.sw0, v.gl0)),
+          std::min(width, std::max(h.sw1, h.gl1)), std::min(height, std::max(v.sw1, v.gl1))};
+}
+IRect inner(const DrawItem& d) {
+  const Span1 h = spans(d.x, d.w), v = spans(d.y, d.h);
+  return {std::max(h.sw0, h.gl0), std::max(v.sw0, v.gl0), std::min(h.sw1, h.gl1), std::min(v.sw1, v.gl1)};
+}
+
+// Whether the covers together hide all of r: r is cut by each cover in turn
+// and whatever is left over must come to nothing.
+bool coveredBy(const IRect& r, const std::vector<IRect>& covers) {
+  std::vector<IRect> left{r}, next;
+  for (const IRect& c : covers) {
+    next.clear();
+    for (const IRect& p : left) {
+      if (c.x1 <= p.x0 || c.x0 >= p.x1 || c.y1 <= p.y0 || c.y0 >= p.y1) {
+        next.push_back(p);
+        continue;
+      }
+      // Up to four pieces of p outside c.
+      if (p.y0 < c.y0) next.push_back({p.x0, p.y0, p.x1, c.y0});
+      if (c.y1 < p.y1) next.push_back({p.x0, c.y1, p.x1, p.y1});
+      const int y0 = std::max(p.y0, c.y0), y1 = std::min(p.y1, c.y1);
+      if (p.x0 < c.x0) next.push_back({p.x0, y0, c.x0, y1});
+      if (c.x1 < p.x1) next.push_back({c.x1, y0, p.x1, y1});
+    }
+    left.swap(next);
+    if (left.empty()) return true;
+    if (left.size() > 64) return false;  // too fragmented to be worth it
+  }
+  return left.empty();
+}
+
+}  // namespace
+
+void SdlRenderBackend::findHidden(const std::vector<DrawItem>& items, std::vector<PictureTextures::Source>& sources,
+                                  std::vector<char>& hidden) {
+  std::vector<IRect> covers;
+  for (size_t k = items.size(); k-- > 0;) {
+    const DrawItem& d = items[k];
+    if (d.w <= 0 || d.h <= 0) continue;
+    const IRect touched = outer(d, config_.width, config_.height);
+    if (d.angleDegrees == 0 && (touched.empty() || (!covers.empty() && coveredBy(touched, covers)))) {
+      hidden[k] = 1;
+      continue;
+    }
+    if (d.kind != DrawItem::Kind::Sprite) continue;
+    sources[k] = spriteSource(d);
+    if (sources[k].opaque && channel(d.color.a) == 255 && d.angleDegrees == 0) {
+      const IRect in = inner(d);
+      if (!in.empty()) covers.push_back(in);
+    }
+  }
+}
+
+bool SdlRenderBackend::sameAsShown(Color clear, const std::vector<DrawItem>& items) const {
+  if (!shown_.valid || pictures_.settling() || shown_.clear != clear || shown_.width != config_.width ||
+      shown_.height != config_.height || shown_.registryVersion != SpriteRegistry::get().version() ||
+      shown_.items != items)
+    return false;
+  for (size_t k = 0; k < items.size(); ++k)
+    if (items[k].raw && items[k].raw->version != shown_.rawVersions[k]) return false;
+  return true;
+}
+
+bool SdlRenderBackend::drawFrame(Color clear, const std::vector<DrawItem>& items) {
+  if (!target_) return false;
+  if (config_.shortcuts && sameAsShown(clear, items)) {
+    ++framesSkipped_;
+    return false;
+  }
+  beginFrame(clear);
+  const SpriteRegistry& registry = SpriteRegistry::get();
+  for (const DrawItem& d : items)
+    if (d.kind == DrawItem::Kind::Sprite)
+      pictures_.plan(registry, d.sprite, d.w, d.h, d.u1 - d.u0 >= 0.999f && d.v1 - d.v0 >= 0.999f);
+  std::vector<PictureTextures::Source> sources(items.size());
+  std::vector<char> hidden(items.size(), 0);
+  if (config_.shortcuts) findHidden(items, sources, hidden);
+  for (size_t k = 0; k < items.size(); ++k) {
+    if (hidden[k]) {
+      ++itemsHidden_;
+      continue;
+    }
+    drawItem(items[k], sources[k].texture ? &sources[k] : nullptr);
+  }
+  endFrame();
+  shown_.valid = true;
+  shown_.clear = clear;
+  shown_.width = config_.width;
+  shown_.height = config_.height;
+  shown_.registryVersion = SpriteRegistry::get().version();
+  shown_.items = items;
+  shown_.rawVersions.resize(items.size());
+  for (size_t k = 0; k < items.size(); ++k) shown_.rawVersions[k] = items[k].raw ? items[k].raw->version : 0;
+  return true;
 }
 
 void SdlRenderBackend::present() {

@@ -12,7 +12,8 @@
 
 #include "engine/render/RenderBackend.h"
 #include "platform/sdl/SdlTexture.h"
-#include "platform/sdl/SpriteAtlas.h"
+#include "platform/sdl/PictureCache.h"
+#include "platform/sdl/PictureTextures.h"
 #include "platform/sdl/TextCache.h"
 
 namespace ss::sdl {
@@ -23,6 +24,12 @@ struct RenderConfig {
   int height = 1920;
   bool presentToWindow = false;  // copy to the renderer's window at endFrame()
   bool linearSprites = true;     // bilinear scaling of sprites and labels
+  // Painted pictures are kept here between runs (empty: painted every run).
+  std::string pictureCache;
+  // Draws opaque pictures without blending, skips what opaque pictures hide
+  // and skips frames that would show what is already shown. The picture is the
+  // same byte for byte either way; off only to compare against.
+  bool shortcuts = true;
 };
 
 class SdlRenderBackend final : public RenderBackend {
@@ -43,6 +50,7 @@ class SdlRenderBackend final : public RenderBackend {
   void beginFrame(Color clear) override;
   void draw(const DrawItem& item) override;
   void endFrame() override;
+  bool drawFrame(Color clear, const std::vector<DrawItem>& items) override;
   Vec2 measureText(const std::string& text, const TextStyle& style) override;
   bool saveScreenshot(const std::string& path) override;
 
@@ -52,12 +60,22 @@ class SdlRenderBackend final : public RenderBackend {
   draw::Image readPixels();
   uint64_t framesDrawn() const { return framesDrawn_; }
   size_t cachedTexts() const { return texts_.size(); }
-  const SpriteAtlas& atlas() const { return atlas_; }
+  const PictureTextures& pictures() const { return pictures_; }
+  // Draw items drawn and skipped as hidden so far.
+  uint64_t itemsDrawn() const { return itemsDrawn_; }
+  uint64_t itemsHidden() const { return itemsHidden_; }
+  uint64_t framesSkipped() const { return framesSkipped_; }
 
  private:
   void makeTarget();
-  void drawTextured(SDL_Texture* tex, SDL_Rect src, const DrawItem& item, Color tint);
-  void drawSprite(const DrawItem& item);
+  void drawTextured(SDL_Texture* tex, SDL_Rect src, const DrawItem& item, Color tint, bool opaque = false);
+  PictureTextures::Source spriteSource(const DrawItem& item);
+  void drawSprite(const DrawItem& item, const PictureTextures::Source& src);
+  void drawItem(const DrawItem& item, const PictureTextures::Source* sprite);
+  // Marks the items that opaque pictures drawn after them hide completely.
+  void findHidden(const std::vector<DrawItem>& items, std::vector<PictureTextures::Source>& sources,
+                  std::vector<char>& hidden);
+  bool sameAsShown(Color clear, const std::vector<DrawItem>& items) const;
   void drawText(const DrawItem& item);
   void drawRaw(const DrawItem& item);
   SDL_Texture* rawTexture(const std::shared_ptr<RawTexture>& raw);
@@ -75,11 +93,22 @@ class SdlRenderBackend final : public RenderBackend {
   RenderConfig config_;
   TexturePtr target_;
   TexturePtr white_;  // 1x1, for plain rectangles
-  SpriteAtlas atlas_;
+  PictureCache cache_;
+  PictureTextures pictures_;
   TextCache texts_;
   std::map<const RawTexture*, RawEntry> raws_;
   uint64_t framesDrawn_ = 0;
+  uint64_t itemsDrawn_ = 0, itemsHidden_ = 0, framesSkipped_ = 0;
   bool inFrame_ = false;
+  // What the target shows, when drawFrame() drew it: an identical frame is skipped.
+  struct Shown {
+    bool valid = false;
+    Color clear;
+    int width = 0, height = 0;
+    uint64_t registryVersion = 0;
+    std::vector<DrawItem> items;
+    std::vector<uint64_t> rawVersions;
+  } shown_;
 };
 
 }  // namespace ss::sdl

@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlTexture.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -28,6 +29,32 @@ TexturePtr uploadImage(SDL_Renderer* renderer, const draw::Image& image, bool li
   SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(tex.get(), linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   if (!updateImage(tex.get(), image)) {
+    log::error(std::string("could not upload a texture: ") + SDL_GetError());
+    return {};
+  }
+  return tex;
+}
+
+TexturePtr uploadOwned(SDL_Renderer* renderer, draw::Image image, bool linear) {
+  if (image.empty()) return {};
+  TexturePtr tex(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width(),
+                                   image.height()));
+  if (!tex) {
+    log::error(std::string("could not create a texture: ") + SDL_GetError());
+    return {};
+  }
+  SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(tex.get(), linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+#if SDL_BYTEORDER == SDL_LIL_ENDIAN
+  // R,G,B,A bytes become ARGB8888 words, B,G,R,A bytes in memory: swap R and B in place.
+  uint8_t* p = image.data();
+  const size_t n = static_cast<size_t>(image.width()) * static_cast<size_t>(image.height());
+  for (size_t i = 0; i < n; ++i) std::swap(p[4 * i], p[4 * i + 2]);
+  const bool ok = SDL_UpdateTexture(tex.get(), nullptr, image.data(), image.pitch()) == 0;
+#else
+  const bool ok = updateImage(tex.get(), image);
+#endif
+  if (!ok) {
     log::error(std::string("could not upload a texture: ") + SDL_GetError());
     return {};
   }

@@ -21,6 +21,10 @@ using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
 // same-format fast path. Null (and a log line) when SDL refuses.
 TexturePtr uploadImage(SDL_Renderer* renderer, const draw::Image& image, bool linear);
 
+// The same for an image the caller gives up: converted in place, with no
+// second buffer (the pixels are gone afterwards either way).
+TexturePtr uploadOwned(SDL_Renderer* renderer, draw::Image image, bool linear);
+
 // Replaces the pixels of a texture made by uploadImage with an image of the same size.
 bool updateImage(SDL_Texture* texture, const draw::Image& image);
 

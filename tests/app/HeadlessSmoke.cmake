@@ -4,6 +4,10 @@ file(MAKE_DIRECTORY ${WORK}/home)
 # A run must never touch the player's own store: point the user folders at scratch and check them after.
 set(ENV{HOME} ${WORK}/home)
 set(ENV{XDG_DATA_HOME} ${WORK}/home/data)
+# Painted pictures are cached here (outside the home folder checked below):
+# run A paints them, run B reads them back.
+set(ENV{XDG_CACHE_HOME} ${WORK}/cache)
+set(PICTURES ${WORK}/cache/stack-serve/pictures)
 
 function(run_game out_rc out_err)
   execute_process(COMMAND ${EXE} --headless ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -35,6 +39,10 @@ foreach(run A B)
   endforeach()
 endforeach()
 expect_json(${WORK}/A.json frame 30)
+file(GLOB cached ${PICTURES}/*.pic)
+if(NOT cached)
+  message(FATAL_ERROR "run A left no painted pictures in ${PICTURES}")
+endif()
 foreach(key time gameTime timeScale scene store statics objects tournament)
   file(READ ${WORK}/A.json text)
   string(JSON type ERROR_VARIABLE bad TYPE "${text}" ${key})
@@ -47,6 +55,41 @@ foreach(ext png json)
   if(NOT diff EQUAL 0)
     message(FATAL_ERROR "two identical runs wrote different ${ext} files")
   endif()
+endforeach()
+
+# Damaged and foreign cache files are ignored and painted afresh: the picture is
+# the same as the cold run's, and every file is whole again afterwards.
+list(LENGTH cached cachedCount)
+set(i 0)
+foreach(f ${cached})
+  file(SIZE ${f} size)
+  set(size_${i} ${size})
+  math(EXPR mode "${i} % 3")
+  if(mode EQUAL 0)
+    file(WRITE ${f} "not a picture")                     # foreign
+  elseif(mode EQUAL 1)
+    file(READ ${f} head LIMIT 100 HEX)                  # cut short
+    file(WRITE ${f} "${head}")
+  else()
+    file(APPEND ${f} "trailing bytes")                  # overlong
+  endif()
+  math(EXPR i "${i} + 1")
+endforeach()
+run_game(rc log --scene Startup --frames 30 --screenshot ${WORK}/C.png)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the run over a damaged cache exited with ${rc}:\n${log}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/A.png ${WORK}/C.png RESULT_VARIABLE diff)
+if(NOT diff EQUAL 0)
+  message(FATAL_ERROR "a damaged picture cache changed the picture")
+endif()
+set(i 0)
+foreach(f ${cached})
+  file(SIZE ${f} size)
+  if(NOT size EQUAL ${size_${i}})
+    message(FATAL_ERROR "the damaged cache file ${f} was not written again (${size} bytes, was ${size_${i}})")
+  endif()
+  math(EXPR i "${i} + 1")
 endforeach()
 
 # A scripted run in the kitchen: the script's own dump and screenshot, store keys set on the command line

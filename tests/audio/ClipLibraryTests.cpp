@@ -40,9 +40,9 @@ TEST_F(ClipLibraryTest, EveryNameHasAWellFormedClip) {
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->name, name);
     EXPECT_EQ(clip->sampleRate, 48000);
-    ASSERT_FALSE(clip->samples.empty());
+    ASSERT_FALSE(clip->pcm().empty());
     float peak = 0.0f;
-    for (float s : clip->samples) {
+    for (float s : clip->pcm()) {
       ASSERT_TRUE(std::isfinite(s));
       peak = std::max(peak, std::fabs(s));
     }
@@ -51,12 +51,34 @@ TEST_F(ClipLibraryTest, EveryNameHasAWellFormedClip) {
     EXPECT_GE(peakDb, -7.0);
     if (!isLoop(name)) {
       // One-shots start and end at rest, so they never click in or out.
-      EXPECT_LT(std::fabs(clip->samples.front()), 0.01f);
-      EXPECT_LT(std::fabs(clip->samples.back()), 0.01f);
+      EXPECT_LT(std::fabs(clip->pcm().front()), 0.01f);
+      EXPECT_LT(std::fabs(clip->pcm().back()), 0.01f);
     }
   }
   EXPECT_EQ(library->get("nope"), nullptr);
   EXPECT_EQ(library->get(""), nullptr);
+}
+
+TEST(ClipLibraryLazyTest, ClipsAreTimedWithoutSynthesisAndEqualTheirRecipesOnceMade) {
+  // Building the library and reading lengths synthesises nothing (a silent run never pays for
+  // sound); the first pcm() makes exactly what the recipe makes, with the declared length.
+  const ClipLibrary lazy;
+  for (const std::string& name : kExpectedNames) {
+    const ClipPtr clip = lazy.get(name);
+    EXPECT_GT(clip->lengthSeconds(), 0.0) << name;
+    EXPECT_FALSE(clip->ready()) << name;
+  }
+  for (const std::string& name : kExpectedNames) {
+    SCOPED_TRACE(name);
+    const ClipPtr clip = lazy.get(name);
+    const std::vector<float> eager = ClipLibrary::synthesise(name);
+    // A failure here means a recipe changed: update its length in ClipLibrary.cpp's table.
+    ASSERT_EQ(clip->frames(), eager.size());
+    const std::vector<float>& made = clip->pcm();
+    EXPECT_TRUE(clip->ready());
+    ASSERT_EQ(made.size(), eager.size());
+    EXPECT_EQ(std::memcmp(made.data(), eager.data(), eager.size() * sizeof(float)), 0);
+  }
 }
 
 TEST_F(ClipLibraryTest, SecondLibraryProducesIdenticalBytes) {
@@ -64,8 +86,8 @@ TEST_F(ClipLibraryTest, SecondLibraryProducesIdenticalBytes) {
   for (const std::string& name : kExpectedNames) {
     const ClipPtr a = library->get(name);
     const ClipPtr b = other.get(name);
-    ASSERT_EQ(a->samples.size(), b->samples.size()) << name;
-    EXPECT_EQ(std::memcmp(a->samples.data(), b->samples.data(), a->samples.size() * sizeof(float)), 0) << name;
+    ASSERT_EQ(a->pcm().size(), b->pcm().size()) << name;
+    EXPECT_EQ(std::memcmp(a->pcm().data(), b->pcm().data(), a->pcm().size() * sizeof(float)), 0) << name;
   }
 }
 
@@ -85,7 +107,7 @@ TEST_F(ClipLibraryTest, LoopsJoinSmoothlyAtTheSeam) {
   };
   for (const Case& c : {Case{"music", true}, Case{"fry", false}}) {
     SCOPED_TRACE(c.name);
-    const std::vector<float>& s = library->get(c.name)->samples;
+    const std::vector<float>& s = library->get(c.name)->pcm();
     const std::size_t n = s.size();
     auto step = [&](std::size_t i) { return std::fabs(s[(i + 1) % n] - s[i]); };
     auto bend = [&](std::size_t i) { return std::fabs(s[(i + 1) % n] - 2.0f * s[i] + s[(i + n - 1) % n]); };
@@ -113,7 +135,7 @@ TEST_F(ClipLibraryTest, TimedClipsHaveTheirLengths) {
     EXPECT_GE(length, c.minSeconds) << c.name;
     EXPECT_LE(length, c.maxSeconds) << c.name;
   }
-  EXPECT_EQ(library->get("scoreRollup")->samples.size(), 72000u);
+  EXPECT_EQ(library->get("scoreRollup")->pcm().size(), 72000u);
 }
 
 }  // namespace

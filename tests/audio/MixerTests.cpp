@@ -50,6 +50,24 @@ TEST_F(MixerTest, RendersClipSamplesAtVolume) {
   for (int f = 0; f < 1000; ++f) ASSERT_FLOAT_EQ(out[f], clip->samples[f] * 0.5f) << "frame " << f;
 }
 
+TEST_F(MixerTest, LazyClipWaitsSilentlyUntilSynthesisedThenPlaysLikeTheEagerOne) {
+  // The synthesis is held back until the test lets it go, so the waiting is observable.
+  std::atomic<bool> release{false};
+  const ClipPtr eager = makeClip(1000);
+  const ClipPtr lazy = Clip::lazy("lazy", 48000, 1000, [&release, eager] {
+    while (!release.load()) std::this_thread::yield();
+    return eager->samples;
+  });
+  ASSERT_NE(mixer.play(lazy, 0.5f, false), kNoVoice);
+  for (float v : render(256)) ASSERT_EQ(v, 0.0f);
+  EXPECT_EQ(mixer.activeVoiceCount(), 1);  // waiting, not dropped
+  release = true;
+  mixer.waitForClips();
+  ASSERT_TRUE(lazy->ready());
+  const std::vector<float> out = render(1000);
+  for (int f = 0; f < 1000; ++f) ASSERT_FLOAT_EQ(out[f], eager->samples[f] * 0.5f) << "frame " << f;
+}
+
 TEST_F(MixerTest, VoiceEndsAtClipEndAndLeavesSilence) {
   const ClipPtr clip = makeClip(300);
   mixer.play(clip, 1.0f, false);

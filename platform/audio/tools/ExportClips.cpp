@@ -31,11 +31,11 @@ int main(int argc, char** argv) {
     }
     double peak = 0.0;
     double energy = 0.0;
-    for (float s : clip->samples) {
+    for (float s : clip->pcm()) {
       peak = std::fmax(peak, std::fabs(s));
       energy += static_cast<double>(s) * s;
     }
-    const double rms = clip->samples.empty() ? 0.0 : std::sqrt(energy / static_cast<double>(clip->samples.size()));
+    const double rms = clip->pcm().empty() ? 0.0 : std::sqrt(energy / static_cast<double>(clip->pcm().size()));
     std::printf("%-15s %6.3f s  peak %6.2f dBFS  rms %6.2f dBFS\n", name.c_str(), clip->lengthSeconds(),
                 20.0 * std::log10(std::fmax(peak, 1e-9)), 20.0 * std::log10(std::fmax(rms, 1e-9)));
   }

@@ -1,0 +1,124 @@
+#include "platform/sdl/PictureCache.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <vector>
+
+namespace ss::sdl {
+
+namespace {
+
+constexpr char kMagic[8] = {'S', 'S', 'P', 'I', 'C', 'T', '0', '1'};
+constexpr int kMaxSide = 16384;
+
+// A fast 64-bit checksum over whole words: it only has to catch damage.
+uint64_t checksum(const uint8_t* data, size_t n) {
+  uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t w;
+    std::memcpy(&w, data + i, 8);
+    h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+    h ^= h >> 32;
+  }
+  for (; i < n; ++i) h = (h ^ data[i]) * 0x100000001B3ull;
+  return h ^ (h >> 29);
+}
+
+void put32(std::vector<uint8_t>& out, uint32_t v) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+void put64(std::vector<uint8_t>& out, uint64_t v) {
+  for (int i = 0; i < 8; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+uint64_t get(const uint8_t* p, int bytes) {
+  uint64_t v = 0;
+  for (int i = 0; i < bytes; ++i) v |= static_cast<uint64_t>(p[i]) << (8 * i);
+  return v;
+}
+
+// Magic, art version, width, height, name length, name.
+std::vector<uint8_t> header(const PictureCache::Key& key) {
+  std::vector<uint8_t> h(kMagic, kMagic + 8);
+  put64(h, key.artVersion);
+  put32(h, static_cast<uint32_t>(key.width));
+  put32(h, static_cast<uint32_t>(key.height));
+  put32(h, static_cast<uint32_t>(key.name.size()));
+  h.insert(h.end(), key.name.begin(), key.name.end());
+  return h;
+}
+
+}  // namespace
+
+std::filesystem::path PictureCache::defaultFolder() {
+  const char* xdg = std::getenv("XDG_CACHE_HOME");
+  if (xdg && *xdg == '/') return std::filesystem::path(xdg) / "stack-serve" / "pictures";
+  const char* home = std::getenv("HOME");
+  if (home && *home == '/') return std::filesystem::path(home) / ".cache" / "stack-serve" / "pictures";
+  return {};
+}
+
+std::filesystem::path PictureCache::pathFor(const Key& key) const {
+  const std::vector<uint8_t> h = header(key);
+  char name[32];
+  std::snprintf(name, sizeof name, "%016llx.pic", static_cast<unsigned long long>(checksum(h.data(), h.size())));
+  return folder_ / name;
+}
+
+std::optional<draw::Image> PictureCache::load(const Key& key) const {
+  if (!enabled() || key.width <= 0 || key.height <= 0 || key.width > kMaxSide || key.height > kMaxSide) return std::nullopt;
+  std::ifstream in(pathFor(key), std::ios::binary);
+  if (!in) return std::nullopt;
+  const std::vector<uint8_t> expect = header(key);
+  const size_t pixelBytes = static_cast<size_t>(key.width) * static_cast<size_t>(key.height) * 4;
+  const size_t total = expect.size() + pixelBytes + 8;
+  std::vector<uint8_t> file(total + 1);
+  in.read(reinterpret_cast<char*>(file.data()), static_cast<std::streamsize>(file.size()));
+  // Exactly the expected length: a short or overlong file is not ours to use.
+  if (static_cast<size_t>(in.gcount()) != total) return std::nullopt;
+  if (std::memcmp(file.data(), expect.data(), expect.size()) != 0) return std::nullopt;
+  if (get(file.data() + expect.size() + pixelBytes, 8) != checksum(file.data(), expect.size() + pixelBytes))
+    return std::nullopt;
+  draw::Image img(key.width, key.height);
+  std::memcpy(img.data(), file.data() + expect.size(), pixelBytes);
+  return img;
+}
+
+bool PictureCache::store(const Key& key, const draw::Image& image) const {
+  if (!enabled() || image.width() != key.width || image.height() != key.height || image.empty()) return false;
+  std::error_code ec;
+  std::filesystem::create_directories(folder_, ec);
+  if (ec) return false;
+  std::vector<uint8_t> file = header(key);
+  const size_t headerBytes = file.size();
+  const size_t pixelBytes = static_cast<size_t>(image.pitch()) * static_cast<size_t>(image.height());
+  file.insert(file.end(), image.data(), image.data() + pixelBytes);
+  put64(file, checksum(file.data(), headerBytes + pixelBytes));
+
+  static std::atomic<unsigned> serial{0};
+  const std::filesystem::path target = pathFor(key);
+  std::filesystem::path temp = target;
+  temp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(serial++);
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    if (!out) {
+      out.close();
+      std::filesystem::remove(temp, ec);
+      return false;
+    }
+  }
+  std::filesystem::rename(temp, target, ec);
+  if (ec) {
+    std::filesystem::remove(temp, ec);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace ss::sdl

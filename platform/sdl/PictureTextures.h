@@ -1,0 +1,80 @@
+// The registry's pictures as textures on one SDL renderer, each painted when a
+// frame first shows it and at the pixel size it has there, so the software
+// renderer copies it without scaling. A picture later shown at another size
+// for a few frames in a row (a resized window, a tween that has settled) is
+// painted again at that size; sizes that change every frame (a pop-in) are
+// drawn scaled from the picture already there. The painted pixels are freed
+// once uploaded; the disk cache, when given, saves painting them next time.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/Sprites.h"
+#include "platform/sdl/PictureCache.h"
+#include "platform/sdl/SdlTexture.h"
+
+namespace ss::sdl {
+
+class PictureTextures {
+ public:
+  // Frames a new on-screen size must hold before the picture is repainted at it.
+  static constexpr int kSettleFrames = 3;
+
+  struct Source {
+    SDL_Texture* texture = nullptr;
+    SDL_Rect rect{};      // the picture's pixels in that texture
+    bool opaque = false;  // every pixel fully opaque
+  };
+  struct Stats {
+    uint64_t painted = 0;    // pictures painted by their recipes
+    uint64_t fromCache = 0;  // pictures read from the disk cache
+    uint64_t repainted = 0;  // of the painted or read, those replacing another size
+  };
+
+  PictureTextures(SDL_Renderer* renderer, bool linear, const PictureCache* cache)
+      : renderer_(renderer), linear_(linear), cache_(cache) {}
+
+  // The picture for a draw of w x h screen pixels. `wholePicture` is false for
+  // a draw that shows only part of it (a fill amount): such draws never decide
+  // the size a picture is painted at.
+  Source get(const SpriteRegistry& registry, SpriteId id, float w, float h, bool wholePicture);
+  // Before a frame's draws: notes the sizes a picture not painted yet is about
+  // to be shown at, so it is painted once, at the largest, whatever the order.
+  void plan(const SpriteRegistry& registry, SpriteId id, float w, float h, bool wholePicture);
+  // Counts the frame: pictures whose new size has settled are painted at it.
+  void endFrame(const SpriteRegistry& registry);
+  // A picture is waiting to settle at a new size: the next frames must be drawn
+  // even if nothing else changed, or it would never be repainted.
+  bool settling() const { return settling_; }
+  // Drops every texture (a new renderer, or tests).
+  void clear() { entries_.clear(); }
+  size_t textures() const;
+  const Stats& stats() const { return stats_; }
+
+ private:
+  struct Entry {
+    TexturePtr texture;
+    int w = 0, h = 0;
+    bool opaque = false;
+    uint64_t revision = 0;
+    // The largest whole-picture size asked for this frame, and a new size
+    // waiting to settle.
+    int askW = 0, askH = 0;
+    int nextW = 0, nextH = 0, nextFrames = 0;
+    int planW = 0, planH = 0;  // the first paint's size, from plan()
+  };
+  void make(const SpriteRegistry& registry, SpriteId id, Entry& e, int w, int h);
+
+  SDL_Renderer* renderer_;
+  bool linear_;
+  const PictureCache* cache_;
+  std::vector<Entry> entries_;
+  bool settling_ = false;
+  Stats stats_;
+};
+
+// Whole pixels a span of `size` screen pixels covers when drawn (never below 1).
+int pixelSpan(float size);
+
+}  // namespace ss::sdl

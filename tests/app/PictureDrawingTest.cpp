@@ -1,0 +1,191 @@
+// Drawing the painted pictures fast without changing a pixel: the disk cache of
+// painted pictures (byte for byte, and nothing damaged or foreign is used), the
+// kitchen drawn with the shortcuts (opaque pictures copied, hidden ones skipped)
+// against the plain way, pictures repainted once a new size has settled, and
+// frames that show nothing new skipped.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "app/SdlContext.h"
+#include "engine/draw/Painter.h"
+#include "engine/render/DrawList.h"
+#include "platform/sdl/PictureCache.h"
+#include "platform/sdl/SdlRenderBackend.h"
+#include "tests/support/GameHarness.h"
+
+namespace ss::sdl {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path scratch(const std::string& name) {
+  const fs::path p = fs::temp_directory_path() / ("ss-picture-test-" + std::to_string(::getpid()) + "-" + name);
+  fs::remove_all(p);
+  return p;
+}
+
+draw::Image gradient(int w, int h) {
+  draw::Image img(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) img.at(x, y) = {static_cast<uint8_t>(x * 7), static_cast<uint8_t>(y * 5), 90, static_cast<uint8_t>(x + y)};
+  return img;
+}
+
+TEST(PictureCacheTest, KeepsAPictureByteForByteAndUsesNothingDamagedOrForeign) {
+  const fs::path dir = scratch("cache");
+  const PictureCache cache(dir);
+  const PictureCache::Key key{"kitchen/wall", 77, 31, 17};
+  const draw::Image img = gradient(31, 17);
+  EXPECT_FALSE(cache.load(key));
+  ASSERT_TRUE(cache.store(key, img));
+  ASSERT_TRUE(cache.load(key));
+  EXPECT_TRUE(*cache.load(key) == img);
+
+  // Another build's painting, another size or another picture never reads this file.
+  for (const PictureCache::Key& other : {PictureCache::Key{"kitchen/wall", 78, 31, 17}, PictureCache::Key{"kitchen/wall", 77, 32, 17},
+                                         PictureCache::Key{"kitchen/floor", 77, 31, 17}})
+    EXPECT_FALSE(cache.load(other)) << other.name << " " << other.artVersion << " " << other.width;
+
+  // Damage of every kind is refused; storing again makes the file good.
+  const fs::path file = cache.pathFor(key);
+  const auto whole = fs::file_size(file);
+  auto bytes = [&] {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  auto write = [&](const std::string& b) { std::ofstream(file, std::ios::binary | std::ios::trunc) << b; };
+  const std::string good = bytes();
+  struct Damage {
+    const char* what;
+    std::string file;
+  };
+  std::string flipped = good;
+  flipped[flipped.size() / 2] = static_cast<char>(flipped[flipped.size() / 2] ^ 0x40);
+  for (const Damage& d : {Damage{"cut short", good.substr(0, good.size() - 1)}, Damage{"overlong", good + "x"},
+                          Damage{"one pixel byte flipped", flipped}, Damage{"a stranger's file", "a stranger's file"},
+                          Damage{"empty", ""}}) {
+    write(d.file);
+    EXPECT_FALSE(cache.load(key)) << d.what;
+  }
+  ASSERT_TRUE(cache.store(key, img));
+  EXPECT_TRUE(*cache.load(key) == img);
+  EXPECT_EQ(fs::file_size(file), whole);
+  EXPECT_FALSE(PictureCache({}).enabled());
+  fs::remove_all(dir);
+}
+
+class KitchenDrawingTest : public ::testing::Test {
+ protected:
+  static constexpr int kW = 540, kH = 960;
+  static void SetUpTestSuite() {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    sdl = new app::SdlSystem(SDL_INIT_VIDEO);
+    ASSERT_TRUE(sdl->ok()) << SDL_GetError();
+  }
+  static void TearDownTestSuite() {
+    delete sdl;
+    sdl = nullptr;
+  }
+  void SetUp() override {
+    window.reset(SDL_CreateWindow("test", 0, 0, kW, kH, SDL_WINDOW_HIDDEN));
+    ASSERT_TRUE(window);
+    renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
+    ASSERT_TRUE(renderer);
+  }
+  std::unique_ptr<SdlRenderBackend> backend(bool shortcuts, const fs::path& cache = {}) {
+    auto b = std::make_unique<SdlRenderBackend>(renderer.get(), RenderConfig{.fontPath = SS_FONT_PATH, .width = kW, .height = kH,
+                                                                          .pictureCache = cache.string(), .shortcuts = shortcuts});
+    EXPECT_TRUE(b->ok());
+    return b;
+  }
+  static draw::Image drawn(SdlRenderBackend& b, Color clear, const std::vector<DrawItem>& items) {
+    EXPECT_TRUE(b.drawFrame(clear, items));
+    return b.readPixels();
+  }
+
+  static inline app::SdlSystem* sdl = nullptr;
+  app::WindowPtr window;
+  app::RendererPtr renderer;
+};
+
+TEST_F(KitchenDrawingTest, ShortcutsAndTheCacheDrawTheKitchenExactlyAsThePlainWayDoes) {
+  const fs::path dir = scratch("kitchen");
+  auto fast = backend(true, dir);
+  test::GameHarness game(5, kW, kH);
+  game.engine().setRenderBackend(fast.get());
+  game.store().setString("gameMode", "CHALLENGE");
+  game.load("Game");
+  game.seconds(5);
+  std::vector<DrawItem> items;
+  const Color clear = collectDrawItems(game.engine(), items);
+  ASSERT_GT(items.size(), 30u);
+
+  const draw::Image quick = drawn(*fast, clear, items);
+  EXPECT_GT(fast->itemsHidden(), 0u);  // the floor, behind the wall, the counter and the stations
+  EXPECT_GT(fast->pictures().stats().painted, 0u);
+  auto plain = backend(false);
+  // Byte for byte: a copy of an opaque picture at its own size is what blending it gives.
+  const draw::Image slow = drawn(*plain, clear, items);
+  ASSERT_EQ(slow.width(), quick.width());
+  int worst = 0;
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      const draw::Rgba8 a = slow.at(x, y), b = quick.at(x, y);
+      const int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+      worst = std::max(worst, d);
+    }
+  EXPECT_EQ(worst, 0);
+  EXPECT_EQ(plain->itemsHidden(), 0u);
+
+  // A second start reads every picture back from the cache and paints nothing.
+  auto warm = backend(true, dir);
+  EXPECT_TRUE(drawn(*warm, clear, items) == quick);
+  EXPECT_EQ(warm->pictures().stats().painted, 0u);
+  EXPECT_EQ(warm->pictures().stats().fromCache, fast->pictures().stats().painted);
+  game.engine().setRenderBackend(nullptr);
+  fs::remove_all(dir);
+}
+
+TEST_F(KitchenDrawingTest, APictureIsRepaintedAtANewSizeOnceItSettlesAndUnchangedFramesAreSkipped) {
+  SpriteRegistry& reg = SpriteRegistry::get();
+  reg.clear();
+  int paints = 0;
+  const SpriteId disc = reg.define("test/disc", 40, 40, [&paints](int w, int h) {
+    ++paints;
+    draw::Image img(w, h);
+    draw::Painter p(img);
+    p.scale(static_cast<float>(w) / 40.f, static_cast<float>(h) / 40.f);
+    p.fill(draw::Path::circle(20, 20, 18), draw::Color{0.9f, 0.4f, 0.1f, 1});
+    return img;
+  });
+  DrawItem d;
+  d.sprite = disc;
+  d.x = 10, d.y = 10, d.w = 64, d.h = 64;
+  auto b = backend(true);
+  const Color clear{0.1f, 0.2f, 0.3f, 1};
+  drawn(*b, clear, {d});
+  EXPECT_EQ(paints, 1);
+  EXPECT_FALSE(b->drawFrame(clear, {d}));  // nothing new: neither drawn nor presented
+  EXPECT_EQ(b->framesSkipped(), 1u);
+
+  d.w = d.h = 100;  // grows and stays there
+  for (int i = 1; i < PictureTextures::kSettleFrames; ++i) drawn(*b, clear, {d});
+  EXPECT_EQ(paints, 1);  // drawn scaled meanwhile
+  EXPECT_TRUE(b->pictures().settling());
+  drawn(*b, clear, {d});  // settled: painted at 100 x 100 ...
+  EXPECT_EQ(paints, 2);
+  const draw::Image settled = drawn(*b, clear, {d});  // ... and drawn once more, although nothing else changed
+  EXPECT_FALSE(b->drawFrame(clear, {d}));
+  auto fresh = backend(true);
+  EXPECT_TRUE(drawn(*fresh, clear, {d}) == settled);
+  reg.clear();
+}
+
+}  // namespace
+}  // namespace ss::sdl
