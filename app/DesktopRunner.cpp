@@ -130,9 +130,14 @@ bool DesktopRunner::frame() {
       // Shown with its first picture: the art is painted when the first frame
       // is drawn, and an empty window that ignores input meanwhile looks broken.
       SDL_ShowWindow(window_.get());
+      backend_->present();  // the frame went to a hidden window
       drawnOnce_ = true;
-      log::info("first frame presented " + std::to_string(msSinceStart()) + " ms after start");
+      log::info("first frame presented " + startTimes());
       startSound();
+    }
+    if (draw && session_->engine().scene().name() != shownScene_) {
+      shownScene_ = session_->engine().scene().name();
+      log::info("scene '" + shownScene_ + "' first drawn " + startTimes());
     }
     if (maxFrames_ > 0 && session_->frames() >= maxFrames_) quit();
   }

@@ -59,6 +59,7 @@ class DesktopRunner {
   bool running_ = true;
   bool drawnOnce_ = false;
   bool exposed_ = false;
+  std::string shownScene_;  // the scene of the last drawn frame, for the log
   int exitCode_ = 0;
   std::string error_;
 };

@@ -67,7 +67,7 @@ int runHeadless(const Options& options) {
       lastDrawn = (wantsShot && i == frames - 1) || session.mustDraw(dt);
       if (!session.step(dt, lastDrawn, error)) exitCode = kExitFailed;
       if (lastDrawn && backend.framesDrawn() == 1 && !firstLogged) {
-        log::info("first frame drawn " + std::to_string(msSinceStart()) + " ms after start");
+        log::info("first frame drawn " + startTimes() + " in scene '" + session.engine().scene().name() + "'");
         firstLogged = true;
       }
     }

@@ -125,6 +125,13 @@ class Component {
 
   virtual const char* typeName() const = 0;
   virtual std::unique_ptr<Component> clone() const = 0;
+  // One address per concrete component class: an exact type test without
+  // dynamic_cast or comparing names (the ray test runs it for every collider).
+  virtual const void* typeKey() const = 0;
+  template <class T>
+  T* exactly() {
+    return typeKey() == T::staticTypeKey() ? static_cast<T*>(this) : nullptr;
+  }
 
   // Steps the engine calls: creation (at once when created or copied), first
   // frame (before the first per-frame step), per frame, late per frame.
@@ -171,6 +178,11 @@ class Component {
 template <class Derived>
 class ComponentT : public Component {
  public:
+  static const void* staticTypeKey() {
+    static const char key = 0;
+    return &key;
+  }
+  const void* typeKey() const override { return staticTypeKey(); }
   const char* typeName() const override { return Derived::kTypeName; }
   std::unique_ptr<Component> clone() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 
 namespace ss {
@@ -23,6 +24,28 @@ void BoxCollider::worldBounds(Vec3& mn, Vec3& mx) const {
 
 namespace Physics {
 
+namespace {
+
+// A quick, conservative test: the box's world corners all lie within the
+// largest world scale times the box's half diagonal of its world centre. A
+// point outside that square cannot be inside the exact bounds, so most boxes
+// are passed over without working out their eight corners; the ones kept get
+// the exact test, so every hit is the same as before.
+bool mayContain(const BoxCollider& box, float x, float y) {
+  const Transform& t = box.transform();
+  float scale = 1;
+  for (const Transform* u = &t; u; u = u->parent()) {
+    const Vec3 s = u->localScale();
+    scale *= std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+  }
+  const Vec3 h = box.size * 0.5f;
+  const float reach = scale * std::sqrt(h.x * h.x + h.y * h.y + h.z * h.z) * 1.001f + 1e-4f;
+  const Vec3 c = t.transformPoint(box.center);
+  return std::fabs(x - c.x) <= reach && std::fabs(y - c.y) <= reach;
+}
+
+}  // namespace
+
 std::optional<RaycastHit> raycast(Vec2 screenPoint) {
   Engine& e = Engine::get();
   Camera* cam = e.scene().mainCamera();
@@ -30,10 +53,14 @@ std::optional<RaycastHit> raycast(Vec2 screenPoint) {
   Vec3 p = cam->screenToWorld(screenPoint);
   std::optional<RaycastHit> best;
   auto consider = [&](GameObject& obj) {
-    if (!obj.activeInHierarchy() || obj.isDestroyed()) return;
+    if (obj.isDestroyed()) return;
+    int active = -1;  // the hierarchy is looked at only for objects with a collider
     for (const auto& c : obj.components()) {
-      auto* box = dynamic_cast<BoxCollider*>(c.get());
+      auto* box = c->exactly<BoxCollider>();
       if (!box || !box->enabled()) continue;
+      if (active < 0) active = obj.activeInHierarchy() ? 1 : 0;
+      if (active == 0) return;
+      if (!mayContain(*box, p.x, p.y)) continue;
       Vec3 mn, mx;
       box->worldBounds(mn, mx);
       if (p.x < mn.x || p.x > mx.x || p.y < mn.y || p.y > mx.y) continue;
@@ -42,7 +69,11 @@ std::optional<RaycastHit> raycast(Vec2 screenPoint) {
       if (!best || dist < best->distance) best = RaycastHit{&obj, box, dist, {p.x, p.y, mn.z}};
     }
   };
-  e.forEachLiveObject(consider);
+  // Nothing here can create or destroy objects, so the scenes' lists are read
+  // as they are (no handle is taken per object), in the engine's usual order.
+  for (Scene* sc : {&e.persistentScene(), &e.scene()})
+    for (const auto& obj : sc->objects())
+      if (!obj->isDestroyedForRefs()) consider(*obj);
   return best;
 }
 

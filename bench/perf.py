@@ -1,0 +1,297 @@
+#!/usr/bin/env python3
+"""One table of what a player feels: start-up, drawing, idle CPU, memory, match speed.
+
+Run from the repository root after a Release build:
+
+    cmake --preset release && cmake --build --preset release
+    bench/perf.py                       # about 4 minutes
+    bench/perf.py --baseline DIR        # also runs older binaries (stack-serve,
+                                        # ss_game_bench, ss_engine_bench) kept in DIR
+
+Every figure is the minimum / median of several runs (--runs). Ratios asked for
+in one process (a kitchen frame against an empty frame, a busy scene against an
+empty frame) come from one benchmark process each. Window figures run under a
+virtual X display (xvfb-run) when there is no display. A shared machine makes
+wall times noisy: the first-frame rows also show the main thread's CPU time,
+which waiting for a core does not inflate. The benchmarks use at most two or
+three cores at a time (llvmpipe is held to two threads).
+"""
+
+import argparse
+import json
+import os
+import re
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+MATCH_SECONDS = 125.0
+
+
+def minmed(values, fmt="{:.1f}"):
+    values = [v for v in values if v is not None]
+    if not values:
+        return "n/a"
+    return (fmt + " / " + fmt).format(min(values), statistics.median(values))
+
+
+class Binaries:
+    def __init__(self, folder, layout):
+        if layout == "build":
+            self.game = os.path.join(folder, "app", "stack-serve")
+            self.game_bench = os.path.join(folder, "bench", "game", "ss_game_bench")
+            self.engine_bench = os.path.join(folder, "bench", "engine", "ss_engine_bench")
+        else:
+            self.game = os.path.join(folder, "stack-serve")
+            self.game_bench = os.path.join(folder, "ss_game_bench")
+            self.engine_bench = os.path.join(folder, "ss_engine_bench")
+
+
+def env_with(**extra):
+    env = dict(os.environ)
+    env.update({k: str(v) for k, v in extra.items()})
+    env.setdefault("LP_NUM_THREADS", "2")
+    return env
+
+
+FIRST = re.compile(r"first frame (?:presented|drawn) ([0-9.]+) ms after start \(([0-9.]+) ms of CPU\)")
+MENU = re.compile(r"scene 'Menu' first drawn ([0-9.]+) ms after start \(([0-9.]+) ms of CPU\)")
+
+
+def first_frame(cmd, cache, env_extra=None):
+    """Runs the game once; returns (first frame wall, its CPU, menu wall, menu CPU) in ms."""
+    env = env_with(XDG_CACHE_HOME=cache, **(env_extra or {}))
+    out = subprocess.run(cmd, env=env, capture_output=True, text=True, timeout=120)
+    first = FIRST.search(out.stderr)
+    menu = MENU.search(out.stderr)
+    return (float(first.group(1)) if first else None, float(first.group(2)) if first else None,
+            float(menu.group(1)) if menu else None, float(menu.group(2)) if menu else None)
+
+
+def first_frames(cmd, runs, cold):
+    rows = []
+    keep = tempfile.mkdtemp(prefix="ss-bench-cache-")
+    if not cold:
+        first_frame(cmd, keep)  # fills the cache
+    for _ in range(runs):
+        cache = tempfile.mkdtemp(prefix="ss-bench-cache-") if cold else keep
+        rows.append(first_frame(cmd, cache))
+        if cold:
+            shutil.rmtree(cache, ignore_errors=True)
+    shutil.rmtree(keep, ignore_errors=True)
+    return rows
+
+
+def wall(cmd, runs, env=None):
+    times, rss = [], []
+    for _ in range(runs):
+        t0 = time.perf_counter()
+        out = subprocess.run(["/usr/bin/time", "-f", "%M"] + cmd, env=env or env_with(), capture_output=True,
+                             text=True, timeout=600)
+        times.append(time.perf_counter() - t0)
+        try:
+            rss.append(int(out.stderr.strip().splitlines()[-1]) / 1024.0)
+        except (ValueError, IndexError):
+            rss.append(None)
+    return times, rss
+
+
+def idle_cpu(game, vsync, seconds=10.0):
+    """CPU share of one core of an idle menu in the window, and the process's peak RSS (MB)."""
+    env = env_with(XDG_CACHE_HOME=tempfile.mkdtemp(prefix="ss-bench-cache-"))
+    if not vsync:
+        env["SDL_RENDER_VSYNC"] = "0"
+    proc = subprocess.Popen([game], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        time.sleep(2.5)  # start-up and the menu's arrival
+
+        def ticks():
+            with open(f"/proc/{proc.pid}/stat") as f:
+                fields = f.read().rsplit(")", 1)[1].split()
+            return int(fields[11]) + int(fields[12])
+
+        t0, c0 = time.perf_counter(), ticks()
+        time.sleep(seconds)
+        t1, c1 = time.perf_counter(), ticks()
+        with open(f"/proc/{proc.pid}/status") as f:
+            hwm = next(int(line.split()[1]) for line in f if line.startswith("VmHWM"))
+        hz = os.sysconf("SC_CLK_TCK")
+        return 100.0 * (c1 - c0) / hz / (t1 - t0), hwm / 1024.0
+    finally:
+        proc.terminate()
+        proc.wait(timeout=10)
+
+
+def google_bench(exe, filt, reps):
+    if not os.path.exists(exe):
+        return {}
+    out = subprocess.run([exe, f"--benchmark_filter={filt}", f"--benchmark_repetitions={reps}",
+                          "--benchmark_format=json"], capture_output=True, text=True, timeout=1800,
+                         env=env_with())
+    text = out.stdout
+    try:
+        data = json.loads(text[text.index("{"):text.rindex("}") + 1])
+    except ValueError:
+        return {}
+    runs = {}
+    for b in data.get("benchmarks", []):
+        if b.get("run_type") != "iteration":
+            continue
+        scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b.get("time_unit", "ns")]
+        runs.setdefault(b["run_name"], []).append(dict(b, ms=b["real_time"] * scale))
+    return runs
+
+
+def ratio_rows(runs, num, den):
+    a, b = runs.get(num, []), runs.get(den, [])
+    if not a or not b:
+        return None, None, None
+    ms_a = [r["ms"] for r in a]
+    ms_b = [r["ms"] for r in b]
+    ratios = [x / y for x, y in zip(ms_a, ms_b)]
+    return ms_a, ms_b, ratios
+
+
+def measure(bins, runs, window_ok):
+    r = {}
+    game = bins.game
+    menu_cmd = [game, "--verbose", "--frames", "30"]
+    head_cmd = [game, "--headless", "--verbose", "--frames", "12", "--screenshot", os.devnull + ".png"]
+    shot = os.path.join(tempfile.gettempdir(), f"ss-bench-{os.getpid()}.png")
+    head_cmd[-1] = shot
+    if window_ok:
+        r["win_cold"] = first_frames(menu_cmd, runs, True)
+        r["win_warm"] = first_frames(menu_cmd, runs, False)
+    r["head_cold"] = first_frames(head_cmd, runs, True)
+    r["head_warm"] = first_frames(head_cmd, runs, False)
+    r["head_frames1"], _ = wall([game, "--headless", "--frames", "1"], runs)
+
+    games = google_bench(bins.game_bench, "empty_frame|draw/kitchen|match/tournament", max(3, runs))
+    r["kitchen"] = ratio_rows(games, "draw/kitchen_sdl_software", "empty_frame/sdl_software")
+    r["match_inprocess"] = [x["ms"] for x in games.get("match/tournament_headless", [])]
+    engines = google_bench(bins.engine_bench, "draw/busy|empty_frame|update/objects", max(3, runs))
+    r["busy"] = ratio_rows(engines, "draw/busy_sdl_software", "empty_frame/sdl_software")
+    r["scaling"] = {}
+    for n in (500, 2000, 10000):
+        rows = engines.get(f"update/objects/{n}", [])
+        r["scaling"][n] = [x["ms"] * 1e6 / x["objects"] for x in rows if x.get("objects")]
+
+    if window_ok:
+        r["idle_vsync"] = [idle_cpu(game, True) for _ in range(max(1, runs // 2))]
+        r["idle_novsync"] = [idle_cpu(game, False) for _ in range(max(1, runs // 2))]
+    cache = tempfile.mkdtemp(prefix="ss-bench-cache-")
+    env = env_with(XDG_CACHE_HOME=cache)
+    _, r["rss_draw"] = wall([game, "--headless", "--scene", "Game", "--autoplay", "--seconds", "30", "--screenshot",
+                             shot], runs, env)
+    _, r["rss_nodraw"] = wall([game, "--headless", "--scene", "Game", "--autoplay", "--seconds", "30"], runs, env)
+    r["match_process"], _ = wall([game, "--headless", "--scene", "Game", "--autoplay", "--seconds",
+                                  str(MATCH_SECONDS), "--seed", "11"], runs, env)
+    shutil.rmtree(cache, ignore_errors=True)
+    if os.path.exists(shot):
+        os.remove(shot)
+    return r
+
+
+def table(results, names):
+    rows = []
+
+    def col(fn):
+        return [fn(res) for res in results]
+
+    def ff(key, idx):
+        return lambda res: minmed([x[idx] for x in res.get(key, [])]) if res.get(key) else "n/a"
+
+    rows.append(("first frame, window (Xvfb), cold cache: ms (main-thread CPU ms)",
+                 col(lambda res: f"{ff('win_cold', 0)(res)} ({ff('win_cold', 1)(res)})")))
+    rows.append(("  menu on screen, cold cache: ms (CPU ms)",
+                 col(lambda res: f"{ff('win_cold', 2)(res)} ({ff('win_cold', 3)(res)})")))
+    rows.append(("first frame, window (Xvfb), warm cache: ms (CPU ms)",
+                 col(lambda res: f"{ff('win_warm', 0)(res)} ({ff('win_warm', 1)(res)})")))
+    rows.append(("  menu on screen, warm cache: ms (CPU ms)",
+                 col(lambda res: f"{ff('win_warm', 2)(res)} ({ff('win_warm', 3)(res)})")))
+    rows.append(("first frame headless (menu, 1080x1920), cold: ms (CPU ms)",
+                 col(lambda res: f"{ff('head_cold', 0)(res)} ({ff('head_cold', 1)(res)})")))
+    rows.append(("first frame headless (menu, 1080x1920), warm: ms (CPU ms)",
+                 col(lambda res: f"{ff('head_warm', 0)(res)} ({ff('head_warm', 1)(res)})")))
+    rows.append(("headless --frames 1, whole process: ms",
+                 col(lambda res: minmed([t * 1e3 for t in res.get("head_frames1", [])]))))
+
+    def ratio(key, what):
+        def f(res):
+            a, b, q = res.get(key) or (None, None, None)
+            if not q:
+                return "n/a"
+            return f"{minmed(a, '{:.2f}')} vs {minmed(b, '{:.2f}')} ms = {minmed(q, '{:.2f}')}x"
+        return f
+
+    rows.append(("kitchen frame vs empty frame, 1080x1920 SDL software", col(ratio("kitchen", ""))))
+    rows.append(("busy scene vs empty frame, 1080x1920 SDL software", col(ratio("busy", ""))))
+
+    def idle(key):
+        return lambda res: (f"{minmed([x[0] for x in res[key]])} % (peak RSS {minmed([x[1] for x in res[key]], '{:.0f}')} MB)"
+                            if res.get(key) else "n/a")
+
+    rows.append(("idle menu CPU over 10 s, window, vsync: % of a core", col(idle("idle_vsync"))))
+    rows.append(("idle menu CPU over 10 s, window, no vsync: % of a core", col(idle("idle_novsync"))))
+    rows.append(("peak RSS headless kitchen, drawing (screenshot): MB",
+                 col(lambda res: minmed(res.get("rss_draw", []), "{:.0f}"))))
+    rows.append(("peak RSS headless kitchen, no drawing: MB",
+                 col(lambda res: minmed(res.get("rss_nodraw", []), "{:.0f}"))))
+    rows.append((f"headless {MATCH_SECONDS:.0f} s match, whole process: s = x real time",
+                 col(lambda res: f"{minmed(res.get('match_process', []), '{:.3f}')} s = "
+                                 f"{minmed([MATCH_SECONDS / t for t in res.get('match_process', [])], '{:.0f}')}x"
+                 if res.get("match_process") else "n/a")))
+    rows.append(("headless match in one process, back to back: ms = x real time",
+                 col(lambda res: f"{minmed(res.get('match_inprocess', []), '{:.1f}')} ms = "
+                                 f"{minmed([123.0e3 / t for t in res.get('match_inprocess', [])], '{:.0f}')}x"
+                 if res.get("match_inprocess") else "n/a")))
+    for n in (500, 2000, 10000):
+        rows.append((f"update cost at {n} objects: ns per object per frame",
+                     col(lambda res, n=n: minmed(res.get("scaling", {}).get(n, []), "{:.1f}"))))
+
+    width = max(len(r[0]) for r in rows)
+    cols = [max(len(names[i]), max(len(r[1][i]) for r in rows)) for i in range(len(names))]
+    line = "| " + "figure".ljust(width) + " | " + " | ".join(n.ljust(c) for n, c in zip(names, cols)) + " |"
+    print(line)
+    print("|" + "-" * (width + 2) + "|" + "|".join("-" * (c + 2) for c in cols) + "|")
+    for label, values in rows:
+        print("| " + label.ljust(width) + " | " + " | ".join(v.ljust(c) for v, c in zip(values, cols)) + " |")
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--build", default=os.path.join(ROOT, "build", "release"), help="the Release build folder")
+    ap.add_argument("--baseline", help="a folder holding older stack-serve, ss_game_bench and ss_engine_bench")
+    ap.add_argument("--runs", type=int, default=5)
+    ap.add_argument("--inside-display", action="store_true", help=argparse.SUPPRESS)
+    args = ap.parse_args()
+
+    if not os.environ.get("DISPLAY") and not args.inside_display:
+        if shutil.which("xvfb-run"):
+            cmd = ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", sys.executable, os.path.abspath(__file__),
+                   "--inside-display"] + sys.argv[1:]
+            sys.exit(subprocess.call(cmd))
+        print("no display and no xvfb-run: the window rows are left out", file=sys.stderr)
+    window_ok = bool(os.environ.get("DISPLAY"))
+
+    sets = [("this build", Binaries(args.build, "build"))]
+    if args.baseline:
+        sets.insert(0, ("baseline", Binaries(args.baseline, "flat")))
+    for _, b in sets:
+        if not os.path.exists(b.game):
+            sys.exit(f"no {b.game}: build the Release preset first")
+    results = []
+    for name, b in sets:
+        print(f"measuring {name} ({b.game}) ...", file=sys.stderr, flush=True)
+        results.append(measure(b, args.runs, window_ok))
+    print(f"min / median of {args.runs} runs; load average at the end: {os.getloadavg()[0]:.1f} "
+          f"on {os.cpu_count()} cores")
+    table(results, [n for n, _ in sets])
+
+
+if __name__ == "__main__":
+    main()
