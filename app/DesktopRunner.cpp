@@ -7,7 +7,7 @@
 #include "app/Runners.h"
 #include "app/SessionSetup.h"
 #include "app/StartClock.h"
-#include "content/Sounds.h"
+#include "kit/Sounds.h"
 #include "engine/core/Log.h"
 #include "platform/store/DefaultStorePath.h"
 
@@ -161,7 +161,7 @@ void DesktopRunner::startSound() {
   if (!audio_->open(mixer_)) {
     log::info("no sound device: the game runs silent");
     mixer_.stopAll();
-    session_->engine().setMixer(nullptr);
+    session_->engine().setAudioOutput(nullptr);
     return;
   }
   // The rest of the sounds are made in the background before they are needed.

@@ -6,7 +6,7 @@
 #include "engine/core/DumpRegistry.h"
 #include "engine/core/Engine.h"
 #include "platform/tournament/TournamentService.h"
-#include "state/PrefsStore.h"
+#include "engine/core/PrefsStore.h"
 
 namespace ss::automation {
 

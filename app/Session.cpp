@@ -5,10 +5,11 @@
 #include <cstdio>
 #include "engine/core/Log.h"
 #include "engine/render/RenderBackend.h"
-#include "platform/store/MemoryPrefsStore.h"
+#include "platform/audio/Mixer.h"
+#include "engine/core/MemoryPrefsStore.h"
 #include "platform/store/SqlitePrefsStore.h"
 #include "platform/tournament/TournamentService.h"
-#include "state/PrefsStore.h"
+#include "engine/core/PrefsStore.h"
 
 #include "content/Scenes.h"
 
@@ -64,7 +65,7 @@ bool Session::begin(const Services& services, std::string& error) {
   engine_.setRenderBackend(services.render);
   if (services.device) engine_.setDevice(services.device);
   if (services.haptics) engine_.setHaptics(services.haptics);
-  engine_.setMixer(services.mixer);
+  engine_.setAudioOutput(services.mixer);
 
   TournamentService::configure({.localSeed = config_.seed, .matchSeedBase = config_.seed});
   TournamentService::setScreenHost([this] {

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "content/BackdropArt.h"
-#include "content/KitchenLayout.h"
+#include "kit/KitchenLayout.h"
 #include "content/SceneKit.h"
-#include "content/SceneParts.h"
+#include "kit/SceneParts.h"
 #include "content/ScreenAnchor.h"
-#include "content/Sounds.h"
+#include "kit/Sounds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -22,8 +22,10 @@
 #include "match/Countdowns.h"
 #include "match/EndPlaneCaption.h"
 #include "match/MainGameController.h"
+#include "state/MatchEvents.h"
 #include "match/PanelFit.h"
 #include "presentation/Audio.h"
+#include "state/MatchState.h"
 #include "tutorial/TutorialFinger.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/WrappedText.h"
@@ -178,8 +180,9 @@ TutorialManager& buildTutorialWorld(Scene& s) {
   GameObject& plane = kit::sprite(s, &root, {.name = "TutorialPlane", .sprite = "tutorial/highlight", .pos = {0, 0, -0.3f}, .size = {1.5f, 1.5f}, .order = 8});
   plane.addComponent<HighlightPulse>();
   GameObject& finger = kit::sprite(s, &root, {.name = "TutorialFinger", .sprite = "tutorial/finger", .pos = {0, 0, -0.9f}, .size = {0.8f, 1.0f}, .order = 9});
-  finger.addComponent<TutorialFinger>();
+  auto& fingerPlayer = finger.addComponent<TutorialFinger>();
   auto& tm = root.addComponent<TutorialManager>();
+  fingerPlayer.tutorial = &tm;
   tm.tutorialPlane = &plane;
   tm.finger = &finger;
   return tm;
@@ -371,6 +374,8 @@ Ref<GameObject> buildTutorialPanel(Scene& s, GameObject& canvasObj, TutorialMana
 }  // namespace
 
 void buildGameScene(Scene& s) {
+  // The match's event channel: stations tell it what happened, the tutorial listens.
+  s.addService<MatchEvents>();
   buildCamera(s);
   Backdrop backdrop = buildBackdrop(s);
   buildCounter(s);
@@ -489,7 +494,7 @@ void buildGameScene(Scene& s) {
     if (!menu) return;
     // Only the tutorial's score screen brings the menu button in; elsewhere it
     // stays shrunk to nothing in the gap between the other two.
-    const bool beside = MainGameController::isTutorial && retry && retry->activeSelf();
+    const bool beside = match().tutorial && retry && retry->activeSelf();
     if (auto* rt = menu->getComponent<RectTransform>()) rt->anchoredPosition.x = beside ? 190.f : 0.f;
   });
   Ref<ScoreScreenManager> scoreRef(score);
@@ -506,7 +511,7 @@ void buildGameScene(Scene& s) {
   // Retry in a tutorial plays the tutorial again; after a tournament match it
   // goes back to the service, where the next match is started.
   panel.retry.get()->getComponent<UiButton>()->onClick.push_back([goBack] {
-    if (MainGameController::isTutorial) Engine::get().loadScene("Game");
+    if (match().tutorial) Engine::get().loadScene("Game");
     else goBack();
   });
   Ref<UIController> uiRef(ui);

@@ -15,12 +15,12 @@
 #include "kitchen/PlateController.h"
 #include "kitchen/ProductManager.h"
 #include "kitchen/ProductMover.h"
-#include "match/MainGameController.h"
 #include "platform/tournament/TournamentService.h"
 #include "presentation/Audio.h"
 #include "presentation/Effects.h"
-#include "state/PrefsStore.h"
-#include "tutorial/TutorialManager.h"
+#include "engine/core/PrefsStore.h"
+#include "state/MatchEvents.h"
+#include "state/MatchState.h"
 
 namespace ss {
 
@@ -31,12 +31,12 @@ constexpr float kReach = 1.1f;
 // Match-shaping draws: the local generator in the tutorial, the shared
 // sequence everywhere else (so every entrant meets the same customers).
 int drawInt(int min, int max) {
-  if (MainGameController::isTutorial) return Engine::get().gameplayRandom().range(min, max);
+  if (match().tutorial) return Engine::get().gameplayRandom().range(min, max);
   return TournamentService::sharedRandomInt(min, max);
 }
 
 float drawFraction() {
-  if (MainGameController::isTutorial) return Engine::get().gameplayRandom().value01();
+  if (match().tutorial) return Engine::get().gameplayRandom().value01();
   return TournamentService::sharedRandomFloat(0, 1);
 }
 
@@ -113,7 +113,6 @@ void CustomerController::awake() {
   serverPlates.clear();
   for (GameObject* p : scene().findAllWithTag("serverPlate")) serverPlates.emplace_back(p);
   distanceToPlates.assign(serverPlates.size(), 0.f);
-  gameController = scene().findWithTag("GameController");
 
   // 2. Bubble and bar stay hidden until the seat is reached.
   if (GameObject* b = requestBubble.get()) b->setActive(false);
@@ -324,15 +323,7 @@ Task CustomerController::goToSeat() {
       patienceBarSliderFlag = true;
       if (GameObject* b = requestBubble.get()) b->setActive(true);
       if (GameObject* bar = patienceBarMain.get()) bar->setActive(true);
-      if (MainGameController::isTutorial && tutorialCustomerID >= 1 && tutorialCustomerID <= 4) {
-        static constexpr int kSteps[] = {0, 7, 9, 12};
-        const int step = kSteps[tutorialCustomerID - 1];
-        // A customer who came again (the first one left unserved) finds its
-        // step already showing, or passed: the script is not sent back.
-        const int now = TutorialManager::currentTutorialStep;
-        if (step > now || (step == 0 && now == 0))
-          if (TutorialManager* t = TutorialManager::instance.get()) t->UpdateTutorialStep(step, 1);
-      }
+      tellMatch(scene(), events::CustomerSeated{tutorialCustomerID});
       co_return;
     }
     co_await nextFrame();
@@ -373,7 +364,7 @@ Vec2 CustomerController::findMinInArray(const std::vector<float>& values) const 
 Task CustomerController::patienceBar() {
   patienceBarSliderFlag = false;
   if (tutorialCustomerID == 3) currentCustomerPatience = 140;
-  while (currentCustomerPatience > 0 && !MainGameController::gameIsFinished) {
+  while (currentCustomerPatience > 0 && !match().finished) {
     // Tied to the requested frame rate, so the drain is the same per second of
     // game time whatever the real frame rate.
     currentCustomerPatience -= Time::deltaTime() * static_cast<float>(Time::targetFrameRate()) * 0.02f;
@@ -383,7 +374,7 @@ Task CustomerController::patienceBar() {
   }
   if (currentCustomerPatience > 0) co_return;  // the match ended: the bar keeps its height
   if (GameObject* bar = patienceBarMain.get()) bar->setActive(false);
-  if (!MainGameController::gameIsFinished) MainGameController::havingMissedOrder = true;
+  if (!match().finished) match().missedOrder = true;
   startCoroutine(leave());
 }
 
@@ -463,7 +454,7 @@ void CustomerController::orderIsCorrect() {
 }
 
 void CustomerController::OrderIsIncorrect() {
-  MainGameController::havingMissedOrder = true;
+  match().missedOrder = true;
   moodIndex = 3;
   playSfx(orderIsNotOkSfx);
   startCoroutine(leave());
@@ -525,7 +516,8 @@ void CustomerController::settle() {
 
   const int total = product + drink + speed + upgrades;
   lastPayment = {.product = product, .drink = drink, .speed = speed, .upgrades = upgrades, .total = total};
-  MainGameController::totalMoneyMade += total;
+  match().money += total;
+  tellMatch(scene(), events::CustomerPaid{total});
 
   const Vec3 me = transform().position();
   if (GameObject* t = money3dText.get()) {
@@ -536,7 +528,7 @@ void CustomerController::settle() {
 
   if (currentCustomerPatience >= customerPatience * 0.5f) startCoroutine(CreateVisuals());
 
-  MainGameController::totalCustomersServed += 1;
+  match().served += 1;
   playSfx(orderIsOkSfx);
   startCoroutine(leave());
 }
@@ -560,8 +552,8 @@ Task CustomerController::leave() {
   // A tutorial customer who goes unpaid (out of patience, or handed a wrong
   // item) comes again once out of the door, unless the script moves on first.
   const bool paid = moodIndex == 2;
-  if (MainGameController::isTutorial && tutorialCustomerID >= 1 && !paid && !MainGameController::gameIsFinished)
-    MainGameController::tutorialCustomerToReplace = tutorialCustomerID;
+  if (match().tutorial && tutorialCustomerID >= 1 && !paid && !match().finished)
+    match().scriptedCustomerToReplace = tutorialCustomerID;
   startCoroutine(animate(0, patienceBarMain, 0.7f, 0.8f));
   co_await waitSeconds(0.3);
   startCoroutine(animate(0, requestBubble, 0.75f, 0.95f));
@@ -574,13 +566,9 @@ Task CustomerController::leave() {
     p.y = startingPosition.y + clientOffsetY + static_cast<float>(std::sin(Time::time() * 10.0)) / ySineDivision;
     transform().setPosition(p);
     if (p.x >= 6) {
-      if (MainGameController::isTutorial && tutorialCustomerID >= 1 &&
-          MainGameController::tutorialCustomerToReplace == tutorialCustomerID)
-        MainGameController::isTutorialCustomerPresentInScene = false;
-      if (GameObject* gc = gameController.get())
-        if (auto* mgc = gc->getComponent<MainGameController>())
-          if (mySeat >= 0 && mySeat < static_cast<int>(mgc->availableSeatForCustomers.size()))
-            mgc->availableSeatForCustomers[static_cast<size_t>(mySeat)] = true;
+      if (match().tutorial && tutorialCustomerID >= 1 && match().scriptedCustomerToReplace == tutorialCustomerID)
+        match().scriptedCustomerPresent = false;
+      tellMatch(scene(), events::CustomerLeft{mySeat});
       scene().destroy(gameObject());
       co_return;
     }

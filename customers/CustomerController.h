@@ -48,7 +48,6 @@ class CustomerController : public ComponentT<CustomerController> {
   Vec3 startingPosition;
   Vec3 destination;
   int mySeat = 0;
-  Ref<GameObject> gameController;
   bool isOnSeat = false;
   bool patienceBarSliderFlag = false;
   bool isLeaving = false;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "content/SceneParts.h"
-#include "content/Sounds.h"
+#include "kit/SceneParts.h"
+#include "kit/Sounds.h"
 #include "customers/Celebration.h"
 #include "customers/CustomerArt.h"
 #include "customers/CustomerController.h"

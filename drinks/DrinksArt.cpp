@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "content/ArtKit.h"
+#include "kit/ArtKit.h"
 #include "engine/draw/DetMath.h"
 #include "kitchen/KitchenArt.h"
 

@@ -6,9 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/KitchenLayout.h"
-#include "content/SceneParts.h"
-#include "content/Sounds.h"
+#include "state/MatchState.h"
+#include "kit/KitchenLayout.h"
+#include "kit/SceneParts.h"
+#include "kit/Sounds.h"
 #include "drinks/DrinksArt.h"
 #include "drinks/SideRequestMover.h"
 #include "drinks/SideRequestsController.h"
@@ -57,11 +58,11 @@ constexpr float kMachineScale = 0.005f;
 
 void registerDrinksDump() {
   DumpRegistry::addStatics("SideRequestsController", [] {
-    return nlohmann::json{{"canDeliverSideRequest", SideRequestsController::canDeliverSideRequest}};
+    return nlohmann::json{{"canDeliverSideRequest", match().drinkInHand}};
   });
   DumpRegistry::addStatics("CoffeeMakerController", [] { return nlohmann::json{{"processTimer", CoffeeMakerController::processTimer}}; });
   DumpRegistry::addStatics("CandyController", [] {
-    return nlohmann::json{{"availableCandy", CandyController::availableCandy}, {"canDeliverCandy", CandyController::canDeliverCandy}};
+    return nlohmann::json{{"availableCandy", match().candyLeft}, {"canDeliverCandy", match().candyInHand}};
   });
 }
 

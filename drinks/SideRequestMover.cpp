@@ -14,9 +14,9 @@
 #include "kitchen/IngredientsController.h"
 #include "kitchen/StationKit.h"
 #include "kitchen/PlateController.h"
-#include "match/MainGameController.h"
 #include "presentation/Audio.h"
-#include "tutorial/TutorialManager.h"
+#include "state/MatchEvents.h"
+#include "state/MatchState.h"
 
 namespace ss {
 
@@ -80,7 +80,7 @@ void SideRequestMover::update() {
       // is over by then, and the drink used to wait at its dispenser).
       transform().setLocalScale(initialScale);
       canGetDragged = false;
-      SideRequestsController::canDeliverSideRequest = false;
+      match().drinkInHand = false;
       checkCorrectPlacement();
     }
   }
@@ -90,7 +90,7 @@ void SideRequestMover::update() {
     checkCorrectPlacementOnProcessor();
   }
   if (needsProcess) {
-    if (isProcessed && !IngredientsController::itemIsInHand) manageSecondDrag();
+    if (isProcessed && !match().itemInHand) manageSecondDrag();
     if (GameObject* t = target.get(); t && (!processFlag || isProcessed)) changeTargetsColor(t);
   }
 }
@@ -114,10 +114,7 @@ void SideRequestMover::checkCorrectPlacement() {
   }
   lightImpact();
   chosen->getComponent<CustomerController>()->receiveSideRequest(sideReqID);
-  if (TutorialManager::currentTutorialStep == 11 && sideReqID == 3) {
-    Tutorial::disableHelpers();
-    if (TutorialManager* tm = TutorialManager::instance.get()) tm->startCoroutine(tm->SpawnFourthCustomerCo());
-  }
+  tellMatch(scene(), events::DrinkGiven{.drink = sideReqID});
   flyToAndVanish(gameObject(), *chosen);
 }
 
@@ -141,10 +138,7 @@ void SideRequestMover::checkCorrectPlacementOnProcessor() {
   if (d < minDeliveryDistance) {
     lightImpact();
     putBackInMachine();
-    if (MainGameController::isTutorial && TutorialManager::currentTutorialStep == 7 && sideReqID == 4) {
-      Tutorial::disableHelpers();
-      Tutorial::updateStep(8, 5.5f);
-    }
+    tellMatch(scene(), events::DrinkIntoMaker{sideReqID});
     setRendererColor(m, Color::white());
     startCoroutine(processRawSideReq());
   } else {
@@ -172,23 +166,24 @@ Task SideRequestMover::processRawSideReq() {
   if (CoffeeMakerController* cm = coffeeMaker(processorMachine)) cm->isOn = false;
   if (beforeAfterMat.size() > 1) setMaterial(beforeAfterMat[1]);
   target = nullptr;
+  tellMatch(scene(), events::DrinkBrewed{sideReqID});
 }
 
 void SideRequestMover::manageSecondDrag() {
   Vec2 p;
   if (!Pointer::pickFrame(&p)) return;
-  auto hit = Physics::raycast(p);
+  auto hit = Physics::sharedRaycast(p);
   if (!hit || hit->object->tag != "sideRequest" || hit->object->name != gameObject().name) return;
-  IngredientsController::itemIsInHand = true;
+  match().itemInHand = true;
   target = nullptr;
   startCoroutine(followInputTimeIndependent());
 }
 
 Task SideRequestMover::followInputTimeIndependent() {
   for (;;) {
-    if (!IngredientsController::itemIsInHand && target) co_return;
+    if (!match().itemInHand && target) co_return;
     gameObject().tag = "deliverySideRequest";
-    SideRequestsController::canDeliverSideRequest = true;
+    match().drinkInHand = true;
     Vec3 wp = Pointer::worldPoint();
     transform().setPosition({wp.x, wp.y + offsetY, -0.5f});
     if (Pointer::released()) {
@@ -201,19 +196,16 @@ Task SideRequestMover::followInputTimeIndependent() {
       std::vector<QuickDeliveryResult> candidates = drinkCandidates(sc, sideReqID);
       for (size_t i = 0; i < candidates.size(); ++i) lightImpact();
       if (GameObject* chosen = chooseCandidate(candidates)) {
-        if (MainGameController::isTutorial && TutorialManager::currentTutorialStep == 8 && sideReqID == 4) {
-          Tutorial::disableHelpers();
-          if (TutorialManager* tm = TutorialManager::instance.get()) tm->SpawnThirdCustomer();
-        }
+        tellMatch(sc, events::DrinkGiven{.drink = sideReqID, .brewed = true});
         chosen->getComponent<CustomerController>()->receiveSideRequest(sideReqID);
         if (CoffeeMakerController* cm = coffeeMaker(processorMachine)) cm->isEmpty = true;
         setRendererColor(processorMachine.get(), Color::white());
-        SideRequestsController::canDeliverSideRequest = false;
+        match().drinkInHand = false;
         sc.destroy(gameObject(), 0.05f);
         co_return;
       }
       gameObject().tag = "sideRequest";
-      SideRequestsController::canDeliverSideRequest = false;
+      match().drinkInHand = false;
       target = processorMachine;
       putBackInMachine();
     }
@@ -222,17 +214,13 @@ Task SideRequestMover::followInputTimeIndependent() {
 }
 
 void SideRequestMover::changeTargetsColor(GameObject* t) {
-  if (!t || !IngredientsController::itemIsInHand) return;
+  if (!t || !match().itemInHand) return;
   float d = Vec3::distance(t->transform().position(), transform().position());
   setRendererColor(t, d < minDeliveryDistance ? Color::grey(0.5f) : Color::white());
 }
 
 void SideRequestMover::setMaterial(const Material& mat) {
   if (auto* r = gameObject().getComponent<SpriteRenderer>()) r->setMaterial(mat);
-}
-
-void SideRequestMover::DisplayTutorialFinishPanel() {
-  if (TutorialManager* tm = TutorialManager::instance.get()) tm->startCoroutine(tm->FinishItCo());
 }
 
 void SideRequestMover::dump(nlohmann::json& out) const {
@@ -248,21 +236,21 @@ void SideRequestMover::dump(nlohmann::json& out) const {
 // ---------------------------------------------------------------- candy jar
 
 void CandyController::awake() {
-  canDeliverCandy = false;
+  match().candyInHand = false;
   canCreate = true;
-  availableCandy = 1;
+  match().candyLeft = 1;
   if (GameObject* i = ingameCandyIcon.get()) icon_ = i->getComponent<SpriteRenderer>();
 }
 
 void CandyController::start() {
-  if (!MainGameController::canUseCandy) gameObject().setActive(false);
+  if (!match().candyAllowed) gameObject().setActive(false);
 }
 
 void CandyController::update() {
   managePlayerDrag();
   updateAvailableCandies();
   if (auto* icon = icon_.get()) {
-    bool full = availableCandy > 0 || MainGameController::isTutorial;
+    bool full = match().candyLeft > 0 || match().tutorial;
     icon->material.color.a = full ? 1.f : 0.5f;
   }
 }
@@ -270,32 +258,32 @@ void CandyController::update() {
 void CandyController::managePlayerDrag() {
   Vec2 p;
   if (!Pointer::pickFrame(&p)) return;
-  auto hit = Physics::raycast(p);
-  if (!hit || hit->object->tag != "candy" || IngredientsController::itemIsInHand) return;
-  if (availableCandy > 0 || MainGameController::isTutorial) createCandy();
+  auto hit = Physics::sharedRaycast(p);
+  if (!hit || hit->object->tag != "candy" || match().itemInHand) return;
+  if (match().candyLeft > 0 || match().tutorial) createCandy();
 }
 
 void CandyController::updateAvailableCandies() {
-  if (availableCandy < 0) availableCandy = 0;
+  if (match().candyLeft < 0) match().candyLeft = 0;
   if (GameObject* t = availableCandyText.get())
-    if (auto* tm = t->getComponent<TextMesh>()) tm->text = "x" + std::to_string(availableCandy);
+    if (auto* tm = t->getComponent<TextMesh>()) tm->text = "x" + std::to_string(match().candyLeft);
 }
 
 void CandyController::createCandy() {
-  if (!canCreate || MainGameController::gameIsFinished) return;
+  if (!canCreate || match().finished) return;
   GameObject* tmpl = candyGO.get();
   lightImpact();
   if (tmpl) {
     GameObject& candy = scene().instantiate(*tmpl, transform().position() + Vec3{0, 0, -1}, Vec3{180, 180, 0});
     candy.name = "DeliveryCandy";
     candy.tag = "deliveryCandy";
-    canDeliverCandy = true;
+    match().candyInHand = true;
     if (auto* box = candy.getComponent<BoxCollider>()) box->setEnabled(false);
     candy.transform().setLocalScale({sizeIncreasePercentOnDrag, sizeIncreasePercentOnDrag, 0.001f});
   }
   playSfx(itemPick);
   canCreate = false;
-  IngredientsController::itemIsInHand = true;
+  match().itemInHand = true;
   startCoroutine(reactivate());
 }
 
@@ -308,7 +296,7 @@ void CandyController::playSfx(const audio::ClipPtr& sfx) { playGated(gameObject(
 
 void CandyController::dump(nlohmann::json& out) const {
   Component::dump(out);
-  out["availableCandy"] = availableCandy;
+  out["availableCandy"] = match().candyLeft;
   out["canCreate"] = canCreate;
   if (GameObject* t = availableCandyText.get())
     if (auto* tm = t->getComponent<TextMesh>()) out["label"] = tm->text;
@@ -346,12 +334,9 @@ void CandyMover::checkCorrectPlacement() {
     return;
   }
   chosen->getComponent<CustomerController>()->receiveCandy();
-  CandyController::availableCandy -= 1;
-  if (TutorialManager::currentTutorialStep == 10) {
-    Tutorial::disableHelpers();
-    Tutorial::updateStep(11, 1);
-  }
-  CandyController::canDeliverCandy = false;
+  match().candyLeft -= 1;
+  tellMatch(sc, events::CandyGiven{});
+  match().candyInHand = false;
   flyToAndVanish(gameObject(), *chosen);
 }
 

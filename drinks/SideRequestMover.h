@@ -44,7 +44,6 @@ class SideRequestMover : public ComponentT<SideRequestMover> {
   Task followInputTimeIndependent();
   void changeTargetsColor(GameObject* t);
   void setMaterial(const Material& mat);
-  void DisplayTutorialFinishPanel();
 
  private:
   void putBackInMachine();
@@ -53,8 +52,6 @@ class SideRequestMover : public ComponentT<SideRequestMover> {
 class CandyController : public ComponentT<CandyController> {
  public:
   static constexpr const char* kTypeName = "CandyController";
-  static inline int availableCandy = 0;
-  static inline bool canDeliverCandy = false;
 
   Ref<GameObject> candyGO;  // template
   Ref<GameObject> ingameCandyIcon;

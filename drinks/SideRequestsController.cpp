@@ -7,8 +7,8 @@
 #include "drinks/SideRequestMover.h"
 #include "engine/physics/Collider.h"
 #include "kitchen/IngredientsController.h"
-#include "match/MainGameController.h"
 #include "presentation/Audio.h"
+#include "state/MatchState.h"
 
 namespace ss {
 
@@ -16,7 +16,7 @@ namespace ss {
 
 void SideRequestsController::awake() {
   delayTime = 1;
-  canDeliverSideRequest = false;
+  match().drinkInHand = false;
   if (needsProcess && !beforeAfterMat.empty())
     if (auto* r = gameObject().getComponent<SpriteRenderer>()) r->setMaterial(beforeAfterMat[0]);
 }
@@ -26,9 +26,9 @@ void SideRequestsController::update() { startCoroutine(managePlayerDrag()); }
 Task SideRequestsController::managePlayerDrag() {
   Vec2 p;
   if (!Pointer::pickFrame(&p)) co_return;
-  auto hit = Physics::raycast(p);
+  auto hit = Physics::sharedRaycast(p);
   if (!hit || hit->object->tag != "sideRequest" || hit->object->name != gameObject().name) co_return;
-  if (IngredientsController::itemIsInHand) co_return;
+  if (match().itemInHand) co_return;
   if (needsProcess) createRawSideRequest();
   else createSideRequest();
 }
@@ -38,7 +38,7 @@ void SideRequestsController::createSideRequest() { makeItem(false); }
 void SideRequestsController::createRawSideRequest() { makeItem(true); }
 
 GameObject* SideRequestsController::makeItem(bool raw) {
-  if (!canCreate || MainGameController::gameIsFinished || !MainGameController::gameIsStarted) return nullptr;
+  if (!canCreate || match().finished || !match().started) return nullptr;
   size_t index = static_cast<size_t>(sideReqID - 1);
   GameObject* tmpl = sideReqID >= 1 && index < sideRequestsArray.size() ? sideRequestsArray[index].get() : nullptr;
   lightImpact();
@@ -47,7 +47,7 @@ GameObject* SideRequestsController::makeItem(bool raw) {
     item = &scene().instantiate(*tmpl, transform().position() + Vec3{0, 0, -1}, Vec3{0, 180, 0});
     item->name = raw ? tmpl->name + "-RAW" : tmpl->name;
     item->tag = raw ? "rawSideRequest" : "deliverySideRequest";
-    if (!raw) canDeliverSideRequest = true;
+    if (!raw) match().drinkInHand = true;
     // The cold item's collider goes off; the raw item's stays on (the
     // templates carry theirs switched off, see DrinksSetup).
     if (auto* box = item->getComponent<BoxCollider>()) box->setEnabled(raw);
@@ -62,7 +62,7 @@ GameObject* SideRequestsController::makeItem(bool raw) {
   }
   playSfx(itemPick);
   canCreate = false;
-  IngredientsController::itemIsInHand = true;
+  match().itemInHand = true;
   startCoroutine(reactivate());
   return item;
 }

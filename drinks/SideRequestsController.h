@@ -14,7 +14,6 @@ namespace ss {
 class SideRequestsController : public ComponentT<SideRequestsController> {
  public:
   static constexpr const char* kTypeName = "SideRequestsController";
-  static inline bool canDeliverSideRequest = false;
 
   int sideReqID = 0;
   std::vector<Ref<GameObject>> sideRequestsArray;  // drink templates, id - 1
@@ -42,7 +41,7 @@ class SideRequestsController : public ComponentT<SideRequestsController> {
 class CoffeeMakerController : public ComponentT<CoffeeMakerController> {
  public:
   static constexpr const char* kTypeName = "CoffeeMakerController";
-  static inline float processTimer = 5;
+  static constexpr float processTimer = 5;  // brewing, seconds
 
   bool isOn = false;
   bool isEmpty = true;

@@ -5,8 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
-#include "match/MainGameController.h"
 #include "platform/tournament/TournamentService.h"
+#include "state/MatchState.h"
 
 namespace ss {
 
@@ -32,7 +32,7 @@ void PauseManager::touchManager() {
   };
   Engine& e = Engine::get();
   if (name == "PauseBtn") {
-    if (!MainGameController::gameIsFinished) toggle();
+    if (!match().finished) toggle();
   } else if (name == "Btn-Resume") {
     toggle();
   } else if (name == "Btn-Menu") {
@@ -63,7 +63,7 @@ void PauseManager::touchManager() {
 }
 
 bool PauseManager::inTournamentMatch() const {
-  return MainGameController::gameMode == "CHALLENGE" && !MainGameController::isTutorial && TournamentService::matchInProgress();
+  return match().mode == "CHALLENGE" && !match().tutorial && TournamentService::matchInProgress();
 }
 
 void PauseManager::PauseGame() {

@@ -5,9 +5,9 @@
 
 #include "frontend/PauseManager.h"
 #include "frontend/TournamentGameController.h"
-#include "match/MainGameController.h"
 #include "platform/tournament/TournamentService.h"
 #include "presentation/Audio.h"
+#include "state/MatchState.h"
 #include "state/StoreKeys.h"
 
 namespace ss {
@@ -67,7 +67,7 @@ void UIController::Restart() {
 
 void UIController::LoadMenuFromGameScene() {
   unpause();
-  if (MainGameController::isTutorial) Engine::get().loadScene("Menu");
+  if (match().tutorial) Engine::get().loadScene("Menu");
   else TournamentService::abortCurrentMatch();
 }
 

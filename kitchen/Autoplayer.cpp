@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
-#include "match/MainGameController.h"
+#include "state/MatchState.h"
 
 namespace ss {
 
@@ -40,7 +40,7 @@ void Autoplayer::update() {
       --idle_;
       return;
     }
-    if (!MainGameController::gameIsStarted || MainGameController::gameIsFinished) return;
+    if (!match().started || match().finished) return;
     current_ = autoplay::decide(scene());
     if (!current_) {
       idle_ = 4;

@@ -16,7 +16,7 @@
 #include "kitchen/IngredientsController.h"
 #include "kitchen/PlateController.h"
 #include "kitchen/ProductMover.h"
-#include "match/MainGameController.h"
+#include "state/MatchState.h"
 #include "tutorial/TutorialManager.h"
 
 namespace ss::autoplay {
@@ -152,7 +152,7 @@ std::optional<Gesture> pieceToPlate(Scene& scene, int id, const Plate& p) {
 
 // The tutorial, step by step, once the step shows its pointer or its panel.
 std::optional<Gesture> tutorialMove(Scene& scene, Kitchen& k) {
-  TutorialManager* tm = TutorialManager::instance.get();
+  TutorialManager* tm = scene.findComponent<TutorialManager>();
   if (!tm) return std::nullopt;
   if (GameObject* panel = tm->tutorialTextPanel.get(); panel && panel->activeInHierarchy()) {
     for (GameObject* child : panel->transform().children())
@@ -173,38 +173,37 @@ std::optional<Gesture> tutorialMove(Scene& scene, Kitchen& k) {
     if (auto at = touchPoint(scene.find(name))) return tap(*at, std::string("tutorial: ") + name);
     return std::nullopt;
   };
-  switch (TutorialManager::currentTutorialStep) {
-    case 0: return ingredient(1);
-    case 1:
+  using Ask = TutorialAsk;
+  switch (TutorialManager::currentAsk()) {
+    case Ask::TakeIngredient: return ingredient(TutorialManager::askedIngredient());
+    case Ask::GrillPatty:
       if (k.grill && k.grill->isEmpty)
         if (auto from = touchPoint(scene.find("Ingredient-02"))) return drag(*from, dropAbove(k.grillObj), "tutorial: patty");
       return std::nullopt;
-    case 2:
+    case Ask::PlateCookedPatty:
       if (k.grillPiece && k.grillPiece->isProcessed && first)
         if (auto from = touchPoint(&k.grillPiece->gameObject())) return drag(*from, dropAbove(first->obj), "tutorial: cooked patty");
       return std::nullopt;
-    case 3: return ingredient(5);
-    case 4: return ingredient(4);
-    case 5: return ingredient(10);
-    case 6: return tapOn("serverPlate-1");
-    case 7:
+    case Ask::HandOverPlate: return tapOn("serverPlate-1");
+    case Ask::BrewCoffee:
       if (k.coffee && k.coffee->isEmpty)
         if (auto from = touchPoint(scene.find("SideRequest-04"))) return drag(*from, dropAbove(k.coffeeObj), "tutorial: coffee");
       return std::nullopt;
-    case 8:
+    case Ask::ServeCoffee:
       if (k.brewed)
         if (auto at = touchPoint(k.brewed)) return drag(*at, *at + Vec3{0, 0.4f, 0}, "tutorial: brewed coffee");
       return std::nullopt;
-    case 10: return tapOn("CandyController");
-    case 11: return tapOn("SideRequest-03");
-    case 12: return ingredient(5);
-    case 14: return tapOn("TrashBin");
-    case 16:
+    case Ask::GiveCandy: return tapOn("CandyController");
+    case Ask::GiveColdDrink: return tapOn("SideRequest-03");
+    case Ask::BinPlate: return tapOn("TrashBin");
+    case Ask::InspectOrder:
       for (const Customer& c : k.customers)
         if (!c.cc->isOnlyAskingForDrink) return tap(c.obj->transform().position() + Vec3{0, 0.3f, 0}, "tutorial: inspect", 90);
       return std::nullopt;
-    default: return std::nullopt;
+    case Ask::ReadPanel:
+    case Ask::Nothing: return std::nullopt;
   }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -217,7 +216,7 @@ int nextIngredient(const std::vector<int>& recipe, const std::vector<int>& stack
 
 std::optional<Gesture> decide(Scene& scene) {
   Kitchen k = look(scene);
-  if (MainGameController::isTutorial) return tutorialMove(scene, k);
+  if (match().tutorial) return tutorialMove(scene, k);
   assignPlates(k);
 
   auto nextFor = [](const Plate& p) {
@@ -235,7 +234,7 @@ std::optional<Gesture> decide(Scene& scene) {
           return drag(*from, dropAbove(p.obj), "cooked patty to " + p.obj->name);
 
   // 2. Candy for a customer about to give up (it goes to the least patient of all).
-  if (k.jar && !k.customers.empty() && CandyController::availableCandy > 0) {
+  if (k.jar && !k.customers.empty() && match().candyLeft > 0) {
     const Customer& worst = k.customers.front();
     if (worst.cc->isOnSeat && worst.cc->currentCustomerPatience < worst.cc->customerPatience * 0.3f)
       if (auto at = touchPoint(k.jar)) return tap(*at, "candy for " + worst.obj->name);

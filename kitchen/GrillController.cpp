@@ -8,9 +8,8 @@
 #include "engine/physics/Collider.h"
 #include "kitchen/IngredientsController.h"
 #include "kitchen/PlateController.h"
-#include "match/MainGameController.h"
 #include "presentation/Audio.h"
-#include "tutorial/TutorialManager.h"
+#include "state/MatchEvents.h"
 
 namespace ss {
 
@@ -86,7 +85,7 @@ void IngredientsHolder::update() {
     if (Pointer::held()) {
       totalDownTime += Time::deltaTime();
       if (totalDownTime >= ClickDuration) {
-        auto hit = Physics::raycast(Input::pointerPosition());
+        auto hit = Physics::sharedRaycast(Input::pointerPosition());
         if (hit && hit->object->tag == "customer") {
           clicking = false;
           holdOver = true;
@@ -114,10 +113,7 @@ void IngredientsHolder::HighlightIngredients(const std::vector<int>& ids) {
         if (GameObject* h = ic->Highlighter.get()) h->setActive(true);
         break;
       }
-  if (MainGameController::isTutorial && TutorialManager::currentTutorialStep == 16) {
-    Tutorial::disableHelpers();
-    Tutorial::updateStep(17, 2);
-  }
+  tellMatch(scene(), events::OrderInspected{});
 }
 
 void IngredientsHolder::ResetIngredients() {

@@ -13,8 +13,8 @@ namespace ss {
 class GrillController : public ComponentT<GrillController> {
  public:
   static constexpr const char* kTypeName = "GrillController";
-  static inline float grillTimer = 3;
-  static inline float grillKeepWarmTimer = 5;
+  static constexpr float grillTimer = 3;          // cooking, seconds
+  static constexpr float grillKeepWarmTimer = 5;  // kept warm before it burns
 
   bool isEmpty = true;
   bool isWarm = false;

@@ -1,4 +1,4 @@
-// Ingredient dispensers and the pointer terms shared by every kitchen station.
+// Ingredient dispensers.
 #include "kitchen/IngredientsController.h"
 
 #include <nlohmann/json.hpp>
@@ -6,56 +6,24 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "kitchen/ProductMover.h"
-#include "match/MainGameController.h"
 #include "presentation/Audio.h"
+#include "state/MatchEvents.h"
+#include "state/MatchState.h"
 
 namespace ss {
 
-namespace Pointer {
-
-bool pickFrame(Vec2* point) {
-  if (Input::touchCount() > 0 && Input::touch(0).phase == TouchPhase::Moved) {
-    if (point) *point = Input::touch(0).position;
-    return true;
-  }
-  if (Input::pointerDown()) {
-    if (point) *point = Input::pointerPosition();
-    return true;
-  }
-  return false;
-}
-
-bool pickTest(const GameObject& self, std::string_view tag) {
-  Vec2 p;
-  if (!pickFrame(&p)) return false;
-  auto hit = Physics::raycast(p);
-  return hit && hit->object->tag == tag && hit->object->name == self.name;
-}
-
-bool held() { return Input::pointerHeld() || Input::touchCount() > 0; }
-
-bool released() { return Input::touchCount() == 0 && !Input::pointerHeld(); }
-
-Vec3 worldPoint() {
-  Camera* cam = Engine::get().scene().mainCamera();
-  if (!cam) return {};
-  return cam->screenToWorld(Input::pointerPosition());
-}
-
-}  // namespace Pointer
-
 void IngredientsController::awake() {
   delayTime = 0.25f;
-  itemIsInHand = false;
+  match().itemInHand = false;
 }
 
 void IngredientsController::update() {
   managePlayerDrag();
-  if (Pointer::released()) itemIsInHand = false;
+  if (Pointer::released()) match().itemInHand = false;
 }
 
 void IngredientsController::managePlayerDrag() {
-  if (!Pointer::pickTest(gameObject(), "ingredient") || itemIsInHand) return;
+  if (!Pointer::pickTest(gameObject(), "ingredient") || match().itemInHand) return;
   if (needsProcess) createRawIngredient();
   else createIngredient();
 }
@@ -65,12 +33,12 @@ void IngredientsController::createIngredient() { makePiece(false); }
 void IngredientsController::createRawIngredient() { makePiece(true); }
 
 GameObject* IngredientsController::makePiece(bool raw) {
-  if (!canCreate || !MainGameController::gameIsStarted || MainGameController::gameIsFinished) return nullptr;
+  if (!canCreate || !match().started || match().finished) return nullptr;
   size_t index = static_cast<size_t>(factoryID - 1);
   GameObject* tmpl = factoryID >= 1 && index < ingredientsArray.size() ? ingredientsArray[index].get() : nullptr;
   lightImpact();
   canCreate = false;
-  itemIsInHand = true;
+  match().itemInHand = true;
   GameObject* piece = nullptr;
   // A dispenser without its template still disarms and plays, so that a
   // broken scene shows up as a silent station rather than a crash.
@@ -87,6 +55,7 @@ GameObject* IngredientsController::makePiece(bool raw) {
   }
   playSfx(itemPick);
   startCoroutine(reactivate());
+  if (piece) tellMatch(scene(), events::PieceTaken{.ingredient = factoryID, .raw = raw});
   return piece;
 }
 

@@ -1,5 +1,5 @@
 // An ingredient dispenser: a pick on it makes one piece (raw when the
-// ingredient must be grilled). Also the pointer terms every station shares.
+// ingredient must be grilled).
 #pragma once
 
 #include <string>
@@ -7,26 +7,13 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Pointer.h"
 
 namespace ss {
-
-namespace Pointer {
-// A pick frame: the first touch is moving, or else the primary pointer went
-// down this frame. Sets the pointer point when true.
-bool pickFrame(Vec2* point = nullptr);
-// The pick test: in a pick frame the nearest hit is tagged `tag` and carries
-// the same name as `self`.
-bool pickTest(const GameObject& self, std::string_view tag);
-bool held();
-bool released();
-// The pointer position in world coordinates (x, y; z of the camera).
-Vec3 worldPoint();
-}  // namespace Pointer
 
 class IngredientsController : public ComponentT<IngredientsController> {
  public:
   static constexpr const char* kTypeName = "IngredientsController";
-  static inline bool itemIsInHand = false;
 
   std::vector<Ref<GameObject>> ingredientsArray;  // piece templates, id - 1
   int factoryID = 0;

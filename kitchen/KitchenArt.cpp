@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdio>
 
-#include "content/ArtKit.h"
+#include "kit/ArtKit.h"
 #include "engine/draw/DetMath.h"
 
 namespace ss::kitchen_art {

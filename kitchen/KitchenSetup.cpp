@@ -8,9 +8,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/KitchenLayout.h"
-#include "content/SceneParts.h"
-#include "content/Sounds.h"
+#include "state/MatchState.h"
+#include "kit/KitchenLayout.h"
+#include "kit/SceneParts.h"
+#include "kit/Sounds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/DumpRegistry.h"
 #include "engine/core/RunOptions.h"
@@ -105,7 +106,7 @@ GameObject& ingredientTemplate(Scene& scene, int id, const SharedTemplates& fx) 
 }
 
 void registerKitchenDump() {
-  DumpRegistry::addStatics("IngredientsController", [] { return nlohmann::json{{"itemIsInHand", IngredientsController::itemIsInHand}}; });
+  DumpRegistry::addStatics("IngredientsController", [] { return nlohmann::json{{"itemIsInHand", match().itemInHand}}; });
   DumpRegistry::addStatics("GrillController", [] {
     return nlohmann::json{{"grillTimer", GrillController::grillTimer}, {"grillKeepWarmTimer", GrillController::grillKeepWarmTimer}};
   });

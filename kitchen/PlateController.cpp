@@ -10,10 +10,10 @@
 #include "engine/render/Renderer.h"
 #include "kitchen/GrillController.h"
 #include "kitchen/IngredientsController.h"
-#include "match/MainGameController.h"
 #include "presentation/Audio.h"
 #include "presentation/Effects.h"
-#include "tutorial/TutorialManager.h"
+#include "state/MatchEvents.h"
+#include "state/MatchState.h"
 
 namespace ss {
 
@@ -36,7 +36,7 @@ void PlateController::awake() {
 }
 
 void PlateController::update() {
-  deliveryQueueIsFull = deliveryQueueItems >= MainGameController::maxSlotState;
+  deliveryQueueIsFull = deliveryQueueItems >= match().plateCapacity;
   manageDeliveryDrag();
 }
 
@@ -46,7 +46,7 @@ void PlateController::onPointerDown() {
 }
 
 void PlateController::manageDeliveryDrag() {
-  if (!Pointer::pickTest(gameObject(), "serverPlate") || IngredientsController::itemIsInHand) return;
+  if (!Pointer::pickTest(gameObject(), "serverPlate") || match().itemInHand) return;
   if (dragging_) return;
   startCoroutine(createDeliveryPackage());
 }
@@ -72,10 +72,7 @@ Task PlateController::createDeliveryPackage() {
         lightImpact();
         chosen->getComponent<CustomerController>()->receiveOrder(deliveryQueueItemsContent);
         emptyPlate();
-        if (MainGameController::isTutorial && TutorialManager::currentTutorialStep == 6 && gameObject().name == "serverPlate-1") {
-          Tutorial::disableHelpers();
-          startCoroutine(CreateSecondCustomer());
-        }
+        tellMatch(scene(), events::PlateServed{gameObject().name});
       }
       resetPosition();
     }
@@ -90,10 +87,7 @@ void PlateController::DeliverDishUponDoubleClick() {
   for (GameObject* c : scene().findAllWithTag("customer"))
     if (auto* cc = c->getComponent<CustomerController>(); cc && cc->ConfirmQuickOrder(deliveryQueueItemsContent))
       candidates.push_back({.customer = c, .remainingPatience = cc->currentCustomerPatience});
-  if (MainGameController::isTutorial && TutorialManager::currentTutorialStep == 6 && gameObject().name == "serverPlate-1") {
-    Tutorial::disableHelpers();
-    startCoroutine(CreateSecondCustomer());
-  }
+  tellMatch(scene(), events::HandOverAsked{gameObject().name});
   if (candidates.empty()) return;
   GameObject* chosen = candidates.size() == 1 ? candidates.front().customer.get() : GetCustomerWithLeastPatience(candidates);
   auto* cc = chosen ? chosen->getComponent<CustomerController>() : nullptr;
@@ -125,18 +119,15 @@ void PlateController::resetPosition() {
   if (tb && tb->isCloseEnoughToTrashbin) {
     lightImpact();
     playSfx(trashSfx);
-    MainGameController::totalMoneyMade -= MainGameController::globalTrashLoss;
+    match().money -= MatchState::kBinPenalty;
     if (GameObject* tmpl = money3dText.get()) {
       Vec3 bp = bin->transform().position();
       GameObject& text = scene().instantiate(*tmpl, {bp.x - 1.5f, bp.y, bp.z - 0.8f}, Quat{});
-      if (auto* tm = text.getComponent<TextMeshController>()) tm->myText = "- $" + std::to_string(MainGameController::globalTrashLoss);
+      if (auto* tm = text.getComponent<TextMeshController>()) tm->myText = "- $" + std::to_string(MatchState::kBinPenalty);
     }
-    MainGameController::totalPenalties += 1;
+    match().penalties += 1;
     emptyPlate();
-    if (MainGameController::isTutorial && TutorialManager::currentTutorialStep == 14) {
-      Tutorial::disableHelpers();
-      Tutorial::updateStep(15, 1);
-    }
+    tellMatch(scene(), events::ItemBinned{.what = events::Binned::Plate, .penalty = MatchState::kBinPenalty});
     tb->isCloseEnoughToTrashbin = false;
   }
   transform().setPosition(initialPosition);
@@ -155,12 +146,6 @@ void PlateController::ResetState() {
 }
 
 void PlateController::playSfx(const audio::ClipPtr& clip) { playGated(gameObject().getComponent<AudioSource>(), clip); }
-
-Task PlateController::CreateSecondCustomer() {
-  MainGameController::tutorialCustomerToReplace = 0;  // the script has moved on
-  co_await waitSeconds(5);
-  MainGameController::isTutorialCustomerPresentInScene = false;
-}
 
 void PlateController::dump(nlohmann::json& out) const {
   Component::dump(out);

@@ -49,7 +49,6 @@ class PlateController : public ComponentT<PlateController> {
   Task reactivate();
   void ResetState();
   void playSfx(const audio::ClipPtr& clip);
-  Task CreateSecondCustomer();
   void emptyPlate();
 
  private:

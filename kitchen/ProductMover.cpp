@@ -9,12 +9,12 @@
 #include "kitchen/IngredientsController.h"
 #include "kitchen/StationKit.h"
 #include "kitchen/PlateController.h"
-#include "match/MainGameController.h"
 #include "presentation/Audio.h"
 #include "presentation/Effects.h"
+#include "state/MatchEvents.h"
+#include "state/MatchState.h"
 #include "state/PrefsStore.h"
 #include "state/StoreKeys.h"
-#include "tutorial/TutorialManager.h"
 
 namespace ss {
 
@@ -80,7 +80,7 @@ void ProductMover::takeToAssistedStation() {
 }
 
 void ProductMover::update() {
-  if (MainGameController::gameIsFinished) return;
+  if (match().finished) return;
 
   if (needsProcess) {
     target = grill;
@@ -110,8 +110,8 @@ void ProductMover::update() {
     checkCorrectPlacementOnProcessor();
   }
   if (isProcessed) {
-    if (!isOverburned && !plateIsFull(target.get()) && !IngredientsController::itemIsInHand) manageSecondDrag();
-    if (isOverburned && !IngredientsController::itemIsInHand) manageDiscard();
+    if (!isOverburned && !plateIsFull(target.get()) && !match().itemInHand) manageSecondDrag();
+    if (isOverburned && !match().itemInHand) manageDiscard();
   }
   GameObject* t = target.get();
   if (!processFlag || (isProcessed && t && t->tag == "serverPlate")) changeTargetsColor(t);
@@ -161,19 +161,7 @@ void ProductMover::checkCorrectPlacement() {
     pc->deliveryQueueItemsContent.push_back(factoryID);
     PlateController::lastUsed = *plate;
     setRendererColor(plate, Color::white());
-    if (MainGameController::isTutorial) {
-      struct Trigger {
-        int step, id, next;
-      };
-      static constexpr Trigger kTriggers[] = {{0, 1, 1}, {3, 5, 4}, {4, 4, 5}, {5, 10, 6}, {12, 5, 13}};
-      for (const Trigger& t : kTriggers) {
-        if (TutorialManager::currentTutorialStep != t.step) continue;
-        if (t.id != factoryID) break;
-        Tutorial::disableHelpers();
-        Tutorial::updateStep(t.next, 1);
-        break;
-      }
-    }
+    tellMatch(scene(), events::PieceLanded{.ingredient = factoryID, .spot = events::Spot::Plate});
     setEnabled(false);
   } else {
     scene().destroy(gameObject());
@@ -194,10 +182,7 @@ void ProductMover::checkCorrectPlacementOnProcessor() {
       transform().setLocalPosition({0.33f, 0.14f, 5});
       setRendererColor(g, Color::white());
       startCoroutine(processRawIngredient());
-      if (MainGameController::isTutorial && TutorialManager::currentTutorialStep == 1 && factoryID == 2) {
-        Tutorial::disableHelpers();
-        Tutorial::updateStep(2, 4);
-      }
+      tellMatch(scene(), events::PieceLanded{.ingredient = factoryID, .spot = events::Spot::Grill});
     } else {
       scene().destroy(gameObject());
     }
@@ -209,7 +194,7 @@ void ProductMover::checkCorrectPlacementOnProcessor() {
 }
 
 void ProductMover::changeTargetsColor(GameObject* t) {
-  if (!t || !IngredientsController::itemIsInHand) return;
+  if (!t || !match().itemInHand) return;
   if (t->tag == "serverPlate" && plateIsFull(t)) return;
   float d = Vec3::distance(t->transform().position(), transform().position());
   setRendererColor(t, d < minDeliveryDistance ? Color::grey(0.5f) : Color::white());
@@ -254,18 +239,19 @@ Task ProductMover::processRawIngredient() {
   if (self.name.size() >= 4) self.name.resize(self.name.size() - 4);
   if (beforeAfterMat.size() > 1)
     if (auto* r = self.getComponent<SpriteRenderer>()) r->setMaterial(beforeAfterMat[1]);
+  tellMatch(scene(), events::PattyCooked{});
 
   float v = 0;
   do {
-    if (!IngredientsController::itemIsInHand) v += Time::deltaTime() / k;
-    if (MainGameController::isTutorial) v = 0;
+    if (!match().itemInHand) v += Time::deltaTime() / k;
+    if (match().tutorial) v = 0;
     keepWarmLeft = (1 - v) * k;
     co_await nextFrame();
   } while (v < kWhole);
   keepWarmLeft = -1;
 
   GameObject& me = gameObject();
-  if (me.tag != "deliveryQueueItem" && !IngredientsController::itemIsInHand) {
+  if (me.tag != "deliveryQueueItem" && !match().itemInHand) {
     isProcessed = true;
     isOverburned = true;
     if (beforeAfterMat.size() > 2)
@@ -279,12 +265,13 @@ Task ProductMover::processRawIngredient() {
       }
     me.tag = "overburnedIngredient";
     target = trashBin;
+    tellMatch(scene(), events::PattyBurnt{});
   }
 }
 
 void ProductMover::manageSecondDrag() {
   if (!Pointer::pickTest(gameObject(), "ingredient")) return;
-  IngredientsController::itemIsInHand = true;
+  match().itemInHand = true;
   lightImpact();
   startCoroutine(followInputTimeIndependent());
 }
@@ -292,7 +279,7 @@ void ProductMover::manageSecondDrag() {
 Task ProductMover::followInputTimeIndependent() {
   for (;;) {
     GameObject* t = target.get();
-    if (!(IngredientsController::itemIsInHand || (t && t->tag == "serverPlate"))) co_return;
+    if (!(match().itemInHand || (t && t->tag == "serverPlate"))) co_return;
     Vec3 p = Pointer::worldPoint();
     transform().setPosition({p.x, p.y + offsetY, -0.5f});
     drawInHand(gameObject(), true);
@@ -312,10 +299,7 @@ Task ProductMover::followInputTimeIndependent() {
         if (auto* box = gameObject().getComponent<BoxCollider>()) box->setEnabled(false);
         placeOnPlate(*plate);
         PlateController::lastUsed = *plate;
-        if (MainGameController::isTutorial && TutorialManager::currentTutorialStep == 2 && factoryID == 2) {
-          Tutorial::disableHelpers();
-          Tutorial::updateStep(3, 1);
-        }
+        tellMatch(scene(), events::PieceLanded{.ingredient = factoryID, .spot = events::Spot::Plate, .cooked = true});
         pc->deliveryQueueItems += 1;
         pc->deliveryQueueItemsContent.push_back(factoryID);
         setRendererColor(plate, Color::white());
@@ -336,7 +320,7 @@ Task ProductMover::followInputTimeIndependent() {
 void ProductMover::manageDiscard() {
   GameObject& self = gameObject();
   if (self.name != "Ingredient-Type-02" || self.tag != "overburnedIngredient" || !isOverburned || isStartDiscarding) return;
-  IngredientsController::itemIsInHand = true;
+  match().itemInHand = true;
   isStartDiscarding = true;
   target = trashBin;
   startCoroutine(DiscardToBin());
@@ -352,13 +336,14 @@ Task ProductMover::DiscardToBin() {
   lightImpact();
   if (tb) tb->playSfx(tb->deleteSfx);
 
-  MainGameController::totalMoneyMade -= MainGameController::globalTrashLoss;
+  match().money -= MatchState::kBinPenalty;
   if (GameObject* tmpl = money3dText.get(); tmpl && bin) {
     Vec3 bp = bin->transform().position();
     GameObject& text = scene().instantiate(*tmpl, {bp.x - 1.5f, bp.y, bp.z - 0.8f}, Quat{});
-    if (auto* tm = text.getComponent<TextMeshController>()) tm->myText = "- $" + std::to_string(MainGameController::globalTrashLoss);
+    if (auto* tm = text.getComponent<TextMeshController>()) tm->myText = "- $" + std::to_string(MatchState::kBinPenalty);
   }
-  MainGameController::totalPenalties += 1;
+  match().penalties += 1;
+  tellMatch(scene(), events::ItemBinned{.what = events::Binned::BurntPiece, .penalty = MatchState::kBinPenalty});
 
   if (GameObject* g = grill.get())
     if (auto* gc = g->getComponent<GrillController>()) {

@@ -9,6 +9,7 @@
 
 #include "match/MainGameController.h"
 #include "presentation/Audio.h"
+#include "state/MatchState.h"
 
 namespace ss {
 
@@ -170,7 +171,7 @@ void ScoreScreenManager::PlayScore3() {
 }
 
 void ScoreScreenManager::StartTotalScoreAnimation() {
-  if (MainGameController::isTutorial) {
+  if (match().tutorial) {
     if (GameObject* menu = MenuButton.get()) Tweens::play(bouncePop(*menu));
     return;
   }

@@ -1,5 +1,5 @@
-// The match-wide statics as the automation dump shows them, grouped by the
-// class that holds each, under their game names.
+// The match-wide state as the automation dump shows it, grouped and named as
+// tools and tests know it.
 #include <nlohmann/json.hpp>
 
 #include "drinks/SideRequestMover.h"
@@ -11,6 +11,7 @@
 #include "kitchen/IngredientsController.h"
 #include "match/MainGameController.h"
 #include "presentation/Audio.h"
+#include "state/MatchState.h"
 #include "tutorial/TutorialManager.h"
 
 namespace ss {
@@ -24,39 +25,36 @@ bool alive(const Ref<T>& r) {
 
 void MainGameController::registerDump() {
   DumpRegistry::addStatics("MainGameController", [] {
-    using M = MainGameController;
+    const MatchState& m = match();
     return nlohmann::json{
-        {"gameMode", M::gameMode},
-        {"isTutorial", M::isTutorial},
-        {"gameIsStarted", M::gameIsStarted},
-        {"gameIsFinished", M::gameIsFinished},
-        {"gameTime", M::gameTime},
-        {"challengeModeMaxTime", M::challengeModeMaxTime},
-        {"requiredBalance", M::requiredBalance},
-        {"canUseCandy", M::canUseCandy},
-        {"totalMoneyMade", M::totalMoneyMade},
-        {"totalCustomersServed", M::totalCustomersServed},
-        {"totalPenalties", M::totalPenalties},
-        {"globalTrashLoss", M::globalTrashLoss},
-        {"havingMissedOrder", M::havingMissedOrder},
-        {"perfectionBonusScore", M::perfectionBonusScore},
-        {"isTutorialCustomerPresentInScene", M::isTutorialCustomerPresentInScene},
-        {"maxSlotState", M::maxSlotState},
-        {"deliveryQueueItems", M::deliveryQueueItems},
-        {"deliveryQueueItemsContent", M::deliveryQueueItemsContent},
-        {"deliveryQueueIsFull", M::deliveryQueueIsFull},
-        {"slotState", M::slotState},
-        {"staticFreeplayGoalBallance", M::staticFreeplayGoalBallance},
+        {"gameMode", m.mode},
+        {"isTutorial", m.tutorial},
+        {"gameIsStarted", m.started},
+        {"gameIsFinished", m.finished},
+        {"gameTime", m.clock},
+        {"challengeModeMaxTime", m.timeLimit},
+        {"requiredBalance", m.goal},
+        {"canUseCandy", m.candyAllowed},
+        {"totalMoneyMade", m.money},
+        {"totalCustomersServed", m.served},
+        {"totalPenalties", m.penalties},
+        {"globalTrashLoss", MatchState::kBinPenalty},
+        {"havingMissedOrder", m.missedOrder},
+        {"perfectionBonusScore", m.flawlessBonus},
+        {"isTutorialCustomerPresentInScene", m.scriptedCustomerPresent},
+        {"maxSlotState", m.plateCapacity},
+        // The dump has always shown these; the plates keep their own queues.
+        {"deliveryQueueItems", 0},
+        {"deliveryQueueItemsContent", nlohmann::json::array()},
+        {"deliveryQueueIsFull", false},
+        {"slotState", 0},
+        {"staticFreeplayGoalBallance", 0},
     };
   });
-  DumpRegistry::addStatics("IngredientsController",
-                           [] { return nlohmann::json{{"itemIsInHand", IngredientsController::itemIsInHand}}; });
-  DumpRegistry::addStatics("SideRequestsController", [] {
-    return nlohmann::json{{"canDeliverSideRequest", SideRequestsController::canDeliverSideRequest}};
-  });
+  DumpRegistry::addStatics("IngredientsController", [] { return nlohmann::json{{"itemIsInHand", match().itemInHand}}; });
+  DumpRegistry::addStatics("SideRequestsController", [] { return nlohmann::json{{"canDeliverSideRequest", match().drinkInHand}}; });
   DumpRegistry::addStatics("CandyController", [] {
-    return nlohmann::json{{"canDeliverCandy", CandyController::canDeliverCandy},
-                          {"availableCandy", CandyController::availableCandy}};
+    return nlohmann::json{{"canDeliverCandy", match().candyInHand}, {"availableCandy", match().candyLeft}};
   });
   DumpRegistry::addStatics("GrillController", [] {
     return nlohmann::json{{"grillTimer", GrillController::grillTimer},
@@ -65,9 +63,13 @@ void MainGameController::registerDump() {
   DumpRegistry::addStatics("CoffeeMakerController",
                            [] { return nlohmann::json{{"processTimer", CoffeeMakerController::processTimer}}; });
   DumpRegistry::addStatics("TutorialManager", [] {
-    return nlohmann::json{{"instance", alive(TutorialManager::instance)},
-                          {"currentTutorialStep", TutorialManager::currentTutorialStep},
-                          {"tutorialIsFinished", TutorialManager::tutorialIsFinished}};
+    // "instance": the kitchen's tutorial component exists (shown or not).
+    bool present = false;
+    for (const auto& o : Engine::get().scene().objects())
+      if (!o->isDestroyedForRefs() && o->getComponent<TutorialManager>()) present = true;
+    return nlohmann::json{{"instance", present},
+                          {"currentTutorialStep", match().tutorialStep},
+                          {"tutorialIsFinished", match().tutorialFinished}};
   });
   DumpRegistry::addStatics("PauseManager", [] {
     return nlohmann::json{{"instance", alive(PauseManager::instance)},

@@ -14,6 +14,7 @@
 #include "match/Countdowns.h"
 #include "platform/tournament/TournamentService.h"
 #include "presentation/Audio.h"
+#include "state/MatchState.h"
 #include "state/StoreKeys.h"
 #include "tutorial/TutorialManager.h"
 
@@ -54,7 +55,18 @@ int ceilSeconds(float v) {
 
 // ---------------------------------------------------------------- set-up
 
+void MainGameController::endMatch() {
+  const bool already = match().finished;
+  match().finished = true;
+  if (!already) tellMatch(scene(), events::MatchEnded{});
+}
+
 void MainGameController::awake() {
+  if (MatchEvents* channel = scene().service<MatchEvents>())
+    seatsFreed = channel->on<events::CustomerLeft>([this](const events::CustomerLeft& e) {
+      if (e.seat >= 0 && e.seat < static_cast<int>(availableSeatForCustomers.size()))
+        availableSeatForCustomers[static_cast<size_t>(e.seat)] = true;
+    });
   Init();
   FixCamSizeInThinDevices();
 }
@@ -62,17 +74,13 @@ void MainGameController::awake() {
 void MainGameController::Init() {
   Time::setTargetFrameRate(60);
 
-  slotState = 0;
-  maxSlotState = 7;
-  totalCustomersServed = 0;
-  totalPenalties = 0;
-  havingMissedOrder = false;
-  deliveryQueueIsFull = false;
-  deliveryQueueItems = 0;
-  deliveryQueueItemsContent.clear();
-  totalMoneyMade = 0;
-  gameIsFinished = false;
-  gameIsStarted = false;
+  match().plateCapacity = MatchState::kPlateCapacity;
+  match().served = 0;
+  match().penalties = 0;
+  match().missedOrder = false;
+  match().money = 0;
+  match().finished = false;
+  match().started = false;
   setActive(gameoverPanelHolder, false);
   finalMoney = 0;
   isAlreadyGone = false;
@@ -104,14 +112,14 @@ void MainGameController::Init() {
     if (RectTransform* coins = usersCoins.get()) coins->anchoredPosition = {55, -50};
   };
   if (store.getInt(keys::kIsTutorial) == 1) {
-    isTutorial = true;
+    match().tutorial = true;
     setActive(tutorialModeIndicatorUI, true);
     setActive(countdownObject, false);
-    gameIsStarted = true;
+    match().started = true;
     if (tall) placeCoinTarget(0.6f);
     else placeBarDefault();
   } else {
-    isTutorial = false;
+    match().tutorial = false;
     setActive(tutorialModeIndicatorUI, false);
     if (tall) {
       if (RectTransform* bar = topUIHolder.get()) bar->anchoredPosition.x = 55;
@@ -123,8 +131,8 @@ void MainGameController::Init() {
     setActive(countdownObject, true);
   }
 
-  isTutorialCustomerPresentInScene = false;
-  tutorialCustomerToReplace = 0;
+  match().scriptedCustomerPresent = false;
+  match().scriptedCustomerToReplace = 0;
   for (size_t i = 0; i < canSpawnSpecialCustomer.size(); ++i) canSpawnSpecialCustomer[i] = true;
 }
 
@@ -138,13 +146,13 @@ void MainGameController::readModeFromStore() {
     log::warn("MainGameController: unknown stored gameMode '" + stored + "'; running a CHALLENGE match");
     stored = std::string(keys::kModeChallenge);
   }
-  gameMode = stored;
+  match().mode = stored;
 
-  if (gameMode == keys::kModeFreeplay) {
-    requiredBalance = freeplayGoalBallance;
-    gameTime = 0;
-    canUseCandy = true;
-  } else if (gameMode == keys::kModeCareer) {
+  if (match().mode == keys::kModeFreeplay) {
+    match().goal = freeplayGoalBallance;
+    match().clock = 0;
+    match().candyAllowed = true;
+  } else if (match().mode == keys::kModeCareer) {
     // A goal of 0 would be won in the first frame, a time of 0 lost in it.
     int goal = store.getInt(keys::kCareerGoal, 0);
     if (!store.hasKey(keys::kCareerGoal) || goal <= 0) {
@@ -158,12 +166,12 @@ void MainGameController::readModeFromStore() {
                 "); using " + std::to_string(kFallbackCareerTime));
       time = kFallbackCareerTime;
     }
-    requiredBalance = goal;
+    match().goal = goal;
     availableTime = time;
-    canUseCandy = store.getInt(keys::kCanUseCandy) == 1;
+    match().candyAllowed = store.getInt(keys::kCanUseCandy) == 1;
   } else {
-    availableTime = challengeModeMaxTime;
-    canUseCandy = true;
+    availableTime = match().timeLimit;
+    match().candyAllowed = true;
     setActive(levelTargetUI, false);
   }
 }
@@ -192,22 +200,21 @@ Task MainGameController::firstFrameSequence() {
 }
 
 void MainGameController::EnableDelayedStart() {
-  gameIsStarted = true;
+  match().started = true;
   if (GameObject* cd = countdownObject.get()) Engine::get().scene().destroy(*cd);
 }
 
 // ---------------------------------------------------------------- the frame
 
 void MainGameController::update() {
-  deliveryQueueIsFull = deliveryQueueItems >= maxSlotState;
-  if (!gameIsFinished) {
+  if (!match().finished) {
     manageClock();
     manageGuiTexts();
     startCoroutine(checkGameWinState());
   }
-  if (canCreateNewCustomer && !gameIsFinished && monitorAvailableSeats() != 0) {
+  if (canCreateNewCustomer && !match().finished && monitorAvailableSeats() != 0) {
     const int free = static_cast<int>(freeSeatIndex.size());
-    if (isTutorial) {
+    if (match().tutorial) {
       // The tutorial sits its customer on the second free seat.
       if (free >= 2) createCustomer(freeSeatIndex[1]);
     } else {
@@ -215,7 +222,7 @@ void MainGameController::update() {
       createCustomer(freeSeatIndex[static_cast<size_t>(pick)]);
     }
   }
-  if (totalMoneyMade < 0) totalMoneyMade = 0;
+  if (match().money < 0) match().money = 0;
 }
 
 int MainGameController::monitorAvailableSeats() {
@@ -230,25 +237,16 @@ void MainGameController::createCustomer(int seat) {
       seat >= static_cast<int>(availableSeatForCustomers.size()))
     return;
   GameObject* tmpl = nullptr;
-  if (isTutorial) {
-    if (isTutorialCustomerPresentInScene) return;
-    int index = -1;
-    if (tutorialCustomerToReplace >= 1) {
-      index = tutorialCustomerToReplace - 1;
-    } else {
-      switch (TutorialManager::currentTutorialStep) {
-        case 0: index = 0; break;
-        case 6: index = 1; break;
-        case 8: index = 2; break;
-        case 11: index = 3; break;
-        default: return;  // no tutorial customer belongs to this step
-      }
-    }
-    if (index >= static_cast<int>(tutorialCustomers.size())) return;
+  if (match().tutorial) {
+    if (match().scriptedCustomerPresent) return;
+    // A scripted customer who left unserved comes again before the script goes on.
+    const int index = match().scriptedCustomerToReplace >= 1 ? match().scriptedCustomerToReplace - 1
+                                                             : TutorialManager::scriptedCustomerDue();
+    if (index < 0 || index >= static_cast<int>(tutorialCustomers.size())) return;  // none belongs to this step
     tmpl = tutorialCustomers[static_cast<size_t>(index)].get();
     if (!tmpl) return;
-    isTutorialCustomerPresentInScene = true;
-    tutorialCustomerToReplace = 0;
+    match().scriptedCustomerPresent = true;
+    match().scriptedCustomerToReplace = 0;
   } else {
     if (customers.empty()) return;
     int k = TournamentService::sharedRandomInt(0, static_cast<int>(customers.size()));
@@ -285,49 +283,49 @@ Task MainGameController::reactiveCustomerCreation() {
 }
 
 void MainGameController::manageClock() {
-  if (gameIsFinished) return;
+  if (match().finished) return;
   const float t = Time::timeSinceLevelLoad();
   if (countdownObject.get()) {
-    gameTime = static_cast<float>(availableTime) - t;
+    match().clock = static_cast<float>(availableTime) - t;
     setText(timeText, "02 : 00");
     return;
   }
   int c = 0;
-  if (gameMode == keys::kModeFreeplay) {
-    gameTime = t;
+  if (match().mode == keys::kModeFreeplay) {
+    match().clock = t;
     c = ceilSeconds(t);
-  } else if (gameMode == keys::kModeCareer) {
-    gameTime = static_cast<float>(availableTime) - t;
+  } else if (match().mode == keys::kModeCareer) {
+    match().clock = static_cast<float>(availableTime) - t;
     c = ceilSeconds(static_cast<float>(availableTime) - t);
-  } else if (gameMode == keys::kModeChallenge) {
-    gameTime = static_cast<float>(availableTime) - t + delayedStartTime;
-    c = ceilSeconds(gameTime);
+  } else if (match().mode == keys::kModeChallenge) {
+    match().clock = static_cast<float>(availableTime) - t + delayedStartTime;
+    c = ceilSeconds(match().clock);
   } else {
     return;
   }
   seconds = c % 60;
   minutes = c / 60;
-  if (gameMode == keys::kModeChallenge && minutes <= 0 && seconds == 5 && !isTutorial)
+  if (match().mode == keys::kModeChallenge && minutes <= 0 && seconds == 5 && !match().tutorial)
     if (CounterFinal* fc = finalCounter.get()) fc->LastCountDown();
   remainingTime = twoDigits(minutes) + " : " + twoDigits(seconds);
   setText(timeText, remainingTime);
 }
 
 void MainGameController::manageGuiTexts() {
-  setText(moneyText, "$" + std::to_string(totalMoneyMade));
-  setText(missionText, gameMode == keys::kModeChallenge ? std::string("N/A") : "$" + std::to_string(requiredBalance));
+  setText(moneyText, "$" + std::to_string(match().money));
+  setText(missionText, match().mode == keys::kModeChallenge ? std::string("N/A") : "$" + std::to_string(match().goal));
 }
 
 // ---------------------------------------------------------------- the end
 
 Task MainGameController::checkGameWinState() {
-  if (gameIsFinished) co_return;
+  if (match().finished) co_return;
   PrefsStore& store = Engine::get().store();
-  const bool career = gameMode == keys::kModeCareer;
+  const bool career = match().mode == keys::kModeCareer;
 
-  if (career && gameTime <= 0 && totalMoneyMade < requiredBalance) {
+  if (career && match().clock <= 0 && match().money < match().goal) {
     ToggleMainMusic();
-    gameIsFinished = true;
+    endMatch();
     setActive(endGamePlane, true);
     playNormalSfx(timeEndSfx);
     co_await waitSeconds(2);
@@ -336,63 +334,63 @@ Task MainGameController::checkGameWinState() {
   }
   // A goal reached in the very frame the clock runs out counts as won: the
   // money is there, and the match must not be left without an outcome.
-  if (career && totalMoneyMade >= requiredBalance) {
+  if (career && match().money >= match().goal) {
     saveCareerProgress();
     keys::addInt(store, keys::kPlayerMoney, store.getInt(keys::kCareerPrize));
-    gameIsFinished = true;
+    endMatch();
     setActive(endGamePlane, true);
     playNormalSfx(winSfx);
     store.setFloat(keys::levelTime(store.getInt(keys::kCareerLevelId)), Time::timeSinceLevelLoad());
     co_return;
   }
-  if (gameMode == keys::kModeFreeplay && totalMoneyMade >= requiredBalance) {
+  if (match().mode == keys::kModeFreeplay && match().money >= match().goal) {
     playNormalSfx(winSfx);
     co_return;
   }
   // The tutorial runs on its script, never on the clock: a slow first player
   // must not meet a time-up panel with zeros.
-  if (gameMode == keys::kModeChallenge && gameTime <= 0 && !isTutorial) {
+  if (match().mode == keys::kModeChallenge && match().clock <= 0 && !match().tutorial) {
     ToggleMainMusic();
     playNormalSfx(timeEndSfx);
-    gameIsFinished = true;
+    endMatch();
     // A penalty taken earlier in this frame may have left the money below 0
     // until the floor at the end of the frame: it must not take coins away.
-    keys::addInt(store, keys::kPlayerMoney, totalMoneyMade > 0 ? totalMoneyMade : 0);
+    keys::addInt(store, keys::kPlayerMoney, match().money > 0 ? match().money : 0);
     setText(timeText, "00:00");
     co_await waitSeconds(0.5);
     tournamentEnding();
     co_return;
   }
-  if (TutorialManager::tutorialIsFinished) tutorialEnding();
+  if (match().tutorialFinished) tutorialEnding();
 }
 
 void MainGameController::tournamentEnding() {
-  if (!isTutorial)
+  if (!match().tutorial)
     if (CounterFinal* fc = finalCounter.get()) fc->StopCounter();
   setActive(gameoverPanelHolder, true);
-  setText(customersServedUI, std::to_string(totalCustomersServed));
-  const long long penalty = static_cast<long long>(totalPenalties) * globalTrashLoss;
+  setText(customersServedUI, std::to_string(match().served));
+  const long long penalty = static_cast<long long>(match().penalties) * MatchState::kBinPenalty;
   if (penalty == 0) {
     setText(totalPenaltiesUI, "0");
   } else {
     setText(totalPenaltiesUI, "-" + std::to_string(penalty));
-    havingMissedOrder = true;
+    match().missedOrder = true;
   }
-  if (havingMissedOrder) {
-    perfectionBonusScore = 0;
+  if (match().missedOrder) {
+    match().flawlessBonus = 0;
     setText(perfectBonusLable, "Perfection Bonus (No screw ups):");
   } else {
-    perfectionBonusScore = 500;
+    match().flawlessBonus = MatchState::kFlawlessBonus;
   }
-  setText(perfectionBonusUI, std::to_string(perfectionBonusScore));
-  long long score = static_cast<long long>(totalMoneyMade) + perfectionBonusScore - penalty;
+  setText(perfectionBonusUI, std::to_string(match().flawlessBonus));
+  long long score = static_cast<long long>(match().money) + match().flawlessBonus - penalty;
   if (score < 0) score = 0;
   if (score > INT32_MAX) score = INT32_MAX;
   finalMoney = static_cast<int>(score);
-  setText(gameoverPanelMoneyMadeUI, std::to_string(totalMoneyMade));
+  setText(gameoverPanelMoneyMadeUI, std::to_string(match().money));
   setText(gameoverPanelFinalScoreUI, std::to_string(finalMoney / 10));
   ForceCustomersToLeave();
-  if (!isTutorial) TryToSubmitScore();
+  if (!match().tutorial) TryToSubmitScore();
   auto hooks = onGameoverPanelShown;
   for (auto& hook : hooks)
     if (hook) hook();
@@ -400,7 +398,7 @@ void MainGameController::tournamentEnding() {
 
 void MainGameController::tutorialEnding() {
   ToggleMainMusic();
-  gameIsFinished = true;
+  endMatch();
   setText(timeText, "00:00");
   if (VoSfxPlayer* sfx = VoSfxPlayer::instance.get())
     sfx->PlaySfx(Engine::get().cosmeticRandom().range(4, 7), false, 1);

@@ -11,6 +11,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Ui.h"
+#include "state/MatchEvents.h"
 
 namespace ss {
 
@@ -19,35 +20,6 @@ class CounterFinal;
 class MainGameController : public ComponentT<MainGameController> {
  public:
   static constexpr const char* kTypeName = "MainGameController";
-
-  // ---- match-wide state, shared by every kitchen component
-  static inline std::string gameMode;  // empty until the first match
-  static inline bool isTutorial = false;
-  static inline bool gameIsStarted = false;
-  static inline bool gameIsFinished = false;
-  static inline float gameTime = 0;
-  static inline int challengeModeMaxTime = 120;
-  static inline int requiredBalance = 0;
-  static inline bool canUseCandy = false;
-  static inline int totalMoneyMade = 0;
-  static inline int totalCustomersServed = 0;
-  static inline int totalPenalties = 0;
-  static inline int globalTrashLoss = 15;
-  static inline bool havingMissedOrder = false;
-  static inline int perfectionBonusScore = 500;
-  static inline bool isTutorialCustomerPresentInScene = false;
-  // A tutorial customer (1 to 4) who left before its part of the script was
-  // done; the same customer comes again, so that no step can be lost by
-  // being slow or wrong. 0: none. The script clears it when it moves on to
-  // the next customer.
-  static inline int tutorialCustomerToReplace = 0;
-  static inline int maxSlotState = 0;
-  // Twins of the plates' own queue fields; they keep their reset values.
-  static inline int deliveryQueueItems = 0;
-  static inline std::vector<int> deliveryQueueItemsContent;
-  static inline bool deliveryQueueIsFull = false;
-  static inline int slotState = 0;
-  static inline int staticFreeplayGoalBallance = 0;
 
   // ---- scene-set fields, in declared order
   Ref<GameObject> countdownObject;
@@ -87,6 +59,8 @@ class MainGameController : public ComponentT<MainGameController> {
   std::vector<int> freeSeatIndex;
   // Invoked when the game-over panel is shown (the score screen's hook).
   std::vector<std::function<void()>> onGameoverPanelShown;
+  // A customer that walks out frees its seat.
+  Subscription seatsFreed;
 
   // ---- steps
   void awake() override;  // Init, then FixCamSizeInThinDevices
@@ -124,6 +98,8 @@ class MainGameController : public ComponentT<MainGameController> {
   void tournamentEnding();
   void tutorialEnding();
   void readModeFromStore();
+  // Every station stops; the match says so once.
+  void endMatch();
 };
 
 }  // namespace ss

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "content/ArtKit.h"
+#include "kit/ArtKit.h"
 #include "engine/draw/DetMath.h"
 
 namespace ss {

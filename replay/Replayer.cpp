@@ -2,7 +2,7 @@
 
 #include "content/Scenes.h"
 #include "engine/core/RunOptions.h"
-#include "platform/store/MemoryPrefsStore.h"
+#include "engine/core/MemoryPrefsStore.h"
 #include "platform/tournament/TournamentService.h"
 #include "replay/BuildId.h"
 

@@ -31,7 +31,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
-#include "state/PrefsStore.h"
+#include "engine/core/PrefsStore.h"
 
 namespace ss::replay {
 

@@ -20,6 +20,7 @@ import sys
 LAYERS = [
     ("engine", ["engine"]),
     ("platform back ends", ["platform/audio", "platform/store", "platform/sdl", "platform/tournament"]),
+    ("game kit", ["kit"]),
     ("match model", ["state"]),
     ("stations", ["customers", "kitchen", "drinks"]),
     ("presentation and tutorial", ["presentation", "tutorial"]),

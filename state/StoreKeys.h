@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "state/PrefsStore.h"
+#include "engine/core/PrefsStore.h"
 
 namespace ss::keys {
 

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/ArtKit.h"
+#include "kit/ArtKit.h"
 #include "tutorial/TutorialManager.h"
 
 namespace ss {
@@ -54,7 +54,7 @@ float smooth(float t) {
 }  // namespace
 
 void TutorialFinger::update() {
-  TutorialManager* tm = TutorialManager::instance.get();
+  TutorialManager* tm = tutorial.get();
   const std::string state = tm ? tm->fingerState : std::string();
   if (state != playing_) {
     playing_ = state;

@@ -9,9 +9,12 @@
 
 namespace ss {
 
+class TutorialManager;
+
 class TutorialFinger : public ComponentT<TutorialFinger> {
  public:
   static constexpr const char* kTypeName = "TutorialFinger";
+  Ref<TutorialManager> tutorial;  // whose finger state it plays
   float z = -0.9f;  // in front of everything in the kitchen
   void update() override;
   void dump(nlohmann::json& out) const override;

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render/Renderer.h"
-#include "match/MainGameController.h"
+#include "state/MatchState.h"
 
 namespace ss {
 
@@ -15,34 +15,92 @@ namespace {
 
 enum class StepKind { Pointer, Text, FingerOnly, Finish };
 
+using Ask = TutorialAsk;
+using events::Spot;
+
+constexpr int kLastStep = 17;
+
 struct StepInfo {
   StepKind kind;
   const char* target;       // pointer steps
   const char* fingerState;  // pointer and finger-only steps
   const char* text;         // text steps whose text the code sets
+  Ask ask;
+  int ingredient = 0;       // for Ask::TakeIngredient
 };
 
+// ---------------------------------------------------------------- the step table
+// Everything that knows a step by its number is in this section: what each step
+// shows and asks, which match event moves it on, and which scripted customer
+// it brings in.
+
 // Step 14 plays the finger state of number 13, as the scene's animator names it.
-constexpr StepInfo kSteps[18] = {
-    {StepKind::Pointer, "Ingredient-01", "Finger_Step-0", nullptr},
-    {StepKind::Pointer, "Ingredient-02", "Finger_Step-1", nullptr},
-    {StepKind::Pointer, "Ingredient-Type-02", "Finger_Step-2", nullptr},
-    {StepKind::Pointer, "Ingredient-05", "Finger_Step-3", nullptr},
-    {StepKind::Pointer, "Ingredient-04", "Finger_Step-4", nullptr},
-    {StepKind::Pointer, "Ingredient-10", "Finger_Step-5", nullptr},
-    {StepKind::Pointer, "serverPlate-1", "Finger_Step-6", nullptr},
-    {StepKind::Pointer, "SideRequest-04", "Finger_Step-7", nullptr},
-    {StepKind::Pointer, "CoffeeMakerTutorialDummy", "Finger_Step-8", nullptr},
-    {StepKind::Text, nullptr, nullptr, nullptr},
-    {StepKind::Pointer, "CandyController", "Finger_Step-10", nullptr},
-    {StepKind::Pointer, "SideRequest-03", "Finger_Step-11", nullptr},
-    {StepKind::Pointer, "Ingredient-05", "Finger_Step-12", nullptr},
-    {StepKind::Text, nullptr, nullptr, "If you make a mistake, bin the order for a penalty"},
-    {StepKind::Pointer, "TrashBin", "Finger_Step-13", nullptr},
-    {StepKind::Text, nullptr, nullptr, "tap and hold on the order to check ingredients"},
-    {StepKind::FingerOnly, nullptr, "Finger_Step-16", nullptr},
-    {StepKind::Finish, nullptr, nullptr, nullptr},
+constexpr StepInfo kSteps[kLastStep + 1] = {
+    {StepKind::Pointer, "Ingredient-01", "Finger_Step-0", nullptr, Ask::TakeIngredient, 1},
+    {StepKind::Pointer, "Ingredient-02", "Finger_Step-1", nullptr, Ask::GrillPatty},
+    {StepKind::Pointer, "Ingredient-Type-02", "Finger_Step-2", nullptr, Ask::PlateCookedPatty},
+    {StepKind::Pointer, "Ingredient-05", "Finger_Step-3", nullptr, Ask::TakeIngredient, 5},
+    {StepKind::Pointer, "Ingredient-04", "Finger_Step-4", nullptr, Ask::TakeIngredient, 4},
+    {StepKind::Pointer, "Ingredient-10", "Finger_Step-5", nullptr, Ask::TakeIngredient, 10},
+    {StepKind::Pointer, "serverPlate-1", "Finger_Step-6", nullptr, Ask::HandOverPlate},
+    {StepKind::Pointer, "SideRequest-04", "Finger_Step-7", nullptr, Ask::BrewCoffee},
+    {StepKind::Pointer, "CoffeeMakerTutorialDummy", "Finger_Step-8", nullptr, Ask::ServeCoffee},
+    {StepKind::Text, nullptr, nullptr, nullptr, Ask::ReadPanel},
+    {StepKind::Pointer, "CandyController", "Finger_Step-10", nullptr, Ask::GiveCandy},
+    {StepKind::Pointer, "SideRequest-03", "Finger_Step-11", nullptr, Ask::GiveColdDrink},
+    {StepKind::Pointer, "Ingredient-05", "Finger_Step-12", nullptr, Ask::TakeIngredient, 5},
+    {StepKind::Text, nullptr, nullptr, "If you make a mistake, bin the order for a penalty", Ask::ReadPanel},
+    {StepKind::Pointer, "TrashBin", "Finger_Step-13", nullptr, Ask::BinPlate},
+    {StepKind::Text, nullptr, nullptr, "tap and hold on the order to check ingredients", Ask::ReadPanel},
+    {StepKind::FingerOnly, nullptr, "Finger_Step-16", nullptr, Ask::InspectOrder},
+    {StepKind::Finish, nullptr, nullptr, nullptr, Ask::Nothing},
 };
+
+// A piece landing where the step asks for it: on to `next` after `delay`.
+struct PieceStep {
+  int step, ingredient;
+  Spot spot;
+  bool cooked;
+  int next;
+  float delay;
+};
+constexpr PieceStep kPieceSteps[] = {
+    {0, 1, Spot::Plate, false, 1, 1},  {1, 2, Spot::Grill, false, 2, 4}, {2, 2, Spot::Plate, true, 3, 1},
+    {3, 5, Spot::Plate, false, 4, 1},  {4, 4, Spot::Plate, false, 5, 1}, {5, 10, Spot::Plate, false, 6, 1},
+    {12, 5, Spot::Plate, false, 13, 1},
+};
+
+// The other events that finish a step. A customer release lets the next
+// scripted customer in after `delay` and leaves the step as it is.
+struct EventStep {
+  int step;
+  int next;  // -1: release the next customer instead
+  float delay;
+};
+constexpr EventStep kServeFirstPlate{6, -1, 5};       // the first plate handed over or dragged to its customer
+constexpr EventStep kCoffeeIntoMaker{7, 8, 5.5f};
+constexpr EventStep kCoffeeServed{8, -1, 5};
+constexpr EventStep kCandyGiven{10, 11, 1};
+constexpr EventStep kColdDrinkGiven{11, -1, 4};
+constexpr EventStep kPlateBinned{14, 15, 1};
+constexpr EventStep kOrderInspected{16, 17, 2};
+constexpr int kCoffee = 4, kLemonade = 3;
+constexpr const char* kFirstPlate = "serverPlate-1";
+
+// The step a scripted customer (1-4) starts when it sits down.
+constexpr int kStepOnSeat[] = {0, 7, 9, 12};
+
+// The text panels' next button moves these steps on.
+struct PanelStep {
+  int step, next;
+};
+constexpr PanelStep kPanelSteps[] = {{9, 10}, {13, 14}, {15, 16}};
+
+// Which scripted customer (0-3) comes in during a step.
+struct CustomerStep {
+  int step, customer;
+};
+constexpr CustomerStep kCustomerSteps[] = {{0, 0}, {6, 1}, {8, 2}, {11, 3}};
 
 SpriteRenderer* planeRenderer(const Ref<GameObject>& plane) {
   GameObject* p = plane.get();
@@ -52,13 +110,85 @@ SpriteRenderer* planeRenderer(const Ref<GameObject>& plane) {
 }  // namespace
 
 void TutorialManager::awake() {
-  instance = this;
   TutorialReference();
+  listen();
+}
+
+// ---------------------------------------------------------------- what moves it on
+
+void TutorialManager::advance(int next, float delay) {
+  DisableHelperElements(false, false);
+  UpdateTutorialStep(next, delay);
+}
+
+void TutorialManager::listen() {
+  MatchEvents* channel = scene().service<MatchEvents>();
+  if (!channel) return;
+  // The script moves on only in a tutorial match, and only from the step that asked.
+  auto at = [](const EventStep& s) { return match().tutorial && match().tutorialStep == s.step; };
+  auto finish = [this](const EventStep& s) {
+    if (s.next >= 0) {
+      advance(s.next, s.delay);
+    } else {
+      DisableHelperElements(false, false);
+      releaseNextCustomer(s.delay);
+    }
+  };
+  listening_.push_back(channel->on<events::PieceLanded>([this](const events::PieceLanded& e) {
+    if (!match().tutorial) return;
+    for (const PieceStep& p : kPieceSteps)
+      if (p.step == match().tutorialStep && p.ingredient == e.ingredient && p.spot == e.spot && p.cooked == e.cooked) {
+        advance(p.next, p.delay);
+        return;
+      }
+  }));
+  auto onFirstPlate = [at, finish](const std::string& plate) {
+    if (plate == kFirstPlate && at(kServeFirstPlate)) finish(kServeFirstPlate);
+  };
+  listening_.push_back(channel->on<events::PlateServed>([onFirstPlate](const events::PlateServed& e) { onFirstPlate(e.plate); }));
+  listening_.push_back(channel->on<events::HandOverAsked>([onFirstPlate](const events::HandOverAsked& e) { onFirstPlate(e.plate); }));
+  listening_.push_back(channel->on<events::DrinkIntoMaker>([at, finish](const events::DrinkIntoMaker& e) {
+    if (e.drink == kCoffee && at(kCoffeeIntoMaker)) finish(kCoffeeIntoMaker);
+  }));
+  listening_.push_back(channel->on<events::DrinkGiven>([at, finish](const events::DrinkGiven& e) {
+    if (e.brewed && e.drink == kCoffee && at(kCoffeeServed)) finish(kCoffeeServed);
+    if (!e.brewed && e.drink == kLemonade && at(kColdDrinkGiven)) finish(kColdDrinkGiven);
+  }));
+  listening_.push_back(channel->on<events::CandyGiven>([at, finish](const events::CandyGiven&) {
+    if (at(kCandyGiven)) finish(kCandyGiven);
+  }));
+  listening_.push_back(channel->on<events::ItemBinned>([at, finish](const events::ItemBinned& e) {
+    if (e.what == events::Binned::Plate && at(kPlateBinned)) finish(kPlateBinned);
+  }));
+  listening_.push_back(channel->on<events::OrderInspected>([at, finish](const events::OrderInspected&) {
+    if (at(kOrderInspected)) finish(kOrderInspected);
+  }));
+  listening_.push_back(channel->on<events::CustomerSeated>([this](const events::CustomerSeated& e) {
+    if (!match().tutorial || e.scripted < 1 || e.scripted > 4) return;
+    // A customer who came again (the first one left unserved) finds its step
+    // already showing, or passed: the script is not sent back.
+    const int step = kStepOnSeat[e.scripted - 1], now = match().tutorialStep;
+    if (step > now || (step == 0 && now == 0)) UpdateTutorialStep(step, 1);
+  }));
+}
+
+int TutorialManager::scriptedCustomerDue() {
+  for (const CustomerStep& c : kCustomerSteps)
+    if (c.step == match().tutorialStep) return c.customer;
+  return -1;
+}
+
+TutorialAsk TutorialManager::currentAsk() {
+  return match().tutorialStep >= 0 && match().tutorialStep <= kLastStep ? kSteps[match().tutorialStep].ask : Ask::Nothing;
+}
+
+int TutorialManager::askedIngredient() {
+  return match().tutorialStep >= 0 && match().tutorialStep <= kLastStep ? kSteps[match().tutorialStep].ingredient : 0;
 }
 
 void TutorialManager::TutorialReference() {
-  currentTutorialStep = 0;
-  tutorialIsFinished = false;
+  match().tutorialStep = 0;
+  match().tutorialFinished = false;
   if (GameObject* plane = tutorialPlane.get()) plane->setActive(true);
   if (SpriteRenderer* r = planeRenderer(tutorialPlane)) r->setEnabled(false);
   if (GameObject* f = finger.get()) f->setActive(false);
@@ -67,12 +197,12 @@ void TutorialManager::TutorialReference() {
 }
 
 void TutorialManager::start() {
-  if (!MainGameController::isTutorial) gameObject().setActive(false);
+  if (!match().tutorial) gameObject().setActive(false);
 }
 
 void TutorialManager::UpdateTutorialStep(int step, float delay) {
-  currentTutorialStep = step;
-  if (step >= 0 && step <= 17) startCoroutine(runStep(step, delay));
+  match().tutorialStep = step;
+  if (step >= 0 && step <= kLastStep) startCoroutine(runStep(step, delay));
 }
 
 Task TutorialManager::runStep(int step, float delay) {
@@ -125,38 +255,29 @@ void TutorialManager::SetPosition(GameObject* dest) {
 
 void TutorialManager::ClickOnTpNextButton() {
   if (GameObject* panel = tutorialTextPanel.get()) panel->setActive(false);
-  if (TutorialManager* t = instance.get()) t->DisableHelperElements(false, false);
-  switch (currentTutorialStep) {
-    case 9: UpdateTutorialStep(10, 1); break;
-    case 13: UpdateTutorialStep(14, 1); break;
-    case 15: UpdateTutorialStep(16, 1); break;
-    default: break;
-  }
+  DisableHelperElements(false, false);
+  for (const PanelStep& p : kPanelSteps)
+    if (p.step == match().tutorialStep) {
+      UpdateTutorialStep(p.next, 1);
+      break;
+    }
 }
 
-void TutorialManager::SpawnThirdCustomer() { startCoroutine(SpawnThirdCustomerCo()); }
-
-void TutorialManager::SpawnFouthCustomer() { startCoroutine(SpawnFourthCustomerCo()); }
+void TutorialManager::releaseNextCustomer(float seconds) { startCoroutine(releaseCustomerCo(seconds)); }
 
 // Each release moves the script on to the next customer: whoever walked out
 // before it is not brought back.
-Task TutorialManager::SpawnThirdCustomerCo() {
-  MainGameController::tutorialCustomerToReplace = 0;
-  co_await waitSeconds(5);
-  MainGameController::isTutorialCustomerPresentInScene = false;
-}
-
-Task TutorialManager::SpawnFourthCustomerCo() {
-  MainGameController::tutorialCustomerToReplace = 0;
-  co_await waitSeconds(4);
-  MainGameController::isTutorialCustomerPresentInScene = false;
+Task TutorialManager::releaseCustomerCo(float seconds) {
+  match().scriptedCustomerToReplace = 0;
+  co_await waitSeconds(seconds);
+  match().scriptedCustomerPresent = false;
 }
 
 void TutorialManager::FinishIt() { startCoroutine(FinishItCo()); }
 
 Task TutorialManager::FinishItCo() {
   co_await waitSeconds(3);
-  tutorialIsFinished = true;
+  match().tutorialFinished = true;
 }
 
 void TutorialManager::dump(nlohmann::json& out) const {
@@ -169,21 +290,5 @@ void TutorialManager::dump(nlohmann::json& out) const {
   const SpriteRenderer* r = planeRenderer(tutorialPlane);
   out["planeShown"] = tutorialPlane.get() && tutorialPlane.get()->activeSelf() && r && r->enabled();
 }
-
-// ---------------------------------------------------------------- helpers
-
-namespace Tutorial {
-
-bool active() { return TutorialManager::instance.get() != nullptr; }
-
-void disableHelpers() {
-  if (TutorialManager* t = TutorialManager::instance.get()) t->DisableHelperElements(false, false);
-}
-
-void updateStep(int step, float delay) {
-  if (TutorialManager* t = TutorialManager::instance.get()) t->UpdateTutorialStep(step, delay);
-}
-
-}  // namespace Tutorial
 
 }  // namespace ss

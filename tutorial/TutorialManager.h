@@ -6,15 +6,29 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Ui.h"
+#include "state/MatchEvents.h"
 
 namespace ss {
+
+// What the current step asks the player to do (the autoplayer reads it).
+enum class TutorialAsk {
+  Nothing,
+  TakeIngredient,     // from its dispenser onto the first plate: askedIngredient()
+  GrillPatty,
+  PlateCookedPatty,
+  HandOverPlate,
+  BrewCoffee,
+  ServeCoffee,
+  ReadPanel,
+  GiveCandy,
+  GiveColdDrink,
+  BinPlate,
+  InspectOrder,
+};
 
 class TutorialManager : public ComponentT<TutorialManager> {
  public:
   static constexpr const char* kTypeName = "TutorialManager";
-  static inline Ref<TutorialManager> instance;
-  static inline int currentTutorialStep = 0;
-  static inline bool tutorialIsFinished = false;
 
   Ref<GameObject> tutorialPlane;
   Ref<GameObject> finger;
@@ -29,27 +43,29 @@ class TutorialManager : public ComponentT<TutorialManager> {
   void DisableHelperElements(bool tp, bool showFinger);
   void SetPosition(GameObject* dest);
   void ClickOnTpNextButton();
-  void SpawnThirdCustomer();
-  void SpawnFouthCustomer();
-  Task SpawnThirdCustomerCo();
-  Task SpawnFourthCustomerCo();
+  // Lets the next scripted customer in once `seconds` have passed.
+  void releaseNextCustomer(float seconds);
   void FinishIt();
   Task FinishItCo();
   void TutorialReference();
+
+  // The scripted customer (0-3) the current step brings in, or -1.
+  static int scriptedCustomerDue();
+  static TutorialAsk currentAsk();
+  static int askedIngredient();  // for TutorialAsk::TakeIngredient
 
   // The finger's current animation state (the finger draws it).
   std::string fingerState;
 
  private:
   Task runStep(int step, float delay);
+  Task releaseCustomerCo(float seconds);
+  void listen();
+  // Moves the script on to `next` after `delay`, the helpers hidden meanwhile.
+  void advance(int next, float delay);
+
+  std::vector<Subscription> listening_;
 };
 
-// Helpers that kitchen components call: each does nothing when no tutorial
-// component exists in the scene.
-namespace Tutorial {
-bool active();  // a tutorial component exists
-void disableHelpers();
-void updateStep(int step, float delay);
-}  // namespace Tutorial
 
 }  // namespace ss

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/ArtKit.h"
+#include "kit/ArtKit.h"
 
 namespace ss {
 

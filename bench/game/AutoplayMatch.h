@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "state/MatchState.h"
 #include "customers/CustomerController.h"
 #include "engine/core/RunOptions.h"
 #include "engine/render/Renderer.h"
@@ -49,7 +50,7 @@ class AutoplayMatch {
   }
   int frames() const { return frames_; }
   double secondsIn() { return harness_->engine().timeSinceLevelLoad(); }
-  static bool finished() { return MainGameController::gameIsFinished; }
+  static bool finished() { return match().finished; }
 
   // Steps until the match has ended (or the limit passed); the frames stepped.
   int playToEnd() {

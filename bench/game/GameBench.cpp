@@ -14,6 +14,7 @@
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
+#include "state/MatchState.h"
 #include "bench/game/AutoplayMatch.h"
 #include "engine/core/Log.h"
 #include "engine/render/DrawList.h"
@@ -145,9 +146,10 @@ void wholeMatch(benchmark::State& st, KeptMatch& kept) {
     AutoplayMatch match;
     frames = match.playToEnd();
     seconds = match.secondsIn();
-    served = MainGameController::totalCustomersServed;
-    money = MainGameController::totalMoneyMade;
-    penalties = MainGameController::totalPenalties;
+    const MatchState& state = MatchState::of(match.harness().engine());
+    served = state.served;
+    money = state.money;
+    penalties = state.penalties;
     if (GameObject* bot = match.harness().scene().find("Autoplayer"))
       if (auto* a = bot->getComponent<Autoplayer>()) gestures = a->gesturesMade();
   }

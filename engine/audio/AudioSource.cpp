@@ -5,13 +5,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
-#include "platform/audio/Mixer.h"
+#include "engine/audio/AudioOutput.h"
 
 namespace ss {
 
 namespace {
 double now() { return Engine::get().unscaledTime(); }
-audio::Mixer* mixer() { return Engine::get().mixer(); }
+audio::AudioOutput* mixer() { return Engine::get().audioOutput(); }
 }  // namespace
 
 AudioSource::AudioSource(const AudioSource& o) : ComponentT<AudioSource>(o), clip(o.clip), volume(o.volume), loop(o.loop), mute_(o.mute_) {}

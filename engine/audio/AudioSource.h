@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "platform/audio/Clip.h"
+#include "engine/audio/Clip.h"
 
 namespace ss {
 

@@ -11,8 +11,8 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiEvents.h"
-#include "state/PrefsStore.h"
-#include "platform/store/MemoryPrefsStore.h"
+#include "engine/core/PrefsStore.h"
+#include "engine/core/MemoryPrefsStore.h"
 
 extern char** environ;
 
@@ -37,7 +37,11 @@ bool Device::openUrl(const std::string& url) {
   return true;
 }
 
-Engine::Engine() : haptics_(&nullHaptics_), device_(&nullDevice_), tweens_(std::make_unique<TweenManager>()) {
+Engine::Engine()
+    : haptics_(&nullHaptics_),
+      device_(&nullDevice_),
+      tweens_(std::make_unique<TweenManager>()),
+      rayCache_(std::make_unique<RayCache>()) {
   assert(!gEngine && "only one engine runs at a time");
   gEngine = this;
   scene_ = std::make_unique<Scene>("");
@@ -159,7 +163,7 @@ void Engine::runStep(const std::function<void(Component&)>& step, bool requireSt
 
 void Engine::dispatchPress() {
   if (!input_.pointerDown) return;
-  auto hit = Physics::raycast(input_.pointerPosition);
+  auto hit = Physics::sharedRaycast(input_.pointerPosition);
   if (!hit) return;
   auto keep = hit->object->shared_from_this();
   size_t n = hit->object->components().size();

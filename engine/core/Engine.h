@@ -14,16 +14,18 @@
 #include "engine/core/Object.h"
 #include "engine/core/Rng.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Services.h"
 
 namespace ss {
 
 class PrefsStore;
 class TweenManager;
+struct RayCache;
 class RenderBackend;
 class AudioSystem;
 
 namespace audio {
-class Mixer;
+class AudioOutput;
 }
 
 // Platform services with small interfaces and null variants.
@@ -74,7 +76,7 @@ class Engine {
   void setHaptics(Haptics* h) { haptics_ = h; }
   void setDevice(Device* d) { device_ = d; }
   void setRenderBackend(RenderBackend* r) { render_ = r; }
-  void setMixer(audio::Mixer* m) { mixer_ = m; }
+  void setAudioOutput(audio::AudioOutput* out) { audio_ = out; }
   void seed(uint64_t s);
 
   // ---- the frame: input, first-frame steps, press reports, per-frame steps,
@@ -133,14 +135,25 @@ class Engine {
   Haptics& haptics() { return *haptics_; }
   Device& device() { return *device_; }
   RenderBackend* renderBackend() { return render_; }
-  audio::Mixer* mixer() { return mixer_; }
+  audio::AudioOutput* audioOutput() { return audio_; }
   TweenManager& tweens() { return *tweens_; }
+  RayCache& rayCache() { return *rayCache_; }
   int screenWidth() const { return screenW_; }
   int screenHeight() const { return screenH_; }
   // Local generators: gameplay draws outside a tournament match, and cosmetic
   // draws (sway, random sounds), which never touch the gameplay stream.
   Rng& gameplayRandom() { return gameplayRng_; }
   Rng& cosmeticRandom() { return cosmeticRng_; }
+  // The game's own services for this run, kept across scene loads (the match
+  // state); one of each type.
+  template <class T, class... Args>
+  T& addService(Args&&... args) {
+    return services_.add<T>(std::forward<Args>(args)...);
+  }
+  template <class T>
+  T* service() const {
+    return services_.find<T>();
+  }
 
   // ---- sequences
   SequenceHandle startSequence(Component& owner, Task task);
@@ -194,8 +207,10 @@ class Engine {
   Haptics nullHaptics_;
   Device nullDevice_;
   RenderBackend* render_ = nullptr;
-  audio::Mixer* mixer_ = nullptr;
+  audio::AudioOutput* audio_ = nullptr;
   std::unique_ptr<TweenManager> tweens_;
+  std::unique_ptr<RayCache> rayCache_;
+  ServiceSet services_;
   Rng gameplayRng_{1};
   Rng cosmeticRng_{2};
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/Services.h"
 
 namespace ss {
 
@@ -64,6 +65,18 @@ class Scene {
 
   Camera* mainCamera() const;
 
+  // Objects the scene's builder hands to every component of the scene, one of
+  // each type (the kitchen's match model and its event channel): found by type,
+  // alive exactly as long as the scene, after all of its objects.
+  template <class T, class... Args>
+  T& addService(Args&&... args) {
+    return services_.add<T>(std::forward<Args>(args)...);
+  }
+  template <class T>
+  T* service() const {
+    return services_.find<T>();
+  }
+
   // Engine side.
   bool loaded() const { return loaded_; }
   void finishLoading();            // runs the creation steps of everything built so far
@@ -86,6 +99,8 @@ class Scene {
   };
 
   std::string name_;
+  // Declared before the objects, so it is destroyed after them.
+  ServiceSet services_;
   std::vector<std::shared_ptr<GameObject>> objects_;
   std::vector<std::shared_ptr<GameObject>> templates_;
   std::vector<PendingDestroy> pending_;

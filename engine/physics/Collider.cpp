@@ -74,7 +74,21 @@ std::optional<RaycastHit> raycast(Vec2 screenPoint) {
   for (Scene* sc : {&e.persistentScene(), &e.scene()})
     for (const auto& obj : sc->objects())
       if (!obj->isDestroyedForRefs()) consider(*obj);
+  ++e.rayCache().tests;
   return best;
+}
+
+std::optional<RaycastHit> sharedRaycast(Vec2 screenPoint) {
+  Engine& e = Engine::get();
+  RayCache& cache = e.rayCache();
+  const bool same = cache.frame == e.frameCount() && cache.point.x == screenPoint.x && cache.point.y == screenPoint.y;
+  const bool stillThere = !cache.hit || (!cache.hit->object->isDestroyed() && cache.hit->object->activeInHierarchy() &&
+                                         cache.hit->collider->enabled());
+  if (same && stillThere) return cache.hit;
+  cache.hit = raycast(screenPoint);
+  cache.frame = e.frameCount();
+  cache.point = screenPoint;
+  return cache.hit;
 }
 
 }  // namespace Physics

@@ -26,6 +26,18 @@ struct RaycastHit {
 namespace Physics {
 // Nearest enabled collider on an active object under the screen point.
 std::optional<RaycastHit> raycast(Vec2 screenPoint);
+// The same test done once per frame and screen point, and shared by everyone
+// who asks in that frame (the press report and every station's pick). A hit
+// whose object or collider has gone meanwhile is tested again.
+std::optional<RaycastHit> sharedRaycast(Vec2 screenPoint);
 }  // namespace Physics
+
+// What sharedRaycast() keeps for the frame; the engine holds one.
+struct RayCache {
+  int frame = -1;
+  Vec2 point;
+  std::optional<RaycastHit> hit;
+  int tests = 0;  // ray tests actually run (benchmarks and tests read it)
+};
 
 }  // namespace ss

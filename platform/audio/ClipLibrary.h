@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/audio/Clip.h"
+#include "engine/audio/Clip.h"
 
 namespace ss::audio {
 

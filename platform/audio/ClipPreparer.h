@@ -8,7 +8,7 @@
 #include <mutex>
 #include <thread>
 
-#include "platform/audio/Clip.h"
+#include "engine/audio/Clip.h"
 
 namespace ss::audio {
 

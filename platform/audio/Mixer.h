@@ -7,15 +7,12 @@
 #include <cstdint>
 #include <mutex>
 
-#include "platform/audio/Clip.h"
+#include "engine/audio/AudioOutput.h"
 #include "platform/audio/ClipPreparer.h"
 
 namespace ss::audio {
 
-using VoiceId = std::uint32_t;
-inline constexpr VoiceId kNoVoice = 0;
-
-class Mixer {
+class Mixer final : public AudioOutput {
  public:
   static constexpr int kSampleRate = 48000;
   static constexpr int kMaxVoices = 48;
@@ -30,10 +27,10 @@ class Mixer {
   // voice is replaced. Ids of ended or stopped voices are simply ignored by the other calls.
   // A lazy clip that is not synthesised yet is made in the background; its voice starts once
   // it is ready.
-  VoiceId play(ClipPtr clip, float volume, bool loop);
-  void stop(VoiceId id);
+  VoiceId play(ClipPtr clip, float volume, bool loop) override;
+  void stop(VoiceId id) override;
   void setVolume(VoiceId id, float volume);
-  void setMuted(VoiceId id, bool muted);
+  void setMuted(VoiceId id, bool muted) override;
   void stopAll();
   void setMasterVolume(float volume);
   // Synthesises clips in the background ahead of their first play (after start-up).

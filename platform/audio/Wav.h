@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/audio/Clip.h"
+#include "engine/audio/Clip.h"
 
 namespace ss::audio {
 

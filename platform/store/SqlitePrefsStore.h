@@ -2,9 +2,9 @@
 // at open; every write goes straight through to disk before the call returns.
 #pragma once
 
-#include "platform/store/MemoryPrefsStore.h"
+#include "engine/core/MemoryPrefsStore.h"
 #include "platform/store/SqliteHandles.h"
-#include "state/PrefsStore.h"
+#include "engine/core/PrefsStore.h"
 
 #include <functional>
 #include <memory>

@@ -5,7 +5,7 @@
 #include "app/Dump.h"
 #include "engine/core/DumpRegistry.h"
 #include "engine/core/Engine.h"
-#include "platform/store/MemoryPrefsStore.h"
+#include "engine/core/MemoryPrefsStore.h"
 #include "platform/tournament/TournamentService.h"
 
 namespace ss::automation {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Session.h"
-#include "platform/store/MemoryPrefsStore.h"
+#include "engine/core/MemoryPrefsStore.h"
 
 namespace ss::app {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "content/KitchenLayout.h"
-#include "content/SceneParts.h"
-#include "content/Sounds.h"
+#include "kit/KitchenLayout.h"
+#include "kit/SceneParts.h"
+#include "kit/Sounds.h"
 #include "customers/CustomerController.h"
 #include "drinks/SideRequestMover.h"
 #include "engine/audio/AudioSource.h"
@@ -18,7 +18,7 @@
 #include "kitchen/ProductManager.h"
 #include "kitchen/ProductMover.h"
 #include "match/MainGameController.h"
-#include "platform/store/MemoryPrefsStore.h"
+#include "engine/core/MemoryPrefsStore.h"
 #include "platform/tournament/TournamentService.h"
 #include "presentation/Audio.h"
 #include "tutorial/TutorialManager.h"
@@ -60,7 +60,7 @@ class CustomerLab {
   Engine& engine() { return engine_; }
   MemoryPrefsStore& store() { return store_; }
   Scene& scene() { return engine_.scene(); }
-  MainGameController& match() { return *scene().findWithTag("GameController")->getComponent<MainGameController>(); }
+  MainGameController& controller() { return *scene().findWithTag("GameController")->getComponent<MainGameController>(); }
   AudioSource& sfxSource() { return *scene().find("SfxPlayer")->getComponent<AudioSource>(); }
   GameObject& plate(int i) { return *scene().find("serverPlate-" + std::to_string(i + 1)); }
 
@@ -76,7 +76,7 @@ class CustomerLab {
     auto* cc = c.getComponent<CustomerController>();
     cc->mySeat = seat;
     cc->destination = at;
-    match().availableSeatForCustomers[static_cast<size_t>(seat)] = false;
+    controller().availableSeatForCustomers[static_cast<size_t>(seat)] = false;
     return *cc;
   }
   CustomerController& spawn(int templateIndex, int seat) {
@@ -100,6 +100,7 @@ class CustomerLab {
 
  private:
   void build(Scene& s) {
+    s.addService<MatchEvents>();
     KitchenParts kitchen;
     DrinkParts drinksParts;
     for (int id = 1; id <= 10; ++id) {

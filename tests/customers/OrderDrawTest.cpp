@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "state/MatchState.h"
 #include "CustomerLab.h"
 #include "engine/core/Log.h"
 
@@ -216,7 +217,7 @@ TEST(OrderDraw, TutorialDrawsLocallyAndFollowsTheScript) {
   CustomerLab lab(21);
   lab.store().setInt("IsTutorial", 1);
   lab.load();
-  ASSERT_TRUE(MainGameController::isTutorial);
+  ASSERT_TRUE(match().tutorial);
   const float untouched = Rng(21).value01();
   // Outside a match the service answers from its local generator: it must be unused.
   TournamentService::startMatch(21);

@@ -2,6 +2,7 @@
 // candy, the sums paid, the money text, the coins and the celebration.
 #include <gtest/gtest.h>
 
+#include "state/MatchState.h"
 #include "CustomerLab.h"
 #include "presentation/Effects.h"
 
@@ -55,7 +56,7 @@ TEST(Payment, SumsOfTheRules) {
     lab.frames(frames(stepped) - (paysInLateStep ? 1 : 0));
     if (k.order.drink) c.receiveOrder(c.productIngredientsIDs);
     if (paysInLateStep) {
-      EXPECT_EQ(MainGameController::totalMoneyMade, 0);
+      EXPECT_EQ(match().money, 0);
       c.receiveSideRequest(c.customerSideReq + 1);
       lab.frame();  // the late step pays
     } else {
@@ -66,8 +67,8 @@ TEST(Payment, SumsOfTheRules) {
     EXPECT_EQ(c.lastPayment.drink, k.drink);
     EXPECT_EQ(c.lastPayment.speed, k.speed);
     EXPECT_EQ(c.lastPayment.upgrades, k.upgrades);
-    EXPECT_EQ(MainGameController::totalMoneyMade, total);
-    EXPECT_EQ(MainGameController::totalCustomersServed, 1);
+    EXPECT_EQ(match().money, total);
+    EXPECT_EQ(match().served, 1);
     EXPECT_EQ(c.moodIndex, 2);
     GameObject* text = lab.scene().find("MoneyText");
     ASSERT_NE(text, nullptr);
@@ -76,7 +77,7 @@ TEST(Payment, SumsOfTheRules) {
     ASSERT_NE(lab.scene().find("CoinBurst"), nullptr);
     // Paid once only.
     lab.frames(3);
-    EXPECT_EQ(MainGameController::totalMoneyMade, total);
+    EXPECT_EQ(match().money, total);
   }
 }
 
@@ -97,7 +98,7 @@ TEST(Payment, ProductThenDrinkAndDrinkThenProduct) {
       lab.frame();
       EXPECT_EQ(body->material.color, (Color{1, 1, 1, 1}));
       lab.seconds(0.2);
-      EXPECT_EQ(MainGameController::totalMoneyMade, 0) << "still waits for the product";
+      EXPECT_EQ(match().money, 0) << "still waits for the product";
       EXPECT_FALSE(c.isLeaving);
       c.receiveOrder(c.productIngredientsIDs);
     } else {
@@ -106,14 +107,14 @@ TEST(Payment, ProductThenDrinkAndDrinkThenProduct) {
       EXPECT_FALSE(c.productImage->getComponent<SpriteRenderer>()->enabled());
       for (auto& icon : c.helperIngredients) EXPECT_FALSE(icon->getComponent<SpriteRenderer>()->enabled());
       lab.frames(2);
-      EXPECT_EQ(MainGameController::totalMoneyMade, 0) << "still waits for the drink";
+      EXPECT_EQ(match().money, 0) << "still waits for the drink";
       c.receiveSideRequest(c.customerSideReq + 1);
     }
-    EXPECT_EQ(MainGameController::totalMoneyMade, 0);
+    EXPECT_EQ(match().money, 0);
     lab.frame();
-    EXPECT_GT(MainGameController::totalMoneyMade, 115);
+    EXPECT_GT(match().money, 115);
     EXPECT_TRUE(c.isLeaving);
-    EXPECT_FALSE(MainGameController::havingMissedOrder);
+    EXPECT_FALSE(match().missedOrder);
   }
 }
 
@@ -150,9 +151,9 @@ TEST(Payment, WrongPlateOrDrinkSendsItAwayAngry) {
     EXPECT_EQ(c.moodIndex, 3);
     EXPECT_EQ(c.customerBody->getComponent<SpriteRenderer>()->material.name, "customer-2-angry");
     EXPECT_TRUE(c.isLeaving);
-    EXPECT_TRUE(MainGameController::havingMissedOrder);
-    EXPECT_EQ(MainGameController::totalMoneyMade, 0);
-    EXPECT_EQ(MainGameController::totalCustomersServed, 0);
+    EXPECT_TRUE(match().missedOrder);
+    EXPECT_EQ(match().money, 0);
+    EXPECT_EQ(match().served, 0);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "state/MatchState.h"
 #include "CustomerLab.h"
 
 namespace ss::test {
@@ -36,11 +37,11 @@ TEST(Visit, LeftAloneItRunsOutOfPatienceAndLeaves) {
   EXPECT_EQ(c.patienceBarBody->material.name, "customer-bar-yellow");
   const int out = lab.framesUntil([&] { return c.isLeaving; }, 20);
   EXPECT_NEAR(half + out, 1500, 2) << "out of patience 25 s after sitting down";
-  EXPECT_TRUE(MainGameController::havingMissedOrder);
+  EXPECT_TRUE(match().missedOrder);
   EXPECT_FALSE(c.patienceBarMain->activeSelf());
   EXPECT_EQ(c.gameObject().tag, "Untagged");
   EXPECT_EQ(c.moodIndex, 1) << "leaves with its last mood";
-  EXPECT_EQ(MainGameController::totalMoneyMade, 0);
+  EXPECT_EQ(match().money, 0);
 
   // The bubble pops to 0.95 wide and folds away before the walk out begins;
   // the seat is free again in the frame the customer passes x = 6.
@@ -54,7 +55,7 @@ TEST(Visit, LeftAloneItRunsOutOfPatienceAndLeaves) {
       if (folded < 0 && !c.requestBubble->activeSelf()) folded = frame;
     }
     ++frame;
-    return lab.match().availableSeatForCustomers[2];
+    return lab.controller().availableSeatForCustomers[2];
   }, 10);
   EXPECT_NEAR(widest, 0.95f, 1e-4);
   EXPECT_NEAR(folded, 60 * (0.3 + 0.1 + 0.5), 3) << "hidden once folded to 0.01";
@@ -91,13 +92,13 @@ TEST(Visit, MatchEndStopsTheDrain) {
   CustomerController& c = lab.spawn(1, 1);
   lab.framesUntil([&] { return c.isOnSeat; }, 5);
   lab.seconds(2);
-  MainGameController::gameIsFinished = true;
+  match().finished = true;
   lab.frames(2);
   const float frozen = c.currentCustomerPatience;
   lab.seconds(40);
   EXPECT_EQ(c.currentCustomerPatience, frozen);
   EXPECT_FALSE(c.isLeaving);
-  EXPECT_FALSE(MainGameController::havingMissedOrder);
+  EXPECT_FALSE(match().missedOrder);
 }
 
 TEST(Visit, BarColourByRemainingPatience) {
@@ -176,10 +177,10 @@ TEST(Visit, ServedBeforeReachingTheSeatStillLeavesAndFreesIt) {
   lab.seconds(0.5);
   c.receiveOrder(c.productIngredientsIDs);
   EXPECT_TRUE(c.isLeaving);
-  EXPECT_GT(MainGameController::totalMoneyMade, 0);
+  EXPECT_GT(match().money, 0);
   const int gone = lab.framesUntil([&] { return obj.get() == nullptr; }, 10);
   ASSERT_GE(gone, 0);
-  EXPECT_TRUE(lab.match().availableSeatForCustomers[3]);
+  EXPECT_TRUE(lab.controller().availableSeatForCustomers[3]);
 }
 
 }  // namespace

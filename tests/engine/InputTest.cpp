@@ -66,6 +66,29 @@ TEST_F(RaycastTest, NearestEnabledColliderOnAnActiveObjectIsHit) {
   EXPECT_EQ(hitName(kCentre), "(none)") << "an object being destroyed is not hit";
 }
 
+TEST_F(RaycastTest, AsksAtOnePointInOneFrameShareOneTestUnlessTheHitWentMeanwhile) {
+  load([&](Scene& s) {
+    camera(s);
+    box(s, "Near", {0, 0, 0.5f});
+    box(s, "Far", {0, 0, 3});
+  });
+  Scene& s = engine.scene();
+  RayCache& cache = engine.rayCache();
+  frame();
+  const int before = cache.tests;
+  EXPECT_EQ(Physics::sharedRaycast(kCentre)->object->name, "Near");
+  EXPECT_EQ(Physics::sharedRaycast(kCentre)->object->name, "Near");
+  EXPECT_EQ(cache.tests, before + 1) << "the second ask in the frame reuses the first test";
+  s.find("Near")->getComponent<BoxCollider>()->setEnabled(false);
+  EXPECT_EQ(Physics::sharedRaycast(kCentre)->object->name, "Far") << "a hit whose collider went is tested again";
+  EXPECT_EQ(cache.tests, before + 2);
+  EXPECT_FALSE(Physics::sharedRaycast({5, 5}));
+  EXPECT_EQ(cache.tests, before + 3) << "another point is another test";
+  s.find("Near")->getComponent<BoxCollider>()->setEnabled(true);
+  frame();
+  EXPECT_EQ(Physics::sharedRaycast(kCentre)->object->name, "Near") << "a new frame tests again";
+}
+
 TEST_F(RaycastTest, ScreenAndWorldPointsFollowTheOrthographicSize) {
   Camera* cam = nullptr;
   load([&](Scene& s) { cam = &camera(s); });

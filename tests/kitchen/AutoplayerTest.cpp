@@ -3,6 +3,7 @@
 // binning a stack nobody wants).
 #include <gtest/gtest.h>
 
+#include "state/MatchState.h"
 #include "engine/core/RunOptions.h"
 #include "kitchen/Autoplayer.h"
 #include "tests/kitchen/KitchenLab.h"
@@ -21,10 +22,10 @@ TEST(Autoplayer, PlaysAWholeTournamentMatchWell) {
   KitchenLab lab(11);
   lab.load("Game");
   ASSERT_TRUE(lab.scene().find("Autoplayer"));
-  ASSERT_TRUE(lab.until([] { return MainGameController::gameIsFinished; }, 130));
-  EXPECT_GE(MainGameController::totalCustomersServed, 12);
-  EXPECT_LE(MainGameController::totalPenalties, 2);
-  EXPECT_GE(MainGameController::totalMoneyMade, 1200);
+  ASSERT_TRUE(lab.until([] { return match().finished; }, 130));
+  EXPECT_GE(match().served, 12);
+  EXPECT_LE(match().penalties, 2);
+  EXPECT_GE(match().money, 1200);
   // The score screen takes over; the bot keeps its hands off.
   lab.seconds(3);
 }
@@ -34,8 +35,8 @@ TEST(Autoplayer, FollowsTheTutorialToItsEnd) {
   KitchenLab lab;
   lab.store().setInt("IsTutorial", 1);
   lab.load("Game");
-  ASSERT_TRUE(lab.until([] { return TutorialManager::tutorialIsFinished; }, 118));
-  EXPECT_EQ(TutorialManager::currentTutorialStep, 17);
+  ASSERT_TRUE(lab.until([] { return match().tutorialFinished; }, 118));
+  EXPECT_EQ(match().tutorialStep, 17);
 }
 
 // Adds the bot to a kitchen whose state the test has already set up.
@@ -52,7 +53,7 @@ TEST(Autoplayer, BinsAStackNobodyWants) {
   lab.seconds(0.3);
   startBot(lab);
   ASSERT_TRUE(lab.until([&] { return lab.plate(1).deliveryQueueItems == 0; }, 2));
-  EXPECT_EQ(MainGameController::totalPenalties, 1);
+  EXPECT_EQ(match().penalties, 1);
 }
 
 TEST(Autoplayer, BuildsGrillsAndServesWithDrinksAndCandy) {
@@ -62,10 +63,10 @@ TEST(Autoplayer, BuildsGrillsAndServesWithDrinksAndCandy) {
   lab.seatCustomer(1, {}, 3);            // only a lemonade
   lab.seatCustomer(2, {1, 4, 5, 10}, 0, 5);  // about to give up
   startBot(lab);
-  ASSERT_TRUE(lab.until([] { return MainGameController::totalCustomersServed == 3; }, 30));
-  EXPECT_EQ(CandyController::availableCandy, 0);  // the fading customer was kept from leaving
-  EXPECT_EQ(MainGameController::totalPenalties, 0);
-  EXPECT_FALSE(MainGameController::havingMissedOrder);
+  ASSERT_TRUE(lab.until([] { return match().served == 3; }, 30));
+  EXPECT_EQ(match().candyLeft, 0);  // the fading customer was kept from leaving
+  EXPECT_EQ(match().penalties, 0);
+  EXPECT_FALSE(match().missedOrder);
 }
 
 }  // namespace

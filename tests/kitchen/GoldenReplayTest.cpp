@@ -4,6 +4,7 @@
 // After an intended change of the rules, record it again with kitchen_record.
 #include <gtest/gtest.h>
 
+#include "state/MatchState.h"
 #include "engine/core/RunOptions.h"
 #include "tests/kitchen/KitchenLab.h"
 #include "tests/kitchen/Replay.h"
@@ -24,8 +25,8 @@ TEST(GoldenReplay, AMinuteOfPlayEndsAsRecorded) {
     applyEvents(finger, r.events, next, f);
     lab.frameWith(finger.build());
   }
-  const MatchSummary got{MainGameController::totalMoneyMade, MainGameController::totalPenalties,
-                         MainGameController::totalCustomersServed};
+  const MatchSummary got{match().money, match().penalties,
+                         match().served};
   EXPECT_EQ(got.money, r.result.money);
   EXPECT_EQ(got.penalties, r.result.penalties);
   EXPECT_EQ(got.served, r.result.served);

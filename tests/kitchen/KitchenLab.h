@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "content/KitchenLayout.h"
-#include "content/SceneParts.h"
+#include "state/MatchState.h"
+#include "kit/KitchenLayout.h"
+#include "kit/SceneParts.h"
 #include "customers/CustomerController.h"
 #include "drinks/SideRequestMover.h"
 #include "drinks/SideRequestsController.h"
@@ -33,7 +34,7 @@ class KitchenLab : public GameHarness {
   // customers of its own, no end.
   void open(bool spawning = false) {
     load("Game");
-    until([] { return MainGameController::gameIsStarted; }, 6);
+    until([] { return match().started; }, 6);
     if (!spawning) controller().setEnabled(false);
   }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "state/MatchState.h"
 #include "engine/core/RunOptions.h"
 #include "tests/kitchen/KitchenLab.h"
 #include "tests/kitchen/Replay.h"
@@ -27,7 +28,7 @@ int main(int argc, char** argv) {
       lab.frame();
       test::diffInput(f, lab.engine().input(), r.events);
     }
-    r.result = {MainGameController::totalMoneyMade, MainGameController::totalPenalties, MainGameController::totalCustomersServed};
+    r.result = {match().money, match().penalties, match().served};
   }
   std::printf("money %d, penalties %d, served %d, %zu touch events\n", r.result.money, r.result.penalties, r.result.served, r.events.size());
   return test::writeRecording(argv[1], r) ? 0 : 1;

@@ -2,6 +2,7 @@
 // and go dark when the finger lifts.
 #include <gtest/gtest.h>
 
+#include "state/MatchState.h"
 #include "tests/kitchen/KitchenLab.h"
 #include "tutorial/TutorialManager.h"
 
@@ -64,13 +65,13 @@ TEST(Inspection, AtTutorialStepSixteenTheLongPressMovesToSeventeen) {
   KitchenLab lab;
   lab.store().setInt("IsTutorial", 1);
   lab.open();
-  TutorialManager::currentTutorialStep = 16;
+  match().tutorialStep = 16;
   CustomerController& c = lab.seatCustomer(1, {1, 2, 5, 4, 10});
   lab.downWorld(bodyOf(c));
   lab.frame();
   lab.seconds(1.4);
   lab.release();
-  EXPECT_EQ(TutorialManager::currentTutorialStep, 17);
+  EXPECT_EQ(match().tutorialStep, 17);
 }
 
 }  // namespace

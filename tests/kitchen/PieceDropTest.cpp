@@ -3,6 +3,7 @@
 // rule, the full plate, the tie between two plates, and the tutorial triggers.
 #include <gtest/gtest.h>
 
+#include "state/MatchState.h"
 #include "tests/kitchen/KitchenLab.h"
 #include "tutorial/TutorialManager.h"
 
@@ -99,13 +100,13 @@ TEST(PieceDrop, TutorialStepsAdvanceOnlyOnTheirIngredient) {
     KitchenLab lab;
     lab.store().setInt("IsTutorial", 1);
     lab.open();
-    ASSERT_TRUE(MainGameController::isTutorial);
-    TutorialManager::currentTutorialStep = c.step;
+    ASSERT_TRUE(match().tutorial);
+    match().tutorialStep = c.step;
     char name[32];
     std::snprintf(name, sizeof name, "Ingredient-%02d", c.id);
     lab.dragItemTo(name, lab.pos("serverPlate-2"));
     EXPECT_EQ(lab.plate(2).deliveryQueueItems, 1);  // lands either way
-    EXPECT_EQ(TutorialManager::currentTutorialStep, c.after);
+    EXPECT_EQ(match().tutorialStep, c.after);
   }
 }
 
@@ -136,7 +137,7 @@ TEST(TapAssist, ATapPutsThePieceOnThePlateLastUsed) {
     lab.tap("Ingredient-02", 1);
     lab.frame();
     EXPECT_EQ(lab.grill().isEmpty, !on) << "a raw patty goes to the grill";
-    EXPECT_FALSE(IngredientsController::itemIsInHand);
+    EXPECT_FALSE(match().itemInHand);
   }
 }
 

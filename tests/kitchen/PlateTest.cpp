@@ -3,6 +3,7 @@
 // rest, and the bin tap that empties every loaded plate at home.
 #include <gtest/gtest.h>
 
+#include "state/MatchState.h"
 #include "tests/kitchen/KitchenLab.h"
 
 namespace ss::test {
@@ -117,10 +118,10 @@ TEST(Plate, OneBinTapBinsEveryLoadedPlateAtHome) {
     lab.stack(1, c.first);
     lab.stack(2, c.second);
     lab.seconds(0.3);
-    const int money = MainGameController::totalMoneyMade;
+    const int money = match().money;
     lab.tap("TrashBin", 2);
-    EXPECT_EQ(MainGameController::totalPenalties, c.penalties);
-    EXPECT_EQ(MainGameController::totalMoneyMade, money - 15 * c.penalties);
+    EXPECT_EQ(match().penalties, c.penalties);
+    EXPECT_EQ(match().money, money - 15 * c.penalties);
     EXPECT_EQ(lab.plate(1).deliveryQueueItems + lab.plate(2).deliveryQueueItems, 0);
     lab.frame();
     EXPECT_EQ(lab.count("deliveryQueueItem"), 0);

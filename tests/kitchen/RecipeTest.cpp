@@ -2,6 +2,7 @@
 // order, same count.
 #include <gtest/gtest.h>
 
+#include "state/MatchState.h"
 #include "kitchen/ProductManager.h"
 #include "tests/kitchen/KitchenLab.h"
 
@@ -33,7 +34,7 @@ TEST(Recipe, TheMenuIsBuildableAndHasTheTutorialBurger) {
     const std::vector<int> r(pm->ingredientsIDs.begin(), pm->ingredientsIDs.begin() + pm->totalIngredients);
     SCOPED_TRACE(ref->name);
     EXPECT_GE(r.size(), 3u);
-    EXPECT_LE(static_cast<int>(r.size()), MainGameController::maxSlotState);
+    EXPECT_LE(static_cast<int>(r.size()), match().plateCapacity);
     EXPECT_EQ(r.front(), 1);
     EXPECT_EQ(r.back(), 10);
     EXPECT_GE(pm->price, 60);

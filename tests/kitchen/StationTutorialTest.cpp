@@ -4,6 +4,7 @@
 // second plate finds the next step already current.
 #include <gtest/gtest.h>
 
+#include "state/MatchState.h"
 #include "tests/kitchen/KitchenLab.h"
 #include "tutorial/TutorialManager.h"
 
@@ -14,22 +15,22 @@ namespace {
 void tutorialAt(KitchenLab& lab, int step) {
   lab.store().setInt("IsTutorial", 1);
   lab.open();
-  ASSERT_TRUE(MainGameController::isTutorial);
-  MainGameController::isTutorialCustomerPresentInScene = true;
-  TutorialManager::currentTutorialStep = step;
+  ASSERT_TRUE(match().tutorial);
+  match().scriptedCustomerPresent = true;
+  match().tutorialStep = step;
 }
 
 TEST(StationTutorial, ThePattyOnTheGrillAndOffItAgainEndsStepsOneAndTwo) {
   KitchenLab lab;
   tutorialAt(lab, 1);
   lab.dragItemTo("Ingredient-02", lab.pos("Grill"));
-  EXPECT_EQ(TutorialManager::currentTutorialStep, 2);
+  EXPECT_EQ(match().tutorialStep, 2);
   ASSERT_TRUE(lab.until([&] { return lab.grill().isWarm; }, 4));
   GameObject* patty = lab.scene().find("Ingredient-Type-02");
   ASSERT_NE(patty, nullptr);
   lab.dragWorld(patty->transform().position(), lab.pos("serverPlate-2") - Vec3{0, 0.55f, 0});
   EXPECT_EQ(lab.plate(2).deliveryQueueItemsContent, (std::vector<int>{2}));
-  EXPECT_EQ(TutorialManager::currentTutorialStep, 3);
+  EXPECT_EQ(match().tutorialStep, 3);
 }
 
 TEST(StationTutorial, APressOnTheFirstPlateReleasesTheNextCustomerEvenWhenNobodyTakesIt) {
@@ -40,11 +41,11 @@ TEST(StationTutorial, APressOnTheFirstPlateReleasesTheNextCustomerEvenWhenNobody
   lab.tap("serverPlate-1");
   EXPECT_EQ(lab.plate(1).deliveryQueueItems, 3);
   EXPECT_EQ(first.moodIndex, 0);
-  EXPECT_EQ(TutorialManager::currentTutorialStep, 6);
+  EXPECT_EQ(match().tutorialStep, 6);
   lab.seconds(4.9);
-  EXPECT_TRUE(MainGameController::isTutorialCustomerPresentInScene);
+  EXPECT_TRUE(match().scriptedCustomerPresent);
   lab.seconds(0.2);
-  EXPECT_FALSE(MainGameController::isTutorialCustomerPresentInScene);
+  EXPECT_FALSE(match().scriptedCustomerPresent);
 }
 
 TEST(StationTutorial, OneBinTapOnTwoPlatesMovesOnOneStep) {
@@ -54,8 +55,8 @@ TEST(StationTutorial, OneBinTapOnTwoPlatesMovesOnOneStep) {
   lab.stack(2, {1, 5});
   lab.seconds(0.3);
   lab.tap("TrashBin", 2);
-  EXPECT_EQ(MainGameController::totalPenalties, 2);
-  EXPECT_EQ(TutorialManager::currentTutorialStep, 15);
+  EXPECT_EQ(match().penalties, 2);
+  EXPECT_EQ(match().tutorialStep, 15);
 }
 
 }  // namespace

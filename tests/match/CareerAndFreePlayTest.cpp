@@ -2,7 +2,8 @@
 // free play's endless match with its repeated win clip.
 #include "MatchFixture.h"
 
-#include "content/Sounds.h"
+#include "kit/Sounds.h"
+#include "state/MatchState.h"
 
 namespace ss::test {
 
@@ -22,8 +23,8 @@ TEST_F(MatchTest, CareerClockCountsTheCountdownAgainstTheLevel) {
   careerLevel(h().store(), 3, 500, 60, 150);
   h().load("Game");
   MainGameController& c = mgc();
-  EXPECT_EQ(MainGameController::gameMode, "CAREER");
-  EXPECT_FALSE(MainGameController::canUseCandy);
+  EXPECT_EQ(match().mode, "CAREER");
+  EXPECT_FALSE(match().candyAllowed);
   h().seconds(1);
   EXPECT_EQ(c.timeText->text, "02 : 00");
   EXPECT_EQ(c.missionText->text, "$500");
@@ -76,7 +77,7 @@ TEST_F(MatchTest, CareerLevelWonAdvancesOnlyTheNextLevel) {
     h().store().setInt("userLevelAdvance", k.advanceBefore);
     h().load("Game");
     h().seconds(10);
-    MainGameController::totalMoneyMade = 300;
+    match().money = 300;
     runToEnd(1);
     EXPECT_TRUE(mgc().endGamePlane->activeSelf());
     EXPECT_EQ(h().store().getInt("userLevelAdvance"), k.advanceAfter);
@@ -84,7 +85,7 @@ TEST_F(MatchTest, CareerLevelWonAdvancesOnlyTheNextLevel) {
     EXPECT_NEAR(h().store().getFloat("Level-" + std::to_string(k.level), -1), 10.0f, 0.05f);
     // The bin still works after the end: a later penalty leaves the plane saying won.
     h().frame();
-    MainGameController::totalMoneyMade = 285;
+    match().money = 285;
     h().seconds(0.5);
     EXPECT_EQ(h().scene().find("EndCaption")->getComponent<TextMesh>()->text, "Level Complete!");
   }
@@ -96,13 +97,13 @@ TEST_F(MatchTest, CareerGoalReachedAsTheClockRunsOutIsWon) {
   h().load("Game");
   // Step to the last half second, then let the goal be reached in one long
   // frame that also takes the clock past zero.
-  h().until([&] { return h().engine().timeSinceLevelLoad() > 1 && MainGameController::gameTime < 0.5f; }, 20);
-  ASSERT_GT(MainGameController::gameTime, 0.0f);
-  ASSERT_FALSE(MainGameController::gameIsFinished);
-  MainGameController::totalMoneyMade = 400;
+  h().until([&] { return h().engine().timeSinceLevelLoad() > 1 && match().clock < 0.5f; }, 20);
+  ASSERT_GT(match().clock, 0.0f);
+  ASSERT_FALSE(match().finished);
+  match().money = 400;
   h().engine().frame(1.0, InputState{}, false);
-  EXPECT_LE(MainGameController::gameTime, 0.0f);
-  EXPECT_TRUE(MainGameController::gameIsFinished);
+  EXPECT_LE(match().clock, 0.0f);
+  EXPECT_TRUE(match().finished);
   EXPECT_EQ(h().store().getInt("userLevelAdvance"), 1);
   EXPECT_EQ(h().store().getInt("PlayerMoney"), 150);
   EXPECT_EQ(h().scene().find("EndCaption")->getComponent<TextMesh>()->text, "Level Complete!");
@@ -120,7 +121,7 @@ TEST_F(MatchTest, FreePlayNeverEndsAndRepeatsTheWinClipWithoutStacking) {
   EXPECT_EQ(c.timeText->text, "00 : 04");
   EXPECT_EQ(c.missionText->text, "$10000");
   AudioSource* src = c.gameObject().getComponent<AudioSource>();
-  MainGameController::totalMoneyMade = 10000;
+  match().money = 10000;
   h().seconds(6);
   // Requested every frame, started again only when the last one has ended.
   const double clip = src->clipLength();
@@ -129,11 +130,11 @@ TEST_F(MatchTest, FreePlayNeverEndsAndRepeatsTheWinClipWithoutStacking) {
   EXPECT_LE(src->plays(), static_cast<int>(6.0 / clip) + 1);
   EXPECT_GE(src->plays(), 1);
   const int plays = src->plays();
-  MainGameController::totalMoneyMade = 9985;  // a penalty takes it below the goal
+  match().money = 9985;  // a penalty takes it below the goal
   h().seconds(6);
   EXPECT_EQ(src->plays(), plays);
   h().seconds(200);
-  EXPECT_FALSE(MainGameController::gameIsFinished);
+  EXPECT_FALSE(match().finished);
   EXPECT_EQ(c.timeText->text, "03 : 36");
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/DumpRegistry.h"
 #include "presentation/Audio.h"
+#include "state/MatchState.h"
 
 namespace ss::test {
 
@@ -65,8 +66,8 @@ TEST_F(MatchTest, FirstTournamentPressPlaysTheTutorialThenOpensTheLobby) {
   h().seconds(0.6);
   EXPECT_EQ(h().scene().name(), "Game");
   EXPECT_EQ(h().store().getInt("TraningCompleted"), 1);
-  EXPECT_TRUE(MainGameController::isTutorial);
-  EXPECT_TRUE(MainGameController::gameIsStarted);
+  EXPECT_TRUE(match().tutorial);
+  EXPECT_TRUE(match().started);
 
   h().load("Menu");
   EXPECT_TRUE(h().exists("TutorialButton"));
@@ -78,8 +79,8 @@ TEST_F(MatchTest, FirstTournamentPressPlaysTheTutorialThenOpensTheLobby) {
   h().press("PlayMatchButton");
   EXPECT_EQ(h().scene().name(), "Game");
   EXPECT_TRUE(TournamentService::matchInProgress());
-  EXPECT_FALSE(MainGameController::isTutorial);
-  EXPECT_EQ(MainGameController::gameMode, "CHALLENGE");
+  EXPECT_FALSE(match().tutorial);
+  EXPECT_EQ(match().mode, "CHALLENGE");
 }
 
 TEST_F(MatchTest, FreePlayFromTheMenuIsNeverTheTutorial) {
@@ -89,8 +90,8 @@ TEST_F(MatchTest, FreePlayFromTheMenuIsNeverTheTutorial) {
   h().press("FreePlayButton");
   h().seconds(0.6);
   EXPECT_EQ(h().scene().name(), "Game");
-  EXPECT_EQ(MainGameController::gameMode, "FREEPLAY");
-  EXPECT_FALSE(MainGameController::isTutorial);
+  EXPECT_EQ(match().mode, "FREEPLAY");
+  EXPECT_FALSE(match().tutorial);
 }
 
 TEST_F(MatchTest, LobbyBackLeadsToTheMenuEvenWithoutAReceiver) {

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "content/KitchenLayout.h"
+#include "kit/KitchenLayout.h"
 #include "engine/render/Camera.h"
 
 namespace ss::test {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "state/MatchState.h"
 #include "customers/CustomerController.h"
 #include "engine/core/Log.h"
 #include "match/Countdowns.h"
@@ -32,7 +33,6 @@ class MatchTest : public ::testing::Test {
     h_.reset();
     log::setSink({});
     VoMusicPlayer::globalSoundState = false;
-    MainGameController::challengeModeMaxTime = 120;
   }
 
   GameHarness& harness(uint64_t seed = 1, int w = 1080, int h = 1920) {
@@ -57,7 +57,7 @@ class MatchTest : public ::testing::Test {
 
   // Steps until the match has ended; returns the seconds since the scene loaded.
   double runToEnd(double maxSeconds) {
-    h_->until([] { return MainGameController::gameIsFinished; }, maxSeconds);
+    h_->until([] { return match().finished; }, maxSeconds);
     return h_->engine().timeSinceLevelLoad();
   }
 
@@ -65,7 +65,7 @@ class MatchTest : public ::testing::Test {
   // (Matches shorter than 4 s would end during the countdown: its clock runs
   // against the match's length too.)
   void runToLastTenthSecond(double maxSeconds) {
-    h_->until([&] { return h_->engine().timeSinceLevelLoad() > 3.8f && MainGameController::gameTime < 0.1f; }, maxSeconds);
+    h_->until([&] { return h_->engine().timeSinceLevelLoad() > 3.8f && match().clock < 0.1f; }, maxSeconds);
   }
 
   // Which kind of customer a customer or template is: its calm look.

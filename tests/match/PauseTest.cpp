@@ -3,6 +3,7 @@
 #include "MatchFixture.h"
 
 #include "kitchen/IngredientsController.h"
+#include "state/MatchState.h"
 
 namespace ss::test {
 
@@ -54,12 +55,12 @@ TEST_F(MatchTest, PauseHidesTheCountdownOverItsPanelAndBringsItBack) {
   h().press("PauseBtn");
   EXPECT_FALSE(c.countdownObject->activeSelf());
   h().seconds(5);
-  EXPECT_FALSE(MainGameController::gameIsStarted);
+  EXPECT_FALSE(match().started);
   h().press("Btn-Resume");
   ASSERT_NE(c.countdownObject.get(), nullptr);
   EXPECT_TRUE(c.countdownObject->activeSelf());
   h().seconds(2.7);
-  EXPECT_TRUE(MainGameController::gameIsStarted);
+  EXPECT_TRUE(match().started);
 }
 
 TEST_F(MatchTest, NothingBehindThePausePanelTakesAPress) {
@@ -75,7 +76,7 @@ TEST_F(MatchTest, NothingBehindThePausePanelTakesAPress) {
     SCOPED_TRACE(station);
     h().downAt(h().screenPointOf(station));
     h().frame();
-    EXPECT_FALSE(IngredientsController::itemIsInHand);
+    EXPECT_FALSE(match().itemInHand);
     h().up();
     h().frame();
   }
@@ -85,7 +86,7 @@ TEST_F(MatchTest, NothingBehindThePausePanelTakesAPress) {
   EXPECT_EQ(Time::timeScale(), 1.0f);
   h().downAt(h().screenPointOf("Ingredient-01"));
   h().frame();
-  EXPECT_TRUE(IngredientsController::itemIsInHand);
+  EXPECT_TRUE(match().itemInHand);
   h().up();
   h().frame();
 }

@@ -1,6 +1,7 @@
 // The end of a tournament match as a table: money made, penalties and
 // mistakes in, the panel's lines and the submitted score out.
 #include "MatchFixture.h"
+#include "state/MatchState.h"
 
 namespace ss::test {
 
@@ -32,26 +33,26 @@ TEST_F(MatchTest, TournamentEndScoresByTheTable) {
   for (const ScoreCase& sc : kCases) {
     SCOPED_TRACE(sc.what);
     harness(4);
-    MainGameController::challengeModeMaxTime = 4;  // ends at 7 s
+    match().timeLimit = 4;  // ends at 7 s
     h().load("Game");
     MainGameController& c = mgc();
     runToLastTenthSecond(10);
-    ASSERT_FALSE(MainGameController::gameIsFinished);
-    MainGameController::totalMoneyMade = sc.money;
-    MainGameController::totalPenalties = sc.penalties;
-    MainGameController::havingMissedOrder = sc.missed;
+    ASSERT_FALSE(match().finished);
+    match().money = sc.money;
+    match().penalties = sc.penalties;
+    match().missedOrder = sc.missed;
     runToEnd(1);
-    ASSERT_TRUE(MainGameController::gameIsFinished);
+    ASSERT_TRUE(match().finished);
     h().seconds(0.55);
     EXPECT_EQ(c.totalPenaltiesUI->text, sc.penaltiesText);
-    EXPECT_EQ(MainGameController::perfectionBonusScore, sc.bonus);
+    EXPECT_EQ(match().flawlessBonus, sc.bonus);
     EXPECT_EQ(c.perfectionBonusUI->text, std::to_string(sc.bonus));
     EXPECT_EQ(c.perfectBonusLable->text == "Perfection Bonus (No screw ups):", sc.bonusLabelChanged);
     EXPECT_EQ(c.finalMoney, sc.finalScore);
     EXPECT_EQ(c.gameoverPanelMoneyMadeUI->text, std::to_string(sc.money));
     EXPECT_EQ(c.gameoverPanelFinalScoreUI->text, std::to_string(sc.finalScore / 10));
     EXPECT_EQ(c.customersServedUI->text, "0");
-    EXPECT_EQ(MainGameController::havingMissedOrder, sc.missed || sc.penalties > 0);
+    EXPECT_EQ(match().missedOrder, sc.missed || sc.penalties > 0);
     ASSERT_EQ(TournamentService::submissions().size(), 1u);
     EXPECT_EQ(TournamentService::submissions()[0].score, sc.finalScore);
     // The coins are the money made, before bonus and final penalties.
@@ -61,52 +62,52 @@ TEST_F(MatchTest, TournamentEndScoresByTheTable) {
 
 TEST_F(MatchTest, MatchStateResetsBetweenMatchesButTheBonusCarriesOver) {
   harness(6);
-  MainGameController::challengeModeMaxTime = 5;
+  match().timeLimit = 5;
   h().load("Game");
   runToLastTenthSecond(10);
-  MainGameController::totalPenalties = 1;
-  MainGameController::totalCustomersServed = 4;
+  match().penalties = 1;
+  match().served = 4;
   runToEnd(1);
   h().seconds(0.6);
-  EXPECT_EQ(MainGameController::perfectionBonusScore, 0);
+  EXPECT_EQ(match().flawlessBonus, 0);
 
-  harness(6);
+  // The next match of the same run.
   h().store().setString("gameMode", "FREEPLAY");
   h().load("Game");
-  EXPECT_EQ(MainGameController::totalMoneyMade, 0);
-  EXPECT_EQ(MainGameController::totalPenalties, 0);
-  EXPECT_EQ(MainGameController::totalCustomersServed, 0);
-  EXPECT_FALSE(MainGameController::havingMissedOrder);
-  EXPECT_FALSE(MainGameController::gameIsFinished);
-  EXPECT_EQ(MainGameController::maxSlotState, 7);
-  EXPECT_EQ(MainGameController::perfectionBonusScore, 0);  // as the last tournament left it
-  EXPECT_EQ(MainGameController::requiredBalance, 10000);
+  EXPECT_EQ(match().money, 0);
+  EXPECT_EQ(match().penalties, 0);
+  EXPECT_EQ(match().served, 0);
+  EXPECT_FALSE(match().missedOrder);
+  EXPECT_FALSE(match().finished);
+  EXPECT_EQ(match().plateCapacity, 7);
+  EXPECT_EQ(match().flawlessBonus, 0);  // as the last tournament left it
+  EXPECT_EQ(match().goal, 10000);
 }
 
 TEST_F(MatchTest, NegativeMoneyIsLiftedToZeroByTheEndOfTheFrame) {
   harness(2);
   h().load("Game");
   h().seconds(5);
-  MainGameController::totalMoneyMade = -15;
+  match().money = -15;
   h().frame();
-  EXPECT_EQ(MainGameController::totalMoneyMade, 0);
+  EXPECT_EQ(match().money, 0);
   h().frame();
   EXPECT_EQ(mgc().moneyText->text, "$0");
 }
 
 TEST_F(MatchTest, APenaltyInTheTimeUpFrameTakesNoCoins) {
   harness(7);
-  MainGameController::challengeModeMaxTime = 4;
+  match().timeLimit = 4;
   h().store().setInt("PlayerMoney", 100);
   h().load("Game");
   runToLastTenthSecond(10);
   // Frames until the one in which the clock runs out, then a bin penalty at 0
   // made just before the controller's end check sees it.
-  while (MainGameController::gameTime > 1.5 * GameHarness::kDt) h().frame();
-  ASSERT_FALSE(MainGameController::gameIsFinished);
-  MainGameController::totalMoneyMade = -15;
+  while (match().clock > 1.5 * GameHarness::kDt) h().frame();
+  ASSERT_FALSE(match().finished);
+  match().money = -15;
   h().frame();
-  ASSERT_TRUE(MainGameController::gameIsFinished);
+  ASSERT_TRUE(match().finished);
   EXPECT_EQ(h().store().getInt("PlayerMoney"), 100);
   h().seconds(0.55);
   EXPECT_EQ(mgc().gameoverPanelMoneyMadeUI->text, "0");

@@ -1,6 +1,7 @@
 // Damaged or unexpected stored values: the kitchen still runs a match that
 // ends, says what it did in the log, and leaves the stored data as it was.
 #include "MatchFixture.h"
+#include "state/MatchState.h"
 
 namespace ss::test {
 
@@ -21,9 +22,9 @@ TEST_F(MatchTest, UnknownStoredModesRunAsATournamentMatch) {
     harness(31);
     k.write(h().store());
     const auto before = h().store().entries();
-    MainGameController::challengeModeMaxTime = 5;
+    match().timeLimit = 5;
     h().load("Game", false);
-    EXPECT_EQ(MainGameController::gameMode, "CHALLENGE");
+    EXPECT_EQ(match().mode, "CHALLENGE");
     EXPECT_TRUE(logged("unknown stored gameMode"));
     h().seconds(5);
     EXPECT_NE(mgc().timeText->text, "02 : 00");  // the clock runs after the countdown
@@ -65,11 +66,11 @@ TEST_F(MatchTest, CareerNumbersOutsideTheirDomainFallBackToPlayableValues) {
     if (k.writeGoal) h().store().setInt("careerGoalBallance", k.goal);
     if (k.writeTime) h().store().setInt("careerAvailableTime", k.time);
     h().load("Game");
-    EXPECT_EQ(MainGameController::requiredBalance, k.expectGoal);
+    EXPECT_EQ(match().goal, k.expectGoal);
     EXPECT_EQ(mgc().availableTime, k.expectTime);
     EXPECT_TRUE(logged("career"));
     h().seconds(6);
-    EXPECT_FALSE(MainGameController::gameIsFinished);  // neither won nor lost at once
+    EXPECT_FALSE(match().finished);  // neither won nor lost at once
     EXPECT_FALSE(mgc().endGamePlane->activeSelf());
     EXPECT_EQ(h().store().getInt("userLevelAdvance"), 0);
     EXPECT_EQ(h().store().getInt("PlayerMoney"), 0);
@@ -84,16 +85,16 @@ TEST_F(MatchTest, OddStoredFlagsAndCountsAreReadAsTheirDomainSays) {
   s.setInt("shopItem-2", 1);
   s.setFloat("shopItem-3", 1.0f);     // a float is not the int flag
   s.setInt("PlayerMoney", 2147483000);
-  MainGameController::challengeModeMaxTime = 5;
+  match().timeLimit = 5;
   h().load("Game");
   MainGameController& c = mgc();
-  EXPECT_FALSE(MainGameController::isTutorial);
+  EXPECT_FALSE(match().tutorial);
   ASSERT_EQ(c.additionalItems.size(), 3u);
   EXPECT_FALSE(c.additionalItems[0]->activeSelf());
   EXPECT_TRUE(c.additionalItems[1]->activeSelf());
   EXPECT_FALSE(c.additionalItems[2]->activeSelf());
   runToLastTenthSecond(10);
-  MainGameController::totalMoneyMade = 5000;
+  match().money = 5000;
   runToEnd(1);
   // Coins near the top of the range do not wrap around to a negative balance.
   EXPECT_EQ(s.getInt("PlayerMoney"), 2147483647);

@@ -2,6 +2,7 @@
 // opening countdown, the clock, the customer rhythm, time-up, coins, the
 // submitted score and the score screen.
 #include "MatchFixture.h"
+#include "state/MatchState.h"
 
 namespace ss::test {
 
@@ -17,18 +18,18 @@ TEST_F(MatchTest, TournamentMatchRunsFromCountdownToHandBack) {
   h().load("Game");
   MainGameController& c = mgc();
   ASSERT_TRUE(TournamentService::matchInProgress());
-  EXPECT_EQ(MainGameController::gameMode, "CHALLENGE");
-  EXPECT_FALSE(MainGameController::isTutorial);
+  EXPECT_EQ(match().mode, "CHALLENGE");
+  EXPECT_FALSE(match().tutorial);
 
   // The countdown: the clock shows the fixed label and the kitchen is closed until 3.6 s.
   h().seconds(3.5);
   EXPECT_EQ(c.timeText->text, "02 : 00");
-  EXPECT_FALSE(MainGameController::gameIsStarted);
+  EXPECT_FALSE(match().started);
   EXPECT_TRUE(c.countdownObject.get() != nullptr);
   // A first run switches sound on, so all three voices have spoken.
   EXPECT_EQ(c.countdownObject->getComponent<AudioSource>()->oneShots(), 3);
   h().seconds(0.2);
-  EXPECT_TRUE(MainGameController::gameIsStarted);
+  EXPECT_TRUE(match().started);
   EXPECT_EQ(c.countdownObject.get(), nullptr);
   EXPECT_EQ(c.timeText->text, "02 : 00");  // 120 - 3.7 + 3, rounded up
   EXPECT_EQ(c.missionText->text, "N/A");
@@ -45,7 +46,7 @@ TEST_F(MatchTest, TournamentMatchRunsFromCountdownToHandBack) {
   EXPECT_NEAR(h().engine().timeSinceLevelLoad(), 63.0, 0.05);
 
   // Some money to credit, as if customers had paid.
-  MainGameController::totalMoneyMade = 2000;
+  match().money = 2000;
   h().until([&] { return c.finalCounter->isStarted; }, 60);
   EXPECT_NEAR(h().engine().timeSinceLevelLoad(), 118.0, 0.05);
   AudioSource* beep = c.finalCounter->Source.get();
@@ -66,7 +67,7 @@ TEST_F(MatchTest, TournamentMatchRunsFromCountdownToHandBack) {
   ASSERT_EQ(TournamentService::submissions().size(), 1u);
   EXPECT_EQ(TournamentService::submissions()[0].kind, TournamentService::Submission::Kind::Submitted);
   EXPECT_EQ(TournamentService::submissions()[0].score, c.finalMoney);
-  EXPECT_EQ(c.finalMoney, 2000 + MainGameController::perfectionBonusScore);
+  EXPECT_EQ(c.finalMoney, 2000 + match().flawlessBonus);
   EXPECT_TRUE(h().scene().findAllWithTag("customer").empty());
 
   // The score screen: lines, roll, pop, submit button, five-second bar, hand-back.
@@ -107,7 +108,7 @@ TEST_F(MatchTest, ScoreScreenHandsBackByItselfOnce) {
   harness(3);
   screenOpens = 0;
   TournamentService::setScreenHost([] { ++screenOpens; });
-  MainGameController::challengeModeMaxTime = 8;
+  match().timeLimit = 8;
   h().load("Game");
   runToEnd(20);
   MainGameController& c = mgc();
@@ -128,11 +129,11 @@ TEST_F(MatchTest, ScoreScreenHandsBackByItselfOnce) {
 
 TEST_F(MatchTest, FailedSubmissionFallsBackToTheServiceResults) {
   harness(5);
-  MainGameController::challengeModeMaxTime = 6;
+  match().timeLimit = 6;
   TournamentService::failNextSubmission("network down");
   h().load("Game");
   runToEnd(20);
-  MainGameController::totalMoneyMade = 0;
+  match().money = 0;
   h().seconds(1);
   ASSERT_EQ(TournamentService::submissions().size(), 1u);
   EXPECT_EQ(TournamentService::submissions()[0].kind, TournamentService::Submission::Kind::ResultsShown);
@@ -167,19 +168,19 @@ TEST_F(MatchTest, PausedTimeFreezesTheClockAndTheCustomerRhythm) {
   MainGameController& c = mgc();
   h().seconds(10);
   const std::string clock = c.timeText->text;
-  const float gameTime = MainGameController::gameTime;
+  const float gameTime = match().clock;
   const bool canCreate = c.canCreateNewCustomer;
   const auto freeSeats = c.availableSeatForCustomers;
   Time::setTimeScale(0);
   h().seconds(20);
   EXPECT_EQ(c.timeText->text, clock);
-  EXPECT_EQ(MainGameController::gameTime, gameTime);
+  EXPECT_EQ(match().clock, gameTime);
   EXPECT_EQ(c.canCreateNewCustomer, canCreate);
   EXPECT_EQ(c.availableSeatForCustomers, freeSeats);
   Time::setTimeScale(1);
   h().seconds(2);
   EXPECT_NE(c.timeText->text, clock);
-  EXPECT_LT(MainGameController::gameTime, gameTime);
+  EXPECT_LT(match().clock, gameTime);
 }
 
 TEST_F(MatchTest, AllSeatsTakenHoldsCustomersBack) {

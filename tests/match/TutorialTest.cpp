@@ -4,9 +4,9 @@
 
 #include <set>
 
-#include "content/ArtKit.h"
-#include "kitchen/PlateController.h"
+#include "kit/ArtKit.h"
 #include "engine/render/Renderer.h"
+#include "state/MatchState.h"
 #include "tutorial/WrappedText.h"
 
 namespace ss::test {
@@ -23,13 +23,13 @@ TEST_F(MatchTest, TutorialOpensAtOnceWithoutCountdownAndKeepsTheClock) {
   tutorialStore(h().store());
   h().load("Game");
   MainGameController& c = mgc();
-  EXPECT_TRUE(MainGameController::isTutorial);
-  EXPECT_TRUE(MainGameController::gameIsStarted);
+  EXPECT_TRUE(match().tutorial);
+  EXPECT_TRUE(match().started);
   EXPECT_TRUE(c.tutorialModeIndicatorUI->activeSelf());
   EXPECT_FALSE(c.countdownObject->activeSelf());
-  EXPECT_EQ(TutorialManager::currentTutorialStep, 0);
+  EXPECT_EQ(match().tutorialStep, 0);
   h().seconds(1.1);
-  EXPECT_TRUE(c.canCreateNewCustomer || MainGameController::isTutorialCustomerPresentInScene);
+  EXPECT_TRUE(c.canCreateNewCustomer || match().scriptedCustomerPresent);
   h().seconds(60);
   EXPECT_EQ(c.timeText->text, "02 : 00");
   EXPECT_FALSE(c.finalCounter->isStarted);
@@ -40,8 +40,8 @@ TEST_F(MatchTest, TutorialStepsPointTextAndFinish) {
   tutorialStore(h().store());
   h().load("Game");
   // No tutorial customer walks in to move the script on its own.
-  MainGameController::isTutorialCustomerPresentInScene = true;
-  TutorialManager* tm = TutorialManager::instance.get();
+  match().scriptedCustomerPresent = true;
+  TutorialManager* tm = h().scene().findComponent<TutorialManager>();
   ASSERT_NE(tm, nullptr);
   // A stand-in for the first dispenser, where the kitchen would have it.
   GameObject* target = h().scene().find("Ingredient-01");
@@ -78,7 +78,7 @@ TEST_F(MatchTest, TutorialStepsPointTextAndFinish) {
   EXPECT_EQ(tm->tutorialDescription->text, sceneText);
   h().press("TutorialNext");
   EXPECT_FALSE(tm->tutorialTextPanel->activeSelf());
-  EXPECT_EQ(TutorialManager::currentTutorialStep, 10);
+  EXPECT_EQ(match().tutorialStep, 10);
   tm->UpdateTutorialStep(13, 0);
   h().frame();
   EXPECT_EQ(tm->tutorialDescription->text, "If you make a mistake, bin the order for a penalty");
@@ -93,30 +93,30 @@ TEST_F(MatchTest, TutorialStepsPointTextAndFinish) {
     for (const UiText* line : {&a, &b}) EXPECT_LE(art::textWidth(line->text, line->fontSize), wrap->maxWidth);
   }
   tm->ClickOnTpNextButton();
-  EXPECT_EQ(TutorialManager::currentTutorialStep, 14);
+  EXPECT_EQ(match().tutorialStep, 14);
   tm->UpdateTutorialStep(15, 0);
   h().frame();
   EXPECT_EQ(tm->tutorialDescription->text, "tap and hold on the order to check ingredients");
   tm->ClickOnTpNextButton();
-  EXPECT_EQ(TutorialManager::currentTutorialStep, 16);
+  EXPECT_EQ(match().tutorialStep, 16);
   h().seconds(1.05);
   EXPECT_FALSE(tm->tutorialPlane->activeSelf());
   EXPECT_EQ(tm->fingerState, "Finger_Step-16");
   // A next press at any other step changes nothing; an out-of-range step is only stored.
   tm->ClickOnTpNextButton();
-  EXPECT_EQ(TutorialManager::currentTutorialStep, 16);
+  EXPECT_EQ(match().tutorialStep, 16);
   tm->UpdateTutorialStep(42, 0);
-  EXPECT_EQ(TutorialManager::currentTutorialStep, 42);
+  EXPECT_EQ(match().tutorialStep, 42);
 
   // The last step: 3 s later the tutorial is finished and the match ends with its panel.
   tm->UpdateTutorialStep(17, 2);
   h().seconds(4.9);
-  EXPECT_FALSE(TutorialManager::tutorialIsFinished);
+  EXPECT_FALSE(match().tutorialFinished);
   h().seconds(0.2);
-  EXPECT_TRUE(TutorialManager::tutorialIsFinished);
+  EXPECT_TRUE(match().tutorialFinished);
   h().frame();
   MainGameController& c = mgc();
-  EXPECT_TRUE(MainGameController::gameIsFinished);
+  EXPECT_TRUE(match().finished);
   EXPECT_TRUE(c.gameoverPanelHolder->activeSelf());
   EXPECT_EQ(c.endPanelLabelUI->text, "Congratulations!");
   EXPECT_EQ(c.gameoverPanelMoneyMadeUI->text, "N/A");
@@ -142,21 +142,21 @@ TEST_F(MatchTest, TutorialCustomerReleaseWaits) {
   harness(43);
   tutorialStore(h().store());
   h().load("Game");
-  TutorialManager* tm = TutorialManager::instance.get();
+  TutorialManager* tm = h().scene().findComponent<TutorialManager>();
   // At a step without a tutorial customer, so the match creates none when released.
-  TutorialManager::currentTutorialStep = 3;
-  MainGameController::isTutorialCustomerPresentInScene = true;
-  tm->SpawnThirdCustomer();
+  match().tutorialStep = 3;
+  match().scriptedCustomerPresent = true;
+  tm->releaseNextCustomer(5);
   h().seconds(4.9);
-  EXPECT_TRUE(MainGameController::isTutorialCustomerPresentInScene);
+  EXPECT_TRUE(match().scriptedCustomerPresent);
   h().seconds(0.2);
-  EXPECT_FALSE(MainGameController::isTutorialCustomerPresentInScene);
-  MainGameController::isTutorialCustomerPresentInScene = true;
-  tm->SpawnFouthCustomer();
+  EXPECT_FALSE(match().scriptedCustomerPresent);
+  match().scriptedCustomerPresent = true;
+  tm->releaseNextCustomer(4);
   h().seconds(3.9);
-  EXPECT_TRUE(MainGameController::isTutorialCustomerPresentInScene);
+  EXPECT_TRUE(match().scriptedCustomerPresent);
   h().seconds(0.2);
-  EXPECT_FALSE(MainGameController::isTutorialCustomerPresentInScene);
+  EXPECT_FALSE(match().scriptedCustomerPresent);
 }
 
 namespace {
@@ -177,10 +177,10 @@ TEST_F(MatchTest, ASlowTutorialWaitsAndItsCustomerComesAgain) {
   h().load("Game");
   h().seconds(124);  // no input at all
   MainGameController& c = mgc();
-  EXPECT_FALSE(MainGameController::gameIsFinished);
+  EXPECT_FALSE(match().finished);
   EXPECT_FALSE(c.gameoverPanelHolder->activeSelf());
   EXPECT_EQ(c.timeText->text, "02 : 00");
-  EXPECT_EQ(TutorialManager::currentTutorialStep, 0);
+  EXPECT_EQ(match().tutorialStep, 0);
   ASSERT_TRUE(h().until([&] { return seatedTutorialCustomer(h().scene(), 1) != nullptr; }, 40))
       << "the first customer comes again";
   TutorialManager* tm = TutorialManager::instance.get();
@@ -189,7 +189,7 @@ TEST_F(MatchTest, ASlowTutorialWaitsAndItsCustomerComesAgain) {
   EXPECT_EQ(tm->fingerState, "Finger_Step-0");
   // The step that was showing can be done now.
   h().drag("Ingredient-01", h().scene().find("serverPlate-1")->transform().position() + Vec3{0, -0.4f, 0});
-  EXPECT_EQ(TutorialManager::currentTutorialStep, 1);
+  EXPECT_EQ(match().tutorialStep, 1);
 }
 
 // A customer who comes again late in the script finds its step passed and
@@ -208,7 +208,7 @@ TEST_F(MatchTest, ATutorialCustomerWhoComesAgainDoesNotSendTheScriptBack) {
   ASSERT_TRUE(h().until([&] { return seatedTutorialCustomer(h().scene(), 1) == nullptr; }, 2)) << "she runs out of patience";
   ASSERT_TRUE(h().until([&] { return seatedTutorialCustomer(h().scene(), 1) != nullptr; }, 20)) << "and comes again";
   h().seconds(1.5);
-  EXPECT_EQ(TutorialManager::currentTutorialStep, 3);
+  EXPECT_EQ(match().tutorialStep, 3);
 
   // Wrong plate at the serving step: the script moves on to the second customer
   // at once, so the first one does not come back.
@@ -216,8 +216,7 @@ TEST_F(MatchTest, ATutorialCustomerWhoComesAgainDoesNotSendTheScriptBack) {
   h().frame();
   CustomerController* first = seatedTutorialCustomer(h().scene(), 1);
   first->OrderIsIncorrect();
-  PlateController* plate = h().scene().find("serverPlate-1")->getComponent<PlateController>();
-  plate->startCoroutine(plate->CreateSecondCustomer());
+  tm->releaseNextCustomer(5);  // what the served plate asks of the script
   std::set<int> arrived;
   for (int f = 0; f < 60 * 20; ++f) {
     h().frame();
@@ -225,17 +224,19 @@ TEST_F(MatchTest, ATutorialCustomerWhoComesAgainDoesNotSendTheScriptBack) {
       if (cc != first && cc->tutorialCustomerID > 0) arrived.insert(cc->tutorialCustomerID);
   }
   EXPECT_EQ(arrived, (std::set<int>{2}));
-  EXPECT_EQ(TutorialManager::currentTutorialStep, 7);
+  EXPECT_EQ(match().tutorialStep, 7);
 }
 
 TEST_F(MatchTest, OutsideTheTutorialItsObjectSleeps) {
   harness(45);
   h().load("Game");
   h().frame();
-  TutorialManager* tm = TutorialManager::instance.get();
+  TutorialManager* tm = nullptr;  // lookups see active objects only: walk them all
+  for (const auto& o : h().scene().objects())
+    if (auto* t = o->getComponent<TutorialManager>()) tm = t;
   ASSERT_NE(tm, nullptr);
   EXPECT_FALSE(tm->gameObject().activeSelf());
-  EXPECT_EQ(TutorialManager::currentTutorialStep, 0);
+  EXPECT_EQ(match().tutorialStep, 0);
 }
 
 }  // namespace ss::test

@@ -1,5 +1,5 @@
 // Behaviour every PrefsStore must share, run against both implementations.
-#include "platform/store/MemoryPrefsStore.h"
+#include "engine/core/MemoryPrefsStore.h"
 #include "platform/store/SqlitePrefsStore.h"
 #include "StoreTestSupport.h"
 

@@ -2,8 +2,8 @@
 // raw file access.
 #pragma once
 
-#include "platform/store/MemoryPrefsStore.h"
-#include "state/PrefsStore.h"
+#include "engine/core/MemoryPrefsStore.h"
+#include "engine/core/PrefsStore.h"
 
 #include <gtest/gtest.h>
 

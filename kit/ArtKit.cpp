@@ -1,5 +1,5 @@
 // Shared painting helpers for the game's pictures.
-#include "content/ArtKit.h"
+#include "kit/ArtKit.h"
 
 #include <optional>
 

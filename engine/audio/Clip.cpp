@@ -1,5 +1,5 @@
 // Clip helpers and on-demand synthesis.
-#include "platform/audio/Clip.h"
+#include "engine/audio/Clip.h"
 
 #include <cstdio>
 

@@ -1,5 +1,5 @@
 // In-memory PrefsStore: an ordered map, so entries() comes out sorted for free.
-#include "platform/store/MemoryPrefsStore.h"
+#include "engine/core/MemoryPrefsStore.h"
 
 #include <bit>
 

@@ -2,7 +2,7 @@
 // store, and as the fallback when no file can be used.
 #pragma once
 
-#include "state/PrefsStore.h"
+#include "engine/core/PrefsStore.h"
 
 #include <functional>
 #include <map>

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/audio/Clip.h"
+#include "engine/audio/Clip.h"
 
 namespace ss {
 audio::ClipPtr sound(std::string_view name);  // null for an unknown name

@@ -1,4 +1,4 @@
-#include "content/Sounds.h"
+#include "kit/Sounds.h"
 
 #include "platform/audio/ClipLibrary.h"
 

@@ -1,0 +1,118 @@
+// The match's event channel and state: handlers hear only their event, in the
+// order they subscribed, and stop when their subscription goes (also in the
+// middle of an event); the tutorial's step table moves on from events alone;
+// a new engine starts a new match state with nothing to reset.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "state/MatchEvents.h"
+#include "state/MatchState.h"
+#include "tests/support/GameHarness.h"
+
+namespace ss::test {
+namespace {
+
+TEST(MatchEvents, HandlersHearTheirEventInOrderAndStopWithTheirSubscription) {
+  MatchEvents channel;
+  std::vector<std::string> heard;
+  Subscription first = channel.on<events::CandyGiven>([&](const events::CandyGiven&) { heard.push_back("first"); });
+  auto second = std::make_unique<Subscription>(
+      channel.on<events::CandyGiven>([&](const events::CandyGiven&) { heard.push_back("second"); }));
+  Subscription paid = channel.on<events::CustomerPaid>([&](const events::CustomerPaid& e) { heard.push_back(std::to_string(e.amount)); });
+
+  channel.emit(events::CandyGiven{});
+  channel.emit(events::CustomerPaid{75});
+  EXPECT_EQ(heard, (std::vector<std::string>{"first", "second", "75"}));
+
+  heard.clear();
+  second.reset();
+  Subscription copy = first;  // a copy does not listen
+  channel.emit(events::CandyGiven{});
+  EXPECT_EQ(heard, (std::vector<std::string>{"first"}));
+  EXPECT_TRUE(first);
+  EXPECT_FALSE(copy);
+}
+
+TEST(MatchEvents, AHandlerThatStopsAnotherDuringAnEventKeepsItFromRunning) {
+  MatchEvents channel;
+  int laterRuns = 0;
+  Subscription later;
+  Subscription stopper = channel.on<events::MatchEnded>([&](const events::MatchEnded&) { later.reset(); });
+  later = channel.on<events::MatchEnded>([&](const events::MatchEnded&) { ++laterRuns; });
+  channel.emit(events::MatchEnded{});
+  EXPECT_EQ(laterRuns, 0);
+  channel.emit(events::MatchEnded{});
+  EXPECT_EQ(laterRuns, 0);
+}
+
+TEST(MatchEvents, ASubscriptionOutlivingItsChannelIsHarmless) {
+  Subscription s;
+  {
+    MatchEvents channel;
+    s = channel.on<events::PattyBurnt>([](const events::PattyBurnt&) {});
+    EXPECT_TRUE(s);
+  }
+  EXPECT_FALSE(s);
+  s.reset();
+}
+
+// A tutorial kitchen whose scripted customers stay out, at the given step.
+void tutorialAt(GameHarness& h, int step) {
+  h.store().setInt("IsTutorial", 1);
+  h.load("Game");
+  h.frames(2);
+  ASSERT_TRUE(match().tutorial);
+  match().scriptedCustomerPresent = true;
+  match().tutorialStep = step;
+}
+
+TEST(MatchEvents, TheTutorialMovesOnFromTheEventItsStepAsksFor) {
+  struct Case {
+    int step;
+    events::PieceLanded landed;
+    int after;
+  };
+  const Case cases[] = {
+      {3, {.ingredient = 5, .spot = events::Spot::Plate}, 4},                  // the tomato it asked for
+      {3, {.ingredient = 4, .spot = events::Spot::Plate}, 3},                  // another piece
+      {1, {.ingredient = 2, .spot = events::Spot::Grill}, 2},                  // the patty onto the grill
+      {2, {.ingredient = 2, .spot = events::Spot::Plate}, 2},                  // a fresh patty is not the cooked one
+      {2, {.ingredient = 2, .spot = events::Spot::Plate, .cooked = true}, 3},  // the cooked patty onto a plate
+  };
+  for (const Case& c : cases) {
+    GameHarness h;
+    tutorialAt(h, c.step);
+    h.scene().service<MatchEvents>()->emit(c.landed);
+    EXPECT_EQ(match().tutorialStep, c.after) << "from step " << c.step << ", ingredient " << c.landed.ingredient;
+  }
+}
+
+TEST(MatchEvents, OutsideTheTutorialTheStepTableIgnoresEvents) {
+  GameHarness h;
+  h.load("Game");
+  h.frames(2);
+  ASSERT_FALSE(match().tutorial);
+  h.scene().service<MatchEvents>()->emit(events::PieceLanded{.ingredient = 1, .spot = events::Spot::Plate});
+  h.scene().service<MatchEvents>()->emit(events::CandyGiven{});
+  EXPECT_EQ(match().tutorialStep, 0);
+}
+
+TEST(MatchState, ANewEngineStartsAFreshMatchStateWithNothingToReset) {
+  {
+    GameHarness first;
+    match().money = 99;
+    match().penalties = 3;
+    match().itemInHand = true;
+  }
+  GameHarness second;
+  const MatchState& m = MatchState::of(second.engine());
+  EXPECT_EQ(m.money, 0);
+  EXPECT_EQ(m.penalties, 0);
+  EXPECT_FALSE(m.itemInHand);
+  EXPECT_EQ(m.flawlessBonus, MatchState::kFlawlessBonus);
+}
+
+}  // namespace
+}  // namespace ss::test
