@@ -13,7 +13,7 @@
 #include "presentation/Effects.h"
 #include "state/MatchEvents.h"
 #include "state/MatchState.h"
-#include "state/PrefsStore.h"
+#include "engine/core/PrefsStore.h"
 #include "state/StoreKeys.h"
 
 namespace ss {

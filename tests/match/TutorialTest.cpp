@@ -183,7 +183,7 @@ TEST_F(MatchTest, ASlowTutorialWaitsAndItsCustomerComesAgain) {
   EXPECT_EQ(match().tutorialStep, 0);
   ASSERT_TRUE(h().until([&] { return seatedTutorialCustomer(h().scene(), 1) != nullptr; }, 40))
       << "the first customer comes again";
-  TutorialManager* tm = TutorialManager::instance.get();
+  TutorialManager* tm = h().scene().findComponent<TutorialManager>();
   h().seconds(1.1);
   EXPECT_TRUE(tm->finger->activeSelf());
   EXPECT_EQ(tm->fingerState, "Finger_Step-0");
@@ -200,7 +200,7 @@ TEST_F(MatchTest, ATutorialCustomerWhoComesAgainDoesNotSendTheScriptBack) {
   tutorialStore(h().store());
   h().load("Game");
   ASSERT_TRUE(h().until([&] { return seatedTutorialCustomer(h().scene(), 1) != nullptr; }, 20));
-  TutorialManager* tm = TutorialManager::instance.get();
+  TutorialManager* tm = h().scene().findComponent<TutorialManager>();
   h().seconds(1.1);
   tm->UpdateTutorialStep(3, 0);  // the player is partway through the first burger
   h().frame();
