@@ -426,7 +426,7 @@ void buildGameScene(Scene& s) {
   addSource(*panel.holder.get());
   score.MoneyMade = panel.rowMoney;
   score.Penalties = panel.rowPenalties;
-  score.CustomerServerd = panel.rowServed;
+  score.servedRow = panel.rowServed;
   score.PerfectBonus = panel.rowBonus;
   score.FinalScoreBlock = panel.finalBlock;
   score.MenuButton = panel.menu;
@@ -458,7 +458,7 @@ void buildGameScene(Scene& s) {
   mgc.customersServedUI = panel.served;
   mgc.totalPenaltiesUI = panel.penalties;
   mgc.perfectionBonusUI = panel.bonus;
-  mgc.perfectBonusLable = panel.bonusLabel;
+  mgc.perfectionBonusLabel = panel.bonusLabel;
   mgc.customers = people.customers;
   mgc.canSpawnSpecialCustomer = {true, true, true};
   mgc.seatPositions.assign(layout::kSeats.begin(), layout::kSeats.end());

@@ -4,8 +4,10 @@
 
 #include "content/ArtVersion.h"
 #include "content/BackdropArt.h"
+#include "content/CareerMapScene.h"
 #include "content/GameScene.h"
 #include "content/SceneKit.h"
+#include "content/ShopScenes.h"
 #include "kit/SceneParts.h"
 #include "kit/Sounds.h"
 #include "engine/audio/AudioSource.h"
@@ -42,6 +44,8 @@ void paintAllArt() {
     paintCustomerArt();
     paintKitchenArt();
     paintDrinksArt();
+    paintProgressionArt();
+    paintShopArt();
   });
 }
 
@@ -167,6 +171,18 @@ void registerGameScenes(Engine& engine) {
   engine.registerScene("Game", [](Scene& s) {
     ensureMusicPlayer(s);
     buildGameScene(s);
+  });
+  engine.registerScene("LevelSelection", [](Scene& s) {
+    ensureMusicPlayer(s);
+    buildLevelSelection(s);
+  });
+  engine.registerScene("Shop", [](Scene& s) {
+    ensureMusicPlayer(s);
+    buildShop(s);
+  });
+  engine.registerScene("BuyCoinPack", [](Scene& s) {
+    ensureMusicPlayer(s);
+    buildCoinPacks(s);
   });
   engine.registerScene("TournamentLobby", [](Scene& s) {
     ensureMusicPlayer(s);

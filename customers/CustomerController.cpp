@@ -12,6 +12,7 @@
 #include "drinks/SideRequestMover.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
+#include "kit/Nearest.h"
 #include "kitchen/PlateController.h"
 #include "kitchen/ProductManager.h"
 #include "kitchen/ProductMover.h"
@@ -339,26 +340,13 @@ void CustomerController::update() {
     GameObject* plate = serverPlates[i].get();
     distanceToPlates[i] = plate ? Vec3::distance(me, plate->transform().position()) : 1e9f;
   }
-  const Vec2 nearest = findMinInArray(distanceToPlates);
-  const int idx = static_cast<int>(nearest.y);
+  const int idx = nearestIndex(distanceToPlates);
   target = idx >= 0 ? serverPlates[static_cast<size_t>(idx)] : Ref<GameObject>{};
 
   if (patienceBarSliderFlag) startCoroutine(patienceBar());
 
   updateCustomerMood();
   UpdatePatienceBarColor();
-}
-
-Vec2 CustomerController::findMinInArray(const std::vector<float>& values) const {
-  float best = 1000000.f;
-  int index = -1;
-  for (size_t i = 0; i < values.size(); ++i) {
-    if (values[i] < best) {
-      best = values[i];
-      index = static_cast<int>(i);
-    }
-  }
-  return {best, static_cast<float>(index)};
 }
 
 Task CustomerController::patienceBar() {
@@ -484,8 +472,7 @@ Task CustomerController::PlayBlinkEffect() {
 void CustomerController::receiveCandy() {
   playSfx(receivedSomethingGoodSfx);
   fillCustomerPatience();
-  PrefsStore& store = Engine::get().store();
-  store.setInt("AvailableCandy", std::max(0, store.getInt("AvailableCandy", 0) - 1));
+  // The jar takes a bought candy off the stored stock; the match's own one is free.
 }
 
 // ---------------------------------------------------------------- payment

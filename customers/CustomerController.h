@@ -80,7 +80,6 @@ class CustomerController : public ComponentT<CustomerController> {
   // ---- operations
   void Init();
   Task goToSeat();
-  Vec2 findMinInArray(const std::vector<float>& values) const;
   Task patienceBar();
   void updateCustomerMood();
   void UpdatePatienceBarColor();

@@ -2,6 +2,7 @@
 // customer) and the candy jar with its flying candy.
 #include "drinks/SideRequestMover.h"
 
+#include <algorithm>
 #include <limits>
 
 #include <nlohmann/json.hpp>
@@ -17,6 +18,7 @@
 #include "presentation/Audio.h"
 #include "state/MatchEvents.h"
 #include "state/MatchState.h"
+#include "state/StoreKeys.h"
 
 namespace ss {
 
@@ -238,8 +240,25 @@ void SideRequestMover::dump(nlohmann::json& out) const {
 void CandyController::awake() {
   match().candyInHand = false;
   canCreate = true;
-  match().candyLeft = 1;
+  // Candy bought in the shop comes after the match's own one, in free play and
+  // career only: every entrant of a tournament match has the same single candy.
+  MatchState& m = match();
+  bought_ = 0;
+  if (!m.tutorial && (m.mode == "FREEPLAY" || m.mode == "CAREER"))
+    bought_ = std::max(0, Engine::get().store().getInt(keys::kAvailableCandy, 0));
+  m.candyLeft = 1 + bought_;
   if (GameObject* i = ingameCandyIcon.get()) icon_ = i->getComponent<SpriteRenderer>();
+}
+
+void CandyController::candyGiven() {
+  // The match's own candy goes first; each one after it is a bought one.
+  MatchState& m = match();
+  if (!m.tutorial && bought_ > 0 && m.candyLeft <= bought_) {
+    PrefsStore& store = Engine::get().store();
+    store.setInt(keys::kAvailableCandy, std::max(0, store.getInt(keys::kAvailableCandy, 0) - 1));
+    --bought_;
+  }
+  m.candyLeft -= 1;
 }
 
 void CandyController::start() {
@@ -334,7 +353,8 @@ void CandyMover::checkCorrectPlacement() {
     return;
   }
   chosen->getComponent<CustomerController>()->receiveCandy();
-  match().candyLeft -= 1;
+  if (auto* jar = sc.findComponent<CandyController>()) jar->candyGiven();
+  else match().candyLeft -= 1;
   tellMatch(sc, events::CandyGiven{});
   match().candyInHand = false;
   flyToAndVanish(gameObject(), *chosen);

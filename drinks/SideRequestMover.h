@@ -70,10 +70,14 @@ class CandyController : public ComponentT<CandyController> {
   void updateAvailableCandies();
   void createCandy();
   Task reactivate();
+  // A candy reached a customer: one fewer left, and a bought one is taken off the stored stock.
+  void candyGiven();
+  int boughtLeft() const { return bought_; }
   void playSfx(const audio::ClipPtr& sfx);
 
  private:
   Ref<SpriteRenderer> icon_;
+  int bought_ = 0;  // bought candies still in the jar this match
 };
 
 class CandyMover : public ComponentT<CandyMover> {

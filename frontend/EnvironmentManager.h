@@ -1,5 +1,6 @@
-// Chooses the kitchen's backdrop look at the first frame from the match's
-// shared random sequence, so every entrant of a tournament match sees the same.
+// Chooses the kitchen's backdrop look at the first frame: a career level's own
+// kitchen ("levelLocation"), otherwise the match's shared random sequence, so
+// every entrant of a tournament match sees the same. The draw is always taken.
 #pragma once
 
 #include <string>
@@ -14,7 +15,7 @@ class EnvironmentManager : public ComponentT<EnvironmentManager> {
  public:
   static constexpr const char* kTypeName = "EnvironmentManager";
   std::vector<Material> availableEnvironments;
-  std::string envPrefsKey;  // kept for the scene; never read
+  std::string envPrefsKey = "levelLocation";  // a career level's kitchen
   int envID = 0;
   void start() override;
   void dump(nlohmann::json& out) const override;

@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "kitchen/GrillController.h"
 #include "kitchen/IngredientsController.h"
+#include "kit/Nearest.h"
 #include "kitchen/StationKit.h"
 #include "kitchen/PlateController.h"
 #include "presentation/Audio.h"
@@ -93,7 +94,7 @@ void ProductMover::update() {
       GameObject* p = serverPlates[i].get();
       distanceToPlates[i] = p ? Vec3::distance(p->transform().position(), me) : 1e9f;
     }
-    int best = static_cast<int>(findMinInArray(distanceToPlates).y);
+    int best = nearestIndex(distanceToPlates);
     if (best >= 0) target = serverPlates[static_cast<size_t>(best)];
   }
 
@@ -115,17 +116,6 @@ void ProductMover::update() {
   }
   GameObject* t = target.get();
   if (!processFlag || (isProcessed && t && t->tag == "serverPlate")) changeTargetsColor(t);
-}
-
-Vec2 ProductMover::findMinInArray(const std::vector<float>& values) const {
-  float best = 1000000.f;
-  int index = -1;
-  for (size_t i = 0; i < values.size(); ++i)
-    if (values[i] < best) {
-      best = values[i];
-      index = static_cast<int>(i);
-    }
-  return {best, static_cast<float>(index)};
 }
 
 void ProductMover::followInputPosition() {

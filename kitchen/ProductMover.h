@@ -42,7 +42,6 @@ class ProductMover : public ComponentT<ProductMover> {
   void update() override;
   void dump(nlohmann::json& out) const override;
 
-  Vec2 findMinInArray(const std::vector<float>& values) const;
   void followInputPosition();
   void checkCorrectPlacement();
   void checkCorrectPlacementOnProcessor();

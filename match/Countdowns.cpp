@@ -151,7 +151,7 @@ void ScoreScreenManager::StartAnimatingScoreItems() {
   };
   popThen(MoneyMade, &ScoreScreenManager::PlayScore1);
   popThen(Penalties, &ScoreScreenManager::PlayScore2);
-  popThen(CustomerServerd, &ScoreScreenManager::PlayScore3);
+  popThen(servedRow, &ScoreScreenManager::PlayScore3);
   popThen(PerfectBonus, &ScoreScreenManager::PlayScore3);
   popThen(FinalScoreBlock, &ScoreScreenManager::StartTotalScoreAnimation);
   chain->bindTo(gameObject());

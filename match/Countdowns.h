@@ -41,7 +41,7 @@ class CounterFinal : public ComponentT<CounterFinal> {
 class ScoreScreenManager : public ComponentT<ScoreScreenManager> {
  public:
   static constexpr const char* kTypeName = "ScoreScreenManager";
-  Ref<GameObject> CustomerServerd, Penalties, PerfectBonus, MoneyMade;
+  Ref<GameObject> servedRow, Penalties, PerfectBonus, MoneyMade;
   Ref<GameObject> FinalScoreBlock;
   Ref<GameObject> MenuButton;
   Ref<UiText> FinalScoreText;

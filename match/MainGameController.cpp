@@ -14,6 +14,7 @@
 #include "match/Countdowns.h"
 #include "platform/tournament/TournamentService.h"
 #include "presentation/Audio.h"
+#include "state/CareerRecord.h"
 #include "state/MatchState.h"
 #include "state/StoreKeys.h"
 #include "tutorial/TutorialManager.h"
@@ -340,7 +341,7 @@ Task MainGameController::checkGameWinState() {
     endMatch();
     setActive(endGamePlane, true);
     playNormalSfx(winSfx);
-    store.setFloat(keys::levelTime(store.getInt(keys::kCareerLevelId)), Time::timeSinceLevelLoad());
+    keys::recordLevelTime(store, store.getInt(keys::kCareerLevelId), Time::timeSinceLevelLoad());
     co_return;
   }
   if (match().mode == keys::kModeFreeplay && match().money >= match().goal) {
@@ -378,7 +379,7 @@ void MainGameController::tournamentEnding() {
   }
   if (match().missedOrder) {
     match().flawlessBonus = 0;
-    setText(perfectBonusLable, "Perfection Bonus (No screw ups):");
+    setText(perfectionBonusLabel, "Perfection Bonus (No screw ups):");
   } else {
     match().flawlessBonus = MatchState::kFlawlessBonus;
   }

@@ -32,7 +32,7 @@ class MainGameController : public ComponentT<MainGameController> {
   Ref<GameObject> levelTargetUI;
   Ref<UiText> endPanelLabelUI, tutorialIsCompletedUI;
   Ref<GameObject> submitScoreButton, retryButton, finalScoreBlockUI;
-  Ref<UiText> customersServedUI, totalPenaltiesUI, perfectionBonusUI, perfectBonusLable;
+  Ref<UiText> customersServedUI, totalPenaltiesUI, perfectionBonusUI, perfectionBonusLabel;
   int freeplayGoalBallance = 10000;
   int availableTime = 0;
   std::vector<Ref<GameObject>> customers;  // templates; 8, 9, 10 are the special ones

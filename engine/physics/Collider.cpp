@@ -82,9 +82,11 @@ std::optional<RaycastHit> sharedRaycast(Vec2 screenPoint) {
   Engine& e = Engine::get();
   RayCache& cache = e.rayCache();
   const bool same = cache.frame == e.frameCount() && cache.point.x == screenPoint.x && cache.point.y == screenPoint.y;
-  const bool stillThere = !cache.hit || (!cache.hit->object->isDestroyed() && cache.hit->object->activeInHierarchy() &&
-                                         cache.hit->collider->enabled());
-  if (same && stillThere) return cache.hit;
+  // A hit from an earlier frame may point at an object a scene load has freed:
+  // look at it only when it is this frame's.
+  if (same && (!cache.hit || (!cache.hit->object->isDestroyed() && cache.hit->object->activeInHierarchy() &&
+                              cache.hit->collider->enabled())))
+    return cache.hit;
   cache.hit = raycast(screenPoint);
   cache.frame = e.frameCount();
   cache.point = screenPoint;

@@ -36,6 +36,8 @@ std::vector<Entry> entries() {
       {"pour", 40714, pour},
       {"tap", 1248, tap},
       {"menuClick", 8880, menuClick},
+      {"checkout", 37061, checkout},
+      {"notPossible", 15360, notPossible},
       {"count3", 24625, [] { return count(3); }},
       {"count2", 24479, [] { return count(2); }},
       {"count1", 24565, [] { return count(1); }},

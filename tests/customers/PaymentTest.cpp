@@ -170,7 +170,9 @@ TEST(Payment, QuickOrderTestComparesIdByIdAndChangesNothing) {
   EXPECT_FALSE(c.mainOrderIsFulfilled);
 }
 
-TEST(Payment, CandyRefillsPatienceAndUsesOneFromTheStore) {
+// The stored stock of bought candy is the jar's to count (a match's own candy
+// is free), so the customer leaves it alone.
+TEST(Payment, CandyRefillsPatienceAndLeavesTheStoredStockToTheJar) {
   for (const int stock : {3, 0}) {
     CustomerLab lab;
     lab.store().setInt("AvailableCandy", stock);
@@ -186,7 +188,7 @@ TEST(Payment, CandyRefillsPatienceAndUsesOneFromTheStore) {
     EXPECT_EQ(c.patienceBarFgPivot->transform().localScale().y, 1);
     lab.frame();
     EXPECT_EQ(c.moodIndex, 0);
-    EXPECT_EQ(lab.store().getInt("AvailableCandy"), std::max(0, stock - 1));
+    EXPECT_EQ(lab.store().getInt("AvailableCandy"), stock);
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "state/MatchState.h"
 #include "CustomerLab.h"
+#include "kit/Nearest.h"
 
 namespace ss::test {
 namespace {
@@ -156,15 +157,12 @@ TEST(Visit, MoodLooksAndReachTint) {
 }
 
 TEST(Visit, NearestPlateTakesTheFirstOfEqualDistances) {
-  CustomerLab lab;
-  lab.load();
-  const CustomerController& c = lab.spawn(0, 0);
   struct Case {
     std::vector<float> d;
-    Vec2 want;
+    int want;
   };
-  const Case cases[] = {{{}, {1000000, -1}}, {{3, 1, 1}, {1, 1}}, {{2, 2}, {2, 0}}, {{2000000}, {1000000, -1}}};
-  for (const Case& k : cases) EXPECT_EQ(c.findMinInArray(k.d), k.want);
+  const Case cases[] = {{{}, -1}, {{3, 1, 1}, 1}, {{2, 2}, 0}, {{2000000}, -1}, {{1e9f, 4}, 1}};
+  for (const Case& k : cases) EXPECT_EQ(nearestIndex(k.d), k.want);
 }
 
 TEST(Visit, ServedBeforeReachingTheSeatStillLeavesAndFreesIt) {

@@ -94,5 +94,40 @@ TEST(Candy, TheJarIsHiddenWhereTheLevelForbidsCandy) {
   EXPECT_FALSE(lab.scene().find("CandyController"));
 }
 
+// Candy bought in the shop is usable in free play and career, after the
+// match's own one, and only a bought one comes off the stored stock; a
+// tournament match keeps its single candy for every entrant.
+TEST(Candy, BoughtCandyComesAfterTheMatchsOwnOutsideTournaments) {
+  struct Case {
+    const char* mode;
+    int inJar;
+  };
+  for (const Case& c : {Case{"FREEPLAY", 3}, Case{"CAREER", 3}, Case{"CHALLENGE", 1}}) {
+    SCOPED_TRACE(c.mode);
+    KitchenLab lab;
+    lab.store().setString("gameMode", c.mode);
+    lab.store().setInt("canUseCandy", 1);
+    lab.store().setInt("careerGoalBallance", 100000);
+    lab.store().setInt("careerAvailableTime", 600);
+    lab.store().setInt("availableProducts", 1);
+    lab.store().setInt("careerProduct_0", 1);
+    lab.store().setInt("AvailableCandy", 2);
+    lab.open();
+    EXPECT_EQ(label(lab), "x" + std::to_string(c.inJar));
+    CustomerController& a = lab.seatCustomer(0, {1, 2, 10});
+    for (int given = 1; given <= 4; ++given) {
+      a.currentCustomerPatience = 2;
+      lab.tap("CandyController");
+      lab.seconds(0.5);
+      const bool hadOne = given <= c.inJar;
+      EXPECT_EQ(a.currentCustomerPatience > 20, hadOne) << "candy " << given;
+      // The first is the match's own: the stock shrinks from the second on.
+      const int stock = std::string(c.mode) == "CHALLENGE" ? 2 : std::max(0, 2 - std::max(0, std::min(given, c.inJar) - 1));
+      EXPECT_EQ(lab.store().getInt("AvailableCandy"), stock) << "candy " << given;
+    }
+    EXPECT_EQ(label(lab), "x0");
+  }
+}
+
 }  // namespace
 }  // namespace ss::test

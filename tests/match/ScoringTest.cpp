@@ -47,7 +47,7 @@ TEST_F(MatchTest, TournamentEndScoresByTheTable) {
     EXPECT_EQ(c.totalPenaltiesUI->text, sc.penaltiesText);
     EXPECT_EQ(match().flawlessBonus, sc.bonus);
     EXPECT_EQ(c.perfectionBonusUI->text, std::to_string(sc.bonus));
-    EXPECT_EQ(c.perfectBonusLable->text == "Perfection Bonus (No screw ups):", sc.bonusLabelChanged);
+    EXPECT_EQ(c.perfectionBonusLabel->text == "Perfection Bonus (No screw ups):", sc.bonusLabelChanged);
     EXPECT_EQ(c.finalMoney, sc.finalScore);
     EXPECT_EQ(c.gameoverPanelMoneyMadeUI->text, std::to_string(sc.money));
     EXPECT_EQ(c.gameoverPanelFinalScoreUI->text, std::to_string(sc.finalScore / 10));

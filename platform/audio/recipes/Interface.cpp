@@ -48,4 +48,28 @@ Buffer spareBack() {
   return b;
 }
 
+// A purchase: a cash-drawer clack under two bright bell strikes.
+Buffer checkout() {
+  Buffer b;
+  addTone(b, 0.0, {.wave = Wave::Noise, .gate = 0.03, .env = perc(0.001, 0.025, 0.03), .gain = 0.35f,
+                   .bandPass = 1800.0, .q = 1.5, .seed = 94});
+  const Adsr bell{.attack = 0.002, .decay = 0.35, .sustain = 0.0, .release = 0.25};
+  addTone(b, 0.03, {.wave = Wave::Sine, .freq = midiHz(88), .gate = 0.3, .env = bell, .gain = 0.7f,
+                    .fmRatio = 3.5, .fmIndex = 1.2, .fmDecay = 0.12});
+  addTone(b, 0.13, {.wave = Wave::Sine, .freq = midiHz(93), .gate = 0.4, .env = bell, .gain = 0.8f,
+                    .fmRatio = 3.5, .fmIndex = 1.2, .fmDecay = 0.14});
+  finishOneShot(b, -3.0, 0.05);
+  return b;
+}
+
+// A refusal: two short low buzzes, falling.
+Buffer notPossible() {
+  Buffer b;
+  const Adsr env{.attack = 0.004, .decay = 0.05, .sustain = 0.7, .release = 0.04};
+  addTone(b, 0.0, {.wave = Wave::Square, .freq = midiHz(52), .gate = 0.09, .env = env, .gain = 0.45f, .lowPass = 1400.0});
+  addTone(b, 0.14, {.wave = Wave::Square, .freq = midiHz(47), .gate = 0.14, .env = env, .gain = 0.5f, .lowPass = 1200.0});
+  finishOneShot(b, -4.0, 0.03);
+  return b;
+}
+
 }  // namespace ss::audio::recipes

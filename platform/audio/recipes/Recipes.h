@@ -27,6 +27,8 @@ Buffer pour();
 // Interface.
 Buffer tap();
 Buffer menuClick();
+Buffer checkout();
+Buffer notPossible();
 Buffer spareWhoosh();
 Buffer spareBack();
 

@@ -1,0 +1,138 @@
+#include "career/CareerMapManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "career/CareerLevelSetup.h"
+#include "career/LevelKeys.h"
+#include "engine/physics/Collider.h"
+#include "presentation/Audio.h"
+#include "state/StoreKeys.h"
+
+namespace ss {
+
+void CareerMapManager::awake() {
+  canTap = true;
+  userLevelAdvance = Engine::get().store().getInt(keys::kUserLevelAdvance, 0);
+}
+
+void CareerMapManager::start() {
+  Engine::get().device().setNeverSleep(true);
+  // Open on the page that holds the next level to play. With every level
+  // beaten the map stays on the first page.
+  const int page = userLevelAdvance >= 0 && userLevelAdvance < 8 * totalButtonHolders ? userLevelAdvance / 8 + 1 : 1;
+  if (page > 1) {
+    currentHolderIndex += page - 1;
+    startCoroutine(startHolderTransition(1, 10, transitionAmount * static_cast<float>(page - 1)));
+  }
+}
+
+void CareerMapManager::update() {
+  if (canTap) tapCheck();
+}
+
+void CareerMapManager::tapCheck() {
+  // A tap is a touch lifted this frame (the first such), else the mouse button released.
+  std::optional<Vec2> point;
+  for (const Touch& t : Input::state().touches)
+    if (t.phase == TouchPhase::Ended) {
+      point = t.position;
+      break;
+    }
+  if (!point && Input::pointerUp()) point = Input::pointerPosition();
+  if (!point) return;
+  auto hit = Physics::raycast(*point);
+  if (!hit) return;
+  GameObject& obj = *hit->object;
+  if (obj.tag == "levelSelectionItem") {
+    canTap = false;
+    playTap();
+    startCoroutine(animateButton(Ref<GameObject>(obj)));
+    startCoroutine(chooseLevel(Ref<GameObject>(obj)));
+  } else if (obj.name == "ArrowNext") {
+    if (currentHolderIndex >= totalButtonHolders) return;
+    playTap();
+    startCoroutine(animateButton(Ref<GameObject>(obj)));
+    canTap = false;
+    ++currentHolderIndex;
+    startCoroutine(startHolderTransition(1, 2.5f, transitionAmount));
+  } else if (obj.name == "ArrowPrev") {
+    if (currentHolderIndex < 2) return;
+    playTap();
+    startCoroutine(animateButton(Ref<GameObject>(obj)));
+    canTap = false;
+    --currentHolderIndex;
+    startCoroutine(startHolderTransition(-1, 2.5f, transitionAmount));
+  } else if (obj.name == "BackButton") {
+    playTap();
+    startCoroutine(animateButton(Ref<GameObject>(obj)));
+    startCoroutine(goBack());
+  }
+}
+
+Task CareerMapManager::chooseLevel(Ref<GameObject> item) {
+  if (GameObject* o = item.get())
+    if (auto* setup = o->getComponent<CareerLevelSetup>())
+      career::writeLevelKeys(Engine::get().store(), setup->levelID, setup->level);
+  co_await waitSeconds(kLoadDelay);
+  Engine::get().loadScene("Game");
+}
+
+Task CareerMapManager::goBack() {
+  co_await waitSeconds(kBackDelay);
+  Engine::get().loadScene("Menu");
+}
+
+Task CareerMapManager::startHolderTransition(int direction, float speed, float amount) {
+  const float from = masterHolderX;
+  const float to = masterHolderX - amount * static_cast<float>(direction);
+  float t = 0;
+  do {
+    t += Time::deltaTime() * speed;
+    if (GameObject* row = masterHolder.get()) {
+      Vec3 p = row->transform().position();
+      p.x = smoothstep(from, to, t);
+      row->transform().setPosition(p);
+    }
+    co_await nextFrame();
+  } while (t < 1);
+  masterHolderX = to;
+  canTap = true;
+}
+
+Task CareerMapManager::animateButton(Ref<GameObject> button) {
+  GameObject* b = button.get();
+  if (!b) co_return;
+  const Vec3 from = b->transform().localScale();
+  const Vec3 to{from.x * 0.85f, from.y * 0.85f, from.z};
+  auto setXY = [&button](float x, float y) {
+    if (GameObject* o = button.get()) {
+      const Vec3 s = o->transform().localScale();
+      o->transform().setLocalScale({x, y, s.z});
+    }
+  };
+  float t = 0;
+  do {
+    t += Time::deltaTime() * buttonAnimationSpeed;
+    setXY(smoothstep(from.x, to.x, t), smoothstep(from.y, to.y, t));
+    co_await nextFrame();
+  } while (t <= 1);
+  GameObject* o = button.get();
+  if (!o || o->transform().localScale().x < to.x) co_return;
+  for (float r = 0; r <= 1;) {
+    r += Time::deltaTime() * buttonAnimationSpeed;
+    setXY(smoothstep(to.x, from.x, r), smoothstep(to.y, from.y, r));
+    co_await nextFrame();
+  }
+}
+
+// The map's tap sound follows the sound switch like every other effect.
+void CareerMapManager::playTap() { playGated(gameObject().getComponent<AudioSource>(), menuTap); }
+
+void CareerMapManager::dump(nlohmann::json& out) const {
+  out["currentHolderIndex"] = currentHolderIndex;
+  out["masterHolderX"] = masterHolderX;
+  out["canTap"] = canTap;
+  out["userLevelAdvance"] = userLevelAdvance;
+}
+
+}  // namespace ss

@@ -1,0 +1,50 @@
+#include "career/MapPresentation.h"
+
+#include <algorithm>
+#include <string>
+
+#include "career/CareerLevelSetup.h"
+#include "career/CareerLevels.h"
+#include "career/CareerMapManager.h"
+#include "engine/render/Camera.h"
+
+namespace ss {
+
+void MapRowsLayout::place() {
+  Camera* cam = Engine::get().scene().mainCamera();
+  if (!cam) return;
+  const float visible = 2 * cam->orthographicSize;
+  const float spacing = std::clamp((visible - topBand - bottomBand) / 4, minSpacing, maxSpacing);
+  const float centre = (bottomBand - topBand) / 2;
+  for (GameObject* child : transform().children()) {
+    auto* item = child->getComponent<CareerLevelSetup>();
+    if (!item) continue;
+    const int row = ((item->levelID - 1) % career::kLevelsPerPage) / 2;
+    Vec3 p = child->transform().localPosition();
+    p.y = centre + (1.5f - static_cast<float>(row)) * spacing;
+    child->transform().setLocalPosition(p);
+  }
+}
+
+void PageIndicator::update() {
+  const CareerMapManager* m = map.get();
+  if (!m) return;
+  const int page = m->currentHolderIndex;
+  if (GameObject* o = pageName.get())
+    if (auto* t = o->getComponent<TextMesh>()) t->text = std::string(career::pageName(page));
+  for (size_t i = 0; i < dots.size(); ++i)
+    if (GameObject* d = dots[i].get()) {
+      const bool current = static_cast<int>(i) + 1 == page;
+      d->transform().setLocalScale(current ? Vec3{1.35f, 1.35f, 1} : Vec3{1, 1, 1});
+      if (auto* r = d->getComponent<SpriteRenderer>()) r->material.color = Color{1, 1, 1, current ? 1.f : 0.45f};
+    }
+  // An arrow that would do nothing looks it.
+  auto dim = [](const Ref<GameObject>& ref, bool usable) {
+    if (GameObject* o = ref.get())
+      if (auto* r = o->getComponent<SpriteRenderer>()) r->material.color = Color{1, 1, 1, usable ? 1.f : 0.35f};
+  };
+  dim(arrowPrev, page > 1);
+  dim(arrowNext, page < m->totalButtonHolders);
+}
+
+}  // namespace ss

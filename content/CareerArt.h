@@ -1,0 +1,22 @@
+// Pictures of the career map: the three page backdrops, the title ribbon,
+// the level cards (day and evening kitchens), the stars, the lock and the
+// no-candy mark. The ribbon painter serves the shop screens too.
+#pragma once
+
+#include <string>
+
+#include "engine/draw/Color.h"
+
+namespace ss {
+
+// World sizes the map scene gives the pictures.
+namespace careerart {
+inline constexpr float kCardW = 4.5f, kCardH = 2.45f;
+inline constexpr float kStarsW = 1.95f, kStarsH = 0.65f;
+}  // namespace careerart
+
+void paintCareerArt();
+// A title ribbon for the top of a screen (900 x 250).
+void paintRibbon(const std::string& name, const std::string& title, draw::Color base);
+
+}  // namespace ss

@@ -1,0 +1,12 @@
+// Scene builders of the progression screens: the career map
+// "LevelSelection", the item shop "Shop" and the coin packs "BuyCoinPack".
+#pragma once
+
+#include "engine/core/Engine.h"
+
+namespace ss {
+
+void buildLevelSelection(Scene& s);
+void paintProgressionArt();
+
+}  // namespace ss

@@ -1,0 +1,12 @@
+// Scene builders of the item shop "Shop" and the coin-pack screen "BuyCoinPack".
+#pragma once
+
+#include "engine/core/Engine.h"
+
+namespace ss {
+
+void buildShop(Scene& s);
+void buildCoinPacks(Scene& s);
+void paintShopArt();
+
+}  // namespace ss

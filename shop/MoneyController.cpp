@@ -1,0 +1,58 @@
+#include "shop/MoneyController.h"
+
+#include <cstdint>
+#include <cstdio>
+
+#include <nlohmann/json.hpp>
+
+#include "presentation/Audio.h"
+#include "state/StoreKeys.h"
+
+namespace ss {
+
+std::string priceText(float price) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(price));
+  return buf;
+}
+
+void CoinpackProperties::start() {
+  if (UiText* t = valueLabel.get()) t->text = std::to_string(itemValue) + " Coins";
+  if (UiText* t = priceLabel.get()) t->text = "$" + priceText(itemPrice);
+}
+
+void CoinpackProperties::dump(nlohmann::json& out) const {
+  out["itemIndex"] = itemIndex;
+  out["itemValue"] = itemValue;
+  out["itemPrice"] = itemPrice;
+}
+
+void MoneyController::awake() {
+  availableMoney = Engine::get().store().getInt(keys::kPlayerMoney, 0);
+  if (UiText* t = playerCoinUI.get()) t->text = std::to_string(availableMoney);
+}
+
+void MoneyController::SelectCoinPack(CoinpackProperties& pack) {
+  if (auto* b = pack.gameObject().getComponent<UiButton>()) b->interactable = false;
+  startCoroutine(SelectCoinPackCo(Ref<CoinpackProperties>(pack)));
+}
+
+Task MoneyController::SelectCoinPackCo(Ref<CoinpackProperties> ref) {
+  CoinpackProperties* pack = ref.get();
+  if (!pack || pack->itemIndex < 1 || pack->itemIndex > 3) co_return;
+  // Coins are capped at the top of the range rather than wrapping negative.
+  long long total = static_cast<long long>(availableMoney) + (pack->itemValue > 0 ? pack->itemValue : 0);
+  if (total > INT32_MAX) total = INT32_MAX;
+  availableMoney = static_cast<int>(total);
+  Engine::get().store().setInt(keys::kPlayerMoney, availableMoney);
+  playSfx(coinsCheckout);
+  co_await waitSeconds(reloadSceneDelay);
+  Engine& e = Engine::get();
+  e.loadScene(e.scene().name());
+}
+
+void MoneyController::playSfx(const audio::ClipPtr& clip) { playGated(gameObject().getComponent<AudioSource>(), clip); }
+
+void MoneyController::dump(nlohmann::json& out) const { out["availableMoney"] = availableMoney; }
+
+}  // namespace ss

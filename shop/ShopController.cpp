@@ -1,0 +1,74 @@
+#include "shop/ShopController.h"
+
+#include <nlohmann/json.hpp>
+
+#include "presentation/Audio.h"
+#include "shop/ShopCatalogue.h"
+#include "state/StoreKeys.h"
+
+namespace ss {
+
+namespace {
+void setInteractable(GameObject& o, bool on) {
+  if (auto* b = o.getComponent<UiButton>()) b->interactable = on;
+}
+}  // namespace
+
+bool ShopItemProperties::owned() const { return keys::flag(Engine::get().store(), keys::shopItem(itemIndex)); }
+
+void ShopItemProperties::awake() {
+  const bool sold = !canBuyMultipleTimes && owned();
+  if (UiText* t = priceTag.get()) t->text = sold ? "Sold" : std::to_string(itemPrice);
+  if (GameObject* m = ownedMark.get()) m->setActive(sold);
+}
+
+void ShopItemProperties::dump(nlohmann::json& out) const {
+  out["itemIndex"] = itemIndex;
+  out["itemPrice"] = itemPrice;
+  out["canBuyMultipleTimes"] = canBuyMultipleTimes;
+  if (UiText* t = priceTag.get()) out["priceTag"] = t->text;
+}
+
+void ShopController::awake() {
+  availableMoney = Engine::get().store().getInt(keys::kPlayerMoney, 0);
+  if (UiText* t = playerCoinUI.get()) t->text = std::to_string(availableMoney);
+  for (const Ref<GameObject>& ref : totalItemsForSale) {
+    GameObject* o = ref.get();
+    auto* item = o ? o->getComponent<ShopItemProperties>() : nullptr;
+    if (!item || item->canBuyMultipleTimes || !item->owned()) continue;
+    setInteractable(*o, false);
+    if (UiImage* icon = item->icon.get()) icon->setEnabled(false);
+  }
+}
+
+void ShopController::BuyItem(ShopItemProperties& item) { startCoroutine(BuyItemCo(Ref<ShopItemProperties>(item))); }
+
+Task ShopController::BuyItemCo(Ref<ShopItemProperties> ref) {
+  ShopItemProperties* item = ref.get();
+  if (!item) co_return;
+  PrefsStore& store = Engine::get().store();
+  // A one-time item already bought (a second tap within the reload second)
+  // is not paid for again.
+  if (!item->canBuyMultipleTimes && item->owned()) co_return;
+  if (item->itemPrice < 0 || availableMoney < item->itemPrice) {
+    playSfx(notPossibleSfx);
+    co_return;
+  }
+  availableMoney -= item->itemPrice;
+  store.setInt(keys::kPlayerMoney, availableMoney);
+  if (!item->canBuyMultipleTimes) {
+    store.setInt(keys::shopItem(item->itemIndex), 1);
+    setInteractable(item->gameObject(), false);
+  }
+  if (item->itemIndex == shop::kCandyItem) keys::addInt(store, keys::kAvailableCandy, shop::kCandyPerPack);
+  playSfx(coinsCheckout);
+  co_await waitSeconds(reloadSceneDelay);
+  Engine& e = Engine::get();
+  e.loadScene(e.scene().name());
+}
+
+void ShopController::playSfx(const audio::ClipPtr& clip) { playGated(gameObject().getComponent<AudioSource>(), clip); }
+
+void ShopController::dump(nlohmann::json& out) const { out["availableMoney"] = availableMoney; }
+
+}  // namespace ss

@@ -1,0 +1,95 @@
+// The progression screens run through the game harness: a store that also
+// records the order of its writes, and readers for the map's level items.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "career/CareerLevelSetup.h"
+#include "career/CareerMapManager.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Renderer.h"
+#include "match/MainGameController.h"
+#include "state/MatchState.h"
+#include "engine/core/MemoryPrefsStore.h"
+#include "presentation/Audio.h"
+#include "presentation/Effects.h"
+#include "tests/support/GameHarness.h"
+
+namespace ss::test {
+
+// Forwards to a memory store and notes every write, in order.
+class RecordingStore : public PrefsStore {
+ public:
+  explicit RecordingStore(PrefsStore& inner) : inner_(inner) {}
+  std::vector<std::string> writes;  // "key=value"
+  bool hasKey(std::string_view k) const override { return inner_.hasKey(k); }
+  int32_t getInt(std::string_view k, int32_t d) const override { return inner_.getInt(k, d); }
+  float getFloat(std::string_view k, float d) const override { return inner_.getFloat(k, d); }
+  std::string getString(std::string_view k, std::string_view d) const override { return inner_.getString(k, d); }
+  void setInt(std::string_view k, int32_t v) override {
+    writes.push_back(std::string(k) + "=" + std::to_string(v));
+    inner_.setInt(k, v);
+  }
+  void setFloat(std::string_view k, float v) override {
+    writes.push_back(std::string(k) + "=" + std::to_string(v));
+    inner_.setFloat(k, v);
+  }
+  void setString(std::string_view k, std::string_view v) override {
+    writes.push_back(std::string(k) + "=" + std::string(v));
+    inner_.setString(k, v);
+  }
+  std::vector<Entry> entries() const override { return inner_.entries(); }
+
+ private:
+  PrefsStore& inner_;
+};
+
+class ProgressionTest : public ::testing::Test {
+ protected:
+  void SetUp() override { VoMusicPlayer::globalSoundState = true; }
+  void TearDown() override {
+    h_.reset();
+    VoMusicPlayer::globalSoundState = false;
+  }
+  GameHarness& harness(uint64_t seed = 1, int w = 1080, int h = 1920) {
+    h_.reset();
+    h_ = std::make_unique<GameHarness>(seed, w, h);
+    return *h_;
+  }
+  GameHarness& h() { return *h_; }
+
+  // Opens a scene and runs its first frame.
+  void open(const std::string& scene) {
+    h().load(scene);
+    h().frame();
+  }
+
+  CareerMapManager& map() {
+    auto* m = h().scene().findComponent<CareerMapManager>();
+    EXPECT_NE(m, nullptr);
+    return *m;
+  }
+  GameObject& item(int level) {
+    GameObject* o = h().scene().find("Level-" + std::to_string(level));
+    EXPECT_NE(o, nullptr) << "no level item " << level;
+    return *o;
+  }
+  CareerLevelSetup& setup(int level) { return *item(level).getComponent<CareerLevelSetup>(); }
+  std::string caption(int level) { return setup(level).label.get()->getComponent<TextMesh>()->text; }
+  std::string starsLook(int level) {
+    return setup(level).levelStarsGo.get()->getComponent<SpriteRenderer>()->material.name;
+  }
+  bool pulsing(int level) { return item(level).getComponent<HeartBeatAnimationEffect>()->enabled(); }
+  bool tappable(int level) { return item(level).getComponent<BoxCollider>()->enabled(); }
+  float rowX() { return map().masterHolder.get()->transform().position().x; }
+  AudioSource& mapSound() { return *map().gameObject().getComponent<AudioSource>(); }
+
+ private:
+  std::unique_ptr<GameHarness> h_;
+};
+
+}  // namespace ss::test
