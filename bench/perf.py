@@ -8,7 +8,8 @@ Run from the repository root after a Release build:
     bench/perf.py --baseline DIR        # also runs older binaries (stack-serve,
                                         # ss_game_bench, ss_engine_bench) kept in DIR
 
-Every figure is the minimum / median of several runs (--runs). Ratios asked for
+Every figure is the minimum / median of several runs (--runs); for a speed-up
+("x real time") the first number is the slowest run's. Ratios asked for
 in one process (a kitchen frame against an empty frame, a busy scene against an
 empty frame) come from one benchmark process each. Window figures run under a
 virtual X display (xvfb-run) when there is no display. A shared machine makes
@@ -129,20 +130,26 @@ def idle_cpu(game, vsync, seconds=10.0):
 def google_bench(exe, filt, reps):
     if not os.path.exists(exe):
         return {}
-    out = subprocess.run([exe, f"--benchmark_filter={filt}", f"--benchmark_repetitions={reps}",
-                          "--benchmark_format=json"], capture_output=True, text=True, timeout=1800,
-                         env=env_with())
-    text = out.stdout
+    out_file = tempfile.mktemp(prefix="ss-bench-", suffix=".json")
+    subprocess.run([exe, f"--benchmark_filter={filt}", f"--benchmark_repetitions={reps}",
+                    f"--benchmark_out={out_file}", "--benchmark_out_format=json"], capture_output=True, text=True,
+                   timeout=1800, env=env_with())
     try:
-        data = json.loads(text[text.index("{"):text.rindex("}") + 1])
-    except ValueError:
+        with open(out_file) as f:
+            data = json.load(f)
+    except (OSError, ValueError):
         return {}
+    finally:
+        if os.path.exists(out_file):
+            os.remove(out_file)
     runs = {}
     for b in data.get("benchmarks", []):
-        if b.get("run_type") != "iteration":
+        if b.get("run_type") != "iteration" or b.get("error_occurred"):
             continue
         scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b.get("time_unit", "ns")]
-        runs.setdefault(b["run_name"], []).append(dict(b, ms=b["real_time"] * scale))
+        # "update/objects/500/min_time:1.000" -> "update/objects/500"
+        name = re.sub(r"/(min_time|iterations|repeats):[^/]*", "", b["run_name"])
+        runs.setdefault(name, []).append(dict(b, ms=b["real_time"] * scale))
     return runs
 
 
@@ -152,6 +159,7 @@ def ratio_rows(runs, num, den):
         return None, None, None
     ms_a = [r["ms"] for r in a]
     ms_b = [r["ms"] for r in b]
+    # Repetition k of each benchmark, paired: both ran in the same process.
     ratios = [x / y for x, y in zip(ms_a, ms_b)]
     return ms_a, ms_b, ratios
 
@@ -172,7 +180,7 @@ def measure(bins, runs, window_ok):
 
     games = google_bench(bins.game_bench, "empty_frame|draw/kitchen|match/tournament", max(3, runs))
     r["kitchen"] = ratio_rows(games, "draw/kitchen_sdl_software", "empty_frame/sdl_software")
-    r["match_inprocess"] = [x["ms"] for x in games.get("match/tournament_headless", [])]
+    r["match_inprocess"] = [(x["ms"], x.get("game_s", 123.0)) for x in games.get("match/tournament_headless", [])]
     engines = google_bench(bins.engine_bench, "draw/busy|empty_frame|update/objects", max(3, runs))
     r["busy"] = ratio_rows(engines, "draw/busy_sdl_software", "empty_frame/sdl_software")
     r["scaling"] = {}
@@ -246,8 +254,8 @@ def table(results, names):
                                  f"{minmed([MATCH_SECONDS / t for t in res.get('match_process', [])], '{:.0f}')}x"
                  if res.get("match_process") else "n/a")))
     rows.append(("headless match in one process, back to back: ms = x real time",
-                 col(lambda res: f"{minmed(res.get('match_inprocess', []), '{:.1f}')} ms = "
-                                 f"{minmed([123.0e3 / t for t in res.get('match_inprocess', [])], '{:.0f}')}x"
+                 col(lambda res: f"{minmed([t for t, _ in res.get('match_inprocess', [])], '{:.1f}')} ms = "
+                                 f"{minmed([g * 1e3 / t for t, g in res.get('match_inprocess', [])], '{:.0f}')}x"
                  if res.get("match_inprocess") else "n/a")))
     for n in (500, 2000, 10000):
         rows.append((f"update cost at {n} objects: ns per object per frame",

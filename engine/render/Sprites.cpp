@@ -44,7 +44,10 @@ SpriteId SpriteRegistry::add(const std::string& name, draw::Image image) {
 SpriteId SpriteRegistry::find(std::string_view name) const {
   if (!painters_.empty()) runPainters();
   auto it = byName_.find(name);
-  return it != byName_.end() ? it->second : kNoSprite;
+  if (it != byName_.end()) return it->second;
+  // Drawn as a plain rectangle of its colour: say so once, it is a misspelt name.
+  if (!name.empty() && unknown_.emplace(name).second) log::warn("no picture is named '" + std::string(name) + "'");
+  return kNoSprite;
 }
 
 bool SpriteRegistry::has(std::string_view name) const { return byName_.find(name) != byName_.end(); }
@@ -93,6 +96,7 @@ const draw::Image* SpriteRegistry::pixels(SpriteId id) const {
 
 void SpriteRegistry::clear() {
   painters_.clear();
+  unknown_.clear();
   entries_.clear();
   byName_.clear();
   ++version_;

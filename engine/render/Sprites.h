@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,6 +84,7 @@ class SpriteRegistry {
   std::vector<Entry> entries_;
   std::map<std::string, SpriteId, std::less<>> byName_;
   mutable std::vector<std::function<void()>> painters_;
+  mutable std::set<std::string, std::less<>> unknown_;  // names already warned about
   uint64_t version_ = 0;
   uint64_t artVersion_ = 0;
 };

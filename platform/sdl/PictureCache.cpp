@@ -13,7 +13,7 @@ namespace ss::sdl {
 
 namespace {
 
-constexpr char kMagic[8] = {'S', 'S', 'P', 'I', 'C', 'T', '0', '1'};
+constexpr char kMagic[8] = {'S', 'S', 'P', 'I', 'C', 'T', '0', '2'};
 constexpr int kMaxSide = 16384;
 
 // A fast 64-bit checksum over whole words: it only has to catch damage.
@@ -70,22 +70,30 @@ std::filesystem::path PictureCache::pathFor(const Key& key) const {
   return folder_ / name;
 }
 
+namespace {
+// The file's checksum: of the header and of the pixels, combined.
+uint64_t fileChecksum(const std::vector<uint8_t>& head, const uint8_t* pixels, size_t pixelBytes) {
+  return checksum(head.data(), head.size()) * 0x9E3779B97F4A7C15ull ^ checksum(pixels, pixelBytes);
+}
+}  // namespace
+
 std::optional<draw::Image> PictureCache::load(const Key& key) const {
   if (!enabled() || key.width <= 0 || key.height <= 0 || key.width > kMaxSide || key.height > kMaxSide) return std::nullopt;
   std::ifstream in(pathFor(key), std::ios::binary);
   if (!in) return std::nullopt;
   const std::vector<uint8_t> expect = header(key);
-  const size_t pixelBytes = static_cast<size_t>(key.width) * static_cast<size_t>(key.height) * 4;
-  const size_t total = expect.size() + pixelBytes + 8;
-  std::vector<uint8_t> file(total + 1);
-  in.read(reinterpret_cast<char*>(file.data()), static_cast<std::streamsize>(file.size()));
-  // Exactly the expected length: a short or overlong file is not ours to use.
-  if (static_cast<size_t>(in.gcount()) != total) return std::nullopt;
-  if (std::memcmp(file.data(), expect.data(), expect.size()) != 0) return std::nullopt;
-  if (get(file.data() + expect.size() + pixelBytes, 8) != checksum(file.data(), expect.size() + pixelBytes))
-    return std::nullopt;
+  std::vector<uint8_t> head(expect.size());
+  in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
+  if (!in || head != expect) return std::nullopt;
+  // The pixels go straight into the picture: no second copy of a big one.
   draw::Image img(key.width, key.height);
-  std::memcpy(img.data(), file.data() + expect.size(), pixelBytes);
+  const size_t pixelBytes = static_cast<size_t>(img.pitch()) * static_cast<size_t>(img.height());
+  in.read(reinterpret_cast<char*>(img.data()), static_cast<std::streamsize>(pixelBytes));
+  uint8_t sum[8];
+  in.read(reinterpret_cast<char*>(sum), 8);
+  // Exactly the expected length: a short or overlong file is not ours to use.
+  if (!in || in.peek() != std::char_traits<char>::eof()) return std::nullopt;
+  if (get(sum, 8) != fileChecksum(head, img.data(), pixelBytes)) return std::nullopt;
   return img;
 }
 
@@ -94,11 +102,10 @@ bool PictureCache::store(const Key& key, const draw::Image& image) const {
   std::error_code ec;
   std::filesystem::create_directories(folder_, ec);
   if (ec) return false;
-  std::vector<uint8_t> file = header(key);
-  const size_t headerBytes = file.size();
+  const std::vector<uint8_t> head = header(key);
   const size_t pixelBytes = static_cast<size_t>(image.pitch()) * static_cast<size_t>(image.height());
-  file.insert(file.end(), image.data(), image.data() + pixelBytes);
-  put64(file, checksum(file.data(), headerBytes + pixelBytes));
+  std::vector<uint8_t> sum;
+  put64(sum, fileChecksum(head, image.data(), pixelBytes));
 
   static std::atomic<unsigned> serial{0};
   const std::filesystem::path target = pathFor(key);
@@ -106,7 +113,9 @@ bool PictureCache::store(const Key& key, const draw::Image& image) const {
   temp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(serial++);
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    out.write(reinterpret_cast<const char*>(head.data()), static_cast<std::streamsize>(head.size()));
+    out.write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(pixelBytes));
+    out.write(reinterpret_cast<const char*>(sum.data()), 8);
     if (!out) {
       out.close();
       std::filesystem::remove(temp, ec);
