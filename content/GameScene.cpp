@@ -4,6 +4,7 @@
 // tutorial panel), the career end plane, the pause controls and the tutorial.
 #include "content/GameScene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "content/BackdropArt.h"
@@ -95,11 +96,12 @@ void buildCounter(Scene& s) {
   }
 }
 
-// A ray-tested round button in the world.
+// A ray-tested round button in the world; a small one is tapped in a larger area.
 GameObject& worldButton(Scene& s, GameObject* parent, const std::string& name, const std::string& sprite, Vec3 pos, float size) {
   GameObject& b = kit::sprite(s, parent, {.name = name, .sprite = sprite, .pos = pos, .size = {size, size}, .order = 5});
   auto& box = b.addComponent<BoxCollider>();
-  box.size = {size, size, 0.2f};
+  const float tap = std::max(size, layout::kMinTapWorld);
+  box.size = {tap, tap, 0.2f};
   return b;
 }
 
@@ -303,7 +305,7 @@ Panel buildGameoverPanel(Scene& s, GameObject& canvasObj) {
   auto button = [&](const std::string& name, const std::string& sprite, Vec2 pos) -> GameObject& {
     GameObject& b = kit::node(s, &card, {.name = name, .pos = pos, .size = {340, 140}});
     kit::image(b, sprite);
-    b.addComponent<UiButton>();
+    b.addComponent<UiButton>().minTapSize = {layout::kMinTapCanvas, layout::kMinTapCanvas};
     return b;
   };
   p.retry = &button("RetryButton", "btn/retry", {-190, -400});
@@ -338,6 +340,7 @@ Ref<GameObject> buildTutorialPanel(Scene& s, GameObject& canvasObj, TutorialMana
   GameObject& next = kit::node(s, &panel, {.name = "TutorialNext", .pos = {0, -110}, .size = {300, 120}});
   kit::image(next, "tutorial/next");
   auto& btn = next.addComponent<UiButton>();
+  btn.minTapSize = {layout::kMinTapCanvas, layout::kMinTapCanvas};
   Ref<TutorialManager> ref(tm);
   btn.onClick.push_back([ref] {
     if (TutorialManager* t = ref.get()) t->ClickOnTpNextButton();

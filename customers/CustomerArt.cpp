@@ -925,7 +925,7 @@ Image paintBarFrame(int pw, int ph) {
   return img;
 }
 
-Image paintBarFill(Color base, int pw, int ph) {
+Image paintBarFill(Color base, BarPattern pattern, int pw, int ph) {
   const float k = kPixelsPerUnit / 100.f;
   const float W = kFillWidth * 100, H = kFillHeight * 100;
   const int dw = int(W * k + 0.5f), dh = int(H * k + 0.5f);
@@ -935,6 +935,22 @@ Image paintBarFill(Color base, int pw, int ph) {
   p.scale(k);
   const Path f = Path::roundedRect(0.5f, 0.5f, W - 1, H - 1, (W - 1) * 0.5f);
   p.fill(f, Paint::linear({0, 0}, {W, 0}, {{0, lighter(base, 0.3f)}, {0.45f, base}, {1, darker(base, 0.25f)}}));
+  // The states differ by pattern too, not only by colour: calm is plain,
+  // impatient carries pale stripes, leaving-soon dark zigzags.
+  p.save();
+  p.clip(f);
+  if (pattern == BarPattern::Stripes) {
+    for (float y = -W; y < H + W; y += 5.5f) p.line(-1, y + W, W + 1, y, 2.2f, Color::rgb(0xFFFFFF, 0.75f));
+  } else if (pattern == BarPattern::Zigzag) {
+    for (float y = 2; y < H + 4; y += 6.f) {
+      Path z;
+      z.moveTo(-1, y);
+      z.lineTo(W * 0.5f, y - 3.2f);
+      z.lineTo(W + 1, y);
+      p.stroke(z, Color::rgb(0x3A0A06, 0.85f), StrokeStyle{.width = 1.9f, .cap = LineCap::Butt, .join = LineJoin::Miter});
+    }
+  }
+  p.restore();
   p.fill(Path::roundedRect(W * 0.22f, 3, W * 0.18f, H - 6, W * 0.09f), Color::rgb(0xFFFFFF, 0.45f));
   return img;
 }

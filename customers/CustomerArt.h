@@ -37,7 +37,9 @@ Image paintCharacter(int look, Mood mood, int w = 0, int h = 0);
 Image paintBubble(int w = 0, int h = 0);
 Image paintRecipeStrip(int w = 0, int h = 0);
 Image paintBarFrame(int w = 0, int h = 0);
-Image paintBarFill(Color base, int w = 0, int h = 0);
+// The patience bar's fill in its three states: calm, impatient, about to leave.
+enum class BarPattern { Plain, Stripes, Zigzag };
+Image paintBarFill(Color base, BarPattern pattern, int w = 0, int h = 0);
 Image paintCoin(int w = 0, int h = 0);
 Image paintHeart(Color base, int w = 0, int h = 0);
 Image paintStar(Color base, int w = 0, int h = 0);

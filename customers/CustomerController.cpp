@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "customers/OrderBubble.h"
 #include "drinks/SideRequestMover.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
@@ -265,6 +266,49 @@ void CustomerController::Init() {
   }
   // The strip behind the icons goes with them.
   if (!showProductIngredientHelpers || isOnlyAskingForDrink || productIngredients == 0) hideRecipeStrip(bubble);
+  else arrangeReadableBubble();
+}
+
+// The icons become the order's picture: an exploded stack across the bubble,
+// each layer as large as the bubble allows and in the look the customer wants
+// it served (a patty cooked, not raw). The small whole-product picture would
+// only repeat the stack at a size nobody can read, so it is not drawn.
+void CustomerController::arrangeReadableBubble() {
+  namespace ob = order_bubble;
+  GameObject* bubble = requestBubble.get();
+  if (!bubble) return;
+  const bool withDrink = sideReq.get() != nullptr;
+  const ob::Layout layout = ob::arrange(productIngredientsIDs, withDrink);
+  // The customer is turned half round, which mirrors its local x and z.
+  auto local = [](Vec2 seen, float z) { return Vec3{-seen.x, seen.y, z}; };
+  for (size_t i = 0; i < helperIngredients.size() && i < layout.layers.size(); ++i) {
+    GameObject* icon = helperIngredients[i].get();
+    if (!icon) continue;
+    const ob::Layer& l = layout.layers[i];
+    // Higher layers lie in front of the ones below, as on a plate.
+    const float z = icon->transform().localPosition().z + 0.004f * static_cast<float>(i);
+    icon->transform().setLocalPosition(local(l.centre, z));
+    if (auto* r = icon->getComponent<SpriteRenderer>()) {
+      const Vec3 s = icon->transform().localScale();
+      icon->transform().setLocalScale({l.size.x / r->size.x, s.y, l.size.y / r->size.y});
+      if (auto* mover = icon->getComponent<ProductMover>(); mover && mover->beforeAfterMat.size() > 1)
+        r->setMaterial(mover->beforeAfterMat[1]);
+    }
+  }
+  if (GameObject* drink = sideReq.get()) {
+    drink->transform().setLocalPosition(local(layout.drinkCentre, drink->transform().localPosition().z));
+    if (auto* r = drink->getComponent<SpriteRenderer>()) {
+      const Vec3 s = drink->transform().localScale();
+      const float k = layout.drinkWidth / (r->size.x * s.x);
+      drink->transform().setLocalScale({s.x * k, s.y * k, s.z});
+    }
+  }
+  setRenderersEnabled(productImage.get(), false);
+  for (GameObject* child : bubble->transform().children()) {
+    if (child->name != "RecipeStrip") continue;
+    child->transform().setLocalPosition(local(layout.stackCentre, child->transform().localPosition().z));
+    if (auto* r = child->getComponent<SpriteRenderer>()) r->size = layout.stackSize;
+  }
 }
 
 // ---------------------------------------------------------------- walking in
@@ -494,6 +538,11 @@ Task CustomerController::leave() {
   if (isLeaving) co_return;
   isLeaving = true;
   gameObject().tag = "Untagged";
+  // A tutorial customer who goes unpaid (out of patience, or handed a wrong
+  // item) comes again once out of the door, unless the script moves on first.
+  const bool paid = moodIndex == 2;
+  if (match().tutorial && tutorialCustomerID >= 1 && !paid && !match().finished)
+    match().scriptedCustomerToReplace = tutorialCustomerID;
   startCoroutine(animate(0, patienceBarMain, 0.7f, 0.8f));
   co_await waitSeconds(0.3);
   startCoroutine(animate(0, requestBubble, 0.75f, 0.95f));
@@ -506,6 +555,8 @@ Task CustomerController::leave() {
     p.y = startingPosition.y + clientOffsetY + static_cast<float>(std::sin(Time::time() * 10.0)) / ySineDivision;
     transform().setPosition(p);
     if (p.x >= 6) {
+      if (match().tutorial && tutorialCustomerID >= 1 && match().scriptedCustomerToReplace == tutorialCustomerID)
+        match().scriptedCustomerPresent = false;
       tellMatch(scene(), events::CustomerLeft{mySeat});
       scene().destroy(gameObject());
       co_return;

@@ -104,6 +104,9 @@ class CustomerController : public ComponentT<CustomerController> {
     int product = 0, drink = 0, speed = 0, upgrades = 0, total = 0;
   };
   Payment lastPayment;
+
+ private:
+  void arrangeReadableBubble();
 };
 
 }  // namespace ss

@@ -15,6 +15,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprites.h"
+#include "kitchen/KitchenEffects.h"
 #include "kitchen/ProductManager.h"
 #include "presentation/Effects.h"
 
@@ -135,6 +136,8 @@ GameObject& buildCustomer(Scene& s, const CustomerTraits& traits, const KitchenP
                                            .size = {ca::kBodyWidth, ca::kBodyHeight},
                                            .pivot = {0.5f, 0}});
   cc.customerBody = &body;
+  // A plate dragged into reach darkens the customer; the mark says so by shape.
+  addReachMarker(s, &root, "Customer-Reach", *body.getComponent<SpriteRenderer>(), facing({0, -0.3f, -0.45f}), {1.35f, 1.35f});
 
   // The patience bar: a frame, and a fill that grows from its bottom.
   GameObject& bar = spriteChild(s, root, {.name = "PatienceBar",
@@ -233,9 +236,9 @@ void paintCustomerArt() {
   define(kBubbleSprite, [](int w, int h) { return ca::paintBubble(w, h); });
   define(kStripSprite, [](int w, int h) { return ca::paintRecipeStrip(w, h); });
   define(kBarFrameSprite, [](int w, int h) { return ca::paintBarFrame(w, h); });
-  define(kBarFillSprites[0], [](int w, int h) { return ca::paintBarFill(draw::Color::rgb(0x4CD964), w, h); });
-  define(kBarFillSprites[1], [](int w, int h) { return ca::paintBarFill(draw::Color::rgb(0xFFB020), w, h); });
-  define(kBarFillSprites[2], [](int w, int h) { return ca::paintBarFill(draw::Color::rgb(0xFF3B30), w, h); });
+  define(kBarFillSprites[0], [](int w, int h) { return ca::paintBarFill(draw::Color::rgb(0x4CD964), ca::BarPattern::Plain, w, h); });
+  define(kBarFillSprites[1], [](int w, int h) { return ca::paintBarFill(draw::Color::rgb(0xFFB020), ca::BarPattern::Stripes, w, h); });
+  define(kBarFillSprites[2], [](int w, int h) { return ca::paintBarFill(draw::Color::rgb(0xFF3B30), ca::BarPattern::Zigzag, w, h); });
   define(kCoinSprite, [](int w, int h) { return ca::paintCoin(w, h); });
   define(kHeartSprite, [](int w, int h) { return ca::paintHeart(draw::Color::rgb(0xFF4D7D), w, h); });
   define(kStarSprite, [](int w, int h) { return ca::paintStar(draw::Color::rgb(0xFFC531), w, h); });

@@ -105,6 +105,7 @@ DrinkParts buildDrinks(Scene& scene, const SharedTemplates& fx) {
     // The cup put in at (0.08, -0.6) stands with its saucer on the drip tray.
     r.offset = Vec3{0.08f, -0.425f, 0} * (1 / kMachineScale);
     machine.addComponent<AudioSource>();
+    addReachMarker(scene, nullptr, "CoffeeMaker-Reach", r, layout::kCoffeeMaker + Vec3{0.08f, -0.425f, -0.6f}, {1.35f, 1.5f});
   }
   const Vec3 cupSpot = layout::kCoffeeMaker + Vec3{0.08f, -0.6f, -0.1f};
   GameObject& light = scene.create("CoffeeLight");

@@ -73,10 +73,13 @@ void SideRequestMover::awake() {
 }
 
 void SideRequestMover::update() {
-  if (Pointer::held() && canGetDragged) {
+  if (canGetDragged) {
     if (needsProcess) {
-      followInputPosition();
+      if (Pointer::held()) followInputPosition();
     } else {
+      // A cold drink needs no aiming: it goes to its customer on its first
+      // frame, whether or not the tap that made it is still down (a quick tap
+      // is over by then, and the drink used to wait at its dispenser).
       transform().setLocalScale(initialScale);
       canGetDragged = false;
       match().drinkInHand = false;
@@ -323,7 +326,9 @@ void CandyController::dump(nlohmann::json& out) const {
 void CandyMover::awake() { canGetDragged = true; }
 
 void CandyMover::update() {
-  if (Pointer::held() && canGetDragged) {
+  // Handed over on its first frame, as a cold drink is: a quick tap on the
+  // jar is over before the candy's first frame.
+  if (canGetDragged) {
     canGetDragged = false;
     checkCorrectPlacement();
   }

@@ -10,6 +10,14 @@
 
 namespace ss::layout {
 
+// The smallest tap area, at a phone's size: 9 mm, a thumb's width. A 6" phone
+// is about 64 mm across, and phone screens show 5.68 (16:9) to 5.82 (20:9)
+// world units across, so 0.86 units is 9.4 mm or more on every phone; the
+// interface's 160 reference units are 9.4 mm or more too. Pictures may stay
+// smaller than their tap areas.
+inline constexpr float kMinTapWorld = 0.86f;
+inline constexpr float kMinTapCanvas = 160;
+
 // Camera: centre and orthographic size on the reference screen (height/width 1.6666).
 inline constexpr Vec3 kCamera{0, 0.6f, -10};
 inline constexpr float kCameraSize = 5.05f;

@@ -120,7 +120,7 @@ void patty(Painter& p, Look look, Units u) {
   if (look == Look::Fresh) {
     for (int i = 0; i < 26; ++i) {
       float x = -0.44f + 0.88f * hash01(i, 5), y = -0.09f + 0.19f * hash01(i, 6);
-      p.fill(ellipse(x, y, 0.02f, 0.01f), draw::withAlpha(Color::rgb(0xFFE3E6), 0.85f));
+      p.fill(ellipse(x, y, 0.028f, 0.014f), draw::withAlpha(Color::rgb(0xFFF1F3), 0.95f));
     }
   } else if (look == Look::Cooked) {
     for (int i = 0; i < 22; ++i) {
@@ -207,7 +207,7 @@ void tomatoSlice(Painter& p, float cx, Units u) {
   p.fill(face, Paint::radial(cx, -0.04f, 0.27f, Color::rgb(0xFF8A66), Color::rgb(0xF0553C)));
   for (int k = 0; k < 3; ++k) {
     float x = cx - 0.155f + 0.155f * static_cast<float>(k);
-    p.fill(ellipse(x, -0.04f, 0.058f, 0.032f), Color::rgb(0xFFC2A0));
+    p.fill(ellipse(x, -0.04f, 0.068f, 0.04f), Color::rgb(0xFFD9BE));
     p.fill(ellipse(x - 0.016f, -0.044f, 0.011f, 0.008f), Color::rgb(0xF7E07A));
     p.fill(ellipse(x + 0.02f, -0.036f, 0.011f, 0.008f), Color::rgb(0xF7E07A));
   }
@@ -259,8 +259,11 @@ void bacon(Painter& p, Units u) {
     Path strip = wavyBand(-0.57f, 0.57f, y, 0.09f, 0.025f, static_cast<float>(k) * 1.7f);
     softShadow(p, strip, u, 0.28f, 3, 3);
     toon(p, strip, meat, u, true, 0);
-    Path fat = wavyBand(-0.55f, 0.55f, y - 0.006f, 0.024f, 0.025f, static_cast<float>(k) * 1.7f);
-    p.fill(fat, draw::withAlpha(Color::rgb(0xFFE0CC), 0.95f));
+    // Bold fat streaks give bacon its striped look, whatever the eye makes of its red.
+    Path fat = wavyBand(-0.55f, 0.55f, y - 0.008f, 0.034f, 0.025f, static_cast<float>(k) * 1.7f);
+    p.fill(fat, draw::withAlpha(Color::rgb(0xFFF0E4), 0.97f));
+    Path streak = wavyBand(-0.52f, 0.52f, y + 0.03f, 0.012f, 0.025f, static_cast<float>(k) * 1.7f);
+    p.fill(streak, draw::withAlpha(Color::rgb(0xFFF0E4), 0.8f));
     p.stroke(strip, ink(meat), 2.8f * u.px);
   }
 }
@@ -463,15 +466,67 @@ void paintGrill() {
   });
 }
 
-void paintLight(const char* name, Color c, bool lit) {
+enum class LightSymbol { None, Tick, Cross, Dots };
+
+// A status light. Lit lights carry a symbol as well as a colour, so that
+// their states differ for every eye: a tick when the piece is ready, a cross
+// once it has burnt, three dots while the coffee brews.
+void paintLight(const char* name, Color c, bool lit, LightSymbol symbol) {
   art::paintOnce(name, 64, 64, [=](Painter& p, float W, float H) {
-    const float cx = W * 0.5f, cy = H * 0.5f, r = W * 0.3f;
-    if (lit) p.fill(Path::circle(cx, cy, W * 0.48f), Paint::radial(cx, cy, W * 0.48f, draw::withAlpha(c, 0.75f), draw::withAlpha(c, 0)));
+    const float cx = W * 0.5f, cy = H * 0.5f, r = W * 0.34f;
+    if (lit) p.fill(Path::circle(cx, cy, W * 0.49f), Paint::radial(cx, cy, W * 0.49f, draw::withAlpha(c, 0.75f), draw::withAlpha(c, 0)));
     Path bulb = Path::circle(cx, cy, r);
     p.fill(bulb, Paint::radialFocal({cx, cy}, r, {cx - r * 0.35f, cy - r * 0.4f},
                                     {{0.f, draw::lighter(c, lit ? 0.7f : 0.3f)}, {0.6f, lit ? c : draw::darker(c, 0.35f)}, {1.f, draw::darker(c, 0.5f)}}));
     p.gloss(bulb, Gloss{.strength = 0.6f, .height = 0.45f, .inset = 0.2f});
-    p.stroke(bulb, Color::rgb(0x1E2228), 3.5f);
+    const Color ink = Color::rgb(0x1E2228);
+    const Color white = Color::rgb(0xFFFFFF);
+    auto bold = [&](std::initializer_list<draw::Vec2> pts) {
+      Path path;
+      bool first = true;
+      for (draw::Vec2 q : pts) {
+        if (first) path.moveTo(cx + q.x * r, cy + q.y * r);
+        else path.lineTo(cx + q.x * r, cy + q.y * r);
+        first = false;
+      }
+      p.stroke(path, ink, draw::StrokeStyle{.width = r * 0.46f, .cap = draw::LineCap::Round, .join = draw::LineJoin::Round});
+      p.stroke(path, white, draw::StrokeStyle{.width = r * 0.26f, .cap = draw::LineCap::Round, .join = draw::LineJoin::Round});
+    };
+    switch (symbol) {
+      case LightSymbol::Tick: bold({{-0.5f, 0.02f}, {-0.15f, 0.38f}, {0.52f, -0.36f}}); break;
+      case LightSymbol::Cross:
+        bold({{-0.42f, -0.42f}, {0.42f, 0.42f}});
+        bold({{-0.42f, 0.42f}, {0.42f, -0.42f}});
+        break;
+      case LightSymbol::Dots:
+        for (int k = -1; k <= 1; ++k) {
+          p.circle(cx + static_cast<float>(k) * r * 0.5f, cy, r * 0.19f, ink);
+          p.circle(cx + static_cast<float>(k) * r * 0.5f, cy, r * 0.12f, white);
+        }
+        break;
+      case LightSymbol::None: break;
+    }
+    p.stroke(bulb, ink, 3.5f);
+  });
+}
+
+// The mark round a station that the held item would land on: four bold
+// corner brackets, so that being in reach shows by shape as well as by the
+// station's darker tint, and stays visible under the held item.
+void paintReachMarker() {
+  art::paintOnce(kReachMarker, 200, 200, [](Painter& p, float W, float H) {
+    const float m = 12, arm = 52;
+    for (int corner = 0; corner < 4; ++corner) {
+      const bool right = corner & 1, bottom = corner & 2;
+      const float x = right ? W - m : m, y = bottom ? H - m : m;
+      const float dx = right ? -arm : arm, dy = bottom ? -arm : arm;
+      Path l;
+      l.moveTo(x + dx, y);
+      l.lineTo(x, y);
+      l.lineTo(x, y + dy);
+      p.stroke(l, Color::rgb(0x3A2400), draw::StrokeStyle{.width = 20, .cap = draw::LineCap::Round, .join = draw::LineJoin::Round});
+      p.stroke(l, Color::rgb(0xFFD23A), draw::StrokeStyle{.width = 11, .cap = draw::LineCap::Round, .join = draw::LineJoin::Round});
+    }
   });
 }
 
@@ -714,10 +769,11 @@ void paintAll(const std::vector<std::vector<int>>& recipes) {
   for (size_t i = 0; i < recipes.size(); ++i) paintProduct(productSprite(static_cast<int>(i)), recipes[i]);
   paintPlate();
   paintGrill();
-  paintLight(kLightNormal, Color::rgb(0x8FA0B0), false);
-  paintLight(kLightWarm, Color::rgb(0x4BE05A), true);
-  paintLight(kLightBurnt, Color::rgb(0xFF3A2A), true);
-  paintLight(kLightBrewing, Color::rgb(0xFFB21A), true);
+  paintLight(kLightNormal, Color::rgb(0x8FA0B0), false, LightSymbol::None);
+  paintLight(kLightWarm, Color::rgb(0x4BE05A), true, LightSymbol::Tick);
+  paintLight(kLightBurnt, Color::rgb(0xFF3A2A), true, LightSymbol::Cross);
+  paintLight(kLightBrewing, Color::rgb(0xFFB21A), true, LightSymbol::Dots);
+  paintReachMarker();
   paintBin(kBinClosed, false);
   paintBin(kBinOpen, true);
   paintHighlight();

@@ -32,6 +32,7 @@ inline constexpr const char* kLightBrewing = "stations/light-brewing";
 inline constexpr const char* kBinClosed = "stations/bin-closed";
 inline constexpr const char* kBinOpen = "stations/bin-open";
 inline constexpr const char* kHighlight = "stations/highlight";
+inline constexpr const char* kReachMarker = "stations/reach-marker";
 inline constexpr const char* kSteam = "stations/steam";
 inline constexpr const char* kSmoke = "stations/smoke";
 inline constexpr const char* kSpark = "stations/spark";

@@ -1,9 +1,14 @@
 // The pulsing highlight and the grill's sizzle, driven by game time only.
 #include "kitchen/KitchenEffects.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 
 #include "kitchen/GrillController.h"
+#include "kitchen/KitchenArt.h"
+#include "kitchen/ProductMover.h"
+#include "presentation/Audio.h"
 
 namespace ss {
 
@@ -19,10 +24,25 @@ void Pulse::update() {
   if (auto* r = gameObject().getComponent<SpriteRenderer>()) r->material.color.a = alphaMin + (1.f - alphaMin) * (0.5f + 0.5f * s);
 }
 
+namespace {
+// The cooked piece keeping warm on the grill, if any.
+const ProductMover* warmPiece(const GrillController* g) {
+  if (!g || !g->isWarm) return nullptr;
+  for (GameObject* child : g->transform().children())
+    if (auto* m = child->getComponent<ProductMover>(); m && !child->isDestroyed() && m->isProcessed && !m->isOverburned)
+      return m;
+  return nullptr;
+}
+}  // namespace
+
 void GrillSizzle::update() {
   GrillController* g = grill.get();
+  const ProductMover* piece = warmPiece(g);
+  const bool warn = piece && piece->keepWarmLeft >= 0 && piece->keepWarmLeft <= kWarnSeconds;
+  if (warn && !warning_) playGated(gameObject().getComponent<AudioSource>(), warningSfx);
+  warning_ = warn;
   const bool busy = g && !g->isEmpty;
-  const bool burnt = g && g->isOverburned;
+  const bool burnt = g && (g->isOverburned || warning_);
   const bool cooking = busy && !g->isWarm && !burnt;
   const float t = static_cast<float>(Time::time());
   const Vec3 origin = transform().position();
@@ -57,6 +77,62 @@ void GrillSizzle::update() {
     spark->transform().setPosition(origin + Vec3{dir * k * 1.2f, 0.02f + 0.35f * k - 0.5f * k * k, -0.02f});
     if (auto* r = spark->getComponent<SpriteRenderer>()) r->material.color.a = 1.f - k;
   }
+}
+
+GameObject& addReachMarker(Scene& scene, GameObject* parent, const std::string& name, SpriteRenderer& tinted, Vec3 at, Vec2 size) {
+  GameObject& holder = scene.create(name, parent);
+  GameObject& mark = scene.create("ReachMark", &holder);
+  if (parent) {
+    mark.transform().setLocalPosition(at);
+    // Drawn at its world size whatever the parent's own scale.
+    const Vec3 s = parent->transform().lossyScale();
+    mark.transform().setLocalScale({1 / s.x, 1 / s.y, 1 / s.z});
+  } else {
+    mark.transform().setPosition(at);
+  }
+  auto& r = mark.addComponent<SpriteRenderer>();
+  r.material = Material{.name = kitchen_art::kReachMarker, .sprite = SpriteRegistry::get().find(kitchen_art::kReachMarker)};
+  r.size = size;
+  r.order = 20;
+  auto& breathe = mark.addComponent<Pulse>();
+  breathe.speed = 9;
+  breathe.scaleAmount = 0.05f;
+  breathe.alphaMin = 1;
+  mark.setActive(false);
+  auto& rm = holder.addComponent<ReachMarker>();
+  rm.tinted = tinted;
+  rm.marker = mark;
+  return holder;
+}
+
+void GrillSizzle::lateUpdate() {
+  // After the grill has set its light for the frame: flash it while warning.
+  GrillController* g = grill.get();
+  if (!warning_ || !g || g->statusMat.size() < 3) return;
+  GameObject* light = g->lightGO.get();
+  auto* r = light ? light->getComponent<SpriteRenderer>() : nullptr;
+  if (!r) return;
+  const bool crossShown = std::fmod(static_cast<float>(Time::time()) * 6.f, 1.f) < 0.5f;
+  r->setMaterial(g->statusMat[crossShown ? 2 : 1]);
+}
+
+void GrillSizzle::dump(nlohmann::json& out) const {
+  Component::dump(out);
+  out["warning"] = warning_;
+}
+
+void ReachMarker::lateUpdate() {
+  GameObject* m = marker.get();
+  if (!m) return;
+  const SpriteRenderer* r = tinted.get();
+  // Every reach tint is the same mid grey; anything darker than a light tint counts.
+  const bool inReach = r && r->enabled() && r->material.color.r < 0.75f && r->material.color.a > 0.5f;
+  if (m->activeSelf() != inReach) m->setActive(inReach);
+}
+
+void ReachMarker::dump(nlohmann::json& out) const {
+  Component::dump(out);
+  out["shown"] = marker.get() && marker.get()->activeSelf();
 }
 
 }  // namespace ss

@@ -185,7 +185,7 @@ KitchenParts buildKitchen(Scene& scene, const SharedTemplates& fx) {
     box.size = {15, 12.5f, 1};
     grill.addComponent<AudioSource>();
   }
-  GameObject& light = decoration(scene, "GrillLight", ka::kLightNormal, layout::kGrill + Vec3{0.58f, 0.3f, -0.05f}, {0.26f, 0.26f});
+  GameObject& light = decoration(scene, "GrillLight", ka::kLightNormal, layout::kGrill + Vec3{0.56f, 0.3f, -0.05f}, {0.34f, 0.34f});
   auto& gc = grill.addComponent<GrillController>();
   gc.frySfx = sound("fry");
   gc.readySfx = sound("ready");
@@ -197,6 +197,8 @@ KitchenParts buildKitchen(Scene& scene, const SharedTemplates& fx) {
     sizzle.transform().setPosition(layout::kGrill + Vec3{-0.033f, 0.05f, -0.6f});
     auto& gs = sizzle.addComponent<GrillSizzle>();
     gs.grill = gc;
+    sizzle.addComponent<AudioSource>();
+    gs.warningSfx = sound("burnWarning");
     gs.steam = SpriteRegistry::get().find(ka::kSteam);
     gs.smoke = SpriteRegistry::get().find(ka::kSmoke);
     for (int i = 0; i < 6; ++i) {
@@ -229,6 +231,7 @@ KitchenParts buildKitchen(Scene& scene, const SharedTemplates& fx) {
     pc.trashSfx = sound("trash");
     pc.money3dText = fx.money3dText;
     pc.itemPositionAdjustment = 0;
+    addReachMarker(scene, &plate, plate.name + "-Reach", r, {0, 0.02f, -0.4f}, {1.75f, 0.8f});
     (i == 0 ? parts.plate1 : parts.plate2) = plate;
   }
 

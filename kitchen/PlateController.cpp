@@ -40,7 +40,10 @@ void PlateController::update() {
   manageDeliveryDrag();
 }
 
-void PlateController::onPointerDown() { DeliverDishUponDoubleClick(); }
+void PlateController::onPointerDown() {
+  lastUsed = gameObject();
+  DeliverDishUponDoubleClick();
+}
 
 void PlateController::manageDeliveryDrag() {
   if (!Pointer::pickTest(gameObject(), "serverPlate") || match().itemInHand) return;

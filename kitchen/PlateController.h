@@ -20,6 +20,9 @@ GameObject* GetCustomerWithLeastPatience(const std::vector<QuickDeliveryResult>&
 class PlateController : public ComponentT<PlateController> {
  public:
   static constexpr const char* kTypeName = "PlateController";
+  // The plate the player last put a piece on or served from: where the tap
+  // assist sends a tapped piece. Null until then (the first plate is used).
+  static inline Ref<GameObject> lastUsed;
 
   bool canDeliverOrder = true;
   bool isReadyToServe = false;

@@ -14,6 +14,8 @@
 #include "presentation/Effects.h"
 #include "state/MatchEvents.h"
 #include "state/MatchState.h"
+#include "engine/core/PrefsStore.h"
+#include "state/StoreKeys.h"
 
 namespace ss {
 
@@ -52,6 +54,30 @@ void ProductMover::start() {
   distanceToPlates.assign(serverPlates.size(), 0.f);
   target = needsProcess ? grill : (serverPlates.empty() ? Ref<GameObject>() : serverPlates.front());
   initialScale = transform().localScale();
+  madeAt_ = transform().position();
+  tapAssist_ = Engine::get().store().getInt(keys::kTapAssist) == 1;
+}
+
+// The tap assist: a piece let go where it was made (a tap on its dispenser,
+// not a drag) is taken to where a drag would have put it, the plate the
+// player last used for a ready piece and the grill for a raw one, and the
+// usual drop rules then decide, as for a drag: a full plate or a busy grill
+// refuses it.
+void ProductMover::takeToAssistedStation() {
+  const Vec3 finger = Pointer::worldPoint();
+  const float dx = finger.x - madeAt_.x, dy = finger.y - madeAt_.y;
+  if (dx * dx + dy * dy > 0.6f * 0.6f) return;  // dragged away: the drop is the player's
+  GameObject* station = nullptr;
+  if (needsProcess) {
+    station = grill.get();
+  } else {
+    station = PlateController::lastUsed.get();
+    if (!station) station = serverPlates.empty() ? nullptr : serverPlates.front().get();
+    auto* pc = station ? station->getComponent<PlateController>() : nullptr;
+    if (!pc || pc->isReadyToServe || !pc->canDeliverOrder) return;  // that plate is away or resting
+    target = station;
+  }
+  if (station) transform().setPosition(station->transform().position());
 }
 
 void ProductMover::update() {
@@ -73,6 +99,7 @@ void ProductMover::update() {
   }
 
   if (Pointer::held() && canGetDragged) followInputPosition();
+  if (Pointer::released() && !isFinished && !processFlag && tapAssist_) takeToAssistedStation();
   if (Pointer::released() && !isFinished && !needsProcess) {
     transform().setLocalScale(initialScale);
     canGetDragged = false;
@@ -122,6 +149,7 @@ void ProductMover::checkCorrectPlacement() {
     placeOnPlate(*plate);
     pc->deliveryQueueItems += 1;
     pc->deliveryQueueItemsContent.push_back(factoryID);
+    PlateController::lastUsed = *plate;
     setRendererColor(plate, Color::white());
     tellMatch(scene(), events::PieceLanded{.ingredient = factoryID, .spot = events::Spot::Plate});
     setEnabled(false);
@@ -207,8 +235,10 @@ Task ProductMover::processRawIngredient() {
   do {
     if (!match().itemInHand) v += Time::deltaTime() / k;
     if (match().tutorial) v = 0;
+    keepWarmLeft = (1 - v) * k;
     co_await nextFrame();
   } while (v < kWhole);
+  keepWarmLeft = -1;
 
   GameObject& me = gameObject();
   if (me.tag != "deliveryQueueItem" && !match().itemInHand) {
@@ -258,6 +288,7 @@ Task ProductMover::followInputTimeIndependent() {
         gameObject().tag = "deliveryQueueItem";
         if (auto* box = gameObject().getComponent<BoxCollider>()) box->setEnabled(false);
         placeOnPlate(*plate);
+        PlateController::lastUsed = *plate;
         tellMatch(scene(), events::PieceLanded{.ingredient = factoryID, .spot = events::Spot::Plate, .cooked = true});
         pc->deliveryQueueItems += 1;
         pc->deliveryQueueItemsContent.push_back(factoryID);

@@ -19,6 +19,10 @@ class ProductMover : public ComponentT<ProductMover> {
   bool processFlag = false;
   bool isProcessed = false;
   bool isOverburned = false;
+  // Seconds of keeping warm left while the cooked piece waits (frozen while
+  // something is held); negative when it is not keeping warm. The grill's
+  // burning warning reads it.
+  float keepWarmLeft = -1;
   std::vector<Material> beforeAfterMat;  // 1 cooked, 2 burnt
   Ref<GameObject> target;
   bool canGetDragged = true;
@@ -52,6 +56,10 @@ class ProductMover : public ComponentT<ProductMover> {
 
  private:
   void placeOnPlate(GameObject& plate);
+  void takeToAssistedStation();
+
+  Vec3 madeAt_;         // where the dispenser put the piece
+  bool tapAssist_ = false;
 };
 
 }  // namespace ss

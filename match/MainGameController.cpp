@@ -133,6 +133,7 @@ void MainGameController::Init() {
   }
 
   match().scriptedCustomerPresent = false;
+  match().scriptedCustomerToReplace = 0;
   for (size_t i = 0; i < canSpawnSpecialCustomer.size(); ++i) canSpawnSpecialCustomer[i] = true;
 }
 
@@ -239,11 +240,14 @@ void MainGameController::createCustomer(int seat) {
   GameObject* tmpl = nullptr;
   if (match().tutorial) {
     if (match().scriptedCustomerPresent) return;
-    const int index = TutorialManager::scriptedCustomerDue();
+    // A scripted customer who left unserved comes again before the script goes on.
+    const int index = match().scriptedCustomerToReplace >= 1 ? match().scriptedCustomerToReplace - 1
+                                                             : TutorialManager::scriptedCustomerDue();
     if (index < 0 || index >= static_cast<int>(tutorialCustomers.size())) return;  // none belongs to this step
     tmpl = tutorialCustomers[static_cast<size_t>(index)].get();
     if (!tmpl) return;
     match().scriptedCustomerPresent = true;
+    match().scriptedCustomerToReplace = 0;
   } else {
     if (customers.empty()) return;
     int k = TournamentService::sharedRandomInt(0, static_cast<int>(customers.size()));
@@ -344,7 +348,9 @@ Task MainGameController::checkGameWinState() {
     playNormalSfx(winSfx);
     co_return;
   }
-  if (match().mode == keys::kModeChallenge && match().clock <= 0) {
+  // The tutorial runs on its script, never on the clock: a slow first player
+  // must not meet a time-up panel with zeros.
+  if (match().mode == keys::kModeChallenge && match().clock <= 0 && !match().tutorial) {
     ToggleMainMusic();
     playNormalSfx(timeEndSfx);
     endMatch();

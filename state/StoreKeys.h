@@ -30,6 +30,9 @@ inline constexpr std::string_view kCareerProductPrefix = "careerProduct_";
 inline constexpr std::string_view kCanUseCandy = "canUseCandy";
 inline constexpr std::string_view kLevelLocation = "levelLocation";
 inline constexpr std::string_view kLevelTimePrefix = "Level-";
+// Player settings of our own (int, 0 or 1, default 0).
+// 1: a tap on a dispenser puts its piece where a drag would (the plate last used, the grill for a raw piece).
+inline constexpr std::string_view kTapAssist = "TapAssist";
 
 // The three modes "gameMode" may hold.
 inline constexpr std::string_view kModeChallenge = "CHALLENGE";

@@ -164,7 +164,11 @@ void TutorialManager::listen() {
     if (at(kOrderInspected)) finish(kOrderInspected);
   }));
   listening_.push_back(channel->on<events::CustomerSeated>([this](const events::CustomerSeated& e) {
-    if (match().tutorial && e.scripted >= 1 && e.scripted <= 4) UpdateTutorialStep(kStepOnSeat[e.scripted - 1], 1);
+    if (!match().tutorial || e.scripted < 1 || e.scripted > 4) return;
+    // A customer who came again (the first one left unserved) finds its step
+    // already showing, or passed: the script is not sent back.
+    const int step = kStepOnSeat[e.scripted - 1], now = match().tutorialStep;
+    if (step > now || (step == 0 && now == 0)) UpdateTutorialStep(step, 1);
   }));
 }
 
@@ -261,7 +265,10 @@ void TutorialManager::ClickOnTpNextButton() {
 
 void TutorialManager::releaseNextCustomer(float seconds) { startCoroutine(releaseCustomerCo(seconds)); }
 
+// Each release moves the script on to the next customer: whoever walked out
+// before it is not brought back.
 Task TutorialManager::releaseCustomerCo(float seconds) {
+  match().scriptedCustomerToReplace = 0;
   co_await waitSeconds(seconds);
   match().scriptedCustomerPresent = false;
 }

@@ -1,5 +1,7 @@
 #include "engine/ui/Ui.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -90,6 +92,14 @@ void UiButton::click() {
   auto handlers = onClick;  // a handler may change the list
   for (auto& h : handlers)
     if (h) h();
+}
+
+Rect UiButton::tapRect(const RectTransform& rt) const {
+  Rect r = rt.drawnRect();
+  // A button scaled to nothing (waiting to pop in) has no tap area at all.
+  if (r.w <= 0.5f || r.h <= 0.5f) return r;
+  const float w = std::max(r.w, minTapSize.x), h = std::max(r.h, minTapSize.y);
+  return {r.x + (r.w - w) * 0.5f, r.y + (r.h - h) * 0.5f, w, h};
 }
 
 void UiButton::dump(nlohmann::json& out) const { out["interactable"] = interactable; }

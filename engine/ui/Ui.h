@@ -99,6 +99,12 @@ class UiButton : public ComponentT<UiButton> {
   bool interactable = true;
   std::vector<std::function<void()>> onClick;
   float pressedScale = 0.94f;
+  // The smallest area a tap finds the button in, in canvas units, centred on
+  // its drawn rectangle: a thumb needs more than some pictures are wide.
+  Vec2 minTapSize{0, 0};
+
+  // Where a tap counts, in canvas units: the drawn rectangle, grown to minTapSize.
+  Rect tapRect(const RectTransform& rt) const;
 
   void click();  // what a tap does
   bool pressed() const { return pressed_; }

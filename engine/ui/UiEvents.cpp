@@ -22,7 +22,7 @@ UiButton* buttonAt(Engine& e, Vec2 screen) {
     Canvas* c = rt->canvas();
     if (!c || !c->gameObject().activeInHierarchy()) return;
     // A button scaled to nothing (not yet popped in) is not there to tap.
-    Rect r = rt->drawnRect();
+    Rect r = b->tapRect(*rt);
     if (r.w <= 0.5f || r.h <= 0.5f || !r.contains(Ui::screenToCanvas(*c, screen))) return;
     // Later canvases and later objects draw on top.
     if (c->sortOrder >= topOrder) {

@@ -26,6 +26,7 @@ std::vector<Entry> entries() {
       {"fry", 72000, fry},
       {"ready", 86583, ready},
       {"burn", 36310, burn},
+      {"burnWarning", 21013, burnWarning},
       {"trash", 28049, trash},
       {"lid", 39687, lid},
       {"orderOk", 85057, orderOk},

@@ -14,7 +14,7 @@ namespace ss::audio {
 namespace {
 
 const std::vector<std::string> kExpectedNames = {
-    "pick",    "land",       "fry",        "ready",   "burn",    "trash",   "lid",     "orderOk",
+    "pick",    "land",       "fry",        "ready",   "burn",    "burnWarning", "trash",   "lid",     "orderOk",
     "orderWrong", "gotItem", "brew",       "pour",    "tap",     "menuClick", "checkout", "notPossible", "count3", "count2",
     "count1",  "go",         "finalCountdown", "timeEnd", "win", "lose",    "score1",  "score2",
     "score3",  "scoreRollup", "scorePopup", "coin",   "cheer0",  "cheer1",  "cheer2",  "cheer3",

@@ -2,6 +2,8 @@
 // three kinds of order, fixed orders, career menus and unusable indices.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <set>
 #include <string>
 #include <vector>
@@ -120,11 +122,14 @@ TEST(OrderDraw, KindsOfOrderAndTheirPictures) {
       sawBoth = true;
       EXPECT_FALSE(c.mainOrderIsFulfilled);
       EXPECT_NEAR(product->transform().lossyScale().x, 0.3f * baseScale, 1e-5);
-      EXPECT_NEAR(drink->transform().lossyScale().x, 0.49f, 1e-5);
-      EXPECT_NEAR(drink->transform().localPosition().x, -0.05f, 1e-5);
       // The product moved up 0.3 above the anchor to make room for the drink.
       EXPECT_NEAR(product->transform().position().y - c.positionDummy->transform().position().y, 0.3f, 1e-4);
-      EXPECT_NEAR(drink->transform().position().y - c.positionDummy->transform().position().y, -0.375f, 1e-4);
+      // The drink then stands beside the exploded stack of icons, to its right
+      // as the player sees it (the customer is turned half round).
+      float stackRight = -1e9f;
+      for (auto& icon : c.helperIngredients) stackRight = std::max(stackRight, -icon->transform().localPosition().x);
+      EXPECT_GT(-drink->transform().localPosition().x, stackRight);
+      EXPECT_LT(drink->transform().lossyScale().x, 0.49f);
     }
   }
   EXPECT_TRUE(sawProductOnly && sawBoth && sawDrinkOnly);

@@ -84,3 +84,41 @@ TEST(ColdDrink, ADispenserMakesOneDrinkASecond) {
 
 }  // namespace
 }  // namespace ss::test
+
+namespace ss::test {
+namespace {
+
+// A tap as a mouse click or a quick thumb makes it (down and up on the next
+// frame) hands the item over exactly as a longer tap does. The item used to
+// wait for its first frame with the finger down, which a quick tap never gave
+// it: the drink (or the candy) stayed at its dispenser and nobody was served.
+TEST(TapLength, AQuickTapServesAsALongOneDoes) {
+  struct Case {
+    const char* station;
+    const char* itemTag;
+    int frames;  // finger down this many frames
+  };
+  for (const Case& c : {Case{"SideRequest-03", "deliverySideRequest", 1}, Case{"SideRequest-03", "deliverySideRequest", 6},
+                        Case{"CandyController", "deliveryCandy", 1}, Case{"CandyController", "deliveryCandy", 6}}) {
+    SCOPED_TRACE(std::string(c.station) + ", " + std::to_string(c.frames) + " frame(s) down");
+    KitchenLab lab;
+    lab.open();
+    CustomerController& a = lab.seatCustomer(1, {1, 2, 10}, 3);
+    CustomerController& b = lab.seatCustomer(2, {1, 2, 10}, 3);
+    a.currentCustomerPatience = 20;
+    b.currentCustomerPatience = 6;
+    lab.tap(c.station, c.frames);
+    lab.frames(10);
+    EXPECT_EQ(lab.scene().findWithTag(c.itemTag), nullptr) << "nothing is left at the dispenser";
+    EXPECT_FALSE(match().itemInHand);
+    if (std::string(c.station) == "CandyController") {
+      EXPECT_GT(b.currentCustomerPatience, 25) << "the candy refilled the most impatient customer";
+    } else {
+      EXPECT_TRUE(b.sideRequestIsFulfilled) << "the most impatient one who wants it";
+      EXPECT_FALSE(a.sideRequestIsFulfilled);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ss::test

@@ -3,8 +3,13 @@
 // back, the burn, and the automatic discard with its penalty and the bin lid.
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "kit/Sounds.h"
 #include "state/MatchState.h"
 #include "kitchen/KitchenArt.h"
+#include "kitchen/KitchenEffects.h"
+#include "presentation/Audio.h"
 #include "tests/kitchen/KitchenLab.h"
 
 namespace ss::test {
@@ -159,6 +164,49 @@ TEST(Grill, ThePattyNeverBurnsInTheTutorial) {
   lab.seconds(12);
   EXPECT_TRUE(lab.grill().isWarm);
   EXPECT_FALSE(lab.grill().isOverburned);
+}
+
+}  // namespace
+}  // namespace ss::test
+
+namespace ss::test {
+namespace {
+
+// In its last second and a half a cooked patty warns of its burn: the grill
+// smokes, its light flashes between the tick and the cross, and an alarm
+// sounds once; taking the patty off ends the warning.
+TEST(Grill, WarnsBeforeTheCookedPattyBurns) {
+  VoMusicPlayer::globalSoundState = true;
+  KitchenLab lab;
+  lab.open();
+  lab.dragItemTo("Ingredient-02", lab.pos("Grill"));
+  GameObject* patty = pieceOnGrill(lab);
+  ASSERT_NE(patty, nullptr);
+  auto* sizzle = lab.obj("GrillSizzle").getComponent<GrillSizzle>();
+  auto* alarm = lab.obj("GrillSizzle").getComponent<AudioSource>();
+  ASSERT_TRUE(lab.until([&] { return lab.grill().isWarm; }, 4));
+  lab.seconds(5 - GrillSizzle::kWarnSeconds - 0.1);
+  EXPECT_FALSE(sizzle->warning());
+  EXPECT_FALSE(alarm->isPlaying());
+  EXPECT_EQ(lightSprite(lab), kitchen_art::kLightWarm);
+  lab.seconds(0.2);
+  EXPECT_TRUE(sizzle->warning());
+  EXPECT_TRUE(alarm->isPlaying());
+  EXPECT_EQ(alarm->clip, sound("burnWarning"));
+  std::set<std::string> looks;
+  for (int f = 0; f < 30; ++f) {
+    lab.frame();
+    looks.insert(lightSprite(lab));
+  }
+  EXPECT_EQ(looks, (std::set<std::string>{kitchen_art::kLightWarm, kitchen_art::kLightBurnt})) << "the light flashes";
+  // Taken off in time: no burn, no more warning.
+  lab.stack(1, {1});
+  lab.dragWorld(patty->transform().position(), lab.pos("serverPlate-1") - Vec3{0, 0.55f, 0});
+  lab.frame();
+  EXPECT_FALSE(sizzle->warning());
+  EXPECT_EQ(match().penalties, 0);
+  EXPECT_EQ(lightSprite(lab), kitchen_art::kLightNormal);
+  VoMusicPlayer::globalSoundState = false;
 }
 
 }  // namespace

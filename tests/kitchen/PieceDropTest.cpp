@@ -112,3 +112,34 @@ TEST(PieceDrop, TutorialStepsAdvanceOnlyOnTheirIngredient) {
 
 }  // namespace
 }  // namespace ss::test
+
+namespace ss::test {
+namespace {
+
+// The tap assist (a setting, off by default): a tap on a dispenser puts the
+// piece where a drag would, on the plate last used (the first plate until
+// then) or, for a raw patty, on the grill; dragging works as before.
+TEST(TapAssist, ATapPutsThePieceOnThePlateLastUsed) {
+  for (bool on : {false, true}) {
+    SCOPED_TRACE(on ? "assist on" : "assist off (the default)");
+    KitchenLab lab;
+    if (on) lab.store().setInt("TapAssist", 1);
+    lab.open();
+    lab.tap("Ingredient-01", 1);
+    lab.seconds(0.3);
+    EXPECT_EQ(lab.plate(1).deliveryQueueItemsContent, (on ? std::vector<int>{1} : std::vector<int>{}));
+    lab.dragItemTo("Ingredient-01", lab.pos("serverPlate-2"));
+    lab.seconds(0.3);
+    EXPECT_EQ(lab.plate(2).deliveryQueueItemsContent, (std::vector<int>{1})) << "a drag lands as always";
+    lab.tap("Ingredient-05", 4);
+    lab.seconds(0.3);
+    EXPECT_EQ(lab.plate(2).deliveryQueueItemsContent, (on ? std::vector<int>{1, 5} : std::vector<int>{1}));
+    lab.tap("Ingredient-02", 1);
+    lab.frame();
+    EXPECT_EQ(lab.grill().isEmpty, !on) << "a raw patty goes to the grill";
+    EXPECT_FALSE(match().itemInHand);
+  }
+}
+
+}  // namespace
+}  // namespace ss::test

@@ -2,6 +2,8 @@
 // stations it points at.
 #include "MatchFixture.h"
 
+#include <set>
+
 #include "kit/ArtKit.h"
 #include "engine/render/Renderer.h"
 #include "state/MatchState.h"
@@ -157,29 +159,72 @@ TEST_F(MatchTest, TutorialCustomerReleaseWaits) {
   EXPECT_FALSE(match().scriptedCustomerPresent);
 }
 
-TEST_F(MatchTest, TutorialTimedOutEndsAsATimedMatch) {
+namespace {
+CustomerController* seatedTutorialCustomer(Scene& scene, int id) {
+  for (auto* c : scene.findComponents<CustomerController>())
+    if (c->tutorialCustomerID == id && c->isOnSeat && !c->isLeaving) return c;
+  return nullptr;
+}
+}  // namespace
+
+// A slow first player used to lose the tutorial: the first customer ran out
+// of patience and never came back, and at 120 s a time-up panel with zeros
+// ended it. Now the clock never ends the tutorial, a customer who leaves
+// unserved comes again, and the step that was showing can still be done.
+TEST_F(MatchTest, ASlowTutorialWaitsAndItsCustomerComesAgain) {
   harness(44);
   tutorialStore(h().store());
   h().load("Game");
-  const double endedAt = runToEnd(130);
-  EXPECT_NEAR(endedAt, 120.0, 1.5 / 60);
-  h().seconds(0.6);
+  h().seconds(124);  // no input at all
   MainGameController& c = mgc();
-  EXPECT_TRUE(c.gameoverPanelHolder->activeSelf());
-  EXPECT_NE(c.endPanelLabelUI->text, "Congratulations!");
-  EXPECT_TRUE(TournamentService::submissions().empty());  // the tutorial submits nothing
-  // Its panel brings in the menu button beside the retry button, and retry plays the tutorial again.
-  h().seconds(4);
-  auto drawn = [&](const std::string& name) { return h().scene().find(name)->getComponent<RectTransform>()->drawnRect(); };
-  const Rect retry = drawn("RetryButton"), menu = drawn("MenuButton");
-  EXPECT_EQ(c.gameoverPanelHolder->getComponent<ScoreScreenManager>()->MenuButton->transform().localScale().x, 1.0f);
-  EXPECT_TRUE(retry.x + retry.w <= menu.x || menu.x + menu.w <= retry.x);
-  h().press("RetryButton");
-  h().frame();
-  EXPECT_LT(h().engine().timeSinceLevelLoad(), 0.5);
-  EXPECT_TRUE(match().tutorial);
   EXPECT_FALSE(match().finished);
-  EXPECT_FALSE(TournamentService::matchInProgress());
+  EXPECT_FALSE(c.gameoverPanelHolder->activeSelf());
+  EXPECT_EQ(c.timeText->text, "02 : 00");
+  EXPECT_EQ(match().tutorialStep, 0);
+  ASSERT_TRUE(h().until([&] { return seatedTutorialCustomer(h().scene(), 1) != nullptr; }, 40))
+      << "the first customer comes again";
+  TutorialManager* tm = h().scene().findComponent<TutorialManager>();
+  h().seconds(1.1);
+  EXPECT_TRUE(tm->finger->activeSelf());
+  EXPECT_EQ(tm->fingerState, "Finger_Step-0");
+  // The step that was showing can be done now.
+  h().drag("Ingredient-01", h().scene().find("serverPlate-1")->transform().position() + Vec3{0, -0.4f, 0});
+  EXPECT_EQ(match().tutorialStep, 1);
+}
+
+// A customer who comes again late in the script finds its step passed and
+// leaves the script where it is; once the script has moved on to the next
+// customer, whoever walks out is not brought back.
+TEST_F(MatchTest, ATutorialCustomerWhoComesAgainDoesNotSendTheScriptBack) {
+  harness(46);
+  tutorialStore(h().store());
+  h().load("Game");
+  ASSERT_TRUE(h().until([&] { return seatedTutorialCustomer(h().scene(), 1) != nullptr; }, 20));
+  TutorialManager* tm = h().scene().findComponent<TutorialManager>();
+  h().seconds(1.1);
+  tm->UpdateTutorialStep(3, 0);  // the player is partway through the first burger
+  h().frame();
+  seatedTutorialCustomer(h().scene(), 1)->currentCustomerPatience = 0.05f;
+  ASSERT_TRUE(h().until([&] { return seatedTutorialCustomer(h().scene(), 1) == nullptr; }, 2)) << "she runs out of patience";
+  ASSERT_TRUE(h().until([&] { return seatedTutorialCustomer(h().scene(), 1) != nullptr; }, 20)) << "and comes again";
+  h().seconds(1.5);
+  EXPECT_EQ(match().tutorialStep, 3);
+
+  // Wrong plate at the serving step: the script moves on to the second customer
+  // at once, so the first one does not come back.
+  tm->UpdateTutorialStep(6, 0);
+  h().frame();
+  CustomerController* first = seatedTutorialCustomer(h().scene(), 1);
+  first->OrderIsIncorrect();
+  tm->releaseNextCustomer(5);  // what the served plate asks of the script
+  std::set<int> arrived;
+  for (int f = 0; f < 60 * 20; ++f) {
+    h().frame();
+    for (auto* cc : h().scene().findComponents<CustomerController>())
+      if (cc != first && cc->tutorialCustomerID > 0) arrived.insert(cc->tutorialCustomerID);
+  }
+  EXPECT_EQ(arrived, (std::set<int>{2}));
+  EXPECT_EQ(match().tutorialStep, 7);
 }
 
 TEST_F(MatchTest, OutsideTheTutorialItsObjectSleeps) {

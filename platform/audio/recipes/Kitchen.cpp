@@ -127,6 +127,22 @@ Buffer burn() {
   return b;
 }
 
+Buffer burnWarning() {
+  Buffer b;
+  // Three quick rising beeps over a sharpening hiss: hurry, it is about to burn.
+  static constexpr double kNotes[] = {84, 86, 88};  // C6, D6, E6
+  for (int i = 0; i < 3; ++i) {
+    const double at = 0.12 * i;
+    addTone(b, at, {.wave = Wave::Square, .freq = synth::midiHz(kNotes[i]), .gate = 0.07, .env = perc(0.003, 0.07),
+                    .gain = 0.3f, .lowPass = 4200.0});
+    addTone(b, at, {.wave = Wave::Sine, .freq = synth::midiHz(kNotes[i] + 12), .gate = 0.06, .env = perc(0.002, 0.05), .gain = 0.18f});
+  }
+  addTone(b, 0.0, {.wave = Wave::Noise, .gate = 0.36, .env = Adsr{.attack = 0.2, .decay = 0.1, .sustain = 0.0, .release = 0.08},
+                   .gain = 0.25f, .lowPass = 3000.0, .lowPassEnd = 7000.0, .q = 0.7, .seed = 37});
+  finishOneShot(b, -5.0, 0.03);
+  return b;
+}
+
 Buffer trash() {
   Buffer b;
   Noise rng(41);

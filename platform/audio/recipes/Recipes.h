@@ -13,6 +13,7 @@ Buffer land();
 Buffer fry();  // seamless loop
 Buffer ready();
 Buffer burn();
+Buffer burnWarning();
 Buffer trash();
 Buffer lid();
 
