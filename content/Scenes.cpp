@@ -59,21 +59,6 @@ GameObject& screenCamera(Scene& s, Color background) {
   return cam;
 }
 
-GameObject& screenCanvas(Scene& s) {
-  GameObject& c = s.create("Canvas");
-  c.addComponent<Canvas>().matchWidthOrHeight = 0;
-  c.addComponent<RectTransform>();
-  return c;
-}
-
-GameObject& textButton(Scene& s, GameObject& parent, const std::string& name, const std::string& sprite, Vec2 pos,
-                       std::function<void()> onClick) {
-  GameObject& b = kit::node(s, &parent, {.name = name, .pos = pos, .size = {640, 170}});
-  kit::image(b, sprite);
-  b.addComponent<UiButton>().onClick.push_back(std::move(onClick));
-  return b;
-}
-
 // The music player lives for the whole run: made once, by whichever scene the
 // run starts in (the start-up scene, or the one an automated run jumps to),
 // and kept across loads.
