@@ -96,15 +96,6 @@ void buildCounter(Scene& s) {
   }
 }
 
-// A ray-tested round button in the world; a small one is tapped in a larger area.
-GameObject& worldButton(Scene& s, GameObject* parent, const std::string& name, const std::string& sprite, Vec3 pos, float size) {
-  GameObject& b = kit::sprite(s, parent, {.name = name, .sprite = sprite, .pos = pos, .size = {size, size}, .order = 5});
-  auto& box = b.addComponent<BoxCollider>();
-  const float tap = std::max(size, layout::kMinTapWorld);
-  box.size = {tap, tap, 0.2f};
-  return b;
-}
-
 // A dim veil over the whole kitchen that also takes every press a panel's own
 // buttons do not, so nothing behind the panel can be used while it shows. It
 // sits in front of the kitchen and its effects (z -0.9 and farther); the pause
@@ -146,9 +137,9 @@ GameObject& buildEndPlane(Scene& s) {
   headline.card = card.getComponent<SpriteRenderer>();
   for (auto [look, name] : {std::pair{&headline.wonLook, "end/card-won"}, std::pair{&headline.lostLook, "end/card-lost"}})
     *look = Material{.name = name, .sprite = SpriteRegistry::get().find(name)};
-  worldButton(s, &plane, "End-Menu", "btn3d/home", {-1.3f, -1.05f, -0.02f}, 1.05f);
-  worldButton(s, &plane, "End-Restart", "btn3d/restart", {0, -1.05f, -0.02f}, 1.05f);
-  worldButton(s, &plane, "End-Next", "btn3d/next", {1.3f, -1.05f, -0.02f}, 1.05f);
+  kit::worldButton(s, &plane, "End-Menu", "btn3d/home", {-1.3f, -1.05f, -0.02f}, 1.05f);
+  kit::worldButton(s, &plane, "End-Restart", "btn3d/restart", {0, -1.05f, -0.02f}, 1.05f);
+  kit::worldButton(s, &plane, "End-Next", "btn3d/next", {1.3f, -1.05f, -0.02f}, 1.05f);
   plane.setActive(false);
   return plane;
 }

@@ -13,13 +13,6 @@ namespace ss {
 
 namespace {
 
-// A ray-tested round button in the world.
-GameObject& worldButton(Scene& s, GameObject* parent, const std::string& name, const std::string& sprite, Vec3 pos, float size) {
-  GameObject& b = kit::sprite(s, parent, {.name = name, .sprite = sprite, .pos = pos, .size = {size, size}, .order = 5});
-  b.addComponent<BoxCollider>().size = {size, size, 0.2f};
-  return b;
-}
-
 TextMesh& caption(Scene& s, GameObject& parent, const std::string& name, const std::string& text, Vec3 pos, float size, Color outline) {
   GameObject& o = s.create(name, &parent);
   o.transform().setLocalPosition(pos);
@@ -48,7 +41,7 @@ void veil(Scene& s, GameObject& plane) {
 }  // namespace
 
 PausePanelParts buildPausePanel(Scene& s) {
-  GameObject& btn = worldButton(s, nullptr, "PauseBtn", "btn3d/pause", {0, 0, -1.2f}, 0.68f);
+  GameObject& btn = kit::worldButton(s, nullptr, "PauseBtn", "btn3d/pause", {0, 0, -1.2f}, 0.68f);
   auto& anchor = btn.addComponent<ScreenAnchor>();
   anchor.corner = {0, 0};
   anchor.offset = {78, 100};
@@ -72,7 +65,7 @@ PausePanelParts buildPausePanel(Scene& s) {
   amount.textColor = Color::hex(0xFFD23A);
   parts.moneyLabel = &amount;
 
-  worldButton(s, &plane, "Btn-Resume", "btn3d/resume", {0, -0.2f, -0.02f}, 1.2f);
+  kit::worldButton(s, &plane, "Btn-Resume", "btn3d/resume", {0, -0.2f, -0.02f}, 1.2f);
 
   auto& pm = s.create("PauseManager").addComponent<PauseManager>();
   pm.pausePlane = &plane;
@@ -87,7 +80,7 @@ PausePanelParts buildPausePanel(Scene& s) {
                        {"Btn-Sound", "btn3d/sound-on", "ON"},
                        {"Btn-Settings", "btn3d/settings", "Settings"}};
   for (const Small& r : row) {
-    GameObject& b = worldButton(s, &plane, r.name, r.sprite, {0, -1.3f, -0.02f}, 0.84f);
+    GameObject& b = kit::worldButton(s, &plane, r.name, r.sprite, {0, -1.3f, -0.02f}, 0.84f);
     TextMesh& t = caption(s, b, std::string("Caption-") + (r.name + 4), r.text, {0, -0.58f, -0.01f}, 0.24f, blue);
     if (std::string_view(r.name) == "Btn-Sound") {
       parts.soundLabel = &t;

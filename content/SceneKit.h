@@ -2,12 +2,15 @@
 // and labels, and world sprites, each from a plain description.
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Scene.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprites.h"
 #include "engine/ui/Ui.h"
+#include "kit/KitchenLayout.h"
 
 namespace ss::kit {
 
@@ -78,6 +81,16 @@ inline GameObject& sprite(Scene& s, GameObject* parent, const Sprite& d) {
   r.size = d.size;
   r.order = d.order;
   return o;
+}
+
+// A ray-tested round button in the world; a small one is tapped in a larger
+// area, at least a thumb wide on a phone.
+inline GameObject& worldButton(Scene& s, GameObject* parent, const std::string& name, const std::string& picture, Vec3 pos,
+                               float size) {
+  GameObject& b = sprite(s, parent, {.name = name, .sprite = picture, .pos = pos, .size = {size, size}, .order = 5});
+  const float tap = std::max(size, layout::kMinTapWorld);
+  b.addComponent<BoxCollider>().size = {tap, tap, 0.2f};
+  return b;
 }
 
 }  // namespace ss::kit
