@@ -115,7 +115,7 @@ ModalCard& settingsCard(Scene& s, GameObject& canvas) {
       if (!b) return;
       b->ChangeButtonState();
       (b->*live)();
-      playGated(click.get(), sound("tap"));  // heard when sound effects are (now) on
+      playGated(*b, click.get(), sound("tap"));  // heard when sound effects are (now) on
     });
     switches.push_back(ref);
   }

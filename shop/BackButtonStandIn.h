@@ -28,9 +28,9 @@ class BackButtonStandIn : public ComponentT<BackButtonStandIn> {
  private:
   Task goBack() {
     leaving_ = true;
-    playGated(gameObject().getComponent<AudioSource>(), menuClickSfx);
+    playGated(*this, menuClickSfx);
     co_await waitSeconds(0.15);
-    Engine::get().loadScene(backTo);
+    engine().loadScene(backTo);
   }
   bool leaving_ = false;
 };
