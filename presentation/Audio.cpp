@@ -106,7 +106,7 @@ void SfxPlayer::playSfx(int index) {
 void ButtonStateController::start() { reload(); }
 
 void ButtonStateController::reload() {
-  currentState = engine().store().getInt(prefsCode, 1);
+  currentState = engine().store().getInt(prefsCode, stateWhenUnset);
   refresh();
 }
 
