@@ -60,7 +60,7 @@ void registerDrinksDump() {
   DumpRegistry::addStatics("SideRequestsController", [] {
     return nlohmann::json{{"canDeliverSideRequest", match().drinkInHand}};
   });
-  DumpRegistry::addStatics("CoffeeMakerController", [] { return nlohmann::json{{"processTimer", CoffeeMakerController::processTimer}}; });
+  DumpRegistry::addStatics("CoffeeMakerController", [] { return nlohmann::json{{"processTimer", kCoffeeStation.processSeconds}}; });
   DumpRegistry::addStatics("CandyController", [] {
     return nlohmann::json{{"availableCandy", match().candyLeft}, {"canDeliverCandy", match().candyInHand}};
   });
@@ -118,11 +118,12 @@ DrinkParts buildDrinks(Scene& scene, const SharedTemplates& fx) {
   wobble.speed = 24;
   wobble.scaleAmount = 0.06f;
   wobble.alphaMin = 0.8f;
-  auto& cm = machine.addComponent<CoffeeMakerController>();
+  auto& cm = machine.addComponent<ProcessingStation>();
+  cm.def = &kCoffeeStation;
   cm.lightGO = light;
   cm.statusMat = {look(da::kLightIdle), look(da::kLightBrewing)};
   cm.pourGO = pourObj;
-  cm.processSfx = sound("brew");
+  cm.startSfx = sound("brew");
   GameObject& dummy = scene.create("CoffeeMakerTutorialDummy");
   dummy.transform().setPosition(cupSpot);
   parts.coffeeMaker = machine;
