@@ -47,7 +47,7 @@ bool TournamentLobbyScreen::needsName() const {
 
 void TournamentLobbyScreen::awake() {
   Time::setTimeScale(1);
-  if (VoMusicPlayer* music = VoMusicPlayer::instance.get()) music->UnMuteMainMusic();
+  if (VoMusicPlayer* music = VoMusicPlayer::of(engine())) music->UnMuteMainMusic();
   show(resultsPanel, false);
   show(namePanel, false);
   refresh();
