@@ -53,8 +53,7 @@ void TrashBinController::chargePenalty(events::Binned what) {
   MatchState& m = match(*this);
   m.money -= MatchState::kBinPenalty;
   if (GameObject* tmpl = money3dText.get()) {
-    const Vec3 bp = transform().position();
-    GameObject& text = scene().instantiate(*tmpl, {bp.x - 1.5f, bp.y, bp.z - 0.8f}, Quat{});
+    GameObject& text = scene().instantiate(*tmpl, transform().position() + penaltyTextOffset, Quat{});
     if (auto* tm = text.getComponent<TextMeshController>()) tm->myText = "- $" + std::to_string(MatchState::kBinPenalty);
   }
   m.penalties += 1;

@@ -25,6 +25,9 @@ class TrashBinController : public ComponentT<TrashBinController> {
   std::vector<Ref<GameObject>> deliveryPlates;
   std::vector<SpriteId> state;  // lid closed, lid open
   Ref<GameObject> money3dText;  // template of the rising "- $15"
+  // Where a penalty's rising text starts, from the bin: beside it, towards
+  // the middle of the kitchen, in front of everything.
+  Vec3 penaltyTextOffset{-1.5f, 0, -0.8f};
 
   void awake() override;
   void onPointerDown() override;

@@ -173,7 +173,7 @@ void ProductMover::checkCorrectPlacementOnProcessor() {
     if (d < minDeliveryDistance) {
       lightImpact(*this);
       transform().setParent(&g->transform(), true);
-      transform().setLocalPosition({0.33f, 0.14f, 5});
+      transform().setLocalPosition(gc->itemSpot);
       setRendererColor(g, Color::white());
       startCoroutine(processRawIngredient());
       tellMatch(scene(), events::PieceLanded{.ingredient = factoryID, .spot = events::Spot::Grill});
@@ -282,7 +282,7 @@ Task ProductMover::followInputTimeIndependent() {
         setEnabled(false);
       } else if (GameObject* g = grill.get()) {
         transform().setParent(&g->transform(), true);
-        transform().setLocalPosition({0.33f, 0.14f, 5});
+        if (auto* gc = g->getComponent<ProcessingStation>()) transform().setLocalPosition(gc->itemSpot);
         target = grill;
       }
       co_return;

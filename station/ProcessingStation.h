@@ -40,6 +40,12 @@ class ProcessingStation : public ComponentT<ProcessingStation> {
   std::vector<Material> statusMat;  // the looks lookOf picks from
   Ref<GameObject> pourGO;           // shown while working, if the station has one
   audio::ClipPtr startSfx, readySfx, spoilSfx;
+  // Where an item laid in stands. The grill's patty: at itemSpot in the
+  // station's own (turned-round, scaled) frame. The coffee maker's cup:
+  // itemOffset away from the station in the world, then nudged by itemNudge in
+  // the station's frame, on the drip tray. Set by the kitchen's setup, on the
+  // mirrored side in a left-handed kitchen.
+  Vec3 itemSpot{}, itemOffset{}, itemNudge{};
 
   const char* typeName() const override { return def ? def->dumpName : kTypeName; }
   void awake() override;
