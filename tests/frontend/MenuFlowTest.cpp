@@ -126,8 +126,7 @@ TEST_F(FrontTest, TheMenuCanvasScalesByWidthOnlyOnATablet) {
   h().frame();
   EXPECT_EQ(h().scene().find("Canvas")->getComponent<Canvas>()->matchWidthOrHeight, 0.0f);
   h().load("Game");  // nothing may keep the device past its life
-  Device plain;
-  h().engine().setDevice(&plain);
+  h().engine().setDevice(nullptr);  // back to the plain device: the tablet dies with this test
 }
 
 TEST_F(FrontTest, MoreGamesOpensTheConfiguredWebAddressOnly) {
