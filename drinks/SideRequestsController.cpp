@@ -7,7 +7,7 @@
 #include "drinks/SideRequestMover.h"
 #include "engine/physics/Collider.h"
 #include "kitchen/IngredientsController.h"
-#include "presentation/Audio.h"
+#include "kit/Feedback.h"
 #include "state/MatchState.h"
 
 namespace ss {
@@ -16,7 +16,7 @@ namespace ss {
 
 void SideRequestsController::awake() {
   delayTime = 1;
-  match().drinkInHand = false;
+  match(*this).drinkInHand = false;
   if (needsProcess && !beforeAfterMat.empty())
     if (auto* r = gameObject().getComponent<SpriteRenderer>()) r->setMaterial(beforeAfterMat[0]);
 }
@@ -28,7 +28,7 @@ Task SideRequestsController::managePlayerDrag() {
   if (!Pointer::pickFrame(&p)) co_return;
   auto hit = Physics::sharedRaycast(p);
   if (!hit || hit->object->tag != "sideRequest" || hit->object->name != gameObject().name) co_return;
-  if (match().itemInHand) co_return;
+  if (match(*this).itemInHand) co_return;
   if (needsProcess) createRawSideRequest();
   else createSideRequest();
 }
@@ -38,16 +38,16 @@ void SideRequestsController::createSideRequest() { makeItem(false); }
 void SideRequestsController::createRawSideRequest() { makeItem(true); }
 
 GameObject* SideRequestsController::makeItem(bool raw) {
-  if (!canCreate || match().finished || !match().started) return nullptr;
+  if (!canCreate || match(*this).finished || !match(*this).started) return nullptr;
   size_t index = static_cast<size_t>(sideReqID - 1);
   GameObject* tmpl = sideReqID >= 1 && index < sideRequestsArray.size() ? sideRequestsArray[index].get() : nullptr;
-  lightImpact();
+  lightImpact(*this);
   GameObject* item = nullptr;
   if (tmpl) {
     item = &scene().instantiate(*tmpl, transform().position() + Vec3{0, 0, -1}, Vec3{0, 180, 0});
     item->name = raw ? tmpl->name + "-RAW" : tmpl->name;
     item->tag = raw ? "rawSideRequest" : "deliverySideRequest";
-    if (!raw) match().drinkInHand = true;
+    if (!raw) match(*this).drinkInHand = true;
     // The cold item's collider goes off; the raw item's stays on (the
     // templates carry theirs switched off, see DrinksSetup).
     if (auto* box = item->getComponent<BoxCollider>()) box->setEnabled(raw);
@@ -62,7 +62,7 @@ GameObject* SideRequestsController::makeItem(bool raw) {
   }
   playSfx(itemPick);
   canCreate = false;
-  match().itemInHand = true;
+  match(*this).itemInHand = true;
   startCoroutine(reactivate());
   return item;
 }
@@ -72,7 +72,7 @@ Task SideRequestsController::reactivate() {
   canCreate = true;
 }
 
-void SideRequestsController::playSfx(const audio::ClipPtr& sfx) { playGated(gameObject().getComponent<AudioSource>(), sfx); }
+void SideRequestsController::playSfx(const audio::ClipPtr& sfx) { playGated(*this, sfx); }
 
 void SideRequestsController::dump(nlohmann::json& out) const {
   Component::dump(out);
@@ -97,7 +97,7 @@ void CoffeeMakerController::update() {
   if (GameObject* p = pourGO.get()) p->setActive(isOn);
 }
 
-void CoffeeMakerController::playSfx() { playGated(gameObject().getComponent<AudioSource>(), processSfx); }
+void CoffeeMakerController::playSfx() { playGated(*this, processSfx); }
 
 void CoffeeMakerController::dump(nlohmann::json& out) const {
   Component::dump(out);

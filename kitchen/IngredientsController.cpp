@@ -6,7 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "kitchen/ProductMover.h"
-#include "presentation/Audio.h"
+#include "kit/Feedback.h"
 #include "state/MatchEvents.h"
 #include "state/MatchState.h"
 
@@ -14,16 +14,16 @@ namespace ss {
 
 void IngredientsController::awake() {
   delayTime = 0.25f;
-  match().itemInHand = false;
+  match(*this).itemInHand = false;
 }
 
 void IngredientsController::update() {
   managePlayerDrag();
-  if (Pointer::released()) match().itemInHand = false;
+  if (Pointer::released()) match(*this).itemInHand = false;
 }
 
 void IngredientsController::managePlayerDrag() {
-  if (!Pointer::pickTest(gameObject(), "ingredient") || match().itemInHand) return;
+  if (!Pointer::pickTest(gameObject(), "ingredient") || match(*this).itemInHand) return;
   if (needsProcess) createRawIngredient();
   else createIngredient();
 }
@@ -33,12 +33,12 @@ void IngredientsController::createIngredient() { makePiece(false); }
 void IngredientsController::createRawIngredient() { makePiece(true); }
 
 GameObject* IngredientsController::makePiece(bool raw) {
-  if (!canCreate || !match().started || match().finished) return nullptr;
+  if (!canCreate || !match(*this).started || match(*this).finished) return nullptr;
   size_t index = static_cast<size_t>(factoryID - 1);
   GameObject* tmpl = factoryID >= 1 && index < ingredientsArray.size() ? ingredientsArray[index].get() : nullptr;
-  lightImpact();
+  lightImpact(*this);
   canCreate = false;
-  match().itemInHand = true;
+  match(*this).itemInHand = true;
   GameObject* piece = nullptr;
   // A dispenser without its template still disarms and plays, so that a
   // broken scene shows up as a silent station rather than a crash.
@@ -64,7 +64,7 @@ Task IngredientsController::reactivate() {
   canCreate = true;
 }
 
-void IngredientsController::playSfx(const audio::ClipPtr& clip) { playGated(gameObject().getComponent<AudioSource>(), clip); }
+void IngredientsController::playSfx(const audio::ClipPtr& clip) { playGated(*this, clip); }
 
 void IngredientsController::dump(nlohmann::json& out) const {
   Component::dump(out);

@@ -42,9 +42,9 @@ Engine::Engine()
       rayCache_(std::make_unique<RayCache>()) {
   assert(!gEngine && "only one engine runs at a time");
   gEngine = this;
-  scene_ = std::make_unique<Scene>("");
+  scene_ = std::make_unique<Scene>(*this, "");
   scene_->finishLoading();
-  persistent_ = std::make_unique<Scene>("persistent");
+  persistent_ = std::make_unique<Scene>(*this, "persistent");
   persistent_->finishLoading();
 }
 
@@ -133,7 +133,7 @@ void Engine::doSceneLoad() {
   });
   tweens_->dropOrphans();
   if (sceneLoadHook_) sceneLoadHook_(name);
-  scene_ = std::make_unique<Scene>(name);
+  scene_ = std::make_unique<Scene>(*this, name);
   scene_->setLoadTime(time_);
   ++sceneLoads_;
   it->second(*scene_);

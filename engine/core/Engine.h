@@ -89,7 +89,7 @@ class Engine {
   void setScreenSize(int w, int h) { screenW_ = w; screenH_ = h; }
   void setStore(PrefsStore* s) { store_ = s; }
   void setHaptics(Haptics* h) { haptics_ = h; }
-  void setDevice(Device* d) { device_ = d ? d : &nullDevice_; }  // null: back to the plain device
+  void setDevice(Device* d) { device_ = d; }
   void setRenderBackend(RenderBackend* r) { render_ = r; }
   void setAudioOutput(audio::AudioOutput* out) { audio_ = out; }
   void seed(uint64_t s);

@@ -126,7 +126,8 @@ TEST_F(FrontTest, TheMenuCanvasScalesByWidthOnlyOnATablet) {
   h().frame();
   EXPECT_EQ(h().scene().find("Canvas")->getComponent<Canvas>()->matchWidthOrHeight, 0.0f);
   h().load("Game");  // nothing may keep the device past its life
-  h().engine().setDevice(nullptr);  // back to the plain device: the tablet dies with this test
+  static Device plain;  // outlives the harness, which keeps the pointer
+  h().engine().setDevice(&plain);
 }
 
 TEST_F(FrontTest, MoreGamesOpensTheConfiguredWebAddressOnly) {
