@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "drinks/SideRequestsController.h"
+#include "engine/core/Pointer.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tween.h"

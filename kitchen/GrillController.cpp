@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Pointer.h"
 #include "engine/physics/Collider.h"
 #include "kitchen/IngredientsController.h"
 #include "kitchen/PlateController.h"
@@ -112,8 +113,8 @@ void IngredientsHolder::update() {
 void IngredientsHolder::HighlightIngredients(const std::vector<int>& ids) {
   for (int id : ids)
     for (auto& ref : ingredientsControllers)
-      if (auto* ic = ref.get(); ic && ic->factoryID == id) {
-        if (GameObject* h = ic->Highlighter.get()) h->setActive(true);
+      if (auto* ic = ref.get(); ic && ic->itemId == id) {
+        if (GameObject* h = ic->highlighter.get()) h->setActive(true);
         break;
       }
   tellMatch(scene(), events::OrderInspected{});
@@ -122,7 +123,7 @@ void IngredientsHolder::HighlightIngredients(const std::vector<int>& ids) {
 void IngredientsHolder::ResetIngredients() {
   for (auto& ref : ingredientsControllers)
     if (auto* ic = ref.get())
-      if (GameObject* h = ic->Highlighter.get()) h->setActive(false);
+      if (GameObject* h = ic->highlighter.get()) h->setActive(false);
 }
 
 }  // namespace ss

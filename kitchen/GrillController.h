@@ -41,7 +41,7 @@ class TrashBinController : public ComponentT<TrashBinController> {
 };
 
 // Long press on a customer lights the dispensers of its recipe.
-class IngredientsController;
+class Dispenser;
 class IngredientsHolder : public ComponentT<IngredientsHolder> {
  public:
   static constexpr const char* kTypeName = "IngredientsHolder";
@@ -49,7 +49,7 @@ class IngredientsHolder : public ComponentT<IngredientsHolder> {
   bool clicking = false;
   bool holdOver = false;
   float totalDownTime = 0;
-  std::vector<Ref<IngredientsController>> ingredientsControllers;
+  std::vector<Ref<Dispenser>> ingredientsControllers;
 
   void update() override;
   void HighlightIngredients(const std::vector<int>& ids);

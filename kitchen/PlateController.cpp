@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Pointer.h"
 #include "engine/render/Renderer.h"
 #include "kitchen/GrillController.h"
 #include "kitchen/IngredientsController.h"

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Pointer.h"
 #include "engine/physics/Collider.h"
 #include "kitchen/GrillController.h"
 #include "kitchen/IngredientsController.h"
