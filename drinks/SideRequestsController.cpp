@@ -21,14 +21,8 @@ void SideRequestsController::awake() {
     if (auto* r = gameObject().getComponent<SpriteRenderer>()) r->setMaterial(beforeAfterMat[0]);
 }
 
-void SideRequestsController::update() { startCoroutine(managePlayerDrag()); }
-
-Task SideRequestsController::managePlayerDrag() {
-  Vec2 p;
-  if (!Pointer::pickFrame(&p)) co_return;
-  auto hit = Physics::sharedRaycast(p);
-  if (!hit || hit->object->tag != "sideRequest" || hit->object->name != gameObject().name) co_return;
-  if (match().itemInHand) co_return;
+void SideRequestsController::onPick(const PointerEvent&) {
+  if (gameObject().tag != "sideRequest" || match().itemInHand) return;
   if (needsProcess) createRawSideRequest();
   else createSideRequest();
 }
@@ -56,6 +50,7 @@ GameObject* SideRequestsController::makeItem(bool raw) {
       if (raw) {
         mover->needsProcess = true;
         mover->processorTag = processorTag;
+        Engine::get().router().track(*mover);  // the pointer carries the cup to the coffee maker
       }
     }
     item->transform().setLocalScale({0.7f, 0.7f, 0.001f});

@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/core/InputRouter.h"
 #include "engine/render/Renderer.h"
 
 namespace ss {
@@ -25,10 +26,10 @@ class SideRequestsController : public ComponentT<SideRequestsController> {
   bool canCreate = true;
 
   void awake() override;
-  void update() override;
+  // A pick on the dispenser makes a drink, unless something is in the hand.
+  void onPick(const PointerEvent& p) override;
   void dump(nlohmann::json& out) const override;
 
-  Task managePlayerDrag();
   void createSideRequest();
   void createRawSideRequest();
   Task reactivate();

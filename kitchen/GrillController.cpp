@@ -76,16 +76,18 @@ void TrashBinController::dump(nlohmann::json& out) const {
 
 // ---------------------------------------------------------------- order inspection
 
-void IngredientsHolder::update() {
-  if (Input::pointerDown()) {
+void IngredientsHolder::awake() { Engine::get().router().track(*this); }
+
+void IngredientsHolder::inspect(const PointerEvent& p, bool held) {
+  if (p.down) {
     clicking = true;
     totalDownTime = 0;
   }
   if (clicking) {
-    if (Pointer::held()) {
+    if (held) {
       totalDownTime += Time::deltaTime();
       if (totalDownTime >= ClickDuration) {
-        auto hit = Physics::sharedRaycast(Input::pointerPosition());
+        auto hit = p.hit();
         if (hit && hit->object->tag == "customer") {
           clicking = false;
           holdOver = true;
@@ -94,12 +96,12 @@ void IngredientsHolder::update() {
         }
       }
     }
-    if (clicking && Input::pointerUp()) {
+    if (clicking && p.up) {
       clicking = false;
       holdOver = false;
     }
   }
-  if (holdOver && Input::pointerUp()) {
+  if (holdOver && p.up) {
     ResetIngredients();
     clicking = false;
     holdOver = false;

@@ -37,7 +37,6 @@ void PlateController::awake() {
 
 void PlateController::update() {
   deliveryQueueIsFull = deliveryQueueItems >= match().plateCapacity;
-  manageDeliveryDrag();
 }
 
 void PlateController::onPointerDown() {
@@ -45,20 +44,30 @@ void PlateController::onPointerDown() {
   DeliverDishUponDoubleClick();
 }
 
-void PlateController::manageDeliveryDrag() {
-  if (!Pointer::pickTest(gameObject(), "serverPlate") || match().itemInHand) return;
-  if (dragging_) return;
+void PlateController::onPick(const PointerEvent&) {
+  if (gameObject().tag != "serverPlate" || match().itemInHand || dragging_) return;
+  Engine::get().router().track(*this, InputRouter::From::Now);
   startCoroutine(createDeliveryPackage());
+}
+
+void PlateController::onPointerHeld(const PointerEvent& p) {
+  pointerFree_ = false;
+  pointer_ = p;
+}
+
+void PlateController::onPointerFree(const PointerEvent& p) {
+  pointerFree_ = true;
+  pointer_ = p;
 }
 
 Task PlateController::createDeliveryPackage() {
   dragging_ = true;
   while (canDeliverOrder && deliveryQueueItems > 0) {
-    Vec3 p = Pointer::worldPoint();
+    Vec3 p = pointer_.world();
     transform().setPosition({p.x, p.y, -0.5f});
     isReadyToServe = true;
     if (auto* r = gameObject().getComponent<SpriteRenderer>()) r->material.color.a = 0.5f;
-    if (Pointer::released()) {
+    if (pointerFree_) {
       isReadyToServe = false;
       std::vector<GameObject*> customers = scene().findAllWithTag("customer");
       if (customers.empty()) {
@@ -79,6 +88,7 @@ Task PlateController::createDeliveryPackage() {
     co_await nextFrame();
   }
   dragging_ = false;
+  Engine::get().router().stop(*this);
 }
 
 void PlateController::DeliverDishUponDoubleClick() {

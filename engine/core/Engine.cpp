@@ -9,7 +9,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/UiEvents.h"
+#include "engine/core/InputRouter.h"
 #include "engine/core/PrefsStore.h"
 #include "engine/core/MemoryPrefsStore.h"
 
@@ -39,7 +39,8 @@ Engine::Engine()
     : haptics_(&nullHaptics_),
       device_(&nullDevice_),
       tweens_(std::make_unique<TweenManager>()),
-      rayCache_(std::make_unique<RayCache>()) {
+      rayCache_(std::make_unique<RayCache>()),
+      router_(std::make_unique<InputRouter>(*this)) {
   assert(!gEngine && "only one engine runs at a time");
   gEngine = this;
   scene_ = std::make_unique<Scene>("");
@@ -170,18 +171,6 @@ void Engine::runStep(const std::function<void(Component&)>& step, bool requireSt
   });
 }
 
-void Engine::dispatchPress() {
-  if (!input_.pointerDown) return;
-  auto hit = Physics::sharedRaycast(input_.pointerPosition);
-  if (!hit) return;
-  auto keep = hit->object->shared_from_this();
-  size_t n = hit->object->components().size();
-  for (size_t k = 0; k < n; ++k) {
-    Component* c = hit->object->componentAt(static_cast<int>(k));
-    if (c && c->isActiveAndEnabled() && c->started_) c->onPointerDown();
-  }
-}
-
 void Engine::frame(double unscaledDt, const InputState& input, bool drawFrame) {
   unscaledDt_ = unscaledDt;
   dt_ = unscaledDt * timeScale_;
@@ -205,9 +194,13 @@ void Engine::frame(double unscaledDt, const InputState& input, bool drawFrame) {
       }
     }
   });
-  dispatchPress();
-  UiEvents::dispatch(*this);
-  runStep([](Component& c) { c.update(); }, true);
+  router_->route();
+  runStep(
+      [this](Component& c) {
+        router_->deliver(c);
+        c.update();
+      },
+      true);
   resumeSequences();
   tweens_->update(static_cast<float>(dt_));
   runStep([](Component& c) { c.lateUpdate(); }, true);

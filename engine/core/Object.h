@@ -19,6 +19,8 @@ class GameObject;
 class Component;
 class Scene;
 class Transform;
+class InputRouter;
+struct PointerEvent;
 
 namespace detail {
 // While a template is being copied, references into the template's own tree
@@ -139,9 +141,17 @@ class Component {
   virtual void start() {}
   virtual void update() {}
   virtual void lateUpdate() {}
+  // The pointer, as the input router hands it out (engine/core/InputRouter.h).
   // A pointer press (mouse press or the start of a touch) on this object's
   // collider, reported before the frame's per-frame steps.
   virtual void onPointerDown() {}
+  // A pick on this object: the pointer went down on it or the first touch
+  // moved over it. Given just before this component's per-frame step.
+  virtual void onPick(const PointerEvent&) {}
+  // For a component that tracks the pointer (InputRouter::track): each frame,
+  // just before its per-frame step, the pointer is held, or it is free.
+  virtual void onPointerHeld(const PointerEvent&) {}
+  virtual void onPointerFree(const PointerEvent&) {}
   // The main fields, by their game names, for the automation dump.
   virtual void dump(nlohmann::json& out) const;
 
@@ -167,11 +177,13 @@ class Component {
   friend class GameObject;
   friend class Scene;
   friend class Engine;
+  friend class InputRouter;
   GameObject* owner_ = nullptr;
   int slot_ = -1;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
+  bool tracksPointer_ = false;
 };
 
 // CRTP helper: gives a component its copy operation and type name.
