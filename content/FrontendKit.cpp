@@ -6,8 +6,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "frontend/BackButton.h"
+#include "frontend/FrontendArt.h"
 #include "frontend/ModalCard.h"
 #include "presentation/Audio.h"
+#include "state/StoreKeys.h"
 
 namespace ss::kit {
 
@@ -70,43 +72,52 @@ ModalCard& messageCard(Scene& s, GameObject& canvas, const MessageCard& card) {
 }
 
 ModalCard& settingsCard(Scene& s, GameObject& canvas) {
-  GameObject& root = cardRoot(s, canvas, "SettingsCard");
-  auto& modal = root.addComponent<ModalCard>();
-  root.addComponent<AudioSource>();
-  GameObject& panel = node(s, &root, {.name = "SettingsPanel", .pos = {0, 20}, .size = {900, 1000}});
-  image(panel, "card/panel");
-  GameObject& title = node(s, &panel, {.name = "SettingsTitle", .pos = {0, 370}, .size = {800, 120}});
-  modal.title = &text(title, {.text = "Settings", .size = 86, .color = Color::hex(0xFFE7A8), .outline = 10, .outlineColor = kTitleInk});
-
   struct Row {
     const char* name;
     const char* label;
     const char* icon;
     std::string_view key;
-    void (ButtonStateController::*live)();
+    int whenUnset;                             // what a key never written reads as
+    void (ButtonStateController::*live)();     // the live flag that follows the key; none for keys read when used
   };
   const Row rows[] = {
-      {"Sound", "Sound Effects", "icon/sound", "SoundState", &ButtonStateController::ChangeSoundState},
-      {"Music", "Music", "icon/music", "MusicState", &ButtonStateController::ChangeMusicState},
-      {"Vibration", "Vibration", "icon/vibration", "VibrationState", &ButtonStateController::ChangeVibrationState},
+      {"Sound", "Sound Effects", "icon/sound", keys::kSoundState, 1, &ButtonStateController::ChangeSoundState},
+      {"Music", "Music", "icon/music", keys::kMusicState, 1, &ButtonStateController::ChangeMusicState},
+      {"Vibration", "Vibration", "icon/vibration", keys::kVibrationState, 1, &ButtonStateController::ChangeVibrationState},
+      // Read when the next piece is made, so it holds from the next tap on.
+      {"TapAssist", "Tap Assist", "icon/tap-assist", keys::kTapAssist, 0, nullptr},
   };
+  static_assert(std::size(rows) == kSettingsRows, "paint the settings panel for this many rows (frontend/FrontendArt.h)");
+  constexpr float kRowStep = 160;
+  const float rowsTop = static_cast<float>(std::size(rows) - 1) * kRowStep / 2;
+  const float titleY = rowsTop + 165, closeY = -rowsTop - 165;
+
+  GameObject& root = cardRoot(s, canvas, "SettingsCard");
+  auto& modal = root.addComponent<ModalCard>();
+  root.addComponent<AudioSource>();
+  GameObject& panel = node(s, &root, {.name = "SettingsPanel", .pos = {0, 20}, .size = {900, kSettingsPanelHeight}});
+  image(panel, "card/settings");
+  GameObject& title = node(s, &panel, {.name = "SettingsTitle", .pos = {0, titleY}, .size = {800, 120}});
+  modal.title = &text(title, {.text = "Settings", .size = 86, .color = Color::hex(0xFFE7A8), .outline = 10, .outlineColor = kTitleInk});
+
   std::vector<Ref<ButtonStateController>> switches;
   for (size_t i = 0; i < std::size(rows); ++i) {
     const Row& r = rows[i];
-    const float y = 180 - static_cast<float>(i) * 180;
-    GameObject& row = node(s, &panel, {.name = std::string("Row-") + r.name, .pos = {0, y}, .size = {760, 150}});
+    const float y = rowsTop - static_cast<float>(i) * kRowStep;
+    GameObject& row = node(s, &panel, {.name = std::string("Row-") + r.name, .pos = {0, y}, .size = {760, 140}});
     image(row, "card/row");
-    GameObject& icon = node(s, &row, {.name = std::string("Icon-") + r.name, .anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .pos = {80, 0}, .size = {112, 112}});
+    GameObject& icon = node(s, &row, {.name = std::string("Icon-") + r.name, .anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .pos = {78, 0}, .size = {106, 106}});
     image(icon, r.icon);
-    GameObject& label = node(s, &row, {.name = std::string("Label-") + r.name, .anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .pivot = {0, 0.5f}, .pos = {156, 0}, .size = {330, 80}});
+    GameObject& label = node(s, &row, {.name = std::string("Label-") + r.name, .anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .pivot = {0, 0.5f}, .pos = {150, 0}, .size = {340, 80}});
     text(label, {.text = r.label, .size = 46, .color = kBodyText, .align = TextAlign::Left, .outline = 0});
     // The switch pictures say ON and OFF themselves.
     GameObject& sw = node(s, &row, {.name = std::string("Switch-") + r.name, .anchorMin = {1, 0.5f}, .anchorMax = {1, 0.5f}, .pos = {-118, 0}, .size = {208, 104}});
-    image(sw, "switch/on");
+    image(sw, r.whenUnset == 1 ? "switch/on" : "switch/off");
     auto& bsc = sw.addComponent<ButtonStateController>();
     bsc.availableStates = {SpriteRegistry::get().find("switch/off"), SpriteRegistry::get().find("switch/on")};
     bsc.buttonImage = &sw;
     bsc.prefsCode = std::string(r.key);
+    bsc.stateWhenUnset = r.whenUnset;
     Ref<ButtonStateController> ref(bsc);
     Ref<AudioSource> click(*root.getComponent<AudioSource>());
     auto live = r.live;
@@ -114,7 +125,7 @@ ModalCard& settingsCard(Scene& s, GameObject& canvas) {
       ButtonStateController* b = ref.get();
       if (!b) return;
       b->ChangeButtonState();
-      (b->*live)();
+      if (live) (b->*live)();
       playGated(click.get(), sound("tap"));  // heard when sound effects are (now) on
     });
     switches.push_back(ref);
@@ -126,7 +137,7 @@ ModalCard& settingsCard(Scene& s, GameObject& canvas) {
       if (ButtonStateController* b = sw.get()) b->reload();
   });
   Ref<ModalCard> self(modal);
-  button(s, panel, "SettingsClose", "card/btn-close", {0, -360}, {340, 140}, [self] {
+  button(s, panel, "SettingsClose", "card/btn-close", {0, closeY}, {340, 140}, [self] {
     if (ModalCard* m = self.get()) m->close();
   });
   root.setActive(false);

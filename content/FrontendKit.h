@@ -1,6 +1,6 @@
 // Builders for the front end's shared pieces, for any scene that wants them:
 // a canvas for cards, a card with a question or a note, the settings card with
-// its three switches, and the 3D back button in a screen corner.
+// its switches, and the 3D back button in a screen corner.
 #pragma once
 
 #include <functional>
@@ -37,10 +37,10 @@ struct MessageCard {
 // the buttons does nothing (the veil takes it).
 ModalCard& messageCard(Scene& s, GameObject& canvas, const MessageCard& card);
 
-// The settings card: "Sound Effects", "Music" and "Vibration", each an On/Off
-// switch that takes effect at once and is stored ("SoundState", "MusicState",
-// "VibrationState"), and Close. Switches are named "Switch-Sound",
-// "Switch-Music" and "Switch-Vibration".
+// The settings card: "Sound Effects", "Music", "Vibration" and "Tap Assist",
+// each an On/Off switch that takes effect at once and is stored ("SoundState",
+// "MusicState", "VibrationState", "TapAssist"), and Close. Switches are named
+// "Switch-Sound", "Switch-Music", "Switch-Vibration" and "Switch-TapAssist".
 ModalCard& settingsCard(Scene& s, GameObject& canvas);
 
 // The ray-tested back button (object "BackButton") in the top-left corner,

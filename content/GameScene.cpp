@@ -115,25 +115,13 @@ void panelVeil(Scene& s, GameObject& panel, float z) {
 // The panel's card takes presses too, so a tap beside its buttons is not a tap on the kitchen.
 void solidCard(GameObject& card, Vec2 size) { card.addComponent<BoxCollider>().size = {size.x, size.y, 0.02f}; }
 
-GameObject& worldCaption(Scene& s, GameObject* parent, const std::string& name, const std::string& text, Vec3 pos, float size,
-                         Color outline) {
-  GameObject& o = s.create(name, parent);
-  o.transform().setLocalPosition(pos);
-  auto& t = o.addComponent<TextMesh>();
-  t.text = text;
-  t.characterSize = size;
-  t.outlineColor = outline;
-  t.order = 6;
-  return o;
-}
-
 GameObject& buildEndPlane(Scene& s) {
   GameObject& plane = s.create("EndGamePlane");
   plane.transform().setPosition({0, layout::kCamera.y, -1.5f});
   panelVeil(s, plane, -1.35f);  // over the pause button too: it is ignored once the match is over
   GameObject& card = kit::sprite(s, &plane, {.name = "EndCard", .sprite = "end/card-won", .pos = {0, 0, 0}, .size = {4.6f, 4.34f}, .order = 4});
   solidCard(card, {4.6f, 4.34f});
-  GameObject& caption = worldCaption(s, &plane, "EndCaption", "Level Complete!", {0, 0.35f, -0.01f}, 0.52f, Color::hex(0x1E5A24));
+  GameObject& caption = kit::worldText(s, &plane, "EndCaption", "Level Complete!", {0, 0.35f, -0.01f}, 0.52f, Color::hex(0x1E5A24)).gameObject();
   auto& headline = caption.addComponent<EndPlaneCaption>();
   headline.card = card.getComponent<SpriteRenderer>();
   for (auto [look, name] : {std::pair{&headline.wonLook, "end/card-won"}, std::pair{&headline.lostLook, "end/card-lost"}})

@@ -14,17 +14,6 @@ namespace ss {
 
 namespace {
 
-TextMesh& caption(Scene& s, GameObject& parent, const std::string& name, const std::string& text, Vec3 pos, float size, Color outline) {
-  GameObject& o = s.create(name, &parent);
-  o.transform().setLocalPosition(pos);
-  auto& t = o.addComponent<TextMesh>();
-  t.text = text;
-  t.characterSize = size;
-  t.outlineColor = outline;
-  t.order = 6;
-  return t;
-}
-
 // A veil over the whole kitchen that also covers it from the pointer; it
 // stays behind the pause button (z -1.2) so that the pause button can still
 // resume.
@@ -59,10 +48,10 @@ PausePanelParts buildPausePanel(Scene& s) {
   const Color blue = Color::hex(0x164A7A);
   PausePanelParts parts;
   GameObject& money = kit::sprite(s, &plane, {.name = "PauseMoney", .sprite = "pause/money", .pos = {0, 0.95f, -0.01f}, .size = {3.52f, 0.755f}, .order = 5});
-  TextMesh& made = caption(s, money, "PauseMoneyCaption", "Money made", {-0.28f, 0, -0.01f}, 0.26f, brown);
+  TextMesh& made = kit::worldText(s, &money, "PauseMoneyCaption", "Money made", {-0.28f, 0, -0.01f}, 0.26f, brown);
   made.textColor = Color::hex(0x7A4A22);
   made.outlineWidth = 0;
-  TextMesh& amount = caption(s, money, "PauseMoneyAmount", "0", {1.13f, 0, -0.01f}, 0.44f, brown);
+  TextMesh& amount = kit::worldText(s, &money, "PauseMoneyAmount", "0", {1.13f, 0, -0.01f}, 0.44f, brown);
   amount.textColor = Color::hex(0xFFD23A);
   parts.moneyLabel = &amount;
 
@@ -82,7 +71,7 @@ PausePanelParts buildPausePanel(Scene& s) {
                        {"Btn-Settings", "btn3d/settings", "Settings"}};
   for (const Small& r : row) {
     GameObject& b = kit::worldButton(s, &plane, r.name, r.sprite, {0, -1.3f, -0.02f}, 0.84f);
-    TextMesh& t = caption(s, b, std::string("Caption-") + (r.name + 4), r.text, {0, -0.58f, -0.01f}, 0.24f, blue);
+    TextMesh& t = kit::worldText(s, &b, std::string("Caption-") + (r.name + 4), r.text, {0, -0.58f, -0.01f}, 0.24f, blue);
     if (std::string_view(r.name) == "Btn-Sound") {
       parts.soundLabel = &t;
       parts.soundPicture = b.getComponent<SpriteRenderer>();

@@ -93,4 +93,17 @@ inline GameObject& worldButton(Scene& s, GameObject* parent, const std::string& 
   return b;
 }
 
+// A line of text in the world, drawn over the sprites of its panel.
+inline TextMesh& worldText(Scene& s, GameObject* parent, const std::string& name, const std::string& text, Vec3 pos, float size,
+                           Color outline) {
+  GameObject& o = s.create(name, parent);
+  o.transform().setLocalPosition(pos);
+  auto& t = o.addComponent<TextMesh>();
+  t.text = text;
+  t.characterSize = size;
+  t.outlineColor = outline;
+  t.order = 6;
+  return t;
+}
+
 }  // namespace ss::kit

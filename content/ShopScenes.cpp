@@ -12,7 +12,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
-#include "shop/BackButtonStandIn.h"
+#include "frontend/BackButton.h"
 #include "shop/MoneyController.h"
 #include "shop/ShopCatalogue.h"
 #include "shop/ShopController.h"
@@ -39,7 +39,7 @@ GameObject& screenFrame(Scene& s, const std::string& ribbon) {
   auto& anchor = back.addComponent<ScreenAnchor>();
   anchor.offset = {92, 100};
   back.addComponent<AudioSource>();
-  auto& bb = back.addComponent<BackButtonStandIn>();
+  auto& bb = back.addComponent<BackButton>();
   bb.backTo = "Menu";
   bb.menuClickSfx = sound("menuClick");
 

@@ -4,6 +4,7 @@
 #include "frontend/FrontendArt.h"
 
 #include <string>
+#include <utility>
 
 #include "kit/ArtKit.h"
 #include "engine/draw/DetMath.h"
@@ -100,6 +101,26 @@ void vibrationIcon(Painter& p, float cx, float cy, float r, Color ink) {
       p.stroke(z, ink, draw::StrokeStyle{.width = r * 0.2f, .join = draw::LineJoin::Round});
       p.stroke(z, kWhite, draw::StrokeStyle{.width = r * 0.08f, .join = draw::LineJoin::Round});
     }
+  }
+}
+
+// A finger tapping: the fingertip with two rings rising from it.
+void tapIcon(Painter& p, float cx, float cy, float r, Color ink) {
+  const float tipX = cx - r * 0.12f, tipY = cy - r * 0.28f;
+  for (int i = 0; i < 2; ++i) {
+    const float rr = r * (0.3f + 0.24f * static_cast<float>(i));
+    const Path ring = Path::ringSector(tipX, tipY, rr + r * 0.06f, rr - r * 0.06f, static_cast<float>(-draw::kPi * 0.95),
+                                       static_cast<float>(-draw::kPi * 0.05));
+    glyph(p, ring, ink, r * 0.1f);
+  }
+  Path hand;
+  hand.addPath(Path::roundedRect(tipX - r * 0.16f, tipY - r * 0.12f, r * 0.32f, r * 0.9f, r * 0.16f));
+  hand.addPath(Path::roundedRect(tipX - r * 0.22f, cy + r * 0.12f, r * 0.86f, r * 0.74f, r * 0.26f));
+  glyph(p, hand, ink, r * 0.14f);
+  // The knuckles of the folded fingers.
+  for (int i = 0; i < 2; ++i) {
+    const float x = tipX + r * (0.22f + 0.2f * static_cast<float>(i));
+    p.stroke(Path::roundedRect(x, cy + r * 0.12f, r * 0.2f, r * 0.3f, r * 0.1f), ink, r * 0.07f);
   }
 }
 
@@ -340,9 +361,11 @@ void paintFrontendArt() {
   badge("icon/sound", Color::rgb(0x2DB3A0), [](Painter& p, float cx, float cy, float r, Color ink) { speakerIcon(p, cx - r * 0.1f, cy, r, ink, true); });
   badge("icon/music", Color::rgb(0xE88A2A), noteIcon);
   badge("icon/vibration", Color::rgb(0x8A6AC0), vibrationIcon);
-  art::paintOnce("card/panel", 900, 1000, [](Painter& p, float w, float h) {
-    art::card(p, 10, 10, w - 20, h - 30, 60, Color::rgb(0xFFF6E4), Color::rgb(0xE88A2A));
-  });
+  badge("icon/tap-assist", Color::rgb(0xD8508A), tapIcon);
+  for (const auto& [name, height] : {std::pair{"card/panel", 1000}, std::pair{"card/settings", static_cast<int>(kSettingsPanelHeight)}})
+    art::paintOnce(name, 900, height, [](Painter& p, float w, float h) {
+      art::card(p, 10, 10, w - 20, h - 30, 60, Color::rgb(0xFFF6E4), Color::rgb(0xE88A2A));
+    });
   art::paintOnce("card/row", 760, 150, [](Painter& p, float w, float h) {
     p.fill(Path::roundedRect(4, 4, w - 8, h - 8, 40), draw::withAlpha(Color::rgb(0xE8C8A0), 0.45f));
   });

@@ -95,7 +95,7 @@ void SfxPlayer::playSfx(int index) {
 void ButtonStateController::start() { reload(); }
 
 void ButtonStateController::reload() {
-  currentState = Engine::get().store().getInt(prefsCode, 1);
+  currentState = Engine::get().store().getInt(prefsCode, stateWhenUnset);
   refresh();
 }
 

@@ -61,6 +61,9 @@ class ButtonStateController : public ComponentT<ButtonStateController> {
   Ref<UiText> labelTextUI;
   int currentState = 1;
   std::string prefsCode;
+  // What the switch shows while its key has never been written: on for the
+  // sound, music and vibration, off for the assists.
+  int stateWhenUnset = 1;
 
   void start() override;
   void dump(nlohmann::json& out) const override;

@@ -18,8 +18,10 @@ bool updateImage(SDL_Texture* texture, const draw::Image& image) {
   return SDL_UpdateTexture(texture, nullptr, argb.data(), image.pitch()) == 0;
 }
 
-TexturePtr uploadImage(SDL_Renderer* renderer, const draw::Image& image, bool linear) {
-  if (image.empty()) return {};
+namespace {
+
+// An empty texture of the image's size, blended, in the given scale mode.
+TexturePtr createTextureFor(SDL_Renderer* renderer, const draw::Image& image, bool linear) {
   TexturePtr tex(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width(),
                                    image.height()));
   if (!tex) {
@@ -28,23 +30,29 @@ TexturePtr uploadImage(SDL_Renderer* renderer, const draw::Image& image, bool li
   }
   SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(tex.get(), linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-  if (!updateImage(tex.get(), image)) {
-    log::error(std::string("could not upload a texture: ") + SDL_GetError());
-    return {};
-  }
   return tex;
+}
+
+TexturePtr keptIfUploaded(TexturePtr tex, bool uploaded) {
+  if (uploaded) return tex;
+  log::error(std::string("could not upload a texture: ") + SDL_GetError());
+  return {};
+}
+
+}  // namespace
+
+TexturePtr uploadImage(SDL_Renderer* renderer, const draw::Image& image, bool linear) {
+  if (image.empty()) return {};
+  TexturePtr tex = createTextureFor(renderer, image, linear);
+  if (!tex) return {};
+  const bool ok = updateImage(tex.get(), image);
+  return keptIfUploaded(std::move(tex), ok);
 }
 
 TexturePtr uploadOwned(SDL_Renderer* renderer, draw::Image image, bool linear) {
   if (image.empty()) return {};
-  TexturePtr tex(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width(),
-                                   image.height()));
-  if (!tex) {
-    log::error(std::string("could not create a texture: ") + SDL_GetError());
-    return {};
-  }
-  SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(tex.get(), linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  TexturePtr tex = createTextureFor(renderer, image, linear);
+  if (!tex) return {};
 #if SDL_BYTEORDER == SDL_LIL_ENDIAN
   // R,G,B,A bytes become ARGB8888 words, B,G,R,A bytes in memory: swap R and B in place.
   uint8_t* p = image.data();
@@ -54,11 +62,7 @@ TexturePtr uploadOwned(SDL_Renderer* renderer, draw::Image image, bool linear) {
 #else
   const bool ok = updateImage(tex.get(), image);
 #endif
-  if (!ok) {
-    log::error(std::string("could not upload a texture: ") + SDL_GetError());
-    return {};
-  }
-  return tex;
+  return keptIfUploaded(std::move(tex), ok);
 }
 
 }  // namespace ss::sdl

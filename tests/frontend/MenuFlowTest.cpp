@@ -126,7 +126,7 @@ TEST_F(FrontTest, TheMenuCanvasScalesByWidthOnlyOnATablet) {
   h().frame();
   EXPECT_EQ(h().scene().find("Canvas")->getComponent<Canvas>()->matchWidthOrHeight, 0.0f);
   h().load("Game");  // nothing may keep the device past its life
-  Device plain;
+  static Device plain;  // outlives the harness, which keeps the pointer
   h().engine().setDevice(&plain);
 }
 

@@ -2,7 +2,7 @@
 // runners drive it: the window-to-game transform at 1920x1080 (a tap on a
 // dispenser's on-screen point picks it, a tap in a band picks nothing, a live
 // resize keeps it right), a script's "focus lost" pausing a match, and the
-// three switches surviving a restart of the game on the same store file.
+// settings card's switches surviving a restart of the game on the same store file.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +13,7 @@
 #include "app/Session.h"
 #include "engine/audio/AudioSource.h"
 #include "frontend/PauseManager.h"
+#include "kitchen/PlateController.h"
 #include "state/MatchState.h"
 #include "platform/tournament/TournamentService.h"
 #include "presentation/Audio.h"
@@ -150,6 +151,65 @@ TEST(SessionPath, TheThreeSwitchesSurviveARestartOfTheGame) {
   runTo(*s, 1.2);
   EXPECT_FALSE(VoMusicPlayer::instance->MainSource->mute());  // on again, at once
   EXPECT_EQ(s->engine().store().getInt("MusicState"), 1);
+  std::filesystem::remove_all(dir);
+}
+
+// The tap assist, switched on from the settings card as a player would, acts
+// from the very next tap (a tap on a tray puts its piece on the plate last
+// used), and the next start of the game on the same store finds it still on.
+TEST(SessionPath, TheTapAssistSwitchActsAtOnceAndSurvivesARestart) {
+  const std::string dir = ::testing::TempDir() + "frontend-tap-assist";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  SessionConfig config;
+  config.storePath = dir + "/prefs.sqlite";
+  auto plateContent = [](Session& s, const char* name) {
+    GameObject* plate = s.engine().scene().find(name);
+    auto* pc = plate ? plate->getComponent<PlateController>() : nullptr;
+    return pc ? pc->deliveryQueueItemsContent : std::vector<int>{-1};
+  };
+  auto tapAssistSwitch = [](Session& s) {
+    GameObject* o = s.engine().scene().find("Switch-TapAssist");
+    return o ? o->getComponent<ButtonStateController>() : nullptr;
+  };
+  {
+    // Menu at 0.1 s; free play from 2.0 s, its kitchen open 3.6 s after it loads.
+    auto s = startSession(config,
+                          "at 0.5 press SettingsButton\n"
+                          "at 1.0 press Switch-TapAssist\n"
+                          "at 1.4 press SettingsClose\n"
+                          "at 1.8 press Button-01\n"
+                          "at 8.0 down world -2.1 -1.5\n"  // a bun dragged onto the second plate
+                          "at 8.1 move world 0.98 -0.6\n"
+                          "at 8.2 up\n"
+                          "at 9.5 press Ingredient-04\n"  // a tap on the lettuce
+                          "at 11.0 press Ingredient-05\n");  // and on the tomato
+    runTo(*s, 0.9);
+    ASSERT_NE(tapAssistSwitch(*s), nullptr);
+    EXPECT_EQ(tapAssistSwitch(*s)->currentState, 0);  // off until the player turns it on
+    runTo(*s, 1.2);
+    EXPECT_EQ(tapAssistSwitch(*s)->currentState, 1);
+    EXPECT_EQ(s->engine().store().getInt("TapAssist"), 1);
+    runTo(*s, 12.0);
+    ASSERT_EQ(s->engine().scene().name(), "Game");
+    EXPECT_EQ(plateContent(*s, "serverPlate-2"), (std::vector<int>{1, 4, 5}));
+    EXPECT_TRUE(plateContent(*s, "serverPlate-1").empty());
+  }
+  // The game again, on the same store: the switch shows On, and in a new
+  // kitchen the first tap goes to the first plate.
+  auto s = startSession(config,
+                        "at 0.5 press SettingsButton\n"
+                        "at 1.0 press SettingsClose\n"
+                        "at 1.4 press Button-01\n"
+                        "at 8.0 press Ingredient-01\n");
+  runTo(*s, 0.8);
+  ASSERT_NE(tapAssistSwitch(*s), nullptr);
+  EXPECT_EQ(tapAssistSwitch(*s)->currentState, 1);
+  GameObject* sw = s->engine().scene().find("Switch-TapAssist");
+  EXPECT_EQ(sw->getComponent<UiImage>()->sprite, tapAssistSwitch(*s)->availableStates[1]);  // shows On
+  runTo(*s, 9.0);
+  ASSERT_EQ(s->engine().scene().name(), "Game");
+  EXPECT_EQ(plateContent(*s, "serverPlate-1"), (std::vector<int>{1}));
   std::filesystem::remove_all(dir);
 }
 
