@@ -51,7 +51,7 @@ void CareerLevelSetup::start() {
   if (caption) caption->text = showLevelNameOnButton ? levelName : std::to_string(levelID);
   setAlpha(&item, 1);
   // A level never beaten reads its full time, so no time was left and no star shows.
-  levelSavedTime = Engine::get().store().getFloat(keys::levelTime(levelID), static_cast<float>(level.seconds));
+  levelSavedTime = engine().store().getFloat(keys::levelTime(levelID), static_cast<float>(level.seconds));
   timeDifference = static_cast<float>(level.seconds) - levelSavedTime;
   stars_ = career::starsFor(timeDifference);
   if (starsRenderer) starsRenderer->setMaterial(starMats[static_cast<size_t>(stars_)]);

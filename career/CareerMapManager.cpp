@@ -12,11 +12,11 @@ namespace ss {
 
 void CareerMapManager::awake() {
   canTap = true;
-  userLevelAdvance = Engine::get().store().getInt(keys::kUserLevelAdvance, 0);
+  userLevelAdvance = engine().store().getInt(keys::kUserLevelAdvance, 0);
 }
 
 void CareerMapManager::start() {
-  Engine::get().device().setNeverSleep(true);
+  engine().device().setNeverSleep(true);
   // Open on the page that holds the next level to play. With every level
   // beaten the map stays on the first page.
   const int page = userLevelAdvance >= 0 && userLevelAdvance < 8 * totalButtonHolders ? userLevelAdvance / 8 + 1 : 1;
@@ -72,14 +72,14 @@ void CareerMapManager::tapCheck() {
 Task CareerMapManager::chooseLevel(Ref<GameObject> item) {
   if (GameObject* o = item.get())
     if (auto* setup = o->getComponent<CareerLevelSetup>())
-      career::writeLevelKeys(Engine::get().store(), setup->levelID, setup->level);
+      career::writeLevelKeys(engine().store(), setup->levelID, setup->level);
   co_await waitSeconds(kLoadDelay);
-  Engine::get().loadScene("Game");
+  engine().loadScene("Game");
 }
 
 Task CareerMapManager::goBack() {
   co_await waitSeconds(kBackDelay);
-  Engine::get().loadScene("Menu");
+  engine().loadScene("Menu");
 }
 
 Task CareerMapManager::startHolderTransition(int direction, float speed, float amount) {
@@ -126,7 +126,7 @@ Task CareerMapManager::animateButton(Ref<GameObject> button) {
 }
 
 // The map's tap sound follows the sound switch like every other effect.
-void CareerMapManager::playTap() { playGated(gameObject().getComponent<AudioSource>(), menuTap); }
+void CareerMapManager::playTap() { playGated(*this, menuTap); }
 
 void CareerMapManager::dump(nlohmann::json& out) const {
   out["currentHolderIndex"] = currentHolderIndex;

@@ -11,7 +11,7 @@
 namespace ss {
 
 void MapRowsLayout::place() {
-  Camera* cam = Engine::get().scene().mainCamera();
+  Camera* cam = scene().mainCamera();
   if (!cam) return;
   const float visible = 2 * cam->orthographicSize;
   const float spacing = std::clamp((visible - topBand - bottomBand) / 4, minSpacing, maxSpacing);

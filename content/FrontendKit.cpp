@@ -126,7 +126,7 @@ ModalCard& settingsCard(Scene& s, GameObject& canvas) {
       if (!b) return;
       b->ChangeButtonState();
       if (live) (b->*live)();
-      playGated(click.get(), sound("tap"));  // heard when sound effects are (now) on
+      playGated(*b, click.get(), sound("tap"));  // heard when sound effects are (now) on
     });
     switches.push_back(ref);
   }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 
+#include "autoplay/Autoplayer.h"
 #include "content/BackdropArt.h"
 #include "kit/KitchenLayout.h"
 #include "content/PausePanel.h"
@@ -16,6 +17,7 @@
 #include "kit/Sounds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/InputRouter.h"
+#include "engine/core/RunOptions.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "frontend/EnvironmentManager.h"
@@ -355,6 +357,9 @@ void buildGameScene(Scene& s) {
 
   SharedTemplates fx = buildEffectTemplates(s);
   KitchenParts kitchen = buildKitchen(s, fx);
+  // The bot that plays through the finger's path, when the run asks for one
+  // (made right after the kitchen it plays).
+  if (runOptions().autoplay) s.create("Autoplayer").addComponent<Autoplayer>();
   DrinkParts drinks = buildDrinks(s, fx);
   CustomerParts people = buildCustomers(s, kitchen, drinks, fx);
 

@@ -71,7 +71,11 @@ void buildTournamentLobby(Scene& s) {
   lobby.statusText = &label(s, card, "LobbyStatus", {0, -272}, {880, 50}, {.text = "", .size = 32, .color = kPurple, .outline = 0});
   button(s, card, "ChangeChefButton", "lobby/btn-name", {0, -385}, {460, 120}, ref, &TournamentLobbyScreen::ChangeName);
 
-  button(s, canvas, "PlayMatchButton", "lobby/btn-play", {0, -280}, {640, 170}, ref, &TournamentLobbyScreen::PlayMatch);
+  GameObject& play = button(s, canvas, "PlayMatchButton", "lobby/btn-play", {0, -280}, {640, 170}, ref, &TournamentLobbyScreen::PlayMatch);
+  lobby.playImage = play.getComponent<UiImage>();
+  lobby.playSprite = SpriteRegistry::get().find("lobby/btn-play");
+  lobby.startingSprite = SpriteRegistry::get().find("lobby/btn-starting");
+  lobby.retrySprite = SpriteRegistry::get().find("lobby/btn-retry");
   button(s, canvas, "ResultsButton", "lobby/btn-results", {0, -470}, {640, 170}, ref, &TournamentLobbyScreen::OpenResults);
   button(s, canvas, "LobbyBackButton", "lobby/btn-back", {0, -660}, {640, 170}, ref, &TournamentLobbyScreen::Back);
 

@@ -63,7 +63,7 @@ GameObject& screenCamera(Scene& s, Color background) {
 // run starts in (the start-up scene, or the one an automated run jumps to),
 // and kept across loads.
 void ensureMusicPlayer(Scene& s) {
-  if (!VoMusicPlayer::instance.get()) {
+  if (!VoMusicPlayer::of(s.engine())) {
     GameObject& music = s.create("VoMusicPlayer");
     auto& src = music.addComponent<AudioSource>();
     src.loop = true;

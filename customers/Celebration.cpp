@@ -16,7 +16,7 @@ Task CelebrationBurst::play() {
     float spin, delay;
   };
   std::vector<Piece> pieces;
-  Rng& rng = Engine::get().cosmeticRandom();
+  Rng& rng = engine().cosmeticRandom();
   const auto& kids = transform().children();
   const size_t n = kids.size();
   for (size_t i = 0; i < n; ++i) {

@@ -18,8 +18,8 @@
 #include "state/StoreKeys.h"
 #include "kitchen/ProductMover.h"
 #include "platform/tournament/TournamentService.h"
-#include "presentation/Audio.h"
-#include "presentation/Effects.h"
+#include "kit/Feedback.h"
+#include "kit/MoneyEffects.h"
 #include "engine/core/PrefsStore.h"
 #include "state/MatchEvents.h"
 #include "state/MatchState.h"
@@ -32,13 +32,13 @@ constexpr float kReach = 1.1f;
 
 // Match-shaping draws: the local generator in the tutorial, the shared
 // sequence everywhere else (so every entrant meets the same customers).
-int drawInt(int min, int max) {
-  if (match().tutorial) return Engine::get().gameplayRandom().range(min, max);
+int drawInt(Engine& engine, int min, int max) {
+  if (MatchState::of(engine).tutorial) return engine.gameplayRandom().range(min, max);
   return TournamentService::sharedRandomInt(min, max);
 }
 
-float drawFraction() {
-  if (match().tutorial) return Engine::get().gameplayRandom().value01();
+float drawFraction(Engine& engine) {
+  if (MatchState::of(engine).tutorial) return engine.gameplayRandom().value01();
   return TournamentService::sharedRandomFloat(0, 1);
 }
 
@@ -129,40 +129,40 @@ void CustomerController::awake() {
 
 void CustomerController::Init() {
   Scene& sc = scene();
-  PrefsStore& store = Engine::get().store();
+  PrefsStore& store = engine().store();
 
   // Draw 1: the name.
-  const int n = drawInt(100, 10000);
+  const int n = drawInt(engine(), 100, 10000);
   customerName = "Customer_" + std::to_string(n);
   gameObject().name = customerName;
 
   // Draw 2: the product, unless the template fixes one.
   if (customerNeeds == 0) {
     if (store.getString("gameMode") == "CAREER") {
-      const int k = drawInt(0, keys::readCount(store, keys::kAvailableProducts, log::warn));
+      const int k = drawInt(engine(), 0, keys::readCount(store, keys::kAvailableProducts, log::warn));
       // Product numbers are 1-based; one below 0 (a damaged store) would overflow here.
       customerNeeds = keys::readCount(store, keys::careerProduct(k), log::warn) - 1;
     } else {
-      customerNeeds = drawInt(0, static_cast<int>(availableProducts.size()));
+      customerNeeds = drawInt(engine(), 0, static_cast<int>(availableProducts.size()));
     }
   }
   customerNeeds = safeIndex(customerNeeds, availableProducts.size(), "product");
 
   // Draw 3: a drink with the product.
-  const float v = drawFraction();
+  const float v = drawFraction(engine());
   if (askingSideRequestChance > v) {
-    customerSideReq = drawInt(0, static_cast<int>(availableSideReqs.size()));
+    customerSideReq = drawInt(engine(), 0, static_cast<int>(availableSideReqs.size()));
   } else {
     customerSideReq = -1;
   }
 
   // Draw 4: a drink only (always drawn).
-  const float w = drawFraction();
+  const float w = drawFraction(engine());
   if (w < sideReqWithNoMainOrderChance) {
     mainOrderIsFulfilled = true;
     isOnlyAskingForDrink = true;
     customerSideReq = customerSidereqNeeds != -1 ? customerSidereqNeeds
-                                                 : drawInt(0, static_cast<int>(availableSideReqs.size()));
+                                                 : drawInt(engine(), 0, static_cast<int>(availableSideReqs.size()));
   }
   if (customerSideReq != -1) customerSideReq = safeIndex(customerSideReq, availableSideReqs.size(), "drink");
   if (customerSideReq == -1 && isOnlyAskingForDrink) {
@@ -314,7 +314,7 @@ void CustomerController::arrangeReadableBubble() {
 // ---------------------------------------------------------------- walking in
 
 Task CustomerController::goToSeat() {
-  timeVariance = Engine::get().cosmeticRandom().value01();
+  timeVariance = engine().cosmeticRandom().value01();
   for (;;) {
     Vec3 p = transform().position();
     p.x += Time::deltaTime() * customerMoveSpeed;
@@ -354,7 +354,7 @@ void CustomerController::update() {
 Task CustomerController::patienceBar() {
   patienceBarSliderFlag = false;
   if (tutorialCustomerID == 3) currentCustomerPatience = 140;
-  while (currentCustomerPatience > 0 && !match().finished) {
+  while (currentCustomerPatience > 0 && !match(*this).finished) {
     // Tied to the requested frame rate, so the drain is the same per second of
     // game time whatever the real frame rate.
     currentCustomerPatience -= Time::deltaTime() * static_cast<float>(Time::targetFrameRate()) * 0.02f;
@@ -364,7 +364,7 @@ Task CustomerController::patienceBar() {
   }
   if (currentCustomerPatience > 0) co_return;  // the match ended: the bar keeps its height
   if (GameObject* bar = patienceBarMain.get()) bar->setActive(false);
-  if (!match().finished) match().missedOrder = true;
+  if (!match(*this).finished) match(*this).missedOrder = true;
   startCoroutine(leave());
 }
 
@@ -444,7 +444,7 @@ void CustomerController::orderIsCorrect() {
 }
 
 void CustomerController::OrderIsIncorrect() {
-  match().missedOrder = true;
+  match(*this).missedOrder = true;
   moodIndex = 3;
   playSfx(orderIsNotOkSfx);
   startCoroutine(leave());
@@ -490,7 +490,7 @@ void CustomerController::settle() {
   const double left = static_cast<double>(customerPatience) - elapsed;
   const int speed = std::max(0, static_cast<int>(roundHalfEven(left)));
 
-  PrefsStore& store = Engine::get().store();
+  PrefsStore& store = engine().store();
   const int upgrades = (store.getInt("shopItem-1", 0) == 1 ? 4 : 0) + (store.getInt("shopItem-2", 0) == 1 ? 7 : 0) +
                        (store.getInt("shopItem-3", 0) == 1 ? 10 : 0);
 
@@ -505,7 +505,7 @@ void CustomerController::settle() {
 
   const int total = product + drink + speed + upgrades;
   lastPayment = {.product = product, .drink = drink, .speed = speed, .upgrades = upgrades, .total = total};
-  match().money += total;
+  match(*this).money += total;
   tellMatch(scene(), events::CustomerPaid{total});
 
   const Vec3 me = transform().position();
@@ -517,7 +517,7 @@ void CustomerController::settle() {
 
   if (currentCustomerPatience >= customerPatience * 0.5f) startCoroutine(CreateVisuals());
 
-  match().served += 1;
+  match(*this).served += 1;
   playSfx(orderIsOkSfx);
   startCoroutine(leave());
 }
@@ -528,8 +528,8 @@ Task CustomerController::CreateVisuals() {
     GameObject& fx = scene().instantiate(*t, transform().position() + Vec3{0, 2, -0.8f}, Quat{});
     fx.name = "VisualGfx";
   }
-  const int r = Engine::get().cosmeticRandom().range(0, 4);
-  if (VoSfxPlayer* sfx = VoSfxPlayer::instance.get()) sfx->PlaySfx(r, false, 1);
+  const int r = engine().cosmeticRandom().range(0, 4);
+  playNumbered(*this, r, 1);
 }
 
 // ---------------------------------------------------------------- leaving
@@ -541,8 +541,8 @@ Task CustomerController::leave() {
   // A tutorial customer who goes unpaid (out of patience, or handed a wrong
   // item) comes again once out of the door, unless the script moves on first.
   const bool paid = moodIndex == 2;
-  if (match().tutorial && tutorialCustomerID >= 1 && !paid && !match().finished)
-    match().scriptedCustomerToReplace = tutorialCustomerID;
+  if (match(*this).tutorial && tutorialCustomerID >= 1 && !paid && !match(*this).finished)
+    match(*this).scriptedCustomerToReplace = tutorialCustomerID;
   startCoroutine(animate(0, patienceBarMain, 0.7f, 0.8f));
   co_await waitSeconds(0.3);
   startCoroutine(animate(0, requestBubble, 0.75f, 0.95f));
@@ -555,8 +555,8 @@ Task CustomerController::leave() {
     p.y = startingPosition.y + clientOffsetY + static_cast<float>(std::sin(Time::time() * 10.0)) / ySineDivision;
     transform().setPosition(p);
     if (p.x >= 6) {
-      if (match().tutorial && tutorialCustomerID >= 1 && match().scriptedCustomerToReplace == tutorialCustomerID)
-        match().scriptedCustomerPresent = false;
+      if (match(*this).tutorial && tutorialCustomerID >= 1 && match(*this).scriptedCustomerToReplace == tutorialCustomerID)
+        match(*this).scriptedCustomerPresent = false;
       tellMatch(scene(), events::CustomerLeft{mySeat});
       scene().destroy(gameObject());
       co_return;
@@ -594,7 +594,7 @@ Task CustomerController::animate(float time, Ref<GameObject> go, float in, float
   } while (r <= 1);
 }
 
-void CustomerController::playSfx(const audio::ClipPtr& sfx) { playGated(gameObject().getComponent<AudioSource>(), sfx); }
+void CustomerController::playSfx(const audio::ClipPtr& sfx) { playGated(*this, sfx); }
 
 // ---------------------------------------------------------------- dump
 

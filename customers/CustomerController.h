@@ -8,10 +8,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"
+#include "state/Diner.h"
 
 namespace ss {
 
-class CustomerController : public ComponentT<CustomerController> {
+class CustomerController : public ComponentT<CustomerController>, public Diner {
  public:
   static constexpr const char* kTypeName = "CustomerController";
 
@@ -98,6 +99,20 @@ class CustomerController : public ComponentT<CustomerController> {
   Task leave();
   Task animate(float time, Ref<GameObject> go, float in, float out);
   void playSfx(const audio::ClipPtr& sfx);
+
+  // ---- what the stations see (Diner)
+  bool wantsStack(const std::vector<int>& stack) const override { return ConfirmQuickOrder(stack); }
+  bool wantsDrink(int drink) const override { return ConfirmQuickDrinks(drink); }
+  bool drinkServed() const override { return sideRequestIsFulfilled; }
+  bool asksOnlyForDrink() const override { return isOnlyAskingForDrink; }
+  const std::vector<int>& recipe() const override { return productIngredientsIDs; }
+  bool seated() const override { return isOnSeat; }
+  bool plateInReach() const override { return isCloseEnoughToDelivery; }
+  bool drinkInReach() const override { return isCloseEnoughToSideRequest; }
+  float patienceLeft() const override { return currentCustomerPatience; }
+  void takeStack(const std::vector<int>& stack) override { receiveOrder(stack); }
+  void takeDrink(int drink) override { receiveSideRequest(drink); }
+  void takeCandy() override { receiveCandy(); }
 
   // The last payment, for tests and dumps: product, drink, speed and upgrade parts.
   struct Payment {

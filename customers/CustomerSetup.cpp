@@ -17,7 +17,7 @@
 #include "engine/render/Sprites.h"
 #include "kitchen/KitchenEffects.h"
 #include "kitchen/ProductManager.h"
-#include "presentation/Effects.h"
+#include "kit/MoneyEffects.h"
 
 namespace ss {
 

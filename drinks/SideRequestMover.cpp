@@ -7,7 +7,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "customers/CustomerController.h"
 #include "drinks/SideRequestsController.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
@@ -15,7 +14,8 @@
 #include "kitchen/IngredientsController.h"
 #include "kitchen/StationKit.h"
 #include "kitchen/PlateController.h"
-#include "presentation/Audio.h"
+#include "kit/Feedback.h"
+#include "state/Diner.h"
 #include "state/MatchEvents.h"
 #include "state/MatchState.h"
 #include "state/StoreKeys.h"
@@ -31,10 +31,10 @@ using station::setRendererColor;
 std::vector<QuickDeliveryResult> drinkCandidates(Scene& scene, int sideReqID) {
   std::vector<QuickDeliveryResult> out;
   for (GameObject* c : scene.findAllWithTag("customer")) {
-    auto* cc = c->getComponent<CustomerController>();
-    if (!cc) continue;
-    if (cc->isCloseEnoughToSideRequest && cc->ConfirmQuickDrinks(sideReqID) && !cc->sideRequestIsFulfilled && cc->isOnSeat)
-      out.push_back({.customer = c, .remainingPatience = cc->currentCustomerPatience});
+    const Diner* d = dinerOf(c);
+    if (!d) continue;
+    if (d->drinkInReach() && d->wantsDrink(sideReqID) && !d->drinkServed() && d->seated())
+      out.push_back({.customer = c, .remainingPatience = d->patienceLeft()});
   }
   return out;
 }
@@ -85,7 +85,7 @@ void SideRequestMover::onPointerFree(const PointerEvent& p) {
 }
 
 void SideRequestMover::stopCarrying() {
-  Engine::get().router().stop(*this);
+  engine().router().stop(*this);
   hand_ = Hand::Away;
 }
 
@@ -100,7 +100,7 @@ void SideRequestMover::update() {
       // is over by then, and the drink used to wait at its dispenser).
       transform().setLocalScale(initialScale);
       canGetDragged = false;
-      match().drinkInHand = false;
+      match(*this).drinkInHand = false;
       checkCorrectPlacement();
     }
   }
@@ -111,7 +111,7 @@ void SideRequestMover::update() {
     checkCorrectPlacementOnProcessor();
   }
   if (needsProcess) {
-    if (isProcessed && !match().itemInHand && picked) manageSecondDrag();
+    if (isProcessed && !match(*this).itemInHand && picked) manageSecondDrag();
     if (GameObject* t = target.get(); t && (!processFlag || isProcessed)) changeTargetsColor(t);
   }
 }
@@ -133,8 +133,8 @@ void SideRequestMover::checkCorrectPlacement() {
     sc.destroy(gameObject());
     return;
   }
-  lightImpact();
-  chosen->getComponent<CustomerController>()->receiveSideRequest(sideReqID);
+  lightImpact(*this);
+  dinerOf(chosen)->takeDrink(sideReqID);
   tellMatch(scene(), events::DrinkGiven{.drink = sideReqID});
   flyToAndVanish(gameObject(), *chosen);
 }
@@ -157,7 +157,7 @@ void SideRequestMover::checkCorrectPlacementOnProcessor() {
   }
   float d = Vec3::distance(m->transform().position(), transform().position());
   if (d < minDeliveryDistance) {
-    lightImpact();
+    lightImpact(*this);
     putBackInMachine();
     tellMatch(scene(), events::DrinkIntoMaker{sideReqID});
     setRendererColor(m, Color::white());
@@ -192,20 +192,20 @@ Task SideRequestMover::processRawSideReq() {
 
 void SideRequestMover::manageSecondDrag() {
   if (gameObject().tag != "sideRequest") return;
-  match().itemInHand = true;
+  match(*this).itemInHand = true;
   target = nullptr;
-  Engine::get().router().track(*this, InputRouter::From::Now);
+  engine().router().track(*this, InputRouter::From::Now);
   startCoroutine(followInputTimeIndependent());
 }
 
 Task SideRequestMover::followInputTimeIndependent() {
   for (;;) {
-    if (!match().itemInHand && target) {
+    if (!match(*this).itemInHand && target) {
       stopCarrying();
       co_return;
     }
     gameObject().tag = "deliverySideRequest";
-    match().drinkInHand = true;
+    match(*this).drinkInHand = true;
     Vec3 wp = pointer_.world();
     transform().setPosition({wp.x, wp.y + offsetY, -0.5f});
     if (hand_ == Hand::Free) {
@@ -217,19 +217,19 @@ Task SideRequestMover::followInputTimeIndependent() {
         co_return;
       }
       std::vector<QuickDeliveryResult> candidates = drinkCandidates(sc, sideReqID);
-      for (size_t i = 0; i < candidates.size(); ++i) lightImpact();
+      for (size_t i = 0; i < candidates.size(); ++i) lightImpact(*this);
       if (GameObject* chosen = chooseCandidate(candidates)) {
         tellMatch(sc, events::DrinkGiven{.drink = sideReqID, .brewed = true});
-        chosen->getComponent<CustomerController>()->receiveSideRequest(sideReqID);
+        dinerOf(chosen)->takeDrink(sideReqID);
         if (CoffeeMakerController* cm = coffeeMaker(processorMachine)) cm->isEmpty = true;
         setRendererColor(processorMachine.get(), Color::white());
-        match().drinkInHand = false;
+        match(*this).drinkInHand = false;
         sc.destroy(gameObject(), 0.05f);
         stopCarrying();
         co_return;
       }
       gameObject().tag = "sideRequest";
-      match().drinkInHand = false;
+      match(*this).drinkInHand = false;
       target = processorMachine;
       putBackInMachine();
     }
@@ -238,7 +238,7 @@ Task SideRequestMover::followInputTimeIndependent() {
 }
 
 void SideRequestMover::changeTargetsColor(GameObject* t) {
-  if (!t || !match().itemInHand) return;
+  if (!t || !match(*this).itemInHand) return;
   float d = Vec3::distance(t->transform().position(), transform().position());
   setRendererColor(t, d < minDeliveryDistance ? Color::grey(0.5f) : Color::white());
 }
@@ -260,23 +260,23 @@ void SideRequestMover::dump(nlohmann::json& out) const {
 // ---------------------------------------------------------------- candy jar
 
 void CandyController::awake() {
-  match().candyInHand = false;
+  match(*this).candyInHand = false;
   canCreate = true;
   // Candy bought in the shop comes after the match's own one, in free play and
   // career only: every entrant of a tournament match has the same single candy.
-  MatchState& m = match();
+  MatchState& m = match(*this);
   bought_ = 0;
   if (!m.tutorial && (m.mode == "FREEPLAY" || m.mode == "CAREER"))
-    bought_ = std::max(0, Engine::get().store().getInt(keys::kAvailableCandy, 0));
+    bought_ = std::max(0, engine().store().getInt(keys::kAvailableCandy, 0));
   m.candyLeft = 1 + bought_;
   if (GameObject* i = ingameCandyIcon.get()) icon_ = i->getComponent<SpriteRenderer>();
 }
 
 void CandyController::candyGiven() {
   // The match's own candy goes first; each one after it is a bought one.
-  MatchState& m = match();
+  MatchState& m = match(*this);
   if (!m.tutorial && bought_ > 0 && m.candyLeft <= bought_) {
-    PrefsStore& store = Engine::get().store();
+    PrefsStore& store = engine().store();
     store.setInt(keys::kAvailableCandy, std::max(0, store.getInt(keys::kAvailableCandy, 0) - 1));
     --bought_;
   }
@@ -284,43 +284,43 @@ void CandyController::candyGiven() {
 }
 
 void CandyController::start() {
-  if (!match().candyAllowed) gameObject().setActive(false);
+  if (!match(*this).candyAllowed) gameObject().setActive(false);
 }
 
 void CandyController::update() {
   updateAvailableCandies();
   if (auto* icon = icon_.get()) {
-    bool full = match().candyLeft > 0 || match().tutorial;
+    bool full = match(*this).candyLeft > 0 || match(*this).tutorial;
     icon->material.color.a = full ? 1.f : 0.5f;
   }
 }
 
 void CandyController::onPick(const PointerEvent&) {
-  if (gameObject().tag != "candy" || match().itemInHand) return;
-  if (match().candyLeft > 0 || match().tutorial) createCandy();
+  if (gameObject().tag != "candy" || match(*this).itemInHand) return;
+  if (match(*this).candyLeft > 0 || match(*this).tutorial) createCandy();
 }
 
 void CandyController::updateAvailableCandies() {
-  if (match().candyLeft < 0) match().candyLeft = 0;
+  if (match(*this).candyLeft < 0) match(*this).candyLeft = 0;
   if (GameObject* t = availableCandyText.get())
-    if (auto* tm = t->getComponent<TextMesh>()) tm->text = "x" + std::to_string(match().candyLeft);
+    if (auto* tm = t->getComponent<TextMesh>()) tm->text = "x" + std::to_string(match(*this).candyLeft);
 }
 
 void CandyController::createCandy() {
-  if (!canCreate || match().finished) return;
+  if (!canCreate || match(*this).finished) return;
   GameObject* tmpl = candyGO.get();
-  lightImpact();
+  lightImpact(*this);
   if (tmpl) {
     GameObject& candy = scene().instantiate(*tmpl, transform().position() + Vec3{0, 0, -1}, Vec3{180, 180, 0});
     candy.name = "DeliveryCandy";
     candy.tag = "deliveryCandy";
-    match().candyInHand = true;
+    match(*this).candyInHand = true;
     if (auto* box = candy.getComponent<BoxCollider>()) box->setEnabled(false);
     candy.transform().setLocalScale({sizeIncreasePercentOnDrag, sizeIncreasePercentOnDrag, 0.001f});
   }
   playSfx(itemPick);
   canCreate = false;
-  match().itemInHand = true;
+  match(*this).itemInHand = true;
   startCoroutine(reactivate());
 }
 
@@ -329,11 +329,11 @@ Task CandyController::reactivate() {
   canCreate = true;
 }
 
-void CandyController::playSfx(const audio::ClipPtr& sfx) { playGated(gameObject().getComponent<AudioSource>(), sfx); }
+void CandyController::playSfx(const audio::ClipPtr& sfx) { playGated(*this, sfx); }
 
 void CandyController::dump(nlohmann::json& out) const {
   Component::dump(out);
-  out["availableCandy"] = match().candyLeft;
+  out["availableCandy"] = match(*this).candyLeft;
   out["canCreate"] = canCreate;
   if (GameObject* t = availableCandyText.get())
     if (auto* tm = t->getComponent<TextMesh>()) out["label"] = tm->text;
@@ -362,19 +362,19 @@ void CandyMover::checkCorrectPlacement() {
   GameObject* chosen = nullptr;
   float least = std::numeric_limits<float>::max();
   for (GameObject* c : customers)
-    if (auto* cc = c->getComponent<CustomerController>(); cc && cc->currentCustomerPatience < least) {
-      least = cc->currentCustomerPatience;
+    if (const Diner* d = dinerOf(c); d && d->patienceLeft() < least) {
+      least = d->patienceLeft();
       chosen = c;
     }
   if (!chosen) {
     sc.destroy(gameObject());
     return;
   }
-  chosen->getComponent<CustomerController>()->receiveCandy();
+  dinerOf(chosen)->takeCandy();
   if (auto* jar = sc.findComponent<CandyController>()) jar->candyGiven();
-  else match().candyLeft -= 1;
+  else match(*this).candyLeft -= 1;
   tellMatch(sc, events::CandyGiven{});
-  match().candyInHand = false;
+  match(*this).candyInHand = false;
   flyToAndVanish(gameObject(), *chosen);
 }
 

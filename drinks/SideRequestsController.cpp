@@ -7,7 +7,7 @@
 #include "drinks/SideRequestMover.h"
 #include "engine/physics/Collider.h"
 #include "kitchen/IngredientsController.h"
-#include "presentation/Audio.h"
+#include "kit/Feedback.h"
 #include "state/MatchState.h"
 
 namespace ss {
@@ -16,13 +16,13 @@ namespace ss {
 
 void SideRequestsController::awake() {
   delayTime = 1;
-  match().drinkInHand = false;
+  match(*this).drinkInHand = false;
   if (needsProcess && !beforeAfterMat.empty())
     if (auto* r = gameObject().getComponent<SpriteRenderer>()) r->setMaterial(beforeAfterMat[0]);
 }
 
 void SideRequestsController::onPick(const PointerEvent&) {
-  if (gameObject().tag != "sideRequest" || match().itemInHand) return;
+  if (gameObject().tag != "sideRequest" || match(*this).itemInHand) return;
   if (needsProcess) createRawSideRequest();
   else createSideRequest();
 }
@@ -32,16 +32,16 @@ void SideRequestsController::createSideRequest() { makeItem(false); }
 void SideRequestsController::createRawSideRequest() { makeItem(true); }
 
 GameObject* SideRequestsController::makeItem(bool raw) {
-  if (!canCreate || match().finished || !match().started) return nullptr;
+  if (!canCreate || match(*this).finished || !match(*this).started) return nullptr;
   size_t index = static_cast<size_t>(sideReqID - 1);
   GameObject* tmpl = sideReqID >= 1 && index < sideRequestsArray.size() ? sideRequestsArray[index].get() : nullptr;
-  lightImpact();
+  lightImpact(*this);
   GameObject* item = nullptr;
   if (tmpl) {
     item = &scene().instantiate(*tmpl, transform().position() + Vec3{0, 0, -1}, Vec3{0, 180, 0});
     item->name = raw ? tmpl->name + "-RAW" : tmpl->name;
     item->tag = raw ? "rawSideRequest" : "deliverySideRequest";
-    if (!raw) match().drinkInHand = true;
+    if (!raw) match(*this).drinkInHand = true;
     // The cold item's collider goes off; the raw item's stays on (the
     // templates carry theirs switched off, see DrinksSetup).
     if (auto* box = item->getComponent<BoxCollider>()) box->setEnabled(raw);
@@ -50,14 +50,14 @@ GameObject* SideRequestsController::makeItem(bool raw) {
       if (raw) {
         mover->needsProcess = true;
         mover->processorTag = processorTag;
-        Engine::get().router().track(*mover);  // the pointer carries the cup to the coffee maker
+        engine().router().track(*mover);  // the pointer carries the cup to the coffee maker
       }
     }
     item->transform().setLocalScale({0.7f, 0.7f, 0.001f});
   }
   playSfx(itemPick);
   canCreate = false;
-  match().itemInHand = true;
+  match(*this).itemInHand = true;
   startCoroutine(reactivate());
   return item;
 }
@@ -67,7 +67,7 @@ Task SideRequestsController::reactivate() {
   canCreate = true;
 }
 
-void SideRequestsController::playSfx(const audio::ClipPtr& sfx) { playGated(gameObject().getComponent<AudioSource>(), sfx); }
+void SideRequestsController::playSfx(const audio::ClipPtr& sfx) { playGated(*this, sfx); }
 
 void SideRequestsController::dump(nlohmann::json& out) const {
   Component::dump(out);
@@ -92,7 +92,7 @@ void CoffeeMakerController::update() {
   if (GameObject* p = pourGO.get()) p->setActive(isOn);
 }
 
-void CoffeeMakerController::playSfx() { playGated(gameObject().getComponent<AudioSource>(), processSfx); }
+void CoffeeMakerController::playSfx() { playGated(*this, processSfx); }
 
 void CoffeeMakerController::dump(nlohmann::json& out) const {
   Component::dump(out);

@@ -42,7 +42,7 @@ void BackButton::makeButtonBigger(GameObject& button) {
   button.transform().setLocalScale(s);
 }
 
-void BackButton::playSFX(const audio::ClipPtr& clip) { playGated(gameObject().getComponent<AudioSource>(), clip); }
+void BackButton::playSFX(const audio::ClipPtr& clip) { playGated(*this, clip); }
 
 void BackButton::dump(nlohmann::json& out) const {
   out["backTo"] = backTo;

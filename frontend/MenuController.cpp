@@ -33,7 +33,7 @@ void MenuController::awake() {
   PrefsStore& store = Engine::get().store();
   if (UiText* coins = playerCoinsUI.get())
     coins->text = std::to_string(keys::readCount(store, keys::kPlayerMoney, log::warn));
-  if (VoMusicPlayer* music = VoMusicPlayer::instance.get()) music->UnMuteMainMusic();
+  if (VoMusicPlayer* music = VoMusicPlayer::of(engine())) music->UnMuteMainMusic();
   if (GameObject* tut = TutorialButton.get()) {
     tut->setActive(store.getInt(keys::kTrainingCompleted, 0) != 0);
     if (RectTransform* other = besideTutorial.get(); other && !tut->activeSelf()) other->anchoredPosition.x = 0;
@@ -117,7 +117,7 @@ Task MenuController::animateButton(Ref<GameObject> button) {
   canTap = true;
 }
 
-void MenuController::playSfx(const audio::ClipPtr& clip) { playGated(gameObject().getComponent<AudioSource>(), clip); }
+void MenuController::playSfx(const audio::ClipPtr& clip) { playGated(*this, clip); }
 
 void MenuController::dump(nlohmann::json& out) const { out["canTap"] = canTap; }
 

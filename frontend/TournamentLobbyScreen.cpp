@@ -47,7 +47,7 @@ bool TournamentLobbyScreen::needsName() const {
 
 void TournamentLobbyScreen::awake() {
   Time::setTimeScale(1);
-  if (VoMusicPlayer* music = VoMusicPlayer::instance.get()) music->UnMuteMainMusic();
+  if (VoMusicPlayer* music = VoMusicPlayer::of(engine())) music->UnMuteMainMusic();
   show(resultsPanel, false);
   show(namePanel, false);
   refresh();
@@ -77,7 +77,14 @@ void TournamentLobbyScreen::refresh() {
   setText(chefText, chef.empty() ? "" : "Chef: " + chef);
   setText(bestText, "Best  " + (v.best ? grouped(*v.best) : std::string("-")));
   setText(lastText, "Last  " + (v.last ? grouped(*v.last) + (v.lastPending ? "  (pending)" : "") : std::string("-")));
-  setText(statusText, v.status);
+  if (TournamentService::matchRequestWaiting()) setText(statusText, "Starting a match...");
+  else setText(statusText, startProblem_.empty() ? v.status : startProblem_);
+  if (UiImage* play = playImage.get()) {
+    const SpriteId want = TournamentService::matchRequestWaiting() ? startingSprite
+                          : startProblem_.empty()                  ? playSprite
+                                                                   : retrySprite;
+    if (want != kNoSprite) play->sprite = want;
+  }
 
   // The results table: verified rows first (ranked), then the player's pending ones.
   std::size_t i = 0;
@@ -102,22 +109,44 @@ void TournamentLobbyScreen::PlayMatch() {
     ChangeName();
     return;
   }
+  if (TournamentService::matchRequestWaiting()) return;  // the answer is on its way
   // The store says "tournament match" before the match begins, so that the
   // match's record starts from the store the kitchen will read.
   PrefsStore& store = Engine::get().store();
   store.setString(keys::kGameMode, keys::kModeChallenge);
   store.setInt(keys::kIsTutorial, 0);
+  startProblem_.clear();
+  // The answer may come frames later: only a lobby still alive then acts on it.
+  Ref<TournamentLobbyScreen> self(*this);
   std::string why;
-  if (!TournamentService::startMatch(std::nullopt, why)) {
-    setText(statusText, "Cannot start: " + why);
-    return;
+  switch (TournamentService::requestMatch(
+      std::nullopt, why,
+      [self] {
+        if (TournamentLobbyScreen* l = self.get()) l->matchStarted();
+      },
+      [self](std::string reason) {
+        if (TournamentLobbyScreen* l = self.get()) l->startFailed(reason);
+      })) {
+    case TournamentService::StartResult::Started: matchStarted(); break;
+    case TournamentService::StartResult::Failed: startFailed(why); break;
+    case TournamentService::StartResult::Waiting: refresh(); break;
   }
+}
+
+void TournamentLobbyScreen::matchStarted() {
   // No receiver was registered (the lobby was opened by a match's hand-back
   // in a run that never went through the menu): begin the match ourselves.
   if (Engine::get().pendingScene().empty()) Engine::get().loadScene("Game");
 }
 
+void TournamentLobbyScreen::startFailed(const std::string& why) {
+  startProblem_ = "Cannot start: " + why;
+  refresh();
+}
+
 void TournamentLobbyScreen::Back() {
+  // Leaving while a match is being started: its answer must not pull the player back in.
+  TournamentService::cancelMatchRequest();
   TournamentService::exitLobby();
   // Opened without a receiver (a match that handed back on its own), the
   // lobby must still lead somewhere.

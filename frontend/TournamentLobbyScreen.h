@@ -2,7 +2,9 @@
 // the player's chef name (chosen once, kept), best and last scores, Play, and
 // a results table (rank, name, score, verified or pending) that opens by
 // itself when a match hands back. Everything shown comes from the tournament
-// service; the labels are refreshed once a second.
+// service; the labels are refreshed once a second. Play may wait on a server:
+// the lobby keeps running, says it is starting, and offers "Try again" with
+// the reason when no match could be started.
 #pragma once
 
 #include <array>
@@ -29,6 +31,8 @@ class TournamentLobbyScreen : public ComponentT<TournamentLobbyScreen> {
   Ref<UiText> resultsTitleText, resultsEmptyText;
   std::array<Row, kRows> rows;
   SpriteId rowSprite = kNoSprite, mineSprite = kNoSprite;
+  Ref<UiImage> playImage;  // its picture says "Play match", "Starting..." or "Try again"
+  SpriteId playSprite = kNoSprite, startingSprite = kNoSprite, retrySprite = kNoSprite;
 
   void awake() override;
   void update() override;
@@ -49,9 +53,12 @@ class TournamentLobbyScreen : public ComponentT<TournamentLobbyScreen> {
  private:
   void refresh();
   bool needsName() const;
+  void matchStarted();
+  void startFailed(const std::string& why);
 
   double nextRefresh_ = 0;
   std::string suggestion_;
+  std::string startProblem_;  // why the last Play began no match; shown until the next Play
 };
 
 }  // namespace ss

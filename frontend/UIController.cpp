@@ -137,7 +137,7 @@ void UIController::ResolveSoundState() {
 void UIController::ToggleSound() {
   const int next = store().getInt(keys::kSoundState, 1) == 1 ? 0 : 1;
   store().setInt(keys::kSoundState, next);
-  VoMusicPlayer::globalSoundState = next == 1;
+  Feedback::of(engine()).sound = next == 1;
   ResolveSoundState();
   playSfx(tapSfx);  // heard only when the sound just came on
 }
@@ -165,6 +165,6 @@ Task UIController::LoadSceneDelayed(std::string scene, float delay) {
   Engine::get().loadScene(scene);
 }
 
-void UIController::playSfx(const audio::ClipPtr& clip) { playGated(gameObject().getComponent<AudioSource>(), clip); }
+void UIController::playSfx(const audio::ClipPtr& clip) { playGated(*this, clip); }
 
 }  // namespace ss

@@ -4,11 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "customers/CustomerController.h"
 #include "engine/physics/Collider.h"
 #include "kitchen/IngredientsController.h"
 #include "kitchen/PlateController.h"
-#include "presentation/Audio.h"
+#include "kit/Feedback.h"
+#include "state/Diner.h"
 #include "state/MatchEvents.h"
 
 namespace ss {
@@ -29,7 +29,7 @@ void GrillController::update() {
   l->setMaterial(statusMat[isWarm ? 1 : isOverburned ? 2 : 0]);
 }
 
-void GrillController::playSfx(const audio::ClipPtr& clip) { playGated(gameObject().getComponent<AudioSource>(), clip); }
+void GrillController::playSfx(const audio::ClipPtr& clip) { playGated(*this, clip); }
 
 void GrillController::dump(nlohmann::json& out) const {
   Component::dump(out);
@@ -64,7 +64,7 @@ void TrashBinController::updateDoorState(int s) {
   r->material.sprite = state[s == 1 && state.size() > 1 ? 1 : 0];
 }
 
-void TrashBinController::playSfx(const audio::ClipPtr& clip) { playGated(gameObject().getComponent<AudioSource>(), clip); }
+void TrashBinController::playSfx(const audio::ClipPtr& clip) { playGated(*this, clip); }
 
 void TrashBinController::dump(nlohmann::json& out) const {
   Component::dump(out);
@@ -76,7 +76,7 @@ void TrashBinController::dump(nlohmann::json& out) const {
 
 // ---------------------------------------------------------------- order inspection
 
-void IngredientsHolder::awake() { Engine::get().router().track(*this); }
+void IngredientsHolder::awake() { engine().router().track(*this); }
 
 void IngredientsHolder::inspect(const PointerEvent& p, bool held) {
   if (p.down) {
@@ -91,8 +91,8 @@ void IngredientsHolder::inspect(const PointerEvent& p, bool held) {
         if (hit && hit->object->tag == "customer") {
           clicking = false;
           holdOver = true;
-          auto* cc = hit->object->getComponent<CustomerController>();
-          if (cc && !cc->isOnlyAskingForDrink) HighlightIngredients(cc->productIngredientsIDs);
+          const Diner* diner = dinerOf(hit->object);
+          if (diner && !diner->asksOnlyForDrink()) HighlightIngredients(diner->recipe());
         }
       }
     }

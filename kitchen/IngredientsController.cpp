@@ -7,7 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "kitchen/ProductMover.h"
-#include "presentation/Audio.h"
+#include "kit/Feedback.h"
 #include "state/MatchEvents.h"
 #include "state/MatchState.h"
 
@@ -15,29 +15,29 @@ namespace ss {
 
 void IngredientsController::awake() {
   delayTime = 0.25f;
-  match().itemInHand = false;
-  Engine::get().router().track(*this);
+  match(*this).itemInHand = false;
+  engine().router().track(*this);
 }
 
 void IngredientsController::onPick(const PointerEvent&) {
-  if (gameObject().tag != "ingredient" || match().itemInHand) return;
+  if (gameObject().tag != "ingredient" || match(*this).itemInHand) return;
   if (needsProcess) createRawIngredient();
   else createIngredient();
 }
 
-void IngredientsController::onPointerFree(const PointerEvent&) { match().itemInHand = false; }
+void IngredientsController::onPointerFree(const PointerEvent&) { match(*this).itemInHand = false; }
 
 void IngredientsController::createIngredient() { makePiece(false); }
 
 void IngredientsController::createRawIngredient() { makePiece(true); }
 
 GameObject* IngredientsController::makePiece(bool raw) {
-  if (!canCreate || !match().started || match().finished) return nullptr;
+  if (!canCreate || !match(*this).started || match(*this).finished) return nullptr;
   size_t index = static_cast<size_t>(factoryID - 1);
   GameObject* tmpl = factoryID >= 1 && index < ingredientsArray.size() ? ingredientsArray[index].get() : nullptr;
-  lightImpact();
+  lightImpact(*this);
   canCreate = false;
-  match().itemInHand = true;
+  match(*this).itemInHand = true;
   GameObject* piece = nullptr;
   // A dispenser without its template still disarms and plays, so that a
   // broken scene shows up as a silent station rather than a crash.
@@ -49,7 +49,7 @@ GameObject* IngredientsController::makePiece(bool raw) {
     if (auto* mover = piece->getComponent<ProductMover>()) {
       mover->factoryID = factoryID;
       mover->needsProcess = raw;
-      Engine::get().router().track(*mover);  // the pointer carries the new piece
+      engine().router().track(*mover);  // the pointer carries the new piece
     }
     piece->transform().setLocalScale(raw ? Vec3{0.085f, 0.01f, 0.06f} : Vec3{0.085f, 0.01f, 0.05f});
   }
@@ -64,7 +64,7 @@ Task IngredientsController::reactivate() {
   canCreate = true;
 }
 
-void IngredientsController::playSfx(const audio::ClipPtr& clip) { playGated(gameObject().getComponent<AudioSource>(), clip); }
+void IngredientsController::playSfx(const audio::ClipPtr& clip) { playGated(*this, clip); }
 
 void IngredientsController::dump(nlohmann::json& out) const {
   Component::dump(out);

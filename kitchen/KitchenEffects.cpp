@@ -8,7 +8,7 @@
 #include "kitchen/GrillController.h"
 #include "kitchen/KitchenArt.h"
 #include "kitchen/ProductMover.h"
-#include "presentation/Audio.h"
+#include "kit/Feedback.h"
 
 namespace ss {
 
@@ -39,7 +39,7 @@ void GrillSizzle::update() {
   GrillController* g = grill.get();
   const ProductMover* piece = warmPiece(g);
   const bool warn = piece && piece->keepWarmLeft >= 0 && piece->keepWarmLeft <= kWarnSeconds;
-  if (warn && !warning_) playGated(gameObject().getComponent<AudioSource>(), warningSfx);
+  if (warn && !warning_) playGated(*this, warningSfx);
   warning_ = warn;
   const bool busy = g && !g->isEmpty;
   const bool burnt = g && (g->isOverburned || warning_);

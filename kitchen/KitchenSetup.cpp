@@ -1,7 +1,6 @@
 // Builds the kitchen half of the Game scene: ingredient and product
 // templates, the ingredient trays, two serving plates, the grill, the trash
-// bin, the order inspection, the worktop and wall behind them, and the
-// autoplayer when the run asks for one.
+// bin, the order inspection, and the worktop and wall behind them.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -14,10 +13,8 @@
 #include "kit/Sounds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/DumpRegistry.h"
-#include "engine/core/RunOptions.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
-#include "kitchen/Autoplayer.h"
 #include "kitchen/GrillController.h"
 #include "kitchen/IngredientsController.h"
 #include "kitchen/KitchenArt.h"
@@ -254,11 +251,6 @@ KitchenParts buildKitchen(Scene& scene, const SharedTemplates& fx) {
   GameObject& holder = scene.create("IngredientsHolder");
   auto& ih = holder.addComponent<IngredientsHolder>();
   ih.ingredientsControllers = parts.dispensers;
-
-  if (runOptions().autoplay) {
-    GameObject& bot = scene.create("Autoplayer");
-    bot.addComponent<Autoplayer>();
-  }
   return parts;
 }
 

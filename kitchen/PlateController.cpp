@@ -6,12 +6,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "customers/CustomerController.h"
 #include "engine/render/Renderer.h"
 #include "kitchen/GrillController.h"
 #include "kitchen/IngredientsController.h"
-#include "presentation/Audio.h"
-#include "presentation/Effects.h"
+#include "kit/Feedback.h"
+#include "kit/MoneyEffects.h"
+#include "state/Diner.h"
 #include "state/MatchEvents.h"
 #include "state/MatchState.h"
 
@@ -36,7 +36,7 @@ void PlateController::awake() {
 }
 
 void PlateController::update() {
-  deliveryQueueIsFull = deliveryQueueItems >= match().plateCapacity;
+  deliveryQueueIsFull = deliveryQueueItems >= match(*this).plateCapacity;
 }
 
 void PlateController::onPointerDown() {
@@ -45,8 +45,8 @@ void PlateController::onPointerDown() {
 }
 
 void PlateController::onPick(const PointerEvent&) {
-  if (gameObject().tag != "serverPlate" || match().itemInHand || dragging_) return;
-  Engine::get().router().track(*this, InputRouter::From::Now);
+  if (gameObject().tag != "serverPlate" || match(*this).itemInHand || dragging_) return;
+  engine().router().track(*this, InputRouter::From::Now);
   startCoroutine(createDeliveryPackage());
 }
 
@@ -74,12 +74,12 @@ Task PlateController::createDeliveryPackage() {
         resetPosition();
         break;
       }
-      GameObject* chosen = nullptr;
+      Diner* chosen = nullptr;
       for (GameObject* c : customers)
-        if (auto* cc = c->getComponent<CustomerController>(); cc && cc->isCloseEnoughToDelivery) chosen = c;
+        if (Diner* d = dinerOf(c); d && d->plateInReach()) chosen = d;
       if (chosen) {
-        lightImpact();
-        chosen->getComponent<CustomerController>()->receiveOrder(deliveryQueueItemsContent);
+        lightImpact(*this);
+        chosen->takeStack(deliveryQueueItemsContent);
         emptyPlate();
         tellMatch(scene(), events::PlateServed{gameObject().name});
       }
@@ -88,21 +88,21 @@ Task PlateController::createDeliveryPackage() {
     co_await nextFrame();
   }
   dragging_ = false;
-  Engine::get().router().stop(*this);
+  engine().router().stop(*this);
 }
 
 void PlateController::DeliverDishUponDoubleClick() {
   if (deliveryQueueItems < 3 || !DeliveryContainsTopBread() || GetCustomersInScene() == 0) return;
   std::vector<QuickDeliveryResult> candidates;
   for (GameObject* c : scene().findAllWithTag("customer"))
-    if (auto* cc = c->getComponent<CustomerController>(); cc && cc->ConfirmQuickOrder(deliveryQueueItemsContent))
-      candidates.push_back({.customer = c, .remainingPatience = cc->currentCustomerPatience});
+    if (const Diner* d = dinerOf(c); d && d->wantsStack(deliveryQueueItemsContent))
+      candidates.push_back({.customer = c, .remainingPatience = d->patienceLeft()});
   tellMatch(scene(), events::HandOverAsked{gameObject().name});
   if (candidates.empty()) return;
   GameObject* chosen = candidates.size() == 1 ? candidates.front().customer.get() : GetCustomerWithLeastPatience(candidates);
-  auto* cc = chosen ? chosen->getComponent<CustomerController>() : nullptr;
-  if (!cc) return;
-  cc->receiveOrder(deliveryQueueItemsContent);
+  Diner* diner = dinerOf(chosen);
+  if (!diner) return;
+  diner->takeStack(deliveryQueueItemsContent);
   emptyPlate();
   resetPosition();
 }
@@ -127,15 +127,15 @@ void PlateController::resetPosition() {
   GameObject* bin = trashbin.get();
   auto* tb = bin ? bin->getComponent<TrashBinController>() : nullptr;
   if (tb && tb->isCloseEnoughToTrashbin) {
-    lightImpact();
+    lightImpact(*this);
     playSfx(trashSfx);
-    match().money -= MatchState::kBinPenalty;
+    match(*this).money -= MatchState::kBinPenalty;
     if (GameObject* tmpl = money3dText.get()) {
       Vec3 bp = bin->transform().position();
       GameObject& text = scene().instantiate(*tmpl, {bp.x - 1.5f, bp.y, bp.z - 0.8f}, Quat{});
       if (auto* tm = text.getComponent<TextMeshController>()) tm->myText = "- $" + std::to_string(MatchState::kBinPenalty);
     }
-    match().penalties += 1;
+    match(*this).penalties += 1;
     emptyPlate();
     tellMatch(scene(), events::ItemBinned{.what = events::Binned::Plate, .penalty = MatchState::kBinPenalty});
     tb->isCloseEnoughToTrashbin = false;
@@ -155,7 +155,7 @@ void PlateController::ResetState() {
   if (auto* r = gameObject().getComponent<SpriteRenderer>()) r->material.color = Color::white();
 }
 
-void PlateController::playSfx(const audio::ClipPtr& clip) { playGated(gameObject().getComponent<AudioSource>(), clip); }
+void PlateController::playSfx(const audio::ClipPtr& clip) { playGated(*this, clip); }
 
 void PlateController::dump(nlohmann::json& out) const {
   Component::dump(out);

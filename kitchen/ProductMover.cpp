@@ -10,8 +10,8 @@
 #include "kit/Nearest.h"
 #include "kitchen/StationKit.h"
 #include "kitchen/PlateController.h"
-#include "presentation/Audio.h"
-#include "presentation/Effects.h"
+#include "kit/Feedback.h"
+#include "kit/MoneyEffects.h"
 #include "state/MatchEvents.h"
 #include "state/MatchState.h"
 #include "engine/core/PrefsStore.h"
@@ -55,7 +55,7 @@ void ProductMover::start() {
   target = needsProcess ? grill : (serverPlates.empty() ? Ref<GameObject>() : serverPlates.front());
   initialScale = transform().localScale();
   madeAt_ = transform().position();
-  tapAssist_ = Engine::get().store().getInt(keys::kTapAssist) == 1;
+  tapAssist_ = engine().store().getInt(keys::kTapAssist) == 1;
 }
 
 // The tap assist: a piece let go where it was made (a tap on its dispenser,
@@ -93,13 +93,13 @@ void ProductMover::onPointerFree(const PointerEvent& p) {
 }
 
 void ProductMover::stopCarrying() {
-  Engine::get().router().stop(*this);
+  engine().router().stop(*this);
   hand_ = Hand::Away;
 }
 
 void ProductMover::update() {
   const bool picked = std::exchange(picked_, false);
-  if (match().finished) return;
+  if (match(*this).finished) return;
 
   if (needsProcess) {
     target = grill;
@@ -128,8 +128,8 @@ void ProductMover::update() {
     else checkCorrectPlacementOnProcessor();
   }
   if (isProcessed) {
-    if (!isOverburned && !plateIsFull(target.get()) && !match().itemInHand && picked) manageSecondDrag();
-    if (isOverburned && !match().itemInHand) manageDiscard();
+    if (!isOverburned && !plateIsFull(target.get()) && !match(*this).itemInHand && picked) manageSecondDrag();
+    if (isOverburned && !match(*this).itemInHand) manageDiscard();
   }
   GameObject* t = target.get();
   if (!processFlag || (isProcessed && t && t->tag == "serverPlate")) changeTargetsColor(t);
@@ -162,7 +162,7 @@ void ProductMover::checkCorrectPlacement() {
   auto* pc = plate ? plate->getComponent<PlateController>() : nullptr;
   float d = plate ? Vec3::distance(plate->transform().position(), transform().position()) : 1e9f;
   if (pc && d < minDeliveryDistance && !pc->deliveryQueueIsFull) {
-    lightImpact();
+    lightImpact(*this);
     placeOnPlate(*plate);
     pc->deliveryQueueItems += 1;
     pc->deliveryQueueItemsContent.push_back(factoryID);
@@ -184,7 +184,7 @@ void ProductMover::checkCorrectPlacementOnProcessor() {
   if (gc && gc->isEmpty) {
     float d = Vec3::distance(g->transform().position(), transform().position());
     if (d < minDeliveryDistance) {
-      lightImpact();
+      lightImpact(*this);
       transform().setParent(&g->transform(), true);
       transform().setLocalPosition({0.33f, 0.14f, 5});
       setRendererColor(g, Color::white());
@@ -201,7 +201,7 @@ void ProductMover::checkCorrectPlacementOnProcessor() {
 }
 
 void ProductMover::changeTargetsColor(GameObject* t) {
-  if (!t || !match().itemInHand) return;
+  if (!t || !match(*this).itemInHand) return;
   if (t->tag == "serverPlate" && plateIsFull(t)) return;
   float d = Vec3::distance(t->transform().position(), transform().position());
   setRendererColor(t, d < minDeliveryDistance ? Color::grey(0.5f) : Color::white());
@@ -250,15 +250,15 @@ Task ProductMover::processRawIngredient() {
 
   float v = 0;
   do {
-    if (!match().itemInHand) v += Time::deltaTime() / k;
-    if (match().tutorial) v = 0;
+    if (!match(*this).itemInHand) v += Time::deltaTime() / k;
+    if (match(*this).tutorial) v = 0;
     keepWarmLeft = (1 - v) * k;
     co_await nextFrame();
   } while (v < kWhole);
   keepWarmLeft = -1;
 
   GameObject& me = gameObject();
-  if (me.tag != "deliveryQueueItem" && !match().itemInHand) {
+  if (me.tag != "deliveryQueueItem" && !match(*this).itemInHand) {
     isProcessed = true;
     isOverburned = true;
     if (beforeAfterMat.size() > 2)
@@ -278,16 +278,16 @@ Task ProductMover::processRawIngredient() {
 
 void ProductMover::manageSecondDrag() {
   if (gameObject().tag != "ingredient") return;
-  match().itemInHand = true;
-  lightImpact();
-  Engine::get().router().track(*this, InputRouter::From::Now);
+  match(*this).itemInHand = true;
+  lightImpact(*this);
+  engine().router().track(*this, InputRouter::From::Now);
   startCoroutine(followInputTimeIndependent());
 }
 
 Task ProductMover::followInputTimeIndependent() {
   for (;;) {
     GameObject* t = target.get();
-    if (!(match().itemInHand || (t && t->tag == "serverPlate"))) {
+    if (!(match(*this).itemInHand || (t && t->tag == "serverPlate"))) {
       stopCarrying();
       co_return;
     }
@@ -301,7 +301,7 @@ Task ProductMover::followInputTimeIndependent() {
       auto* pc = plate ? plate->getComponent<PlateController>() : nullptr;
       float d = plate ? Vec3::distance(plate->transform().position(), transform().position()) : 1e9f;
       if (pc && d <= minDeliveryDistance) {
-        lightImpact();
+        lightImpact(*this);
         if (GameObject* g = grill.get())
           if (auto* gc = g->getComponent<GrillController>()) {
             gc->isWarm = false;
@@ -332,7 +332,7 @@ Task ProductMover::followInputTimeIndependent() {
 void ProductMover::manageDiscard() {
   GameObject& self = gameObject();
   if (self.name != "Ingredient-Type-02" || self.tag != "overburnedIngredient" || !isOverburned || isStartDiscarding) return;
-  match().itemInHand = true;
+  match(*this).itemInHand = true;
   isStartDiscarding = true;
   target = trashBin;
   startCoroutine(DiscardToBin());
@@ -345,16 +345,16 @@ Task ProductMover::DiscardToBin() {
   GameObject* bin = trashBin.get();
   auto* tb = bin ? bin->getComponent<TrashBinController>() : nullptr;
   if (tb) tb->updateDoorState(1);
-  lightImpact();
+  lightImpact(*this);
   if (tb) tb->playSfx(tb->deleteSfx);
 
-  match().money -= MatchState::kBinPenalty;
+  match(*this).money -= MatchState::kBinPenalty;
   if (GameObject* tmpl = money3dText.get(); tmpl && bin) {
     Vec3 bp = bin->transform().position();
     GameObject& text = scene().instantiate(*tmpl, {bp.x - 1.5f, bp.y, bp.z - 0.8f}, Quat{});
     if (auto* tm = text.getComponent<TextMeshController>()) tm->myText = "- $" + std::to_string(MatchState::kBinPenalty);
   }
-  match().penalties += 1;
+  match(*this).penalties += 1;
   tellMatch(scene(), events::ItemBinned{.what = events::Binned::BurntPiece, .penalty = MatchState::kBinPenalty});
 
   if (GameObject* g = grill.get())

@@ -83,15 +83,15 @@ void CountDown::start() {
 }
 
 void CountDown::ThreeVoice() {
-  if (AudioSource* s = source.get(); s && VoMusicPlayer::globalSoundState) s->playOneShot(sfx3);
+  if (AudioSource* s = source.get(); s && Feedback::of(engine()).sound) s->playOneShot(sfx3);
 }
 
 void CountDown::TwoVoice() {
-  if (AudioSource* s = source.get(); s && VoMusicPlayer::globalSoundState) s->playOneShot(sfx2);
+  if (AudioSource* s = source.get(); s && Feedback::of(engine()).sound) s->playOneShot(sfx2);
 }
 
 void CountDown::OneVoice() {
-  if (AudioSource* s = source.get(); s && VoMusicPlayer::globalSoundState) s->playOneShot(sfx1);
+  if (AudioSource* s = source.get(); s && Feedback::of(engine()).sound) s->playOneShot(sfx1);
 }
 
 void CountDown::SequnceComplete() {

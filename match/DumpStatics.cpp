@@ -79,13 +79,13 @@ void MainGameController::registerDump() {
   DumpRegistry::addStatics("UIController", [] {
     return nlohmann::json{{"instance", alive(UIController::instance)}, {"soundState", UIController::soundState}};
   });
+  // The sound and vibration switches and the players, as the engine's feedback holds them.
   DumpRegistry::addStatics("VoMusicPlayer", [] {
-    return nlohmann::json{{"instance", alive(VoMusicPlayer::instance)},
-                          {"globalSoundState", VoMusicPlayer::globalSoundState},
-                          {"globalVibrationState", VoMusicPlayer::globalVibrationState}};
+    const Feedback& f = Feedback::of(Engine::get());
+    return nlohmann::json{{"instance", alive(f.music)}, {"globalSoundState", f.sound}, {"globalVibrationState", f.vibration}};
   });
-  DumpRegistry::addStatics("VoSfxPlayer", [] { return nlohmann::json{{"instance", alive(VoSfxPlayer::instance)}}; });
-  DumpRegistry::addStatics("HapticsManager", [] { return nlohmann::json{{"instance", alive(HapticsManager::instance)}}; });
+  DumpRegistry::addStatics("VoSfxPlayer", [] { return nlohmann::json{{"instance", alive(Feedback::of(Engine::get()).effects)}}; });
+  DumpRegistry::addStatics("HapticsManager", [] { return nlohmann::json{{"instance", alive(Feedback::of(Engine::get()).haptics)}}; });
 }
 
 }  // namespace ss

@@ -194,7 +194,7 @@ bool MainGameController::DeviceARatio() const {
 void MainGameController::start() { startCoroutine(firstFrameSequence()); }
 
 Task MainGameController::firstFrameSequence() {
-  if (VoMusicPlayer* music = VoMusicPlayer::instance.get()) music->UnMuteMainMusic();
+  if (VoMusicPlayer* music = VoMusicPlayer::of(engine())) music->UnMuteMainMusic();
   if (GameObject* cd = countdownObject.get(); cd && cd->activeSelf()) co_await waitSeconds(delayedStartTime);
   co_await waitSeconds(1);
   canCreateNewCustomer = true;
@@ -409,8 +409,8 @@ void MainGameController::tutorialEnding() {
   ToggleMainMusic();
   endMatch();
   setText(timeText, "00:00");
-  if (VoSfxPlayer* sfx = VoSfxPlayer::instance.get())
-    sfx->PlaySfx(Engine::get().cosmeticRandom().range(4, 7), false, 1);
+  if (VoSfxPlayer* sfx = VoSfxPlayer::of(engine()))
+    sfx->PlaySfx(engine().cosmeticRandom().range(4, 7), false, 1);
   setActive(gameoverPanelHolder, true);
   setText(totalPenaltiesUI, "0");
   setText(gameoverPanelMoneyMadeUI, "N/A");
@@ -472,16 +472,16 @@ void MainGameController::GoBackToTournament() {
 // ---------------------------------------------------------------- sound
 
 void MainGameController::playNormalSfx(const audio::ClipPtr& clip) {
-  playGated(gameObject().getComponent<AudioSource>(), clip);
+  playGated(*this, clip);
 }
 
 void MainGameController::playSfx(const audio::ClipPtr& clip) {
-  if (!VoMusicPlayer::globalSoundState) return;
+  if (!Feedback::of(engine()).sound) return;
   if (auto* src = gameObject().getComponent<AudioSource>()) src->playOneShot(clip);
 }
 
 void MainGameController::ToggleMainMusic() {
-  if (VoMusicPlayer* music = VoMusicPlayer::instance.get()) music->ToggleMusic();
+  if (VoMusicPlayer* music = VoMusicPlayer::of(engine())) music->ToggleMusic();
 }
 
 // ---------------------------------------------------------------- dump

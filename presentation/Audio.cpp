@@ -12,20 +12,23 @@ namespace ss {
 
 // ---------------------------------------------------------------- VoMusicPlayer
 
+VoMusicPlayer* VoMusicPlayer::of(Engine& engine) { return dynamic_cast<VoMusicPlayer*>(Feedback::of(engine).music.get()); }
+
 void VoMusicPlayer::awake() {
-  Engine::get().dontDestroyOnLoad(gameObject());
-  instance = this;
+  engine().dontDestroyOnLoad(gameObject());
+  Feedback& feedback = Feedback::of(engine());
+  feedback.music = this;
   if (!MainSource) MainSource = gameObject().getComponent<AudioSource>();
-  PrefsStore& store = Engine::get().store();
+  PrefsStore& store = engine().store();
   if (!store.hasKey(keys::kInited)) {
     store.setInt(keys::kInited, 1);
     store.setInt(keys::kSoundState, 1);
     store.setInt(keys::kMusicState, 1);
     store.setInt(keys::kVibrationState, 1);
   }
-  globalSoundState = store.getInt(keys::kSoundState) == 1;
+  feedback.sound = store.getInt(keys::kSoundState) == 1;
   if (store.getInt(keys::kMusicState) == 0) ToggleMusic();
-  globalVibrationState = store.getInt(keys::kVibrationState) == 1;
+  feedback.vibration = store.getInt(keys::kVibrationState) == 1;
 }
 
 void VoMusicPlayer::start() { playSfx(main); }
@@ -41,27 +44,33 @@ namespace {
 // The player's music switch has the last word: nothing un-mutes the music
 // while it says Off (the menu and a match start un-mute it, a match end flips
 // it, and none of them may bring back music the player turned off).
-bool musicSwitchedOff() { return Engine::get().store().getInt(keys::kMusicState, 1) == 0; }
+bool musicSwitchedOff(Engine& engine) { return engine.store().getInt(keys::kMusicState, 1) == 0; }
 }  // namespace
 
 void VoMusicPlayer::ToggleMusic() {
   AudioSource* src = MainSource.get();
   if (!src) return;
-  if (src->mute() && musicSwitchedOff()) return;
+  if (src->mute() && musicSwitchedOff(engine())) return;
   src->setMute(!src->mute());
 }
 
 void VoMusicPlayer::UnMuteMainMusic() {
-  if (AudioSource* src = MainSource.get(); src && src->mute() && !musicSwitchedOff()) src->setMute(false);
+  if (AudioSource* src = MainSource.get(); src && src->mute() && !musicSwitchedOff(engine())) src->setMute(false);
 }
 
 void VoMusicPlayer::followMusicSwitch() {
-  if (AudioSource* src = MainSource.get()) src->setMute(musicSwitchedOff());
+  if (AudioSource* src = MainSource.get()) src->setMute(musicSwitchedOff(engine()));
 }
 
-void VoMusicPlayer::ToggleSound() { globalSoundState = !globalSoundState; }
+void VoMusicPlayer::ToggleSound() {
+  Feedback& f = Feedback::of(engine());
+  f.sound = !f.sound;
+}
 
-void VoMusicPlayer::ToggleVibration() { globalVibrationState = !globalVibrationState; }
+void VoMusicPlayer::ToggleVibration() {
+  Feedback& f = Feedback::of(engine());
+  f.vibration = !f.vibration;
+}
 
 void VoMusicPlayer::dump(nlohmann::json& out) const {
   AudioSource* src = MainSource.get();
@@ -71,14 +80,16 @@ void VoMusicPlayer::dump(nlohmann::json& out) const {
 
 // ---------------------------------------------------------------- VoSfxPlayer
 
+VoSfxPlayer* VoSfxPlayer::of(Engine& engine) { return dynamic_cast<VoSfxPlayer*>(Feedback::of(engine).effects.get()); }
+
 void VoSfxPlayer::awake() {
-  instance = this;
+  Feedback::of(engine()).effects = this;
   source_ = gameObject().getComponent<AudioSource>();
 }
 
 void VoSfxPlayer::PlaySfx(int sfxID, bool muteOthers, float vol) {
   (void)muteOthers;  // every caller passes false and it never had an effect
-  if (!VoMusicPlayer::globalSoundState) return;
+  if (!Feedback::of(engine()).sound) return;
   if (sfxID < 0 || sfxID >= static_cast<int>(availableSfx.size())) return;
   if (AudioSource* src = source_.get()) src->playOneShot(availableSfx[static_cast<size_t>(sfxID)], vol);
 }
@@ -87,7 +98,7 @@ void VoSfxPlayer::PlaySfx(int sfxID, bool muteOthers, float vol) {
 
 void SfxPlayer::playSfx(int index) {
   if (index < 0 || index >= static_cast<int>(Sfx.size())) return;
-  playGated(gameObject().getComponent<AudioSource>(), Sfx[static_cast<size_t>(index)]);
+  playGated(*this, Sfx[static_cast<size_t>(index)]);
 }
 
 // ---------------------------------------------------------------- ButtonStateController
@@ -95,7 +106,7 @@ void SfxPlayer::playSfx(int index) {
 void ButtonStateController::start() { reload(); }
 
 void ButtonStateController::reload() {
-  currentState = Engine::get().store().getInt(prefsCode, stateWhenUnset);
+  currentState = engine().store().getInt(prefsCode, stateWhenUnset);
   refresh();
 }
 
@@ -112,7 +123,7 @@ void ButtonStateController::refresh() {
 
 void ButtonStateController::ChangeButtonState() {
   currentState = currentState == 0 ? 1 : 0;
-  Engine::get().store().setInt(prefsCode, currentState);
+  engine().store().setInt(prefsCode, currentState);
   refresh();
 }
 
@@ -120,15 +131,17 @@ void ButtonStateController::ChangeButtonState() {
 // before) rather than flipping, so that two switches of one key, or a switch
 // and the pause panel's sound button, can never leave them disagreeing.
 void ButtonStateController::ChangeSoundState() {
-  if (VoMusicPlayer::instance.get()) VoMusicPlayer::globalSoundState = Engine::get().store().getInt(keys::kSoundState, 1) == 1;
+  Feedback& f = Feedback::of(engine());
+  if (f.music.get()) f.sound = engine().store().getInt(keys::kSoundState, 1) == 1;
 }
 
 void ButtonStateController::ChangeMusicState() {
-  if (VoMusicPlayer* p = VoMusicPlayer::instance.get()) p->followMusicSwitch();
+  if (VoMusicPlayer* p = VoMusicPlayer::of(engine())) p->followMusicSwitch();
 }
 
 void ButtonStateController::ChangeVibrationState() {
-  if (VoMusicPlayer::instance.get()) VoMusicPlayer::globalVibrationState = Engine::get().store().getInt(keys::kVibrationState, 1) == 1;
+  Feedback& f = Feedback::of(engine());
+  if (f.music.get()) f.vibration = engine().store().getInt(keys::kVibrationState, 1) == 1;
 }
 
 void ButtonStateController::dump(nlohmann::json& out) const {
@@ -138,21 +151,13 @@ void ButtonStateController::dump(nlohmann::json& out) const {
 
 // ---------------------------------------------------------------- HapticsManager
 
-void HapticsManager::awake() { instance = this; }
+HapticsManager* HapticsManager::of(Engine& engine) { return dynamic_cast<HapticsManager*>(Feedback::of(engine).haptics.get()); }
+
+void HapticsManager::awake() { Feedback::of(engine()).haptics = this; }
 
 void HapticsManager::lightImpact() {
-  if (!VoMusicPlayer::globalVibrationState) return;
-  Engine::get().haptics().lightImpact();
-}
-
-void lightImpact() {
-  if (HapticsManager* h = HapticsManager::instance.get()) h->lightImpact();
-}
-
-void playGated(AudioSource* source, const audio::ClipPtr& clip) {
-  if (!VoMusicPlayer::globalSoundState || !source) return;
-  source->clip = clip;
-  if (!source->isPlaying()) source->play();
+  if (!Feedback::of(engine()).vibration) return;
+  engine().haptics().lightImpact();
 }
 
 }  // namespace ss

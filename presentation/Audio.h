@@ -1,5 +1,6 @@
 // Music, the numbered sound effects, the interface effects, the On/Off
-// switches and the haptics gate.
+// switches and the haptics gate. The switches and the players' whereabouts
+// are the engine's (kit/Feedback.h): nothing here is static.
 #pragma once
 
 #include <string>
@@ -8,15 +9,15 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Ui.h"
+#include "kit/Feedback.h"
 
 namespace ss {
 
 class VoMusicPlayer : public ComponentT<VoMusicPlayer> {
  public:
   static constexpr const char* kTypeName = "VoMusicPlayer";
-  static inline Ref<VoMusicPlayer> instance;
-  static inline bool globalSoundState = false;
-  static inline bool globalVibrationState = false;
+  // The run's music player, once one has woken (kept across scene loads).
+  static VoMusicPlayer* of(Engine& engine);
 
   audio::ClipPtr main;
   Ref<AudioSource> MainSource;
@@ -33,14 +34,16 @@ class VoMusicPlayer : public ComponentT<VoMusicPlayer> {
   void ToggleVibration();
 };
 
-class VoSfxPlayer : public ComponentT<VoSfxPlayer> {
+class VoSfxPlayer : public ComponentT<VoSfxPlayer>, public NumberedEffects {
  public:
   static constexpr const char* kTypeName = "VoSfxPlayer";
-  static inline Ref<VoSfxPlayer> instance;
+  // The scene's player of the numbered effects, while it lives.
+  static VoSfxPlayer* of(Engine& engine);
   std::vector<audio::ClipPtr> availableSfx;  // ids 0 to 9
 
   void awake() override;
   void PlaySfx(int sfxID, bool muteOthers, float vol);
+  void playNumbered(int id, float volume) override { PlaySfx(id, false, volume); }
 
  private:
   Ref<AudioSource> source_;
@@ -82,15 +85,10 @@ class ButtonStateController : public ComponentT<ButtonStateController> {
 class HapticsManager : public ComponentT<HapticsManager> {
  public:
   static constexpr const char* kTypeName = "HapticsManager";
-  static inline Ref<HapticsManager> instance;
+  // The scene's haptics gate, while it lives.
+  static HapticsManager* of(Engine& engine);
   void awake() override;
   void lightImpact();
 };
-
-// The one haptic request of the game; does nothing when no gate exists.
-void lightImpact();
-// Gated restart-if-idle play on a component's own source: the common rule of
-// every component's playSfx.
-void playGated(AudioSource* source, const audio::ClipPtr& clip);
 
 }  // namespace ss

@@ -1,5 +1,6 @@
-// Small self-contained effects: heartbeat pulse, rising money text, blinking
-// image, scrolling texture, gradient background, self-removal, layout holder.
+// Small self-contained effects: heartbeat pulse, blinking image, scrolling
+// texture, gradient background, self-removal, layout holder. The money
+// effects that stations leave behind are in kit/MoneyEffects.h.
 #pragma once
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Ui.h"
+#include "kit/MoneyEffects.h"
 
 namespace ss {
 
@@ -24,18 +26,6 @@ class HeartBeatAnimationEffect : public ComponentT<HeartBeatAnimationEffect> {
 
  private:
   Task beat();
-};
-
-class TextMeshController : public ComponentT<TextMeshController> {
- public:
-  static constexpr const char* kTypeName = "TextMeshController";
-  std::string myText;
-  Vec3 startingSize;
-  void start() override;
-  void dump(nlohmann::json& out) const override;
-
- private:
-  Task rise();
 };
 
 class Fade : public ComponentT<Fade> {
@@ -84,23 +74,6 @@ class ViewController : public ComponentT<ViewController> {
   std::vector<Ref<GameObject>> sideRequestSlots;  // 1 to 4
   std::vector<Ref<GameObject>> sideRequestDummies;  // 1 to 5
   Ref<GameObject> grill, coffeeMaker, servingPlate1, servingPlate2;
-};
-
-// The coin burst of a payment: coins pop out and fly to the coin counter.
-class CoinReward : public ComponentT<CoinReward> {
- public:
-  static constexpr const char* kTypeName = "CoinReward";
-  int coins = 6;
-  Ref<GameObject> coinTemplate;
-  Ref<GameObject> targetPoint;  // the object tagged "DummyCoinCollectionTarget", found on creation
-  void awake() override;
-  void start() override;
-
- private:
-  Task MoveCoins();
-  Task openCo();
-  std::vector<Ref<GameObject>> made_;
-  std::vector<Vec3> dirs_;
 };
 
 }  // namespace ss

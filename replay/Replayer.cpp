@@ -30,6 +30,15 @@ class ReplayOptions {
   RunOptions saved_;
 };
 
+// The tournament service's replay mode, ended however the re-run ends (a
+// worker goes on to the next run after one that threw).
+struct ReplayMatch {
+  explicit ReplayMatch(const RunRecord& run) { TournamentService::beginReplay({.matchId = run.matchId, .seed = run.seed}); }
+  ~ReplayMatch() { TournamentService::endReplay(); }
+  ReplayMatch(const ReplayMatch&) = delete;
+  ReplayMatch& operator=(const ReplayMatch&) = delete;
+};
+
 }  // namespace
 
 Verdict replayRun(const RunRecord& run) {
@@ -41,8 +50,8 @@ Verdict replayRun(const RunRecord& run) {
   ReplayOptions options;
   MemoryPrefsStore store;
   for (const auto& e : run.store) put(store, e);
-  TournamentService::beginReplay({.matchId = run.matchId, .seed = run.seed});
   {
+    ReplayMatch match(run);
     Engine engine;
     engine.setStore(&store);
     engine.setScreenSize(run.width, run.height);
@@ -64,7 +73,6 @@ Verdict replayRun(const RunRecord& run) {
       if (v.finished) break;
     }
   }
-  TournamentService::endReplay();
   if (!v.finished) v.error = "the match did not reach its end within the recorded input";
   return v;
 }

@@ -24,7 +24,7 @@ LAYERS = [
     ("match model", ["state"]),
     ("stations", ["customers", "kitchen", "drinks"]),
     ("presentation and tutorial", ["presentation", "tutorial"]),
-    ("scenes", ["match", "frontend", "career", "shop", "content"]),
+    ("scenes", ["match", "frontend", "career", "shop", "content", "autoplay"]),
     ("replay", ["replay"]),
     ("app", ["app"]),
 ]

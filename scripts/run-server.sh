@@ -42,7 +42,21 @@ if [ ! -f "$data/tournament-created" ]; then
 fi
 "$server" api --port "$api_port" &
 pids+=($!)
-"$server" worker &
+# A worker taken down by a run is started again, as a service manager would;
+# the run's attempts are counted, so it is rejected after a few.
+(
+  worker=
+  trap '[ -n "$worker" ] && kill "$worker" 2>/dev/null; exit 0' TERM INT
+  while true; do
+    "$server" worker &
+    worker=$!
+    rc=0
+    wait "$worker" || rc=$?
+    [ "$rc" -eq 0 ] && exit 0
+    echo "run-server: the worker ended ($rc); starting it again" >&2
+    sleep 1
+  done
+) &
 pids+=($!)
 echo "run-server: API on http://127.0.0.1:$api_port, one worker; Ctrl-C stops everything"
 wait

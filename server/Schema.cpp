@@ -38,6 +38,15 @@ CREATE TABLE IF NOT EXISTS submissions (
   created_at      TIMESTAMPTZ NOT NULL DEFAULT now(),
   decided_at      TIMESTAMPTZ
 );
+-- How often workers took the submission for a re-run (counted before each one).
+-- Added only where missing: an ALTER TABLE would wait on the running workers'
+-- locks and hold every other session up behind it.
+DO $$ BEGIN
+  IF NOT EXISTS (SELECT 1 FROM information_schema.columns
+                 WHERE table_schema = current_schema() AND table_name = 'submissions' AND column_name = 'attempts') THEN
+    ALTER TABLE submissions ADD COLUMN attempts INTEGER NOT NULL DEFAULT 0;
+  END IF;
+END $$;
 CREATE INDEX IF NOT EXISTS submissions_pending ON submissions (created_at) WHERE status = 'pending';
 CREATE TABLE IF NOT EXISTS best_scores (
   tournament_id  BIGINT NOT NULL REFERENCES tournaments(id),
@@ -86,10 +95,12 @@ const std::vector<Statement>& statements() {
       {"verdict",
        "SELECT m.player_id, s.status, s.claimed_score, s.verified_score, s.reason, m.expires_at <= now() "
        "FROM matches m LEFT JOIN submissions s ON s.match_id = m.id WHERE m.id = $1"},
+      // Fresh runs go first, so one that keeps breaking the re-run never holds up the others.
       {"pending_take",
-       "SELECT s.match_id, s.claimed_score, s.run, m.seed, m.player_id, m.tournament_id "
+       "SELECT s.match_id, s.claimed_score, s.run, m.seed, m.player_id, m.tournament_id, s.attempts "
        "FROM submissions s JOIN matches m ON m.id = s.match_id WHERE s.status = 'pending' "
-       "ORDER BY s.created_at LIMIT 1 FOR UPDATE OF m SKIP LOCKED"},
+       "ORDER BY s.attempts, s.created_at LIMIT 1 FOR UPDATE OF m SKIP LOCKED"},
+      {"submission_attempt", "UPDATE submissions SET attempts = attempts + 1 WHERE match_id = $1 AND status = 'pending'"},
       {"submission_decide",
        "UPDATE submissions SET status = $2, verified_score = $3::integer, reason = $4, decided_at = now() "
        "WHERE match_id = $1"},

@@ -18,6 +18,7 @@ struct Settings {
   double matchSeconds = 15 * 60;   // a started match must be submitted within this
   std::string adminKey;            // SS_ADMIN_KEY: creating tournaments; empty: refused
   int maxScore = 20000;            // no honest match comes near this
+  int replayAttempts = 3;          // re-runs that broke off before a submission is rejected
 };
 
 }  // namespace ss::server

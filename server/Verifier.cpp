@@ -11,7 +11,8 @@
 
 namespace ss::server {
 
-RunCheck checkRun(const std::string& runText, long long matchId, long long seed, int claimedScore, int maxScore) {
+RunCheck checkRun(const std::string& runText, long long matchId, long long seed, int claimedScore, int maxScore,
+                  const ReplayFn& rerun) {
   RunCheck out;
   auto reject = [&](std::string why) {
     out.reason = std::move(why);
@@ -31,7 +32,7 @@ RunCheck checkRun(const std::string& runText, long long matchId, long long seed,
   for (const auto& f : run->frames)
     if (f.timeScale && *f.timeScale != 0.0f && *f.timeScale != 1.0f) return reject("the run changes the game's speed");
   if (run->score && *run->score != claimedScore) return reject("the run file records another score");
-  const replay::Verdict v = replay::replayRun(*run);
+  const replay::Verdict v = rerun(*run);
   if (!v.finished) return reject("the re-run did not finish: " + v.error);
   out.score = v.score;
   if (v.score != claimedScore) return reject("the re-run scores " + std::to_string(v.score));
@@ -39,7 +40,7 @@ RunCheck checkRun(const std::string& runText, long long matchId, long long seed,
   return out;
 }
 
-bool Verifier::verifyOne(PgConnection& c) {
+bool Verifier::verifyOne(PgConnection& c, PgConnection& counter) {
   Transaction tx(c);
   const PgResult job = c.run("pending_take");
   if (job.rows() == 0) {
@@ -49,13 +50,38 @@ bool Verifier::verifyOne(PgConnection& c) {
   const long long matchId = job.integer(0, 0), seed = job.integer(0, 3);
   const long long playerId = job.integer(0, 4), tournamentId = job.integer(0, 5);
   const int claimed = static_cast<int>(job.integer(0, 1));
-  const RunCheck check = checkRun(job.text(0, 2), matchId, seed, claimed, settings_.maxScore);
-  c.run("submission_decide", {std::to_string(matchId), check.verified ? "verified" : "rejected",
+  const long long taken = job.integer(0, 6);
+  const std::string id = std::to_string(matchId);
+
+  if (taken >= settings_.replayAttempts) {
+    const std::string reason = "the re-run broke off on each of " + std::to_string(taken) + " attempts";
+    c.run("submission_decide", {id, "rejected", std::nullopt, reason});
+    tx.commit();
+    std::fprintf(stderr, "stack-serve-server: match %lld rejected: %s\n", matchId, reason.c_str());
+    return true;
+  }
+  // Committed before the re-run: if the re-run takes this process down, the
+  // next worker still sees the attempt.
+  counter.run("submission_attempt", {id});
+
+  RunCheck check;
+  try {
+    check = checkRun(job.text(0, 2), matchId, seed, claimed, settings_.maxScore, rerun_);
+  } catch (const std::exception& e) {
+    // The transaction rolls back: the submission stays queued for the next attempt.
+    std::fprintf(stderr, "stack-serve-server: match %lld: the re-run broke off (attempt %lld of %d): %s\n", matchId,
+                 taken + 1, settings_.replayAttempts, e.what());
+    return true;
+  } catch (...) {
+    std::fprintf(stderr, "stack-serve-server: match %lld: the re-run broke off (attempt %lld of %d)\n", matchId,
+                 taken + 1, settings_.replayAttempts);
+    return true;
+  }
+  c.run("submission_decide", {id, check.verified ? "verified" : "rejected",
                               check.verified ? std::optional<std::string>(std::to_string(check.score)) : std::nullopt,
                               check.verified ? std::nullopt : std::optional<std::string>(check.reason)});
   if (check.verified)
-    c.run("best_raise", {std::to_string(tournamentId), std::to_string(playerId), std::to_string(check.score),
-                         std::to_string(matchId)});
+    c.run("best_raise", {std::to_string(tournamentId), std::to_string(playerId), std::to_string(check.score), id});
   tx.commit();
   // Only after the commit: the board never shows a score the database might not keep.
   if (check.verified) boards_.raise(tournamentId, playerId, check.score);
@@ -65,12 +91,13 @@ bool Verifier::verifyOne(PgConnection& c) {
 }
 
 void Verifier::run(const std::atomic<bool>& stop, bool untilEmpty) {
-  std::unique_ptr<PgConnection> c;
+  std::unique_ptr<PgConnection> c, counter;
   auto pause = std::chrono::milliseconds(50);
   while (!stop) {
     try {
       if (!c || !c->healthy()) c = std::make_unique<PgConnection>(settings_.database, statements());
-      if (verifyOne(*c)) {
+      if (!counter || !counter->healthy()) counter = std::make_unique<PgConnection>(settings_.database, statements());
+      if (verifyOne(*c, *counter)) {
         pause = std::chrono::milliseconds(50);
         continue;
       }
@@ -79,6 +106,12 @@ void Verifier::run(const std::atomic<bool>& stop, bool untilEmpty) {
       // A lost database or a bad row must not end the worker: log, wait, go on.
       std::fprintf(stderr, "stack-serve-server: worker: %s\n", e.what());
       c.reset();
+      counter.reset();
+      pause = std::min(pause * 2, std::chrono::milliseconds(5000));
+    } catch (...) {
+      std::fprintf(stderr, "stack-serve-server: worker: an unknown error\n");
+      c.reset();
+      counter.reset();
       pause = std::min(pause * 2, std::chrono::milliseconds(5000));
     }
     std::this_thread::sleep_for(pause);

@@ -2,11 +2,18 @@
 // the match row, SKIP LOCKED, so any number of workers share the queue),
 // check it against the match the server issued, re-run it with the game's own
 // code, and accept exactly the claimed score or reject the run.
+//
+// A run whose re-run throws, or kills the worker outright, must not stall the
+// queue: every take is counted in its own committed transaction before the
+// re-run starts, so the count survives a worker that dies; a submission taken
+// that many times without an answer is rejected instead of taken again.
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <string>
 
+#include "replay/Replayer.h"
 #include "server/Leaderboards.h"
 #include "server/Pg.h"
 #include "server/Settings.h"
@@ -19,15 +26,24 @@ struct RunCheck {
   std::string reason;   // why it was rejected
 };
 
+using ReplayFn = std::function<replay::Verdict(const replay::RunRecord&)>;
+
 // Everything short of the database: the run file against the issued match
-// and the claimed score, the range checks, then the re-run.
-RunCheck checkRun(const std::string& runText, long long matchId, long long seed, int claimedScore, int maxScore);
+// and the claimed score, the range checks, then the re-run. An exception of
+// the re-run passes through to the caller.
+RunCheck checkRun(const std::string& runText, long long matchId, long long seed, int claimedScore, int maxScore,
+                  const ReplayFn& rerun = replay::replayRun);
 
 class Verifier {
  public:
   Verifier(const Settings& settings, Leaderboards& boards) : settings_(settings), boards_(boards) {}
-  // Decides one queued submission. False when the queue was empty.
-  bool verifyOne(PgConnection& c);
+  // What re-runs a match (the game's own replay; tests put a faulty one in).
+  void setReplay(ReplayFn rerun) { rerun_ = std::move(rerun); }
+  // Decides one queued submission, counting the take on `counter` (a second
+  // connection, so the count commits while `c` holds the match row). False
+  // when the queue was empty. A re-run that throws leaves the submission
+  // queued for another attempt.
+  bool verifyOne(PgConnection& c, PgConnection& counter);
   // Until stop is set (or, with untilEmpty, the queue is empty). Errors are
   // logged and retried later; they never end the worker.
   void run(const std::atomic<bool>& stop, bool untilEmpty);
@@ -35,6 +51,7 @@ class Verifier {
  private:
   const Settings& settings_;
   Leaderboards& boards_;
+  ReplayFn rerun_ = replay::replayRun;
 };
 
 }  // namespace ss::server

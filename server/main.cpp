@@ -65,6 +65,9 @@ int main(int argc, char** argv) {
       ->capture_default_str();
   auto* worker = cli.add_subcommand("worker", "Verify queued submissions");
   worker->add_flag("--until-empty", once, "Stop when the queue is empty");
+  worker->add_option("--attempts", s.replayAttempts, "Re-runs that may break off before a submission is rejected")
+      ->check(CLI::Range(1, 100))
+      ->capture_default_str();
   auto* create = cli.add_subcommand("create-tournament", "Add a tournament that starts now");
   create->add_option("--name", tournamentName, "Its name")->required();
   create->add_option("--hours", hours, "How long it runs")->check(CLI::Range(0.01, 24.0 * 366))->capture_default_str();

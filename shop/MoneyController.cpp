@@ -28,7 +28,7 @@ void CoinpackProperties::dump(nlohmann::json& out) const {
 }
 
 void MoneyController::awake() {
-  availableMoney = Engine::get().store().getInt(keys::kPlayerMoney, 0);
+  availableMoney = engine().store().getInt(keys::kPlayerMoney, 0);
   if (UiText* t = playerCoinUI.get()) t->text = std::to_string(availableMoney);
 }
 
@@ -44,14 +44,14 @@ Task MoneyController::SelectCoinPackCo(Ref<CoinpackProperties> ref) {
   long long total = static_cast<long long>(availableMoney) + (pack->itemValue > 0 ? pack->itemValue : 0);
   if (total > INT32_MAX) total = INT32_MAX;
   availableMoney = static_cast<int>(total);
-  Engine::get().store().setInt(keys::kPlayerMoney, availableMoney);
+  engine().store().setInt(keys::kPlayerMoney, availableMoney);
   playSfx(coinsCheckout);
   co_await waitSeconds(reloadSceneDelay);
-  Engine& e = Engine::get();
+  Engine& e = engine();
   e.loadScene(e.scene().name());
 }
 
-void MoneyController::playSfx(const audio::ClipPtr& clip) { playGated(gameObject().getComponent<AudioSource>(), clip); }
+void MoneyController::playSfx(const audio::ClipPtr& clip) { playGated(*this, clip); }
 
 void MoneyController::dump(nlohmann::json& out) const { out["availableMoney"] = availableMoney; }
 

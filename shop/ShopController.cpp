@@ -14,7 +14,7 @@ void setInteractable(GameObject& o, bool on) {
 }
 }  // namespace
 
-bool ShopItemProperties::owned() const { return keys::flag(Engine::get().store(), keys::shopItem(itemIndex)); }
+bool ShopItemProperties::owned() const { return keys::flag(engine().store(), keys::shopItem(itemIndex)); }
 
 void ShopItemProperties::awake() {
   const bool sold = !canBuyMultipleTimes && owned();
@@ -30,7 +30,7 @@ void ShopItemProperties::dump(nlohmann::json& out) const {
 }
 
 void ShopController::awake() {
-  availableMoney = Engine::get().store().getInt(keys::kPlayerMoney, 0);
+  availableMoney = engine().store().getInt(keys::kPlayerMoney, 0);
   if (UiText* t = playerCoinUI.get()) t->text = std::to_string(availableMoney);
   for (const Ref<GameObject>& ref : totalItemsForSale) {
     GameObject* o = ref.get();
@@ -46,7 +46,7 @@ void ShopController::BuyItem(ShopItemProperties& item) { startCoroutine(BuyItemC
 Task ShopController::BuyItemCo(Ref<ShopItemProperties> ref) {
   ShopItemProperties* item = ref.get();
   if (!item) co_return;
-  PrefsStore& store = Engine::get().store();
+  PrefsStore& store = engine().store();
   // A one-time item already bought (a second tap within the reload second)
   // is not paid for again.
   if (!item->canBuyMultipleTimes && item->owned()) co_return;
@@ -63,11 +63,11 @@ Task ShopController::BuyItemCo(Ref<ShopItemProperties> ref) {
   if (item->itemIndex == shop::kCandyItem) keys::addInt(store, keys::kAvailableCandy, shop::kCandyPerPack);
   playSfx(coinsCheckout);
   co_await waitSeconds(reloadSceneDelay);
-  Engine& e = Engine::get();
+  Engine& e = engine();
   e.loadScene(e.scene().name());
 }
 
-void ShopController::playSfx(const audio::ClipPtr& clip) { playGated(gameObject().getComponent<AudioSource>(), clip); }
+void ShopController::playSfx(const audio::ClipPtr& clip) { playGated(*this, clip); }
 
 void ShopController::dump(nlohmann::json& out) const { out["availableMoney"] = availableMoney; }
 

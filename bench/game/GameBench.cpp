@@ -20,7 +20,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Sprites.h"
-#include "kitchen/Autoplayer.h"
+#include "autoplay/Autoplayer.h"
 #include "bench/support/OffscreenSdl.h"
 #include "platform/sdl/SdlRenderBackend.h"
 

@@ -43,9 +43,9 @@ Engine::Engine()
       router_(std::make_unique<InputRouter>(*this)) {
   assert(!gEngine && "only one engine runs at a time");
   gEngine = this;
-  scene_ = std::make_unique<Scene>("");
+  scene_ = std::make_unique<Scene>(*this, "");
   scene_->finishLoading();
-  persistent_ = std::make_unique<Scene>("persistent");
+  persistent_ = std::make_unique<Scene>(*this, "persistent");
   persistent_->finishLoading();
 }
 
@@ -134,7 +134,7 @@ void Engine::doSceneLoad() {
   });
   tweens_->dropOrphans();
   if (sceneLoadHook_) sceneLoadHook_(name);
-  scene_ = std::make_unique<Scene>(name);
+  scene_ = std::make_unique<Scene>(*this, name);
   scene_->setLoadTime(time_);
   ++sceneLoads_;
   it->second(*scene_);

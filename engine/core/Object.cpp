@@ -88,6 +88,8 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
 Transform& Component::transform() const { return owner_->transform(); }
 Scene& Component::scene() const { return owner_->scene(); }
 
+Engine& Component::engine() const { return owner_->scene().engine(); }
+
 bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
 
 void Component::dump(nlohmann::json& out) const { out["enabled"] = enabled_; }

@@ -18,6 +18,7 @@ namespace ss {
 class GameObject;
 class Component;
 class Scene;
+class Engine;
 class Transform;
 class InputRouter;
 struct PointerEvent;
@@ -158,6 +159,9 @@ class Component {
   GameObject& gameObject() const { return *owner_; }
   Transform& transform() const;
   Scene& scene() const;
+  // The engine running this component's scene (its clock, input, store and
+  // services), reached without any global.
+  Engine& engine() const;
 
   bool enabled() const { return enabled_; }
   void setEnabled(bool e) { enabled_ = e; }

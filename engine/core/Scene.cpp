@@ -7,7 +7,7 @@
 
 namespace ss {
 
-Scene::Scene(std::string name) : name_(std::move(name)) {}
+Scene::Scene(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
 
 Scene::~Scene() {
   for (auto& o : objects_) o->removed_ = true;

@@ -15,15 +15,19 @@
 namespace ss {
 
 class Camera;
+class Engine;
 
 class Scene {
  public:
-  explicit Scene(std::string name);
+  // Scenes are made by their engine, which their components reach through engine().
+  Scene(Engine& engine, std::string name);
   ~Scene();
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
 
   const std::string& name() const { return name_; }
+  // The engine that runs this scene: its clock, input, store and services.
+  Engine& engine() const { return *engine_; }
 
   // One tap, one scene change: the first caller that promises to leave this
   // scene (now or after a delay) gets true, every later one false. The next
@@ -105,6 +109,7 @@ class Scene {
     double at;
   };
 
+  Engine* engine_;
   std::string name_;
   // Declared before the objects, so it is destroyed after them.
   ServiceSet services_;

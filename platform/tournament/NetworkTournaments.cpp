@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <utility>
 
 #include "platform/tournament/EmbeddedTournaments.h"
 
@@ -126,6 +127,7 @@ std::unique_ptr<NetworkTournaments> NetworkTournaments::open(const std::string& 
 NetworkTournaments::NetworkTournaments(std::string dbPath, ServerAddress server, LocalDb db)
     : dbPath_(std::move(dbPath)), server_(std::move(server)), db_(std::move(db)) {
   thread_ = std::thread([this] { loop(); });
+  starter_ = std::thread([this] { startLoop(); });
 }
 
 NetworkTournaments::~NetworkTournaments() {
@@ -135,6 +137,7 @@ NetworkTournaments::~NetworkTournaments() {
   }
   wake_.notify_all();
   thread_.join();
+  starter_.join();
 }
 
 void NetworkTournaments::loop() {
@@ -254,10 +257,54 @@ int NetworkTournaments::queued(int* attempts) {
   return static_cast<int>(q.integer(0));
 }
 
+void NetworkTournaments::startLoop() {
+  std::string error;
+  std::optional<LocalDb> db;
+  std::unique_lock lock(m_);
+  while (true) {
+    wake_.wait(lock, [&] { return stop_ || startAsked_ > startTaken_; });
+    if (stop_) return;
+    const int ticket = startTaken_ = startAsked_;
+    lock.unlock();
+    MatchAnswer answer;
+    if (!db) db = LocalDb::open(dbPath_, error);
+    if (db) answer.match = beginMatchOn(*db, answer.why);
+    else answer.why = "the tournament file cannot be opened";
+    lock.lock();
+    if (ticket == startAsked_) startAnswer_ = std::move(answer);  // else a newer request or a cancel came meanwhile
+  }
+}
+
+bool NetworkTournaments::requestMatch(std::optional<std::uint64_t>) {
+  {
+    std::lock_guard lock(m_);
+    ++startAsked_;
+    startAnswer_.reset();
+  }
+  wake_.notify_all();
+  return true;
+}
+
+std::optional<TournamentBackend::MatchAnswer> NetworkTournaments::takeMatchAnswer() {
+  std::lock_guard lock(m_);
+  return std::exchange(startAnswer_, std::nullopt);
+}
+
+void NetworkTournaments::cancelMatchRequest() {
+  std::lock_guard lock(m_);
+  ++startAsked_;  // the answer on its way belongs to no request now
+  startTaken_ = startAsked_;
+  startAnswer_.reset();
+}
+
 std::optional<MatchInfo> NetworkTournaments::beginMatch(std::optional<std::uint64_t>, std::string& why) {
+  return beginMatchOn(db_, why);
+}
+
+std::optional<MatchInfo> NetworkTournaments::beginMatchOn(LocalDb& db, std::string& why) {
   // The seed is the server's to issue, so that every entrant's match can be checked.
   auto http = client(server_, 3);
-  Identity me = identity(db_);
+  Identity me = identity(db);
   if (me.name.empty()) {
     why = "choose a player name first";
     return std::nullopt;
@@ -267,7 +314,7 @@ std::optional<MatchInfo> NetworkTournaments::beginMatch(std::optional<std::uint6
     why = "the tournament server cannot be reached, or no tournament is running";
     return std::nullopt;
   }
-  if (!ensureRegistered(registering_, db_, *http, me)) {
+  if (!ensureRegistered(registering_, db, *http, me)) {
     why = "the tournament server cannot be reached";
     return std::nullopt;
   }

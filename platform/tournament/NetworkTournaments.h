@@ -7,6 +7,8 @@
 // so a retry after a timeout never counts twice), failed sends are retried
 // with a growing pause and again at the next launch, and the lobby shows
 // "pending" until the server's verifiers have confirmed the score.
+// Starting a match is a round trip too: a thread of its own asks the server,
+// so the lobby keeps drawing while it waits (requestMatch / takeMatchAnswer).
 // The player's token is kept in that file and sent only to the server.
 #pragma once
 
@@ -33,7 +35,11 @@ class NetworkTournaments : public TournamentBackend {
   static std::unique_ptr<NetworkTournaments> open(const std::string& dbPath, ServerAddress server, std::string& error);
   ~NetworkTournaments() override;
 
+  // Asks the server at once, on the calling thread (tests; the game uses requestMatch).
   std::optional<MatchInfo> beginMatch(std::optional<std::uint64_t> wantedSeed, std::string& why) override;
+  bool requestMatch(std::optional<std::uint64_t> wantedSeed) override;
+  std::optional<MatchAnswer> takeMatchAnswer() override;
+  void cancelMatchRequest() override;
   bool submit(const MatchInfo& match, int score, const std::string& runFile, std::string& why) override;
   void abandon(const MatchInfo&) override {}
   LobbyView lobby() override;
@@ -49,6 +55,8 @@ class NetworkTournaments : public TournamentBackend {
   NetworkTournaments(std::string dbPath, ServerAddress server, LocalDb db);
   void loop();
   void round(LocalDb& db);
+  void startLoop();
+  std::optional<MatchInfo> beginMatchOn(LocalDb& db, std::string& why);
 
   std::string dbPath_;
   ServerAddress server_;
@@ -65,7 +73,10 @@ class NetworkTournaments : public TournamentBackend {
   std::vector<ResultRow> top_;
   std::optional<int> myBest_;
   bool online_ = false;
-  std::thread thread_;
+  // Match starts: the latest request's number, the one being asked, its answer.
+  int startAsked_ = 0, startTaken_ = 0;
+  std::optional<MatchAnswer> startAnswer_;
+  std::thread thread_, starter_;
 };
 
 }  // namespace ss::tournament

@@ -2,7 +2,9 @@
 // the service hands matches, scores and the lobby's questions to one back end:
 // the embedded one (tournaments and entries in a local SQLite file: one
 // device, pass-and-play, no network) or the network client of the tournament
-// server. Every call is made on the main thread and returns promptly.
+// server. Every call is made on the main thread and returns promptly; what
+// needs a round trip to a server (starting a match) is asked for and answered
+// on a later frame.
 #pragma once
 
 #include <cstdint>
@@ -43,6 +45,17 @@ class TournamentBackend {
   // A new match of the current tournament (its id and seed), or nullopt with
   // the reason. A wanted seed is honoured where the back end issues seeds itself.
   virtual std::optional<MatchInfo> beginMatch(std::optional<std::uint64_t> wantedSeed, std::string& why) = 0;
+  // Starting a match without holding up the frame. A back end that needs a
+  // round trip takes the request and returns true; takeMatchAnswer() then
+  // hands back the answer, once, on a later frame. A newer request or a
+  // cancel drops the answer of an older one. False: ask beginMatch instead.
+  struct MatchAnswer {
+    std::optional<MatchInfo> match;
+    std::string why;  // when no match was begun
+  };
+  virtual bool requestMatch(std::optional<std::uint64_t> /*wantedSeed*/) { return false; }
+  virtual std::optional<MatchAnswer> takeMatchAnswer() { return std::nullopt; }
+  virtual void cancelMatchRequest() {}
   // A finished match's score and run file. True once it is kept durably (it
   // will reach the tournament even if the game is closed now); false with the
   // reason when it cannot be taken at all.

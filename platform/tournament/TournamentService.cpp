@@ -22,6 +22,10 @@ struct ServiceState {
   std::vector<TournamentService::Submission> submissions;
   std::vector<std::function<void()>> pending;
   std::optional<std::string> failNext;
+  // The lobby's Play, while the back end's answer is on its way.
+  bool startWaiting = false;
+  std::function<void()> onStarted;
+  std::function<void(std::string)> onStartFailed;
 };
 
 ServiceState& service() {
@@ -42,6 +46,22 @@ void openScreens() {
 void record(TournamentService::Submission::Kind kind, int score) {
   ServiceState& s = service();
   s.submissions.push_back({.matchId = s.match->matchId, .seed = s.match->seed, .score = score, .kind = kind});
+}
+
+// The issued match begins: the old one (if any) is left unfinished, the
+// shared sequence is seeded, and the receiver loads the kitchen.
+void begin(const MatchInfo& next) {
+  ServiceState& s = service();
+  if (s.match) {  // a new Play leaves the old match unfinished
+    if (s.backend) s.backend->abandon(*s.match);
+    record(TournamentService::Submission::Kind::Aborted, 0);
+  }
+  s.matchCounter = std::max(s.matchCounter, next.matchId);
+  s.shared.seed(next.seed);
+  s.match = next;
+  // Copies keep the receiver alive even if its callback launches a new lobby.
+  const MatchInfo info = *s.match;
+  if (auto receiver = s.receiver) receiver->onMatchBegin(info);
 }
 
 bool alreadySubmitted(std::uint64_t matchId) {
@@ -154,22 +174,43 @@ bool TournamentService::startMatch(std::optional<std::uint64_t> seed, std::strin
     next.matchId = s.matchCounter + 1;
     next.seed = seed.value_or(derivedMatchSeed(s.config.matchSeedBase, next.matchId));
   }
-  if (s.match) {  // a new Play leaves the old match unfinished
-    if (s.backend) s.backend->abandon(*s.match);
-    record(Submission::Kind::Aborted, 0);
-  }
-  s.matchCounter = std::max(s.matchCounter, next.matchId);
-  s.shared.seed(next.seed);
-  s.match = next;
-  // Copies keep the receiver alive even if its callback launches a new lobby.
-  const MatchInfo info = *s.match;
-  if (auto receiver = s.receiver) receiver->onMatchBegin(info);
+  begin(next);
   return true;
+}
+
+TournamentService::StartResult TournamentService::requestMatch(std::optional<std::uint64_t> seed, std::string& why,
+                                                               std::function<void()> onStarted,
+                                                               std::function<void(std::string)> onFailed) {
+  ServiceState& s = service();
+  if (s.startWaiting) return StartResult::Waiting;
+  if (!s.backend || !s.backend->requestMatch(seed)) return startMatch(seed, why) ? StartResult::Started : StartResult::Failed;
+  s.startWaiting = true;
+  s.onStarted = std::move(onStarted);
+  s.onStartFailed = std::move(onFailed);
+  return StartResult::Waiting;
+}
+
+bool TournamentService::matchRequestWaiting() { return service().startWaiting; }
+
+void TournamentService::cancelMatchRequest() {
+  ServiceState& s = service();
+  if (!s.startWaiting) return;
+  s.startWaiting = false;
+  s.onStarted = nullptr;
+  s.onStartFailed = nullptr;
+  if (s.backend) s.backend->cancelMatchRequest();
 }
 
 bool TournamentService::takeFinishedMatch() { return std::exchange(service().finishedMatch, false); }
 
-void TournamentService::setBackend(TournamentBackend* backend) { service().backend = backend; }
+void TournamentService::setBackend(TournamentBackend* backend) {
+  ServiceState& s = service();
+  // A request waiting on the old back end will never be answered.
+  s.startWaiting = false;
+  s.onStarted = nullptr;
+  s.onStartFailed = nullptr;
+  s.backend = backend;
+}
 
 TournamentBackend* TournamentService::backend() { return service().backend; }
 
@@ -197,7 +238,23 @@ void TournamentService::enterProgressionRoom() {
 }
 
 void TournamentService::pump() {
-  if (TournamentBackend* b = service().backend) b->poll();
+  ServiceState& s = service();
+  if (TournamentBackend* b = s.backend) {
+    b->poll();
+    if (s.startWaiting) {
+      if (auto answer = b->takeMatchAnswer()) {
+        s.startWaiting = false;
+        auto started = std::exchange(s.onStarted, nullptr);
+        auto failed = std::exchange(s.onStartFailed, nullptr);
+        if (answer->match) {
+          begin(*answer->match);
+          if (started) started();
+        } else if (failed) {
+          failed(answer->why.empty() ? "no match could be started" : answer->why);
+        }
+      }
+    }
+  }
   // Callbacks queued while delivering wait for the next pump, so one pump is bounded.
   std::vector<std::function<void()>> batch;
   batch.swap(service().pending);

@@ -73,6 +73,18 @@ class TournamentService {
   // and the match id). False with the reason when no match can begin now.
   static bool startMatch(std::optional<std::uint64_t> seed = {});
   static bool startMatch(std::optional<std::uint64_t> seed, std::string& why);
+  // The lobby's Play without holding up the frame. Where the back end answers
+  // at once this is startMatch (Started, or Failed with why). Where it needs a
+  // round trip it answers Waiting: a later pump() begins the match (the
+  // receiver's onMatchBegin, then onStarted) or calls onFailed with the reason,
+  // on the frame the answer is handled. One request at a time: asking again
+  // while one waits changes nothing and answers Waiting.
+  enum class StartResult { Started, Failed, Waiting };
+  static StartResult requestMatch(std::optional<std::uint64_t> seed, std::string& why, std::function<void()> onStarted,
+                                  std::function<void(std::string)> onFailed);
+  static bool matchRequestWaiting();
+  // The waiting request is forgotten: its answer begins nothing, calls nothing.
+  static void cancelMatchRequest();
   // What the lobby shows; from this process's submissions without a back end.
   static LobbyView lobby();
   // True once after a match ended with a score: the lobby then opens its results.

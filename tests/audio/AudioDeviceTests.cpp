@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -68,7 +69,8 @@ TEST_F(AudioDeviceTest, UnusableDriverFailsWithOneLogLine) {
 }
 
 TEST_F(AudioDeviceTest, DiskDriverReceivesTheMixedOutput) {
-  const auto path = std::filesystem::temp_directory_path() / "ss_audio_disk_test.raw";
+  // One file per process: test runs of several checkouts at once must not share it.
+  const auto path = std::filesystem::temp_directory_path() / ("ss_audio_disk_test-" + std::to_string(getpid()) + ".raw");
   std::filesystem::remove(path);
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
@@ -87,7 +89,7 @@ TEST_F(AudioDeviceTest, DiskDriverReceivesTheMixedOutput) {
   const std::vector<char> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   std::filesystem::remove(path);
   std::vector<float> samples(bytes.size() / sizeof(float));
-  std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+  if (!samples.empty()) std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
   float peak = 0.0f;
   for (float s : samples) peak = std::max(peak, std::fabs(s));
   EXPECT_GT(samples.size(), 1024u);

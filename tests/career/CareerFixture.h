@@ -50,14 +50,12 @@ class RecordingStore : public PrefsStore {
 
 class ProgressionTest : public ::testing::Test {
  protected:
-  void SetUp() override { VoMusicPlayer::globalSoundState = true; }
-  void TearDown() override {
-    h_.reset();
-    VoMusicPlayer::globalSoundState = false;
-  }
+  void TearDown() override { h_.reset(); }
+  // A fresh engine with the sound switch on (until a music player reads the store).
   GameHarness& harness(uint64_t seed = 1, int w = 1080, int h = 1920) {
     h_.reset();
     h_ = std::make_unique<GameHarness>(seed, w, h);
+    Feedback::of(h_->engine()).sound = true;
     return *h_;
   }
   GameHarness& h() { return *h_; }

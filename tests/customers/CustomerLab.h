@@ -54,7 +54,7 @@ class CustomerLab {
   void load() {
     if (store_.getInt("IsTutorial") != 1) TournamentService::startMatch(seed_);
     engine_.loadSceneNow("Lab");
-    VoMusicPlayer::globalSoundState = true;
+    Feedback::of(engine_).sound = true;
   }
 
   Engine& engine() { return engine_; }

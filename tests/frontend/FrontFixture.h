@@ -18,10 +18,6 @@ namespace ss::test {
 
 class FrontTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    VoMusicPlayer::globalSoundState = false;
-    VoMusicPlayer::globalVibrationState = false;
-  }
   void TearDown() override { h_.reset(); }
 
   GameHarness& harness(uint64_t seed = 1) {

@@ -34,7 +34,7 @@ TEST_F(FrontTest, ThePausePanelShowsTheMoneyMadeAndSwitchesTheSound) {
   h().press("Btn-Sound");
   EXPECT_EQ(meshText("Caption-Sound"), "OFF");
   EXPECT_EQ(h().store().getInt("SoundState"), 0);
-  EXPECT_FALSE(VoMusicPlayer::globalSoundState);
+  EXPECT_FALSE(Feedback::of(h().engine()).sound);
   EXPECT_EQ(UIController::soundState, 0);
   EXPECT_TRUE(PauseManager::isPaused);  // still paused
   h().press("Btn-Resume");
@@ -52,7 +52,7 @@ TEST_F(FrontTest, ThePausePanelShowsTheMoneyMadeAndSwitchesTheSound) {
   EXPECT_TRUE(PauseManager::isPaused);
   h().press("Switch-Sound");
   EXPECT_EQ(switchState("Switch-Sound"), 1);
-  EXPECT_TRUE(VoMusicPlayer::globalSoundState);
+  EXPECT_TRUE(Feedback::of(h().engine()).sound);
   h().press("SettingsClose");
   EXPECT_FALSE(cardOpen("SettingsCard"));
   EXPECT_EQ(meshText("Caption-Sound"), "ON");

@@ -125,12 +125,12 @@ TEST(SessionPath, TheThreeSwitchesSurviveARestartOfTheGame) {
                           "at 1.2 press Switch-Vibration\n"
                           "at 1.4 press SettingsClose\n");
     runTo(*s, 0.3);
-    EXPECT_TRUE(VoMusicPlayer::globalSoundState);  // a first run: all on
+    EXPECT_TRUE(Feedback::of(s->engine()).sound);  // a first run: all on
     runTo(*s, 1.6);
-    EXPECT_FALSE(VoMusicPlayer::globalSoundState);
-    EXPECT_FALSE(VoMusicPlayer::globalVibrationState);
-    ASSERT_NE(VoMusicPlayer::instance.get(), nullptr);
-    EXPECT_TRUE(VoMusicPlayer::instance->MainSource->mute());
+    EXPECT_FALSE(Feedback::of(s->engine()).sound);
+    EXPECT_FALSE(Feedback::of(s->engine()).vibration);
+    ASSERT_NE(VoMusicPlayer::of(s->engine()), nullptr);
+    EXPECT_TRUE(VoMusicPlayer::of(s->engine())->MainSource->mute());
   }
   // The game again, on the same store: everything still off, the music too.
   auto s = startSession(config,
@@ -138,9 +138,9 @@ TEST(SessionPath, TheThreeSwitchesSurviveARestartOfTheGame) {
                         "at 1.0 press Switch-Music\n");
   runTo(*s, 0.7);
   ASSERT_EQ(s->engine().scene().name(), "Menu");
-  EXPECT_FALSE(VoMusicPlayer::globalSoundState);
-  EXPECT_FALSE(VoMusicPlayer::globalVibrationState);
-  EXPECT_TRUE(VoMusicPlayer::instance->MainSource->mute());
+  EXPECT_FALSE(Feedback::of(s->engine()).sound);
+  EXPECT_FALSE(Feedback::of(s->engine()).vibration);
+  EXPECT_TRUE(VoMusicPlayer::of(s->engine())->MainSource->mute());
   for (const char* name : {"Switch-Sound", "Switch-Music", "Switch-Vibration"}) {
     GameObject* o = s->engine().scene().find(name);
     ASSERT_NE(o, nullptr) << name;
@@ -149,7 +149,7 @@ TEST(SessionPath, TheThreeSwitchesSurviveARestartOfTheGame) {
     EXPECT_EQ(o->getComponent<UiImage>()->sprite, sw->availableStates[0]) << name;  // shows Off
   }
   runTo(*s, 1.2);
-  EXPECT_FALSE(VoMusicPlayer::instance->MainSource->mute());  // on again, at once
+  EXPECT_FALSE(VoMusicPlayer::of(s->engine())->MainSource->mute());  // on again, at once
   EXPECT_EQ(s->engine().store().getInt("MusicState"), 1);
   std::filesystem::remove_all(dir);
 }

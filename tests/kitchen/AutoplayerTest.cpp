@@ -5,7 +5,7 @@
 
 #include "state/MatchState.h"
 #include "engine/core/RunOptions.h"
-#include "kitchen/Autoplayer.h"
+#include "autoplay/Autoplayer.h"
 #include "tests/kitchen/KitchenLab.h"
 #include "tutorial/TutorialManager.h"
 

@@ -176,8 +176,8 @@ namespace {
 // smokes, its light flashes between the tick and the cross, and an alarm
 // sounds once; taking the patty off ends the warning.
 TEST(Grill, WarnsBeforeTheCookedPattyBurns) {
-  VoMusicPlayer::globalSoundState = true;
   KitchenLab lab;
+  Feedback::of(lab.engine()).sound = true;
   lab.open();
   lab.dragItemTo("Ingredient-02", lab.pos("Grill"));
   GameObject* patty = pieceOnGrill(lab);
@@ -206,7 +206,6 @@ TEST(Grill, WarnsBeforeTheCookedPattyBurns) {
   EXPECT_FALSE(sizzle->warning());
   EXPECT_EQ(match().penalties, 0);
   EXPECT_EQ(lightSprite(lab), kitchen_art::kLightNormal);
-  VoMusicPlayer::globalSoundState = false;
 }
 
 }  // namespace

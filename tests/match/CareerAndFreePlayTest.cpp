@@ -36,7 +36,7 @@ TEST_F(MatchTest, CareerClockCountsTheCountdownAgainstTheLevel) {
 
 TEST_F(MatchTest, CareerLevelLostWhenTimeRunsOutShort) {
   harness(12);
-  VoMusicPlayer::globalSoundState = true;
+  Feedback::of(h().engine()).sound = true;
   careerLevel(h().store(), 2, 500, 20, 150);
   h().store().setInt("PlayerMoney", 70);
   h().store().setInt("userLevelAdvance", 1);
@@ -111,7 +111,7 @@ TEST_F(MatchTest, CareerGoalReachedAsTheClockRunsOutIsWon) {
 
 TEST_F(MatchTest, FreePlayNeverEndsAndRepeatsTheWinClipWithoutStacking) {
   harness(15);
-  VoMusicPlayer::globalSoundState = true;
+  Feedback::of(h().engine()).sound = true;
   h().store().setString("gameMode", "FREEPLAY");
   h().load("Game");
   MainGameController& c = mgc();

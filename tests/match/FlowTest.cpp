@@ -11,23 +11,23 @@ namespace ss::test {
 TEST_F(MatchTest, StartupMakesTheMusicPlayerOnceAndOpensTheMenu) {
   harness(51);
   h().load("Startup");
-  VoMusicPlayer* music = VoMusicPlayer::instance.get();
+  VoMusicPlayer* music = VoMusicPlayer::of(h().engine());
   ASSERT_NE(music, nullptr);
   // First run: the three switches are written on.
   EXPECT_EQ(h().store().getInt("Inited"), 1);
   EXPECT_EQ(h().store().getInt("SoundState"), 1);
   EXPECT_EQ(h().store().getInt("MusicState"), 1);
   EXPECT_EQ(h().store().getInt("VibrationState"), 1);
-  EXPECT_TRUE(VoMusicPlayer::globalSoundState);
-  EXPECT_TRUE(VoMusicPlayer::globalVibrationState);
+  EXPECT_TRUE(Feedback::of(h().engine()).sound);
+  EXPECT_TRUE(Feedback::of(h().engine()).vibration);
   h().frames(3);
   EXPECT_TRUE(music->MainSource->isPlaying());
   h().seconds(0.15);
   EXPECT_EQ(h().scene().name(), "Menu");
-  EXPECT_EQ(VoMusicPlayer::instance.get(), music);  // kept across the load
+  EXPECT_EQ(VoMusicPlayer::of(h().engine()), music);  // kept across the load
   h().load("Game");
   h().load("Menu");
-  EXPECT_EQ(VoMusicPlayer::instance.get(), music);
+  EXPECT_EQ(VoMusicPlayer::of(h().engine()), music);
   EXPECT_EQ(h().engine().persistentScene().objects().size(), 1u);
 }
 
@@ -40,9 +40,9 @@ TEST_F(MatchTest, MutedMusicStartsMutedAndStaysMutedThroughAMatch) {
   h().store().setInt("MusicState", 0);
   h().store().setInt("VibrationState", 0);
   h().load("Startup");
-  VoMusicPlayer* music = VoMusicPlayer::instance.get();
+  VoMusicPlayer* music = VoMusicPlayer::of(h().engine());
   ASSERT_NE(music, nullptr);
-  EXPECT_FALSE(VoMusicPlayer::globalSoundState);
+  EXPECT_FALSE(Feedback::of(h().engine()).sound);
   EXPECT_TRUE(music->MainSource->mute());
   h().frame();
   h().store().setString("gameMode", "FREEPLAY");
@@ -50,13 +50,14 @@ TEST_F(MatchTest, MutedMusicStartsMutedAndStaysMutedThroughAMatch) {
   h().frame();
   EXPECT_TRUE(music->MainSource->mute());
   // No haptic pulse with vibration off; one with it on.
+  HapticsManager* haptics = HapticsManager::of(h().engine());
+  ASSERT_NE(haptics, nullptr);
   const int before = h().engine().haptics().pulses();
-  lightImpact();
+  lightImpact(*haptics);
   EXPECT_EQ(h().engine().haptics().pulses(), before);
-  VoMusicPlayer::globalVibrationState = true;
-  lightImpact();
+  Feedback::of(h().engine()).vibration = true;
+  lightImpact(*haptics);
   EXPECT_EQ(h().engine().haptics().pulses(), before + 1);
-  VoMusicPlayer::globalVibrationState = false;
 }
 
 TEST_F(MatchTest, FirstTournamentPressPlaysTheTutorialThenOpensTheLobby) {
@@ -134,11 +135,11 @@ TEST_F(MatchTest, SoundSwitchFlipsTheStoreAndTheLiveFlagTogether) {
   b.ChangeSoundState();
   EXPECT_EQ(label.text, "Off");
   EXPECT_EQ(h().store().getInt("SoundState"), 0);
-  EXPECT_FALSE(VoMusicPlayer::globalSoundState);
+  EXPECT_FALSE(Feedback::of(h().engine()).sound);
   b.ChangeButtonState();
   b.ChangeSoundState();
   EXPECT_EQ(label.text, "On");
-  EXPECT_TRUE(VoMusicPlayer::globalSoundState);
+  EXPECT_TRUE(Feedback::of(h().engine()).sound);
 }
 
 }  // namespace ss::test

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "presentation/Audio.h"
 #include "state/MatchEvents.h"
 #include "state/MatchState.h"
 #include "tests/support/GameHarness.h"
@@ -112,6 +113,33 @@ TEST(MatchState, ANewEngineStartsAFreshMatchStateWithNothingToReset) {
   EXPECT_EQ(m.penalties, 0);
   EXPECT_FALSE(m.itemInHand);
   EXPECT_EQ(m.flawlessBonus, MatchState::kFlawlessBonus);
+}
+
+// The sound and vibration switches and the players of music, effects and
+// haptics are the engine's: a second engine starts silent, with nothing of the
+// first left over and nothing to reset.
+TEST(Feedback, SwitchesAndPlayersBelongToTheirEngine) {
+  {
+    GameHarness first;
+    first.load("Game");
+    const Feedback& f = Feedback::of(first.engine());
+    EXPECT_TRUE(f.sound);  // a first run: every switch on
+    EXPECT_TRUE(f.vibration);
+    EXPECT_NE(VoMusicPlayer::of(first.engine()), nullptr);
+    EXPECT_NE(VoSfxPlayer::of(first.engine()), nullptr);
+    HapticsManager* haptics = HapticsManager::of(first.engine());
+    ASSERT_NE(haptics, nullptr);
+    const int before = first.engine().haptics().pulses();
+    lightImpact(*haptics);
+    EXPECT_EQ(first.engine().haptics().pulses(), before + 1);
+  }
+  GameHarness second;
+  const Feedback& f = Feedback::of(second.engine());
+  EXPECT_FALSE(f.sound);
+  EXPECT_FALSE(f.vibration);
+  EXPECT_EQ(VoMusicPlayer::of(second.engine()), nullptr);
+  EXPECT_EQ(VoSfxPlayer::of(second.engine()), nullptr);
+  EXPECT_EQ(HapticsManager::of(second.engine()), nullptr);
 }
 
 }  // namespace

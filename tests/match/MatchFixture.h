@@ -23,8 +23,6 @@ namespace ss::test {
 class MatchTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    VoMusicPlayer::globalSoundState = false;
-    VoMusicPlayer::globalVibrationState = false;
     log::setSink([this](log::Level level, std::string_view line) {
       if (level != log::Level::Info) logLines.emplace_back(line);
     });
@@ -32,7 +30,6 @@ class MatchTest : public ::testing::Test {
   void TearDown() override {
     h_.reset();
     log::setSink({});
-    VoMusicPlayer::globalSoundState = false;
   }
 
   GameHarness& harness(uint64_t seed = 1, int w = 1080, int h = 1920) {

@@ -92,7 +92,7 @@ TEST_F(MatchTest, TournamentMatchRunsFromCountdownToHandBack) {
 
 TEST_F(MatchTest, StartCountdownSpeaksEachNumberWithSoundOn) {
   harness(12);
-  VoMusicPlayer::globalSoundState = true;
+  Feedback::of(h().engine()).sound = true;
   h().load("Game");
   AudioSource* voice = mgc().countdownObject->getComponent<AudioSource>();
   h().seconds(0.1);

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <netinet/in.h>
@@ -25,6 +26,7 @@
 #include "replay/RunRecorder.h"
 #include "server/Pg.h"
 #include "server/Redis.h"
+#include "server/Verifier.h"
 #include "tests/support/GameHarness.h"
 
 extern char** environ;
@@ -339,6 +341,58 @@ TEST_F(TournamentServer, ARetryAfterADroppedConnectionCountsOnce) {
   runWorkers();
   EXPECT_EQ(verdict(ann, m.id)["status"], "verified");
   EXPECT_EQ(board(ann)["me"]["score"], *run.score);
+}
+
+// A run whose re-run throws, and one whose re-run kills the worker outright,
+// are each taken three times and then rejected with the reason; the honest
+// run queued after them is verified all the same.
+TEST_F(TournamentServer, ARunThatBreaksTheReRunIsRejectedAfterItsAttempts) {
+  const std::string ann = newPlayer("Ann");
+  const Match kills = startMatch(ann), throws = startMatch(ann), honest = startMatch(ann);
+  for (const Match& m : {kills, throws, honest}) {
+    const replay::RunRecord run = recordMatch(static_cast<std::uint64_t>(m.id), m.seed, false);
+    ASSERT_EQ(put(ann, m.id, {{"score", *run.score}, {"run", replay::writeRunFile(run)}}), 201);
+  }
+  Settings settings;
+  settings.database = conninfo;
+  settings.redisPort = kRedisPort;
+  ASSERT_EQ(settings.replayAttempts, 3);
+  auto faulty = [&](const replay::RunRecord& run) {
+    if (run.matchId == static_cast<std::uint64_t>(kills.id)) std::abort();
+    if (run.matchId == static_cast<std::uint64_t>(throws.id)) throw std::runtime_error("the re-run lost its kitchen");
+    return replay::replayRun(run);
+  };
+  auto decided = [&](const Match& m) { return verdict(ann, m.id)["status"] != "pending"; };
+
+  // Each worker is a process of its own, as in production: one that dies is
+  // simply started again, as a service manager would.
+  int killed = 0;
+  for (int round = 0; round < 10 && !(decided(kills) && decided(throws) && decided(honest)); ++round) {
+    const pid_t worker = fork();
+    ASSERT_GE(worker, 0);
+    if (worker == 0) {
+      const rlimit noCore{0, 0};
+      setrlimit(RLIMIT_CORE, &noCore);
+      Leaderboards boards(settings.redisHost, settings.redisPort);
+      Verifier verifier(settings, boards);
+      verifier.setReplay(faulty);
+      const std::atomic<bool> stop{false};
+      verifier.run(stop, true);
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(worker, &status, 0);
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGABRT) ++killed;
+    else EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  }
+  EXPECT_EQ(killed, 3) << "the run that kills its worker is taken exactly three times";
+  for (const Match& m : {kills, throws}) {
+    const json v = verdict(ann, m.id);
+    EXPECT_EQ(v["status"], "rejected") << v.dump();
+    EXPECT_EQ(v["reason"], "the re-run broke off on each of 3 attempts") << v.dump();
+  }
+  const json good = verdict(ann, honest.id);
+  EXPECT_EQ(good["status"], "verified") << good.dump();
 }
 
 // The game's own client: a score finished while the server is unreachable

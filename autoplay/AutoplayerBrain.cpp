@@ -2,7 +2,7 @@
 // one gesture by priority: save a cooked patty, calm a customer about to
 // leave, hand out drinks, keep the coffee brewing, deliver finished plates,
 // bin stacks nobody wants, then build the most urgent burger.
-#include "kitchen/AutoplayerBrain.h"
+#include "autoplay/AutoplayerBrain.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -216,7 +216,7 @@ int nextIngredient(const std::vector<int>& recipe, const std::vector<int>& stack
 
 std::optional<Gesture> decide(Scene& scene) {
   Kitchen k = look(scene);
-  if (match().tutorial) return tutorialMove(scene, k);
+  if (MatchState::of(scene.engine()).tutorial) return tutorialMove(scene, k);
   assignPlates(k);
 
   auto nextFor = [](const Plate& p) {
@@ -234,7 +234,7 @@ std::optional<Gesture> decide(Scene& scene) {
           return drag(*from, dropAbove(p.obj), "cooked patty to " + p.obj->name);
 
   // 2. Candy for a customer about to give up (it goes to the least patient of all).
-  if (k.jar && !k.customers.empty() && match().candyLeft > 0) {
+  if (k.jar && !k.customers.empty() && MatchState::of(scene.engine()).candyLeft > 0) {
     const Customer& worst = k.customers.front();
     if (worst.cc->isOnSeat && worst.cc->currentCustomerPatience < worst.cc->customerPatience * 0.3f)
       if (auto at = touchPoint(k.jar)) return tap(*at, "candy for " + worst.obj->name);

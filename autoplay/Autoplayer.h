@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "engine/core/Engine.h"
-#include "kitchen/AutoplayerBrain.h"
+#include "autoplay/AutoplayerBrain.h"
 
 namespace ss {
 
@@ -35,7 +35,7 @@ class Autoplayer : public ComponentT<Autoplayer> {
   int frame_ = 0;  // frames into the current gesture
   int idle_ = 0;   // frames left before the next decision
   int gestures_ = 0;
-  bool hooked_ = false;
+  Engine* hooked_ = nullptr;  // the engine whose input this bot plays
 };
 
 }  // namespace ss

@@ -1,6 +1,6 @@
 // The autoplayer's hand: turns each chosen gesture into touch records, one
 // frame at a time, through the engine's input hook.
-#include "kitchen/Autoplayer.h"
+#include "autoplay/Autoplayer.h"
 
 #include <nlohmann/json.hpp>
 
@@ -17,12 +17,12 @@ constexpr int kFinger = 1;
 Autoplayer::Autoplayer(const Autoplayer& o) : ComponentT<Autoplayer>(o), gapFrames(o.gapFrames) {}
 
 Autoplayer::~Autoplayer() {
-  if (hooked_) Engine::get().setInputOverride({});
+  if (hooked_) hooked_->setInputOverride({});
 }
 
 void Autoplayer::start() {
   std::weak_ptr<InputBuilder> weak = finger_;
-  Engine::get().setInputOverride([weak](InputState& in) {
+  engine().setInputOverride([weak](InputState& in) {
     auto f = weak.lock();
     if (!f) return;
     // The bot plays the finger; the window's own events (focus, the back
@@ -33,7 +33,7 @@ void Autoplayer::start() {
     played.backPressed = in.backPressed;
     in = std::move(played);
   });
-  hooked_ = true;
+  hooked_ = &engine();
 }
 
 Vec2 Autoplayer::screen(Vec3 world) const {
@@ -48,7 +48,7 @@ void Autoplayer::update() {
       --idle_;
       return;
     }
-    if (!match().started || match().finished) return;
+    if (!match(*this).started || match(*this).finished) return;
     if (Time::timeScale() == 0) return;  // paused: wait like a player would
     current_ = autoplay::decide(scene());
     if (!current_) {

@@ -1,0 +1,45 @@
+// A customer as the kitchen's stations see it: what it wants, whether it is
+// within reach of what the player carries, how long it will still wait, and
+// the three things it can be handed. The customer implements it; plates,
+// drinks and candy find it on the objects tagged "customer", so no station
+// needs to know the customer's own class.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace ss {
+
+class Diner {
+ public:
+  virtual ~Diner() = default;
+
+  // ---- what it wants
+  // A stack of ingredient ids (bottom first) that its order matches.
+  virtual bool wantsStack(const std::vector<int>& stack) const = 0;
+  // The drink (1-based id) it asked for.
+  virtual bool wantsDrink(int drink) const = 0;
+  virtual bool drinkServed() const = 0;
+  virtual bool asksOnlyForDrink() const = 0;
+  // Its product's ingredient ids, bottom first (empty for a drink alone).
+  virtual const std::vector<int>& recipe() const = 0;
+
+  // ---- where it is
+  virtual bool seated() const = 0;
+  // The dragged plate, or the carried drink, would reach it if let go now.
+  virtual bool plateInReach() const = 0;
+  virtual bool drinkInReach() const = 0;
+  // Seconds of patience left.
+  virtual float patienceLeft() const = 0;
+
+  // ---- handing it something (a wrong stack or drink sends it away unpaid)
+  virtual void takeStack(const std::vector<int>& stack) = 0;
+  virtual void takeDrink(int drink) = 0;
+  virtual void takeCandy() = 0;
+};
+
+// The diner on a customer object, if it is one.
+inline Diner* dinerOf(const GameObject* object) { return object ? object->getComponent<Diner>() : nullptr; }
+
+}  // namespace ss
