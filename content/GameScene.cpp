@@ -30,6 +30,7 @@
 #include "match/PanelFit.h"
 #include "presentation/Audio.h"
 #include "state/MatchState.h"
+#include "state/StoreKeys.h"
 #include "tutorial/TutorialFinger.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/WrappedText.h"
@@ -356,11 +357,13 @@ void buildGameScene(Scene& s) {
   s.create("HapticsManager").addComponent<HapticsManager>();
 
   SharedTemplates fx = buildEffectTemplates(s);
-  KitchenParts kitchen = buildKitchen(s, fx);
+  // A left-handed player's kitchen is the mirror image of the usual one.
+  const layout::KitchenSide side{.mirrored = keys::flag(Engine::get().store(), keys::kLeftHanded)};
+  KitchenParts kitchen = buildKitchen(s, fx, side);
   // The bot that plays through the finger's path, when the run asks for one
   // (made right after the kitchen it plays).
   if (runOptions().autoplay) s.create("Autoplayer").addComponent<Autoplayer>();
-  DrinkParts drinks = buildDrinks(s, fx);
+  DrinkParts drinks = buildDrinks(s, fx, side);
   CustomerParts people = buildCustomers(s, kitchen, drinks, fx);
 
   TutorialManager& tm = buildTutorialWorld(s);

@@ -142,9 +142,11 @@ void SideRequestMover::checkCorrectPlacement() {
 void SideRequestMover::putBackInMachine() {
   GameObject* m = processorMachine.get();
   if (!m) return;
+  CoffeeMakerController* cm = coffeeMaker(processorMachine);
+  if (!cm) return;
   transform().setParent(&m->transform(), true);
-  transform().setPosition(m->transform().position() + Vec3{0.08f, -0.6f, -0.1f});
-  transform().setLocalPosition(transform().localPosition() + Vec3{0.1f, -0.47f, -102});
+  transform().setPosition(m->transform().position() + cm->cupOffset);
+  transform().setLocalPosition(transform().localPosition() + cm->cupNudge);
 }
 
 void SideRequestMover::checkCorrectPlacementOnProcessor() {

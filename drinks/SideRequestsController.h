@@ -50,6 +50,11 @@ class CoffeeMakerController : public ComponentT<CoffeeMakerController> {
   std::vector<Material> statusMat;  // idle, brewing
   Ref<GameObject> pourGO;
   audio::ClipPtr processSfx;
+  // Where a cup put into the machine stands: this far from the machine in the
+  // world, then nudged by cupNudge in the machine's own (scaled) frame, so that
+  // it sits on the drip tray just in front of the machine.
+  Vec3 cupOffset{0.08f, -0.6f, -0.1f};
+  Vec3 cupNudge{0.1f, -0.47f, -102};
 
   void awake() override;
   void start() override;

@@ -23,6 +23,9 @@ class GrillController : public ComponentT<GrillController> {
   audio::ClipPtr frySfx, readySfx, overburnSfx;
   Ref<GameObject> lightGO;
   std::vector<Material> statusMat;  // normal, warm, burnt
+  // Where a piece laid on the grill sits, in the grill's own (turned-round,
+  // scaled) frame: on the cooking surface, just in front of it.
+  Vec3 pieceSpot{0.33f, 0.14f, 5};
 
   void awake() override;
   void start() override;
@@ -41,6 +44,9 @@ class TrashBinController : public ComponentT<TrashBinController> {
   std::vector<Ref<GameObject>> deliveryPlates;
   std::vector<SpriteId> state;  // lid closed, lid open
   bool isCloseEnoughToTrashbin = false;
+  // Where a penalty's rising text starts, from the bin: beside it, towards
+  // the middle of the kitchen, in front of everything.
+  Vec3 penaltyTextOffset{-1.5f, 0, -0.8f};
 
   void awake() override;
   void onPointerDown() override;

@@ -131,8 +131,7 @@ void PlateController::resetPosition() {
     playSfx(trashSfx);
     match(*this).money -= MatchState::kBinPenalty;
     if (GameObject* tmpl = money3dText.get()) {
-      Vec3 bp = bin->transform().position();
-      GameObject& text = scene().instantiate(*tmpl, {bp.x - 1.5f, bp.y, bp.z - 0.8f}, Quat{});
+      GameObject& text = scene().instantiate(*tmpl, bin->transform().position() + tb->penaltyTextOffset, Quat{});
       if (auto* tm = text.getComponent<TextMeshController>()) tm->myText = "- $" + std::to_string(MatchState::kBinPenalty);
     }
     match(*this).penalties += 1;

@@ -186,7 +186,7 @@ void ProductMover::checkCorrectPlacementOnProcessor() {
     if (d < minDeliveryDistance) {
       lightImpact(*this);
       transform().setParent(&g->transform(), true);
-      transform().setLocalPosition({0.33f, 0.14f, 5});
+      transform().setLocalPosition(gc->pieceSpot);
       setRendererColor(g, Color::white());
       startCoroutine(processRawIngredient());
       tellMatch(scene(), events::PieceLanded{.ingredient = factoryID, .spot = events::Spot::Grill});
@@ -318,7 +318,7 @@ Task ProductMover::followInputTimeIndependent() {
         setEnabled(false);
       } else if (GameObject* g = grill.get()) {
         transform().setParent(&g->transform(), true);
-        transform().setLocalPosition({0.33f, 0.14f, 5});
+        if (auto* gc = g->getComponent<GrillController>()) transform().setLocalPosition(gc->pieceSpot);
         target = grill;
       }
       co_return;
@@ -350,8 +350,8 @@ Task ProductMover::DiscardToBin() {
 
   match(*this).money -= MatchState::kBinPenalty;
   if (GameObject* tmpl = money3dText.get(); tmpl && bin) {
-    Vec3 bp = bin->transform().position();
-    GameObject& text = scene().instantiate(*tmpl, {bp.x - 1.5f, bp.y, bp.z - 0.8f}, Quat{});
+    const Vec3 at = bin->transform().position() + (tb ? tb->penaltyTextOffset : Vec3{});
+    GameObject& text = scene().instantiate(*tmpl, at, Quat{});
     if (auto* tm = text.getComponent<TextMeshController>()) tm->myText = "- $" + std::to_string(MatchState::kBinPenalty);
   }
   match(*this).penalties += 1;
