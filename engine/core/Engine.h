@@ -186,8 +186,22 @@ class Engine {
   void stopSequencesOf(const Component& owner);
   size_t runningSequences() const;
 
-  // Objects whose components must be visited this frame, in order.
-  void forEachLiveObject(const std::function<void(GameObject&)>& fn);
+  // Objects whose components must be visited this frame, in order: those of
+  // the kept-across-loads scene, then the running scene's, as they stood when
+  // the pass began (objects made during the pass wait for the next one).
+  // Objects are removed from a scene only at the end of a frame (or moved to
+  // the kept scene, which holds them), so the pass takes no handle per object.
+  template <class Fn>
+  void forEachLiveObject(Fn&& fn) {
+    for (Scene* sc : {persistent_.get(), scene_.get()}) {
+      const auto& objects = sc->objects();
+      const size_t n = objects.size();
+      for (size_t i = 0; i < n && i < objects.size(); ++i) {
+        GameObject& obj = *objects[i];
+        if (!obj.isDestroyedForRefs()) fn(obj);
+      }
+    }
+  }
 
  private:
   struct Sequence {
@@ -200,7 +214,10 @@ class Engine {
     bool stopped = false;
   };
   void resumeSequences();
-  void runStep(const std::function<void(Component&)>& step, bool requireEnabled);
+  // The components' per-frame steps of one kind (Component::Step), on the
+  // objects that have it.
+  template <class Step>
+  void runStep(unsigned which, Step step);
   void doSceneLoad();
   void draw();
   bool stepSequence(Sequence& s);
