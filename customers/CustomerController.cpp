@@ -424,7 +424,7 @@ void CustomerController::fillCustomerPatience() {
 // ---------------------------------------------------------------- deliveries
 
 bool CustomerController::ConfirmQuickOrder(const std::vector<int>& getOrder) const {
-  return getOrder == productIngredientsIDs;
+  return ProductManager::matches(getOrder, productIngredientsIDs);
 }
 
 bool CustomerController::ConfirmQuickDrinks(int sideRequestID) const {

@@ -60,7 +60,7 @@ void registerDrinksDump() {
   DumpRegistry::addStatics("SideRequestsController", [] {
     return nlohmann::json{{"canDeliverSideRequest", match().drinkInHand}};
   });
-  DumpRegistry::addStatics("CoffeeMakerController", [] { return nlohmann::json{{"processTimer", CoffeeMakerController::processTimer}}; });
+  DumpRegistry::addStatics("CoffeeMakerController", [] { return nlohmann::json{{"processTimer", kCoffeeStation.processSeconds}}; });
   DumpRegistry::addStatics("CandyController", [] {
     return nlohmann::json{{"availableCandy", match().candyLeft}, {"canDeliverCandy", match().candyInHand}};
   });
@@ -102,7 +102,7 @@ DrinkParts buildDrinks(Scene& scene, const SharedTemplates& fx, layout::KitchenS
   machine.transform().setLocalScale({kMachineScale, kMachineScale, kMachineScale});
   {
     auto& r = sprite(machine, da::kCoffeeMachine, Vec2{1.2f, 1.35f} * (1 / kMachineScale));
-    // A cup put in (CoffeeMakerController::cupOffset) stands with its saucer on the drip tray.
+    // A cup put in (the station's itemOffset) stands with its saucer on the drip tray.
     r.offset = side.at(Vec3{0.08f, -0.425f, 0}) * (1 / kMachineScale);
     r.flipX = side.mirrored;  // the light's housing on the side the light is
     machine.addComponent<AudioSource>();
@@ -118,14 +118,15 @@ DrinkParts buildDrinks(Scene& scene, const SharedTemplates& fx, layout::KitchenS
   wobble.speed = 24;
   wobble.scaleAmount = 0.06f;
   wobble.alphaMin = 0.8f;
-  auto& cm = machine.addComponent<CoffeeMakerController>();
-  cm.cupOffset = side.at(cm.cupOffset);
-  cm.cupNudge = side.at(cm.cupNudge);
-  const Vec3 cupSpot = machine.transform().position() + cm.cupOffset;
+  auto& cm = machine.addComponent<ProcessingStation>();
+  cm.def = &kCoffeeStation;
+  cm.itemOffset = side.at(Vec3{0.08f, -0.6f, -0.1f});
+  cm.itemNudge = side.at(Vec3{0.1f, -0.47f, -102});
+  const Vec3 cupSpot = machine.transform().position() + cm.itemOffset;
   cm.lightGO = light;
   cm.statusMat = {look(da::kLightIdle), look(da::kLightBrewing)};
   cm.pourGO = pourObj;
-  cm.processSfx = sound("brew");
+  cm.startSfx = sound("brew");
   GameObject& dummy = scene.create("CoffeeMakerTutorialDummy");
   dummy.transform().setPosition(cupSpot);
   parts.coffeeMaker = machine;

@@ -54,9 +54,9 @@ void flyToAndVanish(GameObject& item, GameObject& customer) {
   Tweens::play(t);
 }
 
-CoffeeMakerController* coffeeMaker(const Ref<GameObject>& machine) {
+ProcessingStation* coffeeMaker(const Ref<GameObject>& machine) {
   GameObject* m = machine.get();
-  return m ? m->getComponent<CoffeeMakerController>() : nullptr;
+  return m ? m->getComponent<ProcessingStation>() : nullptr;
 }
 
 }  // namespace
@@ -142,17 +142,17 @@ void SideRequestMover::checkCorrectPlacement() {
 void SideRequestMover::putBackInMachine() {
   GameObject* m = processorMachine.get();
   if (!m) return;
-  CoffeeMakerController* cm = coffeeMaker(processorMachine);
+  ProcessingStation* cm = coffeeMaker(processorMachine);
   if (!cm) return;
   transform().setParent(&m->transform(), true);
-  transform().setPosition(m->transform().position() + cm->cupOffset);
-  transform().setLocalPosition(transform().localPosition() + cm->cupNudge);
+  transform().setPosition(m->transform().position() + cm->itemOffset);
+  transform().setLocalPosition(transform().localPosition() + cm->itemNudge);
 }
 
 void SideRequestMover::checkCorrectPlacementOnProcessor() {
-  CoffeeMakerController* cm = coffeeMaker(processorMachine);
+  ProcessingStation* cm = coffeeMaker(processorMachine);
   GameObject* m = processorMachine.get();
-  if (!cm || !cm->isEmpty) {
+  if (!cm || !cm->free()) {
     scene().destroy(gameObject());
     setRendererColor(m, Color::white());
     return;
@@ -173,12 +173,8 @@ void SideRequestMover::checkCorrectPlacementOnProcessor() {
 Task SideRequestMover::processRawSideReq() {
   processFlag = true;
   isProcessed = false;
-  const float T = CoffeeMakerController::processTimer;
-  if (CoffeeMakerController* cm = coffeeMaker(processorMachine)) {
-    cm->isOn = true;
-    cm->isEmpty = false;
-    cm->playSfx();
-  }
+  const float T = kCoffeeStation.processSeconds;
+  if (ProcessingStation* cm = coffeeMaker(processorMachine)) cm->begin();
   float p = 0;
   do {
     p += Time::deltaTime() / T;
@@ -186,7 +182,7 @@ Task SideRequestMover::processRawSideReq() {
   } while (p < kWhole);
   isProcessed = true;
   gameObject().tag = "sideRequest";
-  if (CoffeeMakerController* cm = coffeeMaker(processorMachine)) cm->isOn = false;
+  if (ProcessingStation* cm = coffeeMaker(processorMachine)) cm->finish();
   if (beforeAfterMat.size() > 1) setMaterial(beforeAfterMat[1]);
   target = nullptr;
   tellMatch(scene(), events::DrinkBrewed{sideReqID});
@@ -214,7 +210,7 @@ Task SideRequestMover::followInputTimeIndependent() {
       Scene& sc = scene();
       if (!sc.findWithTag("customer")) {
         sc.destroy(gameObject());
-        if (CoffeeMakerController* cm = coffeeMaker(processorMachine)) cm->isEmpty = true;
+        if (ProcessingStation* cm = coffeeMaker(processorMachine)) cm->clear();
         stopCarrying();
         co_return;
       }
@@ -223,7 +219,7 @@ Task SideRequestMover::followInputTimeIndependent() {
       if (GameObject* chosen = chooseCandidate(candidates)) {
         tellMatch(sc, events::DrinkGiven{.drink = sideReqID, .brewed = true});
         dinerOf(chosen)->takeDrink(sideReqID);
-        if (CoffeeMakerController* cm = coffeeMaker(processorMachine)) cm->isEmpty = true;
+        if (ProcessingStation* cm = coffeeMaker(processorMachine)) cm->clear();
         setRendererColor(processorMachine.get(), Color::white());
         match(*this).drinkInHand = false;
         sc.destroy(gameObject(), 0.05f);

@@ -1,5 +1,5 @@
 // Drink dispensers (a tap makes one drink, raw for the coffee) and the coffee
-// maker's light, pouring stream and brewing sound.
+// maker's definition.
 #include "drinks/SideRequestsController.h"
 
 #include <nlohmann/json.hpp>
@@ -78,27 +78,19 @@ void SideRequestsController::dump(nlohmann::json& out) const {
 
 // ---------------------------------------------------------------- coffee maker
 
-void CoffeeMakerController::awake() {
-  if (GameObject* l = lightGO.get()) light_ = l->getComponent<SpriteRenderer>();
+namespace {
+void dumpCoffeeMaker(const ProcessingStation& m, nlohmann::json& out) {
+  out["isOn"] = m.working();
+  out["isEmpty"] = m.free();
+  out["pouring"] = m.pourGO && m.pourGO->activeSelf();
 }
+}  // namespace
 
-void CoffeeMakerController::start() {
-  if (auto* l = light_.get(); l && !statusMat.empty()) l->setMaterial(statusMat[0]);
-  if (GameObject* p = pourGO.get()) p->setActive(false);
-}
-
-void CoffeeMakerController::update() {
-  if (auto* l = light_.get(); l && statusMat.size() > 1) l->setMaterial(statusMat[isOn ? 1 : 0]);
-  if (GameObject* p = pourGO.get()) p->setActive(isOn);
-}
-
-void CoffeeMakerController::playSfx() { playGated(*this, processSfx); }
-
-void CoffeeMakerController::dump(nlohmann::json& out) const {
-  Component::dump(out);
-  out["isOn"] = isOn;
-  out["isEmpty"] = isEmpty;
-  out["pouring"] = pourGO && pourGO->activeSelf();
-}
+// Looks: idle, brewing while it works, idle again once the coffee is brewed.
+const ProcessingDef kCoffeeStation{.dumpName = "CoffeeMakerController",
+                                   .processSeconds = 5,
+                                   .keepWarmSeconds = 0,
+                                   .lookOf = {0, 1, 0, 0},
+                                   .dump = dumpCoffeeMaker};
 
 }  // namespace ss

@@ -1,5 +1,5 @@
 // A drink dispenser: a tap makes one drink item (raw for the coffee), then
-// rests a second.
+// rests a second; and the coffee maker's definition.
 #pragma once
 
 #include <string>
@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/InputRouter.h"
 #include "engine/render/Renderer.h"
+#include "station/ProcessingStation.h"
 
 namespace ss {
 
@@ -39,31 +40,8 @@ class SideRequestsController : public ComponentT<SideRequestsController> {
   GameObject* makeItem(bool raw);
 };
 
-class CoffeeMakerController : public ComponentT<CoffeeMakerController> {
- public:
-  static constexpr const char* kTypeName = "CoffeeMakerController";
-  static constexpr float processTimer = 5;  // brewing, seconds
-
-  bool isOn = false;
-  bool isEmpty = true;
-  Ref<GameObject> lightGO;
-  std::vector<Material> statusMat;  // idle, brewing
-  Ref<GameObject> pourGO;
-  audio::ClipPtr processSfx;
-  // Where a cup put into the machine stands: this far from the machine in the
-  // world, then nudged by cupNudge in the machine's own (scaled) frame, so that
-  // it sits on the drip tray just in front of the machine.
-  Vec3 cupOffset{0.08f, -0.6f, -0.1f};
-  Vec3 cupNudge{0.1f, -0.47f, -102};
-
-  void awake() override;
-  void start() override;
-  void update() override;
-  void dump(nlohmann::json& out) const override;
-  void playSfx();
-
- private:
-  Ref<SpriteRenderer> light_;
-};
+// The coffee maker: a processing station that brews a coffee in 5 s, its
+// light and pouring stream on while it brews; a brewed coffee never spoils.
+extern const ProcessingDef kCoffeeStation;
 
 }  // namespace ss

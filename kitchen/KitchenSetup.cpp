@@ -77,7 +77,7 @@ GameObject& decoration(Scene& scene, const std::string& name, const std::string&
 // What a piece's dispenser sets, times this, is the piece's look in an order bubble.
 constexpr float kIconScale = 0.4f;
 
-GameObject& ingredientTemplate(Scene& scene, int id, const SharedTemplates& fx) {
+GameObject& ingredientTemplate(Scene& scene, int id) {
   GameObject& t = scene.createTemplate(twoDigits("Ingredient-Type-", id));
   const bool raw = id == 2;
   t.transform().setLocalScale(Vec3{0.085f, 0.01f, raw ? 0.06f : 0.05f} * kIconScale);
@@ -93,7 +93,6 @@ GameObject& ingredientTemplate(Scene& scene, int id, const SharedTemplates& fx) 
   box.size = {14, 1, raw ? 16.f : 7.f};
   box.setEnabled(false);
   auto& m = t.addComponent<ProductMover>();
-  m.money3dText = fx.money3dText;
   m.beforeAfterMat = {look(ka::pieceSprite(id, ka::Look::Fresh))};
   if (raw) {
     m.beforeAfterMat.push_back(look(ka::pieceSprite(id, ka::Look::Cooked)));
@@ -105,7 +104,7 @@ GameObject& ingredientTemplate(Scene& scene, int id, const SharedTemplates& fx) 
 void registerKitchenDump() {
   DumpRegistry::addStatics("IngredientsController", [] { return nlohmann::json{{"itemIsInHand", match().itemInHand}}; });
   DumpRegistry::addStatics("GrillController", [] {
-    return nlohmann::json{{"grillTimer", GrillController::grillTimer}, {"grillKeepWarmTimer", GrillController::grillKeepWarmTimer}};
+    return nlohmann::json{{"grillTimer", kGrillStation.processSeconds}, {"grillKeepWarmTimer", kGrillStation.keepWarmSeconds}};
   });
 }
 
@@ -129,7 +128,7 @@ KitchenParts buildKitchen(Scene& scene, const SharedTemplates& fx, layout::Kitch
   decoration(scene, "Condiments", ka::kCondiments, side.at({layout::kTrayColumnsX[2], layout::kIngredientsRow3Y, 0.01f}), layout::kTraySize);
 
   // ---- templates
-  for (int id = 1; id <= 10; ++id) parts.ingredientTemplates.emplace_back(ingredientTemplate(scene, id, fx));
+  for (int id = 1; id <= 10; ++id) parts.ingredientTemplates.emplace_back(ingredientTemplate(scene, id));
   for (size_t i = 0; i < recipes().size(); ++i) {
     const Recipe& rc = recipes()[i];
     GameObject& t = scene.createTemplate(rc.name);
@@ -170,7 +169,7 @@ KitchenParts buildKitchen(Scene& scene, const SharedTemplates& fx, layout::Kitch
   }
 
   // ---- the grill: turned round and scaled so that a piece laid on it at its
-  // pieceSpot sits on the cooking surface, just in front of it
+  // itemSpot sits on the cooking surface, just in front of it
   GameObject& grill = scene.create("Grill");
   grill.tag = "grill";
   grill.transform().setPosition(side.at(layout::kGrill));
@@ -186,11 +185,12 @@ KitchenParts buildKitchen(Scene& scene, const SharedTemplates& fx, layout::Kitch
     grill.addComponent<AudioSource>();
   }
   GameObject& light = decoration(scene, "GrillLight", ka::kLightNormal, side.at(layout::kGrill + Vec3{0.56f, 0.3f, -0.05f}), {0.34f, 0.34f});
-  auto& gc = grill.addComponent<GrillController>();
-  gc.pieceSpot = side.at(gc.pieceSpot);
-  gc.frySfx = sound("fry");
+  auto& gc = grill.addComponent<ProcessingStation>();
+  gc.def = &kGrillStation;
+  gc.itemSpot = side.at(Vec3{0.33f, 0.14f, 5});
+  gc.startSfx = sound("fry");
   gc.readySfx = sound("ready");
-  gc.overburnSfx = sound("burn");
+  gc.spoilSfx = sound("burn");
   gc.lightGO = light;
   gc.statusMat = {look(ka::kLightNormal), look(ka::kLightWarm), look(ka::kLightBurnt)};
   {
@@ -230,7 +230,6 @@ KitchenParts buildKitchen(Scene& scene, const SharedTemplates& fx, layout::Kitch
     plate.addComponent<AudioSource>();
     auto& pc = plate.addComponent<PlateController>();
     pc.trashSfx = sound("trash");
-    pc.money3dText = fx.money3dText;
     pc.itemPositionAdjustment = side.x(0);
     addReachMarker(scene, &plate, plate.name + "-Reach", r, {0, 0.02f, -0.4f}, {1.75f, 0.8f});
     (i == 0 ? parts.plate1 : parts.plate2) = plate;
@@ -247,6 +246,7 @@ KitchenParts buildKitchen(Scene& scene, const SharedTemplates& fx, layout::Kitch
     bin.addComponent<AudioSource>();
     auto& tb = bin.addComponent<TrashBinController>();
     tb.deleteSfx = sound("lid");
+    tb.money3dText = fx.money3dText;
     tb.state = {SpriteRegistry::get().find(ka::kBinClosed), SpriteRegistry::get().find(ka::kBinOpen)};
     tb.penaltyTextOffset = side.at(tb.penaltyTextOffset);
   }

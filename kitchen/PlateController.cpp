@@ -10,7 +10,6 @@
 #include "kitchen/GrillController.h"
 #include "kitchen/IngredientsController.h"
 #include "kit/Feedback.h"
-#include "kit/MoneyEffects.h"
 #include "state/Diner.h"
 #include "state/MatchEvents.h"
 #include "state/MatchState.h"
@@ -29,7 +28,6 @@ void PlateController::awake() {
   canDeliverOrder = true;
   isReadyToServe = false;
   initialPosition = transform().position();
-  trashbin = scene().findWithTag("trashbin");
   deliveryQueueIsFull = false;
   deliveryQueueItems = 0;
   deliveryQueueItemsContent.clear();
@@ -124,25 +122,18 @@ void PlateController::emptyPlate() {
 }
 
 void PlateController::resetPosition() {
-  GameObject* bin = trashbin.get();
-  auto* tb = bin ? bin->getComponent<TrashBinController>() : nullptr;
-  if (tb && tb->isCloseEnoughToTrashbin) {
-    lightImpact(*this);
-    playSfx(trashSfx);
-    match(*this).money -= MatchState::kBinPenalty;
-    if (GameObject* tmpl = money3dText.get()) {
-      GameObject& text = scene().instantiate(*tmpl, bin->transform().position() + tb->penaltyTextOffset, Quat{});
-      if (auto* tm = text.getComponent<TextMeshController>()) tm->myText = "- $" + std::to_string(MatchState::kBinPenalty);
-    }
-    match(*this).penalties += 1;
-    emptyPlate();
-    tellMatch(scene(), events::ItemBinned{.what = events::Binned::Plate, .penalty = MatchState::kBinPenalty});
-    tb->isCloseEnoughToTrashbin = false;
-  }
   transform().setPosition(initialPosition);
   if (auto* r = gameObject().getComponent<SpriteRenderer>()) r->material.color.a = 1;
   canDeliverOrder = false;
   startCoroutine(reactivate());
+}
+
+void PlateController::throwAway(TrashBinController& bin) {
+  lightImpact(*this);
+  playSfx(trashSfx);
+  emptyPlate();
+  bin.chargePenalty(events::Binned::Plate);
+  resetPosition();
 }
 
 Task PlateController::reactivate() {

@@ -10,6 +10,8 @@
 
 namespace ss {
 
+class TrashBinController;
+
 struct QuickDeliveryResult {
   Ref<GameObject> customer;
   float remainingPatience = 0;
@@ -28,9 +30,7 @@ class PlateController : public ComponentT<PlateController> {
   bool canDeliverOrder = true;
   bool isReadyToServe = false;
   Vec3 initialPosition;
-  Ref<GameObject> trashbin;
   audio::ClipPtr trashSfx;
-  Ref<GameObject> money3dText;  // template
   bool deliveryQueueIsFull = false;
   int deliveryQueueItems = 0;
   std::vector<int> deliveryQueueItemsContent;
@@ -50,7 +50,10 @@ class PlateController : public ComponentT<PlateController> {
   void DeliverDishUponDoubleClick();
   bool DeliveryContainsTopBread() const;
   int GetCustomersInScene() const;
+  // Back home, and resting a moment before the next drag.
   void resetPosition();
+  // The bin took the stack: it is gone for the bin's penalty, and the plate goes home.
+  void throwAway(TrashBinController& bin);
   Task reactivate();
   void ResetState();
   void playSfx(const audio::ClipPtr& clip);

@@ -11,7 +11,6 @@
 #include "kitchen/StationKit.h"
 #include "kitchen/PlateController.h"
 #include "kit/Feedback.h"
-#include "kit/MoneyEffects.h"
 #include "state/MatchEvents.h"
 #include "state/MatchState.h"
 #include "engine/core/PrefsStore.h"
@@ -142,6 +141,11 @@ void ProductMover::followInputPosition() {
   drawInHand(gameObject(), true);
 }
 
+ProcessingStation* ProductMover::grillStation() const {
+  GameObject* g = grill.get();
+  return g ? g->getComponent<ProcessingStation>() : nullptr;
+}
+
 void ProductMover::placeOnPlate(GameObject& plate) {
   auto* pc = plate.getComponent<PlateController>();
   int n = pc ? pc->deliveryQueueItems : 0;
@@ -180,13 +184,13 @@ void ProductMover::checkCorrectPlacement() {
 void ProductMover::checkCorrectPlacementOnProcessor() {
   drawInHand(gameObject(), false);
   GameObject* g = grill.get();
-  auto* gc = g ? g->getComponent<GrillController>() : nullptr;
-  if (gc && gc->isEmpty) {
+  auto* gc = g ? g->getComponent<ProcessingStation>() : nullptr;
+  if (gc && gc->free()) {
     float d = Vec3::distance(g->transform().position(), transform().position());
     if (d < minDeliveryDistance) {
       lightImpact(*this);
       transform().setParent(&g->transform(), true);
-      transform().setLocalPosition(gc->pieceSpot);
+      transform().setLocalPosition(gc->itemSpot);
       setRendererColor(g, Color::white());
       startCoroutine(processRawIngredient());
       tellMatch(scene(), events::PieceLanded{.ingredient = factoryID, .spot = events::Spot::Grill});
@@ -219,13 +223,9 @@ Task ProductMover::processRawIngredient() {
   processFlag = true;
   isProcessed = false;
   isOverburned = false;
-  const float c = GrillController::grillTimer;
-  const float k = GrillController::grillKeepWarmTimer;
-  if (GameObject* g = grill.get())
-    if (auto* gc = g->getComponent<GrillController>()) {
-      gc->isEmpty = false;
-      gc->playSfx(gc->frySfx);
-    }
+  const float c = kGrillStation.processSeconds;
+  const float k = kGrillStation.keepWarmSeconds;
+  if (ProcessingStation* gc = grillStation()) gc->begin();
 
   float t = 0;
   do {
@@ -236,11 +236,7 @@ Task ProductMover::processRawIngredient() {
   isProcessed = true;
   isOverburned = false;
   needsProcess = false;
-  if (GameObject* g = grill.get())
-    if (auto* gc = g->getComponent<GrillController>()) {
-      gc->isWarm = true;
-      gc->playSfx(gc->readySfx);
-    }
+  if (ProcessingStation* gc = grillStation()) gc->finish();
   GameObject& self = gameObject();
   self.tag = "ingredient";
   if (self.name.size() >= 4) self.name.resize(self.name.size() - 4);
@@ -263,13 +259,7 @@ Task ProductMover::processRawIngredient() {
     isOverburned = true;
     if (beforeAfterMat.size() > 2)
       if (auto* r = me.getComponent<SpriteRenderer>()) r->setMaterial(beforeAfterMat[2]);
-    if (GameObject* g = grill.get())
-      if (auto* gc = g->getComponent<GrillController>()) {
-        gc->playSfx(gc->overburnSfx);
-        gc->isEmpty = false;
-        gc->isWarm = false;
-        gc->isOverburned = true;
-      }
+    if (ProcessingStation* gc = grillStation()) gc->spoil();
     me.tag = "overburnedIngredient";
     target = trashBin;
     tellMatch(scene(), events::PattyBurnt{});
@@ -302,11 +292,7 @@ Task ProductMover::followInputTimeIndependent() {
       float d = plate ? Vec3::distance(plate->transform().position(), transform().position()) : 1e9f;
       if (pc && d <= minDeliveryDistance) {
         lightImpact(*this);
-        if (GameObject* g = grill.get())
-          if (auto* gc = g->getComponent<GrillController>()) {
-            gc->isWarm = false;
-            gc->isEmpty = true;
-          }
+        if (ProcessingStation* gc = grillStation()) gc->clear();
         gameObject().tag = "deliveryQueueItem";
         if (auto* box = gameObject().getComponent<BoxCollider>()) box->setEnabled(false);
         placeOnPlate(*plate);
@@ -318,7 +304,7 @@ Task ProductMover::followInputTimeIndependent() {
         setEnabled(false);
       } else if (GameObject* g = grill.get()) {
         transform().setParent(&g->transform(), true);
-        if (auto* gc = g->getComponent<GrillController>()) transform().setLocalPosition(gc->pieceSpot);
+        if (auto* gc = g->getComponent<ProcessingStation>()) transform().setLocalPosition(gc->itemSpot);
         target = grill;
       }
       co_return;
@@ -348,21 +334,9 @@ Task ProductMover::DiscardToBin() {
   lightImpact(*this);
   if (tb) tb->playSfx(tb->deleteSfx);
 
-  match(*this).money -= MatchState::kBinPenalty;
-  if (GameObject* tmpl = money3dText.get(); tmpl && bin) {
-    const Vec3 at = bin->transform().position() + (tb ? tb->penaltyTextOffset : Vec3{});
-    GameObject& text = scene().instantiate(*tmpl, at, Quat{});
-    if (auto* tm = text.getComponent<TextMeshController>()) tm->myText = "- $" + std::to_string(MatchState::kBinPenalty);
-  }
-  match(*this).penalties += 1;
-  tellMatch(scene(), events::ItemBinned{.what = events::Binned::BurntPiece, .penalty = MatchState::kBinPenalty});
+  if (tb) tb->chargePenalty(events::Binned::BurntPiece);
 
-  if (GameObject* g = grill.get())
-    if (auto* gc = g->getComponent<GrillController>()) {
-      gc->isEmpty = true;
-      gc->isWarm = false;
-      gc->isOverburned = false;
-    }
+  if (ProcessingStation* gc = grillStation()) gc->clear();
 
   co_await waitSeconds(0.2);
   if (GameObject* b = trashBin.get())

@@ -11,6 +11,8 @@
 
 namespace ss {
 
+class ProcessingStation;
+
 class ProductMover : public ComponentT<ProductMover> {
  public:
   static constexpr const char* kTypeName = "ProductMover";
@@ -33,7 +35,6 @@ class ProductMover : public ComponentT<ProductMover> {
   bool isStartDiscarding = false;
   bool isFinished = false;
   float minDeliveryDistance = 1.1f;
-  Ref<GameObject> money3dText;  // template
   float ingredientOverlayOffset = 0.18f;
   float offsetY = 0.55f;
   float scaleUpRatio = 1.5f;
@@ -63,6 +64,7 @@ class ProductMover : public ComponentT<ProductMover> {
 
  private:
   void placeOnPlate(GameObject& plate);
+  ProcessingStation* grillStation() const;
   void takeToAssistedStation();
   void stopCarrying();
 
