@@ -26,6 +26,7 @@ void prepareDrink(Dispenser& d, GameObject& item, bool raw) {
     if (raw) {
       mover->needsProcess = true;
       mover->processorTag = d.processorTag;
+      d.engine().router().track(*mover);  // the pointer carries the cup to the coffee maker
     }
   }
 }

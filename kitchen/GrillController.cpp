@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Pointer.h"
 #include "engine/physics/Collider.h"
 #include "kitchen/IngredientsController.h"
 #include "kitchen/PlateController.h"
@@ -80,16 +79,18 @@ void TrashBinController::dump(nlohmann::json& out) const {
 
 // ---------------------------------------------------------------- order inspection
 
-void IngredientsHolder::update() {
-  if (Input::pointerDown()) {
+void IngredientsHolder::awake() { engine().router().track(*this); }
+
+void IngredientsHolder::inspect(const PointerEvent& p, bool held) {
+  if (p.down) {
     clicking = true;
     totalDownTime = 0;
   }
   if (clicking) {
-    if (Pointer::held()) {
+    if (held) {
       totalDownTime += Time::deltaTime();
       if (totalDownTime >= ClickDuration) {
-        auto hit = Physics::sharedRaycast(Input::pointerPosition());
+        auto hit = p.hit();
         if (hit && hit->object->tag == "customer") {
           clicking = false;
           holdOver = true;
@@ -98,12 +99,12 @@ void IngredientsHolder::update() {
         }
       }
     }
-    if (clicking && Input::pointerUp()) {
+    if (clicking && p.up) {
       clicking = false;
       holdOver = false;
     }
   }
-  if (holdOver && Input::pointerUp()) {
+  if (holdOver && p.up) {
     ResetIngredients();
     clicking = false;
     holdOver = false;

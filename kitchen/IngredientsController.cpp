@@ -17,6 +17,7 @@ void preparePiece(Dispenser& d, GameObject& piece, bool raw) {
   if (auto* mover = piece.getComponent<ProductMover>()) {
     mover->factoryID = d.itemId;
     mover->needsProcess = raw;
+    d.engine().router().track(*mover);  // the pointer carries the new piece
   }
 }
 

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Pointer.h"
 #include "engine/physics/Collider.h"
 #include "kit/Feedback.h"
 #include "state/MatchState.h"
@@ -10,13 +9,18 @@
 namespace ss {
 
 void Dispenser::awake() {
-  if (def && def->woke) def->woke(*this);
+  if (!def) return;
+  if (def->woke) def->woke(*this);
+  if (def->freesHandOnRelease) engine().router().track(*this);
 }
 
-void Dispenser::update() {
-  if (!def) return;
-  if (Pointer::pickTest(gameObject(), def->tag) && !match(*this).itemInHand) make();
-  if (def->freesHandOnRelease && Pointer::released()) match(*this).itemInHand = false;
+void Dispenser::onPick(const PointerEvent&) {
+  if (!def || gameObject().tag != def->tag || match(*this).itemInHand) return;
+  make();
+}
+
+void Dispenser::onPointerFree(const PointerEvent&) {
+  if (def && def->freesHandOnRelease) match(*this).itemInHand = false;
 }
 
 GameObject* Dispenser::make() {

@@ -10,6 +10,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/core/InputRouter.h"
 #include "engine/render/Renderer.h"
 
 namespace ss {
@@ -27,10 +28,12 @@ struct DispenserDef {
   Vec3 rotation{};  // a new item's turn, Euler degrees
   Vec3 readyScale{1, 1, 1}, rawScale{1, 1, 1};
   float restSeconds = 0;  // disarmed after making an item
-  // The ingredient trays take the hand back whenever the pointer is let go.
+  // The ingredient trays take the hand back whenever the pointer is let go
+  // (they follow the pointer for it).
   bool freesHandOnRelease = false;
   // The kind's own part: at the dispenser's creation, on a new item (its own
-  // component), once the item is made, and the fields the dump shows.
+  // component, which the pointer may carry from here), once the item is made,
+  // and the fields the dump shows.
   void (*woke)(Dispenser&) = nullptr;
   void (*prepare)(Dispenser&, GameObject& item, bool raw) = nullptr;
   void (*made)(Dispenser&, bool raw) = nullptr;
@@ -54,7 +57,10 @@ class Dispenser : public ComponentT<Dispenser> {
 
   const char* typeName() const override { return def ? def->dumpName : kTypeName; }
   void awake() override;
-  void update() override;
+  // A pick on the dispenser makes an item, unless something is in the hand.
+  void onPick(const PointerEvent& p) override;
+  // The pointer let go (for a dispenser that takes the hand back on release).
+  void onPointerFree(const PointerEvent& p) override;
   void dump(nlohmann::json& out) const override;
 
   // Makes one item, if the dispenser is armed and the match is on; null otherwise
