@@ -3,6 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#include <unistd.h>
+#endif
 
 #include "app/Runners.h"
 #include "app/SessionSetup.h"
@@ -18,6 +26,35 @@ namespace {
 
 double nowSeconds() {
   return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+// Whether OpenGL would be drawn by a graphics device: a kernel graphics node
+// (Mesa's drivers, the proprietary one) that this user may open. Without one,
+// Mesa draws OpenGL on the processor.
+bool graphicsDeviceAvailable() {
+  if (const char* sw = std::getenv("LIBGL_ALWAYS_SOFTWARE"); sw && *sw && std::string_view(sw) != "0") return false;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+    const std::string name = entry.path().filename().string();
+    if ((name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) && access(entry.path().c_str(), R_OK | W_OK) == 0)
+      return true;
+  }
+  return access("/dev/nvidia0", R_OK | W_OK) == 0;
+}
+#endif
+
+// OpenGL drawn on the processor compiles its shaders when the renderer is made
+// and first draws: most of the first frame's time, and most of the memory.
+// SDL's own software renderer draws the same frame without that (the picture
+// goes to the window through the X server's shared memory, not through
+// OpenGL). SDL_RENDER_DRIVER in the environment still decides.
+void preferSoftwareDrawingWithoutGraphicsDevice() {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+  if (graphicsDeviceAvailable()) return;
+  if (SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software") == SDL_TRUE)
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+#endif
 }
 
 }  // namespace
@@ -46,6 +83,7 @@ bool DesktopRunner::start(std::string& error, int& exitCode) {
   maxFrames_ = runFrames(options_, config, step_, true);
 
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
+  preferSoftwareDrawingWithoutGraphicsDevice();
   sdl_ = std::make_unique<SdlSystem>(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   if (!sdl_->ok()) {
     error = sdlError("SDL_Init");
@@ -69,6 +107,8 @@ bool DesktopRunner::start(std::string& error, int& exitCode) {
     error = sdlError("SDL_CreateRenderer");
     return false;
   }
+  if (SDL_RendererInfo info{}; SDL_GetRendererInfo(renderer_.get(), &info) == 0)
+    log::info(std::string("renderer: ") + info.name);
   int pw = 0, ph = 0;
   SDL_GetRendererOutputSize(renderer_.get(), &pw, &ph);
   backend_ = std::make_unique<sdl::SdlRenderBackend>(

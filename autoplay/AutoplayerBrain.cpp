@@ -60,10 +60,10 @@ struct Kitchen {
   std::vector<Customer> customers;
   std::vector<Plate> plates;
   GameObject* grillObj = nullptr;
-  GrillController* grill = nullptr;
+  ProcessingStation* grill = nullptr;
   ProductMover* grillPiece = nullptr;
   GameObject* coffeeObj = nullptr;
-  CoffeeMakerController* coffee = nullptr;
+  ProcessingStation* coffee = nullptr;
   GameObject* brewed = nullptr;
   GameObject* bin = nullptr;
   GameObject* jar = nullptr;
@@ -86,12 +86,12 @@ Kitchen look(Scene& scene) {
   for (GameObject* p : scene.findAllWithTag("serverPlate"))
     if (auto* pc = p->getComponent<PlateController>()) k.plates.push_back({p, pc});
   k.grillObj = scene.findWithTag("grill");
-  k.grill = k.grillObj ? k.grillObj->getComponent<GrillController>() : nullptr;
+  k.grill = k.grillObj ? k.grillObj->getComponent<ProcessingStation>() : nullptr;
   if (k.grillObj)
     for (GameObject* child : k.grillObj->transform().children())
       if (auto* m = child->getComponent<ProductMover>(); m && !child->isDestroyed()) k.grillPiece = m;
   k.coffeeObj = scene.findWithTag("coffeeMaker");
-  k.coffee = k.coffeeObj ? k.coffeeObj->getComponent<CoffeeMakerController>() : nullptr;
+  k.coffee = k.coffeeObj ? k.coffeeObj->getComponent<ProcessingStation>() : nullptr;
   if (k.coffeeObj)
     for (GameObject* child : k.coffeeObj->transform().children())
       if (auto* m = child->getComponent<SideRequestMover>(); m && m->isProcessed && child->tag == "sideRequest") k.brewed = child;
@@ -177,7 +177,7 @@ std::optional<Gesture> tutorialMove(Scene& scene, Kitchen& k) {
   switch (TutorialManager::currentAsk()) {
     case Ask::TakeIngredient: return ingredient(TutorialManager::askedIngredient());
     case Ask::GrillPatty:
-      if (k.grill && k.grill->isEmpty)
+      if (k.grill && k.grill->free())
         if (auto from = touchPoint(scene.find("Ingredient-02"))) return drag(*from, dropAbove(k.grillObj), "tutorial: patty");
       return std::nullopt;
     case Ask::PlateCookedPatty:
@@ -186,7 +186,7 @@ std::optional<Gesture> tutorialMove(Scene& scene, Kitchen& k) {
       return std::nullopt;
     case Ask::HandOverPlate: return tapOn("serverPlate-1");
     case Ask::BrewCoffee:
-      if (k.coffee && k.coffee->isEmpty)
+      if (k.coffee && k.coffee->free())
         if (auto from = touchPoint(scene.find("SideRequest-04"))) return drag(*from, dropAbove(k.coffeeObj), "tutorial: coffee");
       return std::nullopt;
     case Ask::ServeCoffee:
@@ -258,7 +258,7 @@ std::optional<Gesture> decide(Scene& scene) {
     }
   if (k.brewed && coffeeWantedNow)
     if (auto at = touchPoint(k.brewed)) return drag(*at, *at + Vec3{0, 0.4f, 0}, "brewed coffee out");
-  if (k.coffee && k.coffee->isEmpty && coffeeWanted) {
+  if (k.coffee && k.coffee->free() && coffeeWanted) {
     GameObject* d = scene.find("SideRequest-04");
     auto* sc = d ? d->getComponent<SideRequestsController>() : nullptr;
     if (sc && sc->canCreate)
@@ -289,7 +289,7 @@ std::optional<Gesture> decide(Scene& scene) {
   });
 
   // A patty takes a while on the grill: start one as soon as a plate will want it.
-  const bool grillFree = k.grill && k.grill->isEmpty;
+  const bool grillFree = k.grill && k.grill->free();
   if (grillFree && !cookedWaiting)
     for (const Plate* p : order) {
       const auto& recipe = p->assigned->cc->productIngredientsIDs;

@@ -52,10 +52,14 @@ class Binaries:
             self.engine_bench = os.path.join(folder, "ss_engine_bench")
 
 
+DATA_HOME = tempfile.mkdtemp(prefix="ss-bench-data-")  # the window runs' store: never the player's
+
+
 def env_with(**extra):
     env = dict(os.environ)
     env.update({k: str(v) for k, v in extra.items()})
     env.setdefault("LP_NUM_THREADS", "2")
+    env["XDG_DATA_HOME"] = DATA_HOME
     return env
 
 
@@ -87,18 +91,44 @@ def first_frames(cmd, runs, cold):
     return rows
 
 
-def wall(cmd, runs, env=None):
+def wall(cmd, runs, env=None, cpu=None):
+    """Wall seconds and peak RSS (MB) of each run; the CPU seconds (user + system) go into cpu if given."""
     times, rss = [], []
     for _ in range(runs):
         t0 = time.perf_counter()
-        out = subprocess.run(["/usr/bin/time", "-f", "%M"] + cmd, env=env or env_with(), capture_output=True,
+        out = subprocess.run(["/usr/bin/time", "-f", "%M %U %S"] + cmd, env=env or env_with(), capture_output=True,
                              text=True, timeout=600)
         times.append(time.perf_counter() - t0)
         try:
-            rss.append(int(out.stderr.strip().splitlines()[-1]) / 1024.0)
+            kb, user, system = out.stderr.strip().splitlines()[-1].split()
+            rss.append(int(kb) / 1024.0)
+            if cpu is not None:
+                cpu.append(float(user) + float(system))
         except (ValueError, IndexError):
             rss.append(None)
     return times, rss
+
+
+def instructions(cmd, env=None, thread=None):
+    """Instructions executed (callgrind; repeatable on a loaded machine), all threads or one (1 = main)."""
+    if not shutil.which("valgrind"):
+        return None
+    out_file = tempfile.mktemp(prefix="ss-bench-cg-")
+    extra = ["--separate-threads=yes"] if thread else []
+    subprocess.run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out_file}"] + extra + cmd,
+                   env=env or env_with(), capture_output=True, text=True, timeout=1800)
+    total = None
+    name = f"{out_file}-{thread:02d}" if thread else out_file
+    try:
+        with open(name) as f:
+            for line in f:
+                if line.startswith("summary:") or line.startswith("totals:"):
+                    total = int(line.split()[1])
+    except OSError:
+        pass
+    for leftover in [f for f in os.listdir(os.path.dirname(out_file)) if f.startswith(os.path.basename(out_file))]:
+        os.remove(os.path.join(os.path.dirname(out_file), leftover))
+    return total
 
 
 def idle_cpu(game, vsync, seconds=10.0):
@@ -149,22 +179,22 @@ def google_bench(exe, filt, reps):
         scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b.get("time_unit", "ns")]
         # "update/objects/500/min_time:1.000" -> "update/objects/500"
         name = re.sub(r"/(min_time|iterations|repeats):[^/]*", "", b["run_name"])
-        runs.setdefault(name, []).append(dict(b, ms=b["real_time"] * scale))
+        runs.setdefault(name, []).append(dict(b, ms=b["real_time"] * scale, cpu_ms=b["cpu_time"] * scale))
     return runs
 
 
-def ratio_rows(runs, num, den):
+def ratio_rows(runs, num, den, key="ms"):
     a, b = runs.get(num, []), runs.get(den, [])
     if not a or not b:
         return None, None, None
-    ms_a = [r["ms"] for r in a]
-    ms_b = [r["ms"] for r in b]
+    ms_a = [r[key] for r in a]
+    ms_b = [r[key] for r in b]
     # Repetition k of each benchmark, paired: both ran in the same process.
     ratios = [x / y for x, y in zip(ms_a, ms_b)]
     return ms_a, ms_b, ratios
 
 
-def measure(bins, runs, window_ok):
+def measure(bins, runs, window_ok, counting):
     r = {}
     game = bins.game
     menu_cmd = [game, "--verbose", "--frames", "30"]
@@ -176,13 +206,22 @@ def measure(bins, runs, window_ok):
         r["win_warm"] = first_frames(menu_cmd, runs, False)
     r["head_cold"] = first_frames(head_cmd, runs, True)
     r["head_warm"] = first_frames(head_cmd, runs, False)
-    r["head_frames1"], _ = wall([game, "--headless", "--frames", "1"], runs)
+    r["head_frames1_cpu"] = []
+    r["head_frames1"], _ = wall([game, "--headless", "--frames", "1"], runs, None, r["head_frames1_cpu"])
+    if window_ok:
+        log = subprocess.run([game, "--verbose", "--frames", "1"], env=env_with(), capture_output=True, text=True,
+                             timeout=120).stderr
+        found = re.search(r"renderer: (\S+)", log)
+        r["renderer"] = found.group(1) if found else "?"
 
     games = google_bench(bins.game_bench, "empty_frame|draw/kitchen|match/tournament", max(3, runs))
     r["kitchen"] = ratio_rows(games, "draw/kitchen_sdl_software", "empty_frame/sdl_software")
-    r["match_inprocess"] = [(x["ms"], x.get("game_s", 123.0)) for x in games.get("match/tournament_headless", [])]
+    r["kitchen_cpu"] = ratio_rows(games, "draw/kitchen_sdl_software", "empty_frame/sdl_software", "cpu_ms")
+    r["match_inprocess"] = [(x["ms"], x.get("game_s", 123.0), x["cpu_ms"])
+                            for x in games.get("match/tournament_headless", [])]
     engines = google_bench(bins.engine_bench, "draw/busy|empty_frame|update/objects", max(3, runs))
     r["busy"] = ratio_rows(engines, "draw/busy_sdl_software", "empty_frame/sdl_software")
+    r["busy_cpu"] = ratio_rows(engines, "draw/busy_sdl_software", "empty_frame/sdl_software", "cpu_ms")
     r["scaling"] = {}
     for n in (500, 2000, 10000):
         rows = engines.get(f"update/objects/{n}", [])
@@ -196,12 +235,25 @@ def measure(bins, runs, window_ok):
     _, r["rss_draw"] = wall([game, "--headless", "--scene", "Game", "--autoplay", "--seconds", "30", "--screenshot",
                              shot], runs, env)
     _, r["rss_nodraw"] = wall([game, "--headless", "--scene", "Game", "--autoplay", "--seconds", "30"], runs, env)
-    r["match_process"], _ = wall([game, "--headless", "--scene", "Game", "--autoplay", "--seconds",
-                                  str(MATCH_SECONDS), "--seed", "11"], runs, env)
+    match_cmd = [game, "--headless", "--scene", "Game", "--autoplay", "--seconds", str(MATCH_SECONDS), "--seed", "11"]
+    r["match_process_cpu"] = []
+    r["match_process"], _ = wall(match_cmd, runs, env, r["match_process_cpu"])
+    if counting:
+        r["match_process_ir"] = instructions(match_cmd, env)
+        r["head_frames1_ir"] = instructions([game, "--headless", "--frames", "1"], env)
+        if window_ok:
+            warm = tempfile.mkdtemp(prefix="ss-bench-cache-")
+            first_frame(menu_cmd, warm)  # fills the cache
+            r["win_first_ir"] = instructions([game, "--frames", "1"], env_with(XDG_CACHE_HOME=warm), thread=1)
+            shutil.rmtree(warm, ignore_errors=True)
     shutil.rmtree(cache, ignore_errors=True)
     if os.path.exists(shot):
         os.remove(shot)
     return r
+
+
+def mega(n):
+    return f"{n / 1e6:.0f}" if n else "n/a"
 
 
 def table(results, names):
@@ -213,6 +265,7 @@ def table(results, names):
     def ff(key, idx):
         return lambda res: minmed([x[idx] for x in res.get(key, [])]) if res.get(key) else "n/a"
 
+    rows.append(("window renderer (SDL)", col(lambda res: res.get("renderer", "n/a"))))
     rows.append(("first frame, window (Xvfb), cold cache: ms (main-thread CPU ms)",
                  col(lambda res: f"{ff('win_cold', 0)(res)} ({ff('win_cold', 1)(res)})")))
     rows.append(("  menu on screen, cold cache: ms (CPU ms)",
@@ -225,8 +278,13 @@ def table(results, names):
                  col(lambda res: f"{ff('head_cold', 0)(res)} ({ff('head_cold', 1)(res)})")))
     rows.append(("first frame headless (menu, 1080x1920), warm: ms (CPU ms)",
                  col(lambda res: f"{ff('head_warm', 0)(res)} ({ff('head_warm', 1)(res)})")))
-    rows.append(("headless --frames 1, whole process: ms",
-                 col(lambda res: minmed([t * 1e3 for t in res.get("head_frames1", [])]))))
+    rows.append(("first frame, window, warm cache: main-thread instructions (M)",
+                 col(lambda res: mega(res.get("win_first_ir")))))
+    rows.append(("headless --frames 1, whole process: ms (CPU ms)",
+                 col(lambda res: f"{minmed([t * 1e3 for t in res.get('head_frames1', [])])} "
+                                 f"({minmed([t * 1e3 for t in res.get('head_frames1_cpu', [])])})")))
+    rows.append(("headless --frames 1, whole process: instructions (M)",
+                 col(lambda res: mega(res.get("head_frames1_ir")))))
 
     def ratio(key, what):
         def f(res):
@@ -236,8 +294,10 @@ def table(results, names):
             return f"{minmed(a, '{:.2f}')} vs {minmed(b, '{:.2f}')} ms = {minmed(q, '{:.2f}')}x"
         return f
 
-    rows.append(("kitchen frame vs empty frame, 1080x1920 SDL software", col(ratio("kitchen", ""))))
-    rows.append(("busy scene vs empty frame, 1080x1920 SDL software", col(ratio("busy", ""))))
+    rows.append(("kitchen frame vs empty frame, 1080x1920 SDL software: wall", col(ratio("kitchen", ""))))
+    rows.append(("  the same, CPU time", col(ratio("kitchen_cpu", ""))))
+    rows.append(("busy scene vs empty frame, 1080x1920 SDL software: wall", col(ratio("busy", ""))))
+    rows.append(("  the same, CPU time", col(ratio("busy_cpu", ""))))
 
     def idle(key):
         return lambda res: (f"{minmed([x[0] for x in res[key]])} % (peak RSS {minmed([x[1] for x in res[key]], '{:.0f}')} MB)"
@@ -253,9 +313,18 @@ def table(results, names):
                  col(lambda res: f"{minmed(res.get('match_process', []), '{:.3f}')} s = "
                                  f"{minmed([MATCH_SECONDS / t for t in res.get('match_process', [])], '{:.0f}')}x"
                  if res.get("match_process") else "n/a")))
+    rows.append(("  the same, CPU s = x real time",
+                 col(lambda res: f"{minmed(res.get('match_process_cpu', []), '{:.3f}')} s = "
+                                 f"{minmed([MATCH_SECONDS / t for t in res.get('match_process_cpu', []) if t > 0], '{:.0f}')}x"
+                 if res.get("match_process_cpu") else "n/a")))
+    rows.append(("  the same, instructions (M)", col(lambda res: mega(res.get("match_process_ir")))))
     rows.append(("headless match in one process, back to back: ms = x real time",
-                 col(lambda res: f"{minmed([t for t, _ in res.get('match_inprocess', [])], '{:.1f}')} ms = "
-                                 f"{minmed([g * 1e3 / t for t, g in res.get('match_inprocess', [])], '{:.0f}')}x"
+                 col(lambda res: f"{minmed([t for t, _, _ in res.get('match_inprocess', [])], '{:.1f}')} ms = "
+                                 f"{minmed([g * 1e3 / t for t, g, _ in res.get('match_inprocess', [])], '{:.0f}')}x"
+                 if res.get("match_inprocess") else "n/a")))
+    rows.append(("  the same, CPU ms = x real time",
+                 col(lambda res: f"{minmed([c for _, _, c in res.get('match_inprocess', [])], '{:.1f}')} ms = "
+                                 f"{minmed([g * 1e3 / c for _, g, c in res.get('match_inprocess', [])], '{:.0f}')}x"
                  if res.get("match_inprocess") else "n/a")))
     for n in (500, 2000, 10000):
         rows.append((f"update cost at {n} objects: ns per object per frame",
@@ -275,6 +344,7 @@ def main():
     ap.add_argument("--build", default=os.path.join(ROOT, "build", "release"), help="the Release build folder")
     ap.add_argument("--baseline", help="a folder holding older stack-serve, ss_game_bench and ss_engine_bench")
     ap.add_argument("--runs", type=int, default=5)
+    ap.add_argument("--no-instructions", action="store_true", help="skip the instruction counts (valgrind)")
     ap.add_argument("--inside-display", action="store_true", help=argparse.SUPPRESS)
     args = ap.parse_args()
 
@@ -295,10 +365,11 @@ def main():
     results = []
     for name, b in sets:
         print(f"measuring {name} ({b.game}) ...", file=sys.stderr, flush=True)
-        results.append(measure(b, args.runs, window_ok))
+        results.append(measure(b, args.runs, window_ok, not args.no_instructions))
     print(f"min / median of {args.runs} runs; load average at the end: {os.getloadavg()[0]:.1f} "
           f"on {os.cpu_count()} cores")
     table(results, [n for n, _ in sets])
+    shutil.rmtree(DATA_HOME, ignore_errors=True)
 
 
 if __name__ == "__main__":

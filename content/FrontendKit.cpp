@@ -86,6 +86,8 @@ ModalCard& settingsCard(Scene& s, GameObject& canvas) {
       {"Vibration", "Vibration", "icon/vibration", keys::kVibrationState, 1, &ButtonStateController::ChangeVibrationState},
       // Read when the next piece is made, so it holds from the next tap on.
       {"TapAssist", "Tap Assist", "icon/tap-assist", keys::kTapAssist, 0, nullptr},
+      // Read when a kitchen is built: the next match (or a restart) is laid out for it.
+      {"LeftHanded", "Left-Handed", "icon/left-handed", keys::kLeftHanded, 0, nullptr},
   };
   static_assert(std::size(rows) == kSettingsRows, "paint the settings panel for this many rows (frontend/FrontendArt.h)");
   constexpr float kRowStep = 160;

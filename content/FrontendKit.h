@@ -37,10 +37,13 @@ struct MessageCard {
 // the buttons does nothing (the veil takes it).
 ModalCard& messageCard(Scene& s, GameObject& canvas, const MessageCard& card);
 
-// The settings card: "Sound Effects", "Music", "Vibration" and "Tap Assist",
-// each an On/Off switch that takes effect at once and is stored ("SoundState",
-// "MusicState", "VibrationState", "TapAssist"), and Close. Switches are named
-// "Switch-Sound", "Switch-Music", "Switch-Vibration" and "Switch-TapAssist".
+// The settings card: "Sound Effects", "Music", "Vibration", "Tap Assist" and
+// "Left-Handed", each an On/Off switch that is stored at once ("SoundState",
+// "MusicState", "VibrationState", "TapAssist", "LeftHanded"), and Close. The
+// first three act at once, the tap assist from the next piece made, the
+// left-handed kitchen from the next kitchen built. Switches are named
+// "Switch-Sound", "Switch-Music", "Switch-Vibration", "Switch-TapAssist" and
+// "Switch-LeftHanded".
 ModalCard& settingsCard(Scene& s, GameObject& canvas);
 
 // The ray-tested back button (object "BackButton") in the top-left corner,

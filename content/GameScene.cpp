@@ -16,6 +16,7 @@
 #include "content/ScreenAnchor.h"
 #include "kit/Sounds.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/InputRouter.h"
 #include "engine/core/RunOptions.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -29,6 +30,7 @@
 #include "match/PanelFit.h"
 #include "presentation/Audio.h"
 #include "state/MatchState.h"
+#include "state/StoreKeys.h"
 #include "tutorial/TutorialFinger.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/WrappedText.h"
@@ -98,10 +100,10 @@ void buildCounter(Scene& s) {
   }
 }
 
-// A dim veil over the whole kitchen that also takes every press a panel's own
-// buttons do not, so nothing behind the panel can be used while it shows. It
-// sits in front of the kitchen and its effects (z -0.9 and farther); the pause
-// veil stays behind the pause button (z -1.2) so that it can still resume.
+// A dim veil over the whole kitchen that also covers it from the pointer, so
+// nothing behind the panel can be used while it shows. It sits in front of the
+// kitchen and its effects (z -0.9 and farther); the pause veil stays behind
+// the pause button (z -1.2) so that it can still resume.
 void panelVeil(Scene& s, GameObject& panel, float z) {
   GameObject& veil = s.create(panel.name + "Veil", &panel);
   const Vec3 p = panel.transform().position();
@@ -110,7 +112,7 @@ void panelVeil(Scene& s, GameObject& panel, float z) {
   shade.material = Material{.name = "veil", .sprite = kNoSprite, .color = Color{0.08f, 0.04f, 0.02f, 0.45f}};
   shade.size = {60, 60};
   shade.order = 3;
-  veil.addComponent<BoxCollider>().size = {60, 60, 0.02f};
+  veil.addComponent<PressCover>();
 }
 
 // The panel's card takes presses too, so a tap beside its buttons is not a tap on the kitchen.
@@ -246,7 +248,8 @@ GameObject& scoreRow(Scene& s, GameObject& card, const std::string& name, float 
 Panel buildGameoverPanel(Scene& s, GameObject& canvasObj) {
   Panel p;
   GameObject& holder = kit::node(s, &canvasObj, kit::fill("GameoverPanel"));
-  kit::image(holder, "", Color{0.08f, 0.04f, 0.02f, 0.62f});
+  // Once the panel shows, presses on it do not reach the kitchen behind it.
+  kit::image(holder, "", Color{0.08f, 0.04f, 0.02f, 0.62f}).catchesPresses = true;
   p.holder = &holder;
   GameObject& card = kit::node(s, &holder, {.name = "GameoverCard", .pos = {0, -20}, .size = {940, 1280}});
   kit::image(card, "panel/card");
@@ -354,11 +357,13 @@ void buildGameScene(Scene& s) {
   s.create("HapticsManager").addComponent<HapticsManager>();
 
   SharedTemplates fx = buildEffectTemplates(s);
-  KitchenParts kitchen = buildKitchen(s, fx);
+  // A left-handed player's kitchen is the mirror image of the usual one.
+  const layout::KitchenSide side{.mirrored = keys::flag(Engine::get().store(), keys::kLeftHanded)};
+  KitchenParts kitchen = buildKitchen(s, fx, side);
   // The bot that plays through the finger's path, when the run asks for one
   // (made right after the kitchen it plays).
   if (runOptions().autoplay) s.create("Autoplayer").addComponent<Autoplayer>();
-  DrinkParts drinks = buildDrinks(s, fx);
+  DrinkParts drinks = buildDrinks(s, fx, side);
   CustomerParts people = buildCustomers(s, kitchen, drinks, fx);
 
   TutorialManager& tm = buildTutorialWorld(s);
@@ -439,16 +444,6 @@ void buildGameScene(Scene& s) {
   mgc.gameoverPanelMoneyMadeUI = panel.money;
   mgc.gameoverPanelFinalScoreUI = panel.finalDivided;
   mgc.finalCounter = &finalCounter;
-  // Once the game-over panel shows, presses on it must not reach the kitchen
-  // behind it (the interface does not stop the world's ray test by itself).
-  GameObject& blocker = s.create("GameoverBlocker");
-  blocker.transform().setPosition({0, layout::kCamera.y, -1.35f});
-  blocker.addComponent<BoxCollider>().size = {60, 60, 0.02f};
-  blocker.setActive(false);
-  Ref<GameObject> blockerRef(blocker);
-  mgc.onGameoverPanelShown.push_back([blockerRef] {
-    if (GameObject* b = blockerRef.get()) b->setActive(true);
-  });
   // A tutorial that ran out of time keeps its retry button beside the menu
   // button the score screen brings in: side by side, not on top of each other.
   Ref<GameObject> retryRef = panel.retry, menuRef = panel.menu;

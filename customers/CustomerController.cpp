@@ -388,9 +388,17 @@ void CustomerController::UpdatePatienceBarColor() {
 }
 
 void CustomerController::lateUpdate() {
-  if (GameObject* plate = target.get()) {
-    auto* pc = plate->getComponent<PlateController>();
-    if (pc && pc->isReadyToServe) checkDistanceToDelivery();
+  GameObject* plate = target.get();
+  auto* pc = plate ? plate->getComponent<PlateController>() : nullptr;
+  if (pc && pc->isReadyToServe) {
+    checkDistanceToDelivery();
+  } else if (isCloseEnoughToDelivery) {
+    // The plate that was in reach is no longer carried here (let go, or
+    // another plate is nearer now): "in reach" must not outlive the drag, or
+    // a plate let go beside another customer would be handed to this one.
+    isCloseEnoughToDelivery = false;
+    if (GameObject* body = customerBody.get())
+      if (auto* r = body->getComponent<SpriteRenderer>()) r->setColor(Color{1, 1, 1, 1});
   }
   if (sideRequestIsFulfilled && mainOrderIsFulfilled && !isLeaving) settle();
 }
@@ -416,7 +424,7 @@ void CustomerController::fillCustomerPatience() {
 // ---------------------------------------------------------------- deliveries
 
 bool CustomerController::ConfirmQuickOrder(const std::vector<int>& getOrder) const {
-  return getOrder == productIngredientsIDs;
+  return ProductManager::matches(getOrder, productIngredientsIDs);
 }
 
 bool CustomerController::ConfirmQuickDrinks(int sideRequestID) const {

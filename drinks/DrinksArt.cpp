@@ -1,6 +1,7 @@
 // Procedural art of the drinks corner, in the kitchen's cartoon hand.
 #include "drinks/DrinksArt.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "kit/ArtKit.h"
@@ -71,36 +72,97 @@ void fruitSlice(Painter& p, float cx, float cy, float r, Color c, float px) {
   p.stroke(rind, ink(c), 2.4f * px);
 }
 
-// A cold drink in a tall glass; the picture is 1 wide and 1.3 tall (world units at scale 1).
+// A lemon wedge: a half slice standing on its cut edge (a dome of rind over
+// pale flesh with three segment lines), a shape no round orange wheel has.
+void lemonWedge(Painter& p, float cx, float cy, float r, Color c, float px) {
+  const float pi = static_cast<float>(draw::kPi);
+  Path rind;
+  rind.arc(cx, cy, r, pi, 2 * pi);
+  rind.close();
+  p.fill(rind, c);
+  Path flesh;
+  flesh.arc(cx, cy, r * 0.8f, pi, 2 * pi);
+  flesh.close();
+  p.fill(flesh, draw::lighter(c, 0.55f));
+  for (int k = 1; k <= 3; ++k) {
+    const double a = draw::kPi + k * draw::kPi / 4.0;
+    const float co = static_cast<float>(draw::detCos(a)), si = static_cast<float>(draw::detSin(a));
+    p.line(cx, cy, cx + co * r * 0.74f, cy + si * r * 0.74f, r * 0.09f, draw::withAlpha(Color::rgb(0xFFFFFF), 0.85f));
+  }
+  p.stroke(rind, ink(c), 2.4f * px);
+}
+
+// The glass of each cold drink, so that the drinks differ in shape as well as
+// in colour: cola in a tall glass, orange juice in a squat wide tumbler,
+// lemonade in a slim highball that rises above both.
+struct GlassShape {
+  float top, bottom, halfTop, halfBottom;
+  float liquidTop;
+};
+
+GlassShape glassOf(int id) {
+  switch (id) {
+    case 2: return {-0.1f, 0.6f, 0.42f, 0.35f, 0.02f};
+    case 3: return {-0.5f, 0.6f, 0.25f, 0.21f, -0.38f};
+    default: return {-0.45f, 0.6f, 0.34f, 0.27f, -0.3f};
+  }
+}
+
+// A cold drink in its glass; the picture is 1 wide and 1.3 tall (world units at scale 1).
 void coldDrink(Painter& p, int id, float px) {
   DrinkLook L = lookOf(id);
-  Path glass = glassShape(-0.45f, 0.6f, 0.34f, 0.27f);
+  const GlassShape G = glassOf(id);
+  Path glass = glassShape(G.top, G.bottom, G.halfTop, G.halfBottom);
   ka::softShadow(p, glass, px, 0.4f, 6, 6);
   p.fill(glass, draw::withAlpha(Color::rgb(0xDDF3FF), 0.55f));
   p.save();
   p.clip(glass);
-  Path liquid = Path::rect(-0.5f, -0.3f, 1.0f, 1.0f);
-  p.fill(liquid, Paint::linear(0, -0.3f, 0, 0.6f, draw::lighter(L.liquid, 0.2f), draw::darker(L.liquid, 0.15f)));
-  for (int i = 0; i < 3; ++i) {
-    float x = -0.16f + 0.16f * static_cast<float>(i), y = -0.2f + 0.08f * static_cast<float>(i % 2);
-    Path ice = Path::roundedRect(x - 0.08f, y - 0.07f, 0.16f, 0.14f, 0.03f);
-    p.fill(ice, draw::withAlpha(Color::rgb(0xFFFFFF), 0.55f));
-    p.stroke(ice, draw::withAlpha(Color::rgb(0xFFFFFF), 0.9f), 1.6f * px);
+  Path liquid = Path::rect(-0.5f, G.liquidTop, 1.0f, 1.2f);
+  p.fill(liquid, Paint::linear(0, G.liquidTop, 0, 0.6f, draw::lighter(L.liquid, 0.2f), draw::darker(L.liquid, 0.15f)));
+  if (id == 2) {
+    // Juice: no ice, a cloud of pulp.
+    for (int i = 0; i < 14; ++i) {
+      float x = -0.32f + 0.64f * ka::hash01(i, 53), y = 0.08f + 0.45f * ka::hash01(i, 54);
+      p.fill(Path::ellipse(x, y, 0.028f, 0.016f), draw::withAlpha(draw::lighter(L.liquid, 0.5f), 0.8f));
+    }
+  } else {
+    // Ice cubes, stacked up the slim glass for the lemonade.
+    const int cubes = id == 3 ? 4 : 3;
+    for (int i = 0; i < cubes; ++i) {
+      float x, y;
+      if (id == 3) x = (i % 2 ? 0.06f : -0.06f), y = G.liquidTop + 0.12f + 0.2f * static_cast<float>(i);
+      else x = -0.16f + 0.16f * static_cast<float>(i), y = -0.2f + 0.08f * static_cast<float>(i % 2);
+      Path ice = Path::roundedRect(x - 0.08f, y - 0.07f, 0.16f, 0.14f, 0.03f);
+      p.fill(ice, draw::withAlpha(Color::rgb(0xFFFFFF), 0.55f));
+      p.stroke(ice, draw::withAlpha(Color::rgb(0xFFFFFF), 0.9f), 1.6f * px);
+    }
   }
   if (L.bubbles)
     for (int i = 0; i < 9; ++i) {
-      float x = -0.22f + 0.44f * ka::hash01(i, 51), y = -0.05f + 0.6f * ka::hash01(i, 52);
+      float x = -G.halfBottom * 0.8f + 1.6f * G.halfBottom * ka::hash01(i, 51), y = G.liquidTop + 0.25f + (0.55f - G.liquidTop) * 0.8f * ka::hash01(i, 52);
       p.stroke(Path::circle(x, y, 0.018f), draw::withAlpha(Color::rgb(0xFFFFFF), 0.7f), 1.4f * px);
     }
-  p.fill(Path::rect(-0.5f, -0.32f, 1.0f, 0.05f), draw::withAlpha(id == 1 ? Color::rgb(0xE9C9A0) : Color::rgb(0xFFFFFF), 0.75f));
+  p.fill(Path::rect(-0.5f, G.liquidTop - 0.02f, 1.0f, 0.05f), draw::withAlpha(id == 1 ? Color::rgb(0xE9C9A0) : Color::rgb(0xFFFFFF), 0.75f));
   p.restore();
   // Straw, the glass's outline and sheen, and the fruit on the rim.
-  p.line(0.08f, 0.3f, 0.22f, -0.6f, 0.055f, Color::rgb(0xFFFFFF));
-  p.line(0.08f, 0.3f, 0.22f, -0.6f, 0.035f, id == 2 ? Color::rgb(0x2FA84F) : Color::rgb(0xE8412E));
+  const float strawTop = std::max(G.top - 0.17f, -0.64f);
+  p.line(0.06f, 0.3f, 0.2f, strawTop, 0.055f, Color::rgb(0xFFFFFF));
+  if (id == 3) {
+    // The lemonade's straw is striped.
+    for (int k = 0; k < 6; ++k) {
+      const float t0 = static_cast<float>(k) / 6.f, t1 = t0 + 0.5f / 6.f;
+      p.line(0.06f + 0.14f * t0, 0.3f + (strawTop - 0.3f) * t0, 0.06f + 0.14f * t1, 0.3f + (strawTop - 0.3f) * t1, 0.035f, Color::rgb(0x2F7FD8));
+    }
+  } else {
+    p.line(0.06f, 0.3f, 0.2f, strawTop, 0.035f, id == 2 ? Color::rgb(0x2FA84F) : Color::rgb(0xE8412E));
+  }
   p.stroke(glass, Color::rgb(0x4A6A80), 3.2f * px);
-  p.fill(Path::roundedRect(-0.28f, -0.35f, 0.06f, 0.8f, 0.03f), draw::withAlpha(Color::rgb(0xFFFFFF), 0.5f));
-  if (id != 1) fruitSlice(p, -0.3f, -0.45f, 0.14f, L.fruit, px);
-  else {
+  p.fill(Path::roundedRect(-G.halfTop + 0.06f, G.top + 0.1f, 0.06f, (0.45f - G.top) * 0.85f, 0.03f), draw::withAlpha(Color::rgb(0xFFFFFF), 0.5f));
+  if (id == 2) {
+    fruitSlice(p, -G.halfTop + 0.04f, G.top, 0.19f, L.fruit, px);  // a whole orange wheel on the rim
+  } else if (id == 3) {
+    lemonWedge(p, -G.halfTop + 0.02f, G.top + 0.03f, 0.19f, L.fruit, px);
+  } else {
     Path cherry = Path::circle(-0.22f, -0.5f, 0.08f);
     p.fill(cherry, Paint::radial(-0.25f, -0.53f, 0.09f, Color::rgb(0xFF6A6A), Color::rgb(0xB0101A)));
     p.stroke(cherry, Color::rgb(0x5A0808), 2 * px);
@@ -170,9 +232,12 @@ void station(int id) {
     p.save();
     p.clip(jug);
     p.fill(Path::rect(-0.4f, -0.28f, 0.8f, 0.6f), Paint::linear(0, -0.28f, 0, 0.3f, draw::lighter(L.liquid, 0.25f), draw::darker(L.liquid, 0.1f)));
-    if (id != 1) {
+    if (id == 2) {
       fruitSlice(p, -0.14f, -0.06f, 0.1f, L.fruit, px);
       fruitSlice(p, 0.13f, 0.12f, 0.09f, L.fruit, px);
+    } else if (id == 3) {
+      lemonWedge(p, -0.13f, 0.0f, 0.12f, L.fruit, px);
+      lemonWedge(p, 0.14f, 0.2f, 0.11f, L.fruit, px);
     }
     for (int i = 0; i < 7; ++i) {
       float x = -0.25f + 0.5f * ka::hash01(i, 61), y = -0.2f + 0.45f * ka::hash01(i, 62);

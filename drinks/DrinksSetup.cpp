@@ -60,7 +60,7 @@ void registerDrinksDump() {
   DumpRegistry::addStatics("SideRequestsController", [] {
     return nlohmann::json{{"canDeliverSideRequest", match().drinkInHand}};
   });
-  DumpRegistry::addStatics("CoffeeMakerController", [] { return nlohmann::json{{"processTimer", CoffeeMakerController::processTimer}}; });
+  DumpRegistry::addStatics("CoffeeMakerController", [] { return nlohmann::json{{"processTimer", kCoffeeStation.processSeconds}}; });
   DumpRegistry::addStatics("CandyController", [] {
     return nlohmann::json{{"availableCandy", match().candyLeft}, {"canDeliverCandy", match().candyInHand}};
   });
@@ -70,7 +70,7 @@ void registerDrinksDump() {
 
 void paintDrinksArt() { da::paintAll(); }
 
-DrinkParts buildDrinks(Scene& scene, const SharedTemplates& fx) {
+DrinkParts buildDrinks(Scene& scene, const SharedTemplates& fx, layout::KitchenSide side) {
   (void)fx;
   registerDrinksDump();
   DrinkParts parts;
@@ -98,31 +98,35 @@ DrinkParts buildDrinks(Scene& scene, const SharedTemplates& fx) {
   // ---- the coffee machine
   GameObject& machine = scene.create("CoffeeMaker");
   machine.tag = "coffeeMaker";
-  machine.transform().setPosition(layout::kCoffeeMaker);
+  machine.transform().setPosition(side.at(layout::kCoffeeMaker));
   machine.transform().setLocalScale({kMachineScale, kMachineScale, kMachineScale});
   {
     auto& r = sprite(machine, da::kCoffeeMachine, Vec2{1.2f, 1.35f} * (1 / kMachineScale));
-    // The cup put in at (0.08, -0.6) stands with its saucer on the drip tray.
-    r.offset = Vec3{0.08f, -0.425f, 0} * (1 / kMachineScale);
+    // A cup put in (the station's itemOffset) stands with its saucer on the drip tray.
+    r.offset = side.at(Vec3{0.08f, -0.425f, 0}) * (1 / kMachineScale);
+    r.flipX = side.mirrored;  // the light's housing on the side the light is
     machine.addComponent<AudioSource>();
-    addReachMarker(scene, nullptr, "CoffeeMaker-Reach", r, layout::kCoffeeMaker + Vec3{0.08f, -0.425f, -0.6f}, {1.35f, 1.5f});
+    addReachMarker(scene, nullptr, "CoffeeMaker-Reach", r, side.at(layout::kCoffeeMaker + Vec3{0.08f, -0.425f, -0.6f}), {1.35f, 1.5f});
   }
-  const Vec3 cupSpot = layout::kCoffeeMaker + Vec3{0.08f, -0.6f, -0.1f};
   GameObject& light = scene.create("CoffeeLight");
-  light.transform().setPosition(layout::kCoffeeMaker + Vec3{0.36f, -0.065f, -0.05f});
+  light.transform().setPosition(side.at(layout::kCoffeeMaker + Vec3{0.36f, -0.065f, -0.05f}));
   sprite(light, da::kLightIdle, {0.22f, 0.22f}, 2);
   GameObject& pourObj = scene.create("CoffeePour");
-  pourObj.transform().setPosition(layout::kCoffeeMaker + Vec3{0.08f, -0.49f, -0.55f});
+  pourObj.transform().setPosition(side.at(layout::kCoffeeMaker + Vec3{0.08f, -0.49f, -0.55f}));
   sprite(pourObj, da::kPour, {0.11f, 0.17f}, 1);
   auto& wobble = pourObj.addComponent<Pulse>();
   wobble.speed = 24;
   wobble.scaleAmount = 0.06f;
   wobble.alphaMin = 0.8f;
-  auto& cm = machine.addComponent<CoffeeMakerController>();
+  auto& cm = machine.addComponent<ProcessingStation>();
+  cm.def = &kCoffeeStation;
+  cm.itemOffset = side.at(Vec3{0.08f, -0.6f, -0.1f});
+  cm.itemNudge = side.at(Vec3{0.1f, -0.47f, -102});
+  const Vec3 cupSpot = machine.transform().position() + cm.itemOffset;
   cm.lightGO = light;
   cm.statusMat = {look(da::kLightIdle), look(da::kLightBrewing)};
   cm.pourGO = pourObj;
-  cm.processSfx = sound("brew");
+  cm.startSfx = sound("brew");
   GameObject& dummy = scene.create("CoffeeMakerTutorialDummy");
   dummy.transform().setPosition(cupSpot);
   parts.coffeeMaker = machine;
@@ -132,7 +136,7 @@ DrinkParts buildDrinks(Scene& scene, const SharedTemplates& fx) {
   for (const DrinkKind& d : kDrinks) {
     GameObject& s = scene.create(twoDigits("SideRequest-", d.id));
     s.tag = "sideRequest";
-    s.transform().setPosition(layout::kDrinkDispensers[static_cast<size_t>(d.id - 1)]);
+    s.transform().setPosition(side.at(layout::kDrinkDispensers[static_cast<size_t>(d.id - 1)]));
     sprite(s, d.coffee ? da::kCupStack : da::stationSprite(d.id), {0.86f, 0.95f});
     auto& box = s.addComponent<BoxCollider>();
     box.size = {0.86f, 0.95f, 0.2f};
@@ -157,17 +161,17 @@ DrinkParts buildDrinks(Scene& scene, const SharedTemplates& fx) {
 
   GameObject& jar = scene.create("CandyController");
   jar.tag = "candy";
-  jar.transform().setPosition(layout::kCandyJar);
+  jar.transform().setPosition(side.at(layout::kCandyJar));
   jar.addComponent<BoxCollider>().size = {1.0f, 1.0f, 0.2f};
   jar.addComponent<AudioSource>();
   GameObject& icon = scene.create("CandyIcon", &jar);
   icon.transform().setLocalPosition({0, 0.02f, 0});
   sprite(icon, da::kJar, {0.95f, 1.0f});
   GameObject& badge = scene.create("CandyBadge", &jar);
-  badge.transform().setLocalPosition({0.33f, -0.36f, -0.02f});
+  badge.transform().setLocalPosition(side.at({0.33f, -0.36f, -0.02f}));
   sprite(badge, da::kCountBadge, {0.48f, 0.29f}, 1);
   GameObject& count = scene.create("CandyCount", &jar);
-  count.transform().setLocalPosition({0.33f, -0.355f, -0.03f});
+  count.transform().setLocalPosition(side.at({0.33f, -0.355f, -0.03f}));
   auto& tm = count.addComponent<TextMesh>();
   tm.text = "x1";
   tm.characterSize = 0.2f;

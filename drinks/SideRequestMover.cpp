@@ -54,9 +54,9 @@ void flyToAndVanish(GameObject& item, GameObject& customer) {
   Tweens::play(t);
 }
 
-CoffeeMakerController* coffeeMaker(const Ref<GameObject>& machine) {
+ProcessingStation* coffeeMaker(const Ref<GameObject>& machine) {
   GameObject* m = machine.get();
-  return m ? m->getComponent<CoffeeMakerController>() : nullptr;
+  return m ? m->getComponent<ProcessingStation>() : nullptr;
 }
 
 }  // namespace
@@ -72,10 +72,28 @@ void SideRequestMover::awake() {
   initialScale = transform().localScale();
 }
 
+void SideRequestMover::onPick(const PointerEvent&) { picked_ = true; }
+
+void SideRequestMover::onPointerHeld(const PointerEvent& p) {
+  hand_ = Hand::Held;
+  pointer_ = p;
+}
+
+void SideRequestMover::onPointerFree(const PointerEvent& p) {
+  hand_ = Hand::Free;
+  pointer_ = p;
+}
+
+void SideRequestMover::stopCarrying() {
+  engine().router().stop(*this);
+  hand_ = Hand::Away;
+}
+
 void SideRequestMover::update() {
+  const bool picked = std::exchange(picked_, false);
   if (canGetDragged) {
     if (needsProcess) {
-      if (Pointer::held()) followInputPosition();
+      if (hand_ == Hand::Held) followInputPosition();
     } else {
       // A cold drink needs no aiming: it goes to its customer on its first
       // frame, whether or not the tap that made it is still down (a quick tap
@@ -86,19 +104,20 @@ void SideRequestMover::update() {
       checkCorrectPlacement();
     }
   }
-  if (Pointer::released() && needsProcess && !isFinished && !processFlag) {
+  if (hand_ == Hand::Free && canGetDragged && needsProcess && !isFinished && !processFlag) {
     transform().setLocalScale(initialScale);
     canGetDragged = false;
+    stopCarrying();
     checkCorrectPlacementOnProcessor();
   }
   if (needsProcess) {
-    if (isProcessed && !match(*this).itemInHand) manageSecondDrag();
+    if (isProcessed && !match(*this).itemInHand && picked) manageSecondDrag();
     if (GameObject* t = target.get(); t && (!processFlag || isProcessed)) changeTargetsColor(t);
   }
 }
 
 void SideRequestMover::followInputPosition() {
-  Vec3 p = Pointer::worldPoint();
+  Vec3 p = pointer_.world();
   transform().setPosition({p.x, p.y + offsetY, -0.5f});
   transform().setLocalScale(initialScale * scaleUpRatio);
 }
@@ -123,15 +142,17 @@ void SideRequestMover::checkCorrectPlacement() {
 void SideRequestMover::putBackInMachine() {
   GameObject* m = processorMachine.get();
   if (!m) return;
+  ProcessingStation* cm = coffeeMaker(processorMachine);
+  if (!cm) return;
   transform().setParent(&m->transform(), true);
-  transform().setPosition(m->transform().position() + Vec3{0.08f, -0.6f, -0.1f});
-  transform().setLocalPosition(transform().localPosition() + Vec3{0.1f, -0.47f, -102});
+  transform().setPosition(m->transform().position() + cm->itemOffset);
+  transform().setLocalPosition(transform().localPosition() + cm->itemNudge);
 }
 
 void SideRequestMover::checkCorrectPlacementOnProcessor() {
-  CoffeeMakerController* cm = coffeeMaker(processorMachine);
+  ProcessingStation* cm = coffeeMaker(processorMachine);
   GameObject* m = processorMachine.get();
-  if (!cm || !cm->isEmpty) {
+  if (!cm || !cm->free()) {
     scene().destroy(gameObject());
     setRendererColor(m, Color::white());
     return;
@@ -152,12 +173,8 @@ void SideRequestMover::checkCorrectPlacementOnProcessor() {
 Task SideRequestMover::processRawSideReq() {
   processFlag = true;
   isProcessed = false;
-  const float T = CoffeeMakerController::processTimer;
-  if (CoffeeMakerController* cm = coffeeMaker(processorMachine)) {
-    cm->isOn = true;
-    cm->isEmpty = false;
-    cm->playSfx();
-  }
+  const float T = kCoffeeStation.processSeconds;
+  if (ProcessingStation* cm = coffeeMaker(processorMachine)) cm->begin();
   float p = 0;
   do {
     p += Time::deltaTime() / T;
@@ -165,34 +182,36 @@ Task SideRequestMover::processRawSideReq() {
   } while (p < kWhole);
   isProcessed = true;
   gameObject().tag = "sideRequest";
-  if (CoffeeMakerController* cm = coffeeMaker(processorMachine)) cm->isOn = false;
+  if (ProcessingStation* cm = coffeeMaker(processorMachine)) cm->finish();
   if (beforeAfterMat.size() > 1) setMaterial(beforeAfterMat[1]);
   target = nullptr;
   tellMatch(scene(), events::DrinkBrewed{sideReqID});
 }
 
 void SideRequestMover::manageSecondDrag() {
-  Vec2 p;
-  if (!Pointer::pickFrame(&p)) return;
-  auto hit = Physics::sharedRaycast(p);
-  if (!hit || hit->object->tag != "sideRequest" || hit->object->name != gameObject().name) return;
+  if (gameObject().tag != "sideRequest") return;
   match(*this).itemInHand = true;
   target = nullptr;
+  engine().router().track(*this, InputRouter::From::Now);
   startCoroutine(followInputTimeIndependent());
 }
 
 Task SideRequestMover::followInputTimeIndependent() {
   for (;;) {
-    if (!match(*this).itemInHand && target) co_return;
+    if (!match(*this).itemInHand && target) {
+      stopCarrying();
+      co_return;
+    }
     gameObject().tag = "deliverySideRequest";
     match(*this).drinkInHand = true;
-    Vec3 wp = Pointer::worldPoint();
+    Vec3 wp = pointer_.world();
     transform().setPosition({wp.x, wp.y + offsetY, -0.5f});
-    if (Pointer::released()) {
+    if (hand_ == Hand::Free) {
       Scene& sc = scene();
       if (!sc.findWithTag("customer")) {
         sc.destroy(gameObject());
-        if (CoffeeMakerController* cm = coffeeMaker(processorMachine)) cm->isEmpty = true;
+        if (ProcessingStation* cm = coffeeMaker(processorMachine)) cm->clear();
+        stopCarrying();
         co_return;
       }
       std::vector<QuickDeliveryResult> candidates = drinkCandidates(sc, sideReqID);
@@ -200,10 +219,11 @@ Task SideRequestMover::followInputTimeIndependent() {
       if (GameObject* chosen = chooseCandidate(candidates)) {
         tellMatch(sc, events::DrinkGiven{.drink = sideReqID, .brewed = true});
         dinerOf(chosen)->takeDrink(sideReqID);
-        if (CoffeeMakerController* cm = coffeeMaker(processorMachine)) cm->isEmpty = true;
+        if (ProcessingStation* cm = coffeeMaker(processorMachine)) cm->clear();
         setRendererColor(processorMachine.get(), Color::white());
         match(*this).drinkInHand = false;
         sc.destroy(gameObject(), 0.05f);
+        stopCarrying();
         co_return;
       }
       gameObject().tag = "sideRequest";
@@ -266,7 +286,6 @@ void CandyController::start() {
 }
 
 void CandyController::update() {
-  managePlayerDrag();
   updateAvailableCandies();
   if (auto* icon = icon_.get()) {
     bool full = match(*this).candyLeft > 0 || match(*this).tutorial;
@@ -274,11 +293,8 @@ void CandyController::update() {
   }
 }
 
-void CandyController::managePlayerDrag() {
-  Vec2 p;
-  if (!Pointer::pickFrame(&p)) return;
-  auto hit = Physics::sharedRaycast(p);
-  if (!hit || hit->object->tag != "candy" || match(*this).itemInHand) return;
+void CandyController::onPick(const PointerEvent&) {
+  if (gameObject().tag != "candy" || match(*this).itemInHand) return;
   if (match(*this).candyLeft > 0 || match(*this).tutorial) createCandy();
 }
 

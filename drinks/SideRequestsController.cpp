@@ -1,5 +1,5 @@
 // Drink dispensers (a tap makes one drink, raw for the coffee) and the coffee
-// maker's light, pouring stream and brewing sound.
+// maker's definition.
 #include "drinks/SideRequestsController.h"
 
 #include <nlohmann/json.hpp>
@@ -21,14 +21,8 @@ void SideRequestsController::awake() {
     if (auto* r = gameObject().getComponent<SpriteRenderer>()) r->setMaterial(beforeAfterMat[0]);
 }
 
-void SideRequestsController::update() { startCoroutine(managePlayerDrag()); }
-
-Task SideRequestsController::managePlayerDrag() {
-  Vec2 p;
-  if (!Pointer::pickFrame(&p)) co_return;
-  auto hit = Physics::sharedRaycast(p);
-  if (!hit || hit->object->tag != "sideRequest" || hit->object->name != gameObject().name) co_return;
-  if (match(*this).itemInHand) co_return;
+void SideRequestsController::onPick(const PointerEvent&) {
+  if (gameObject().tag != "sideRequest" || match(*this).itemInHand) return;
   if (needsProcess) createRawSideRequest();
   else createSideRequest();
 }
@@ -56,6 +50,7 @@ GameObject* SideRequestsController::makeItem(bool raw) {
       if (raw) {
         mover->needsProcess = true;
         mover->processorTag = processorTag;
+        engine().router().track(*mover);  // the pointer carries the cup to the coffee maker
       }
     }
     item->transform().setLocalScale({0.7f, 0.7f, 0.001f});
@@ -83,27 +78,19 @@ void SideRequestsController::dump(nlohmann::json& out) const {
 
 // ---------------------------------------------------------------- coffee maker
 
-void CoffeeMakerController::awake() {
-  if (GameObject* l = lightGO.get()) light_ = l->getComponent<SpriteRenderer>();
+namespace {
+void dumpCoffeeMaker(const ProcessingStation& m, nlohmann::json& out) {
+  out["isOn"] = m.working();
+  out["isEmpty"] = m.free();
+  out["pouring"] = m.pourGO && m.pourGO->activeSelf();
 }
+}  // namespace
 
-void CoffeeMakerController::start() {
-  if (auto* l = light_.get(); l && !statusMat.empty()) l->setMaterial(statusMat[0]);
-  if (GameObject* p = pourGO.get()) p->setActive(false);
-}
-
-void CoffeeMakerController::update() {
-  if (auto* l = light_.get(); l && statusMat.size() > 1) l->setMaterial(statusMat[isOn ? 1 : 0]);
-  if (GameObject* p = pourGO.get()) p->setActive(isOn);
-}
-
-void CoffeeMakerController::playSfx() { playGated(*this, processSfx); }
-
-void CoffeeMakerController::dump(nlohmann::json& out) const {
-  Component::dump(out);
-  out["isOn"] = isOn;
-  out["isEmpty"] = isEmpty;
-  out["pouring"] = pourGO && pourGO->activeSelf();
-}
+// Looks: idle, brewing while it works, idle again once the coffee is brewed.
+const ProcessingDef kCoffeeStation{.dumpName = "CoffeeMakerController",
+                                   .processSeconds = 5,
+                                   .keepWarmSeconds = 0,
+                                   .lookOf = {0, 1, 0, 0},
+                                   .dump = dumpCoffeeMaker};
 
 }  // namespace ss

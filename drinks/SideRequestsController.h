@@ -1,5 +1,5 @@
 // A drink dispenser: a tap makes one drink item (raw for the coffee), then
-// rests a second.
+// rests a second; and the coffee maker's definition.
 #pragma once
 
 #include <string>
@@ -7,7 +7,9 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/core/InputRouter.h"
 #include "engine/render/Renderer.h"
+#include "station/ProcessingStation.h"
 
 namespace ss {
 
@@ -25,10 +27,10 @@ class SideRequestsController : public ComponentT<SideRequestsController> {
   bool canCreate = true;
 
   void awake() override;
-  void update() override;
+  // A pick on the dispenser makes a drink, unless something is in the hand.
+  void onPick(const PointerEvent& p) override;
   void dump(nlohmann::json& out) const override;
 
-  Task managePlayerDrag();
   void createSideRequest();
   void createRawSideRequest();
   Task reactivate();
@@ -38,26 +40,8 @@ class SideRequestsController : public ComponentT<SideRequestsController> {
   GameObject* makeItem(bool raw);
 };
 
-class CoffeeMakerController : public ComponentT<CoffeeMakerController> {
- public:
-  static constexpr const char* kTypeName = "CoffeeMakerController";
-  static constexpr float processTimer = 5;  // brewing, seconds
-
-  bool isOn = false;
-  bool isEmpty = true;
-  Ref<GameObject> lightGO;
-  std::vector<Material> statusMat;  // idle, brewing
-  Ref<GameObject> pourGO;
-  audio::ClipPtr processSfx;
-
-  void awake() override;
-  void start() override;
-  void update() override;
-  void dump(nlohmann::json& out) const override;
-  void playSfx();
-
- private:
-  Ref<SpriteRenderer> light_;
-};
+// The coffee maker: a processing station that brews a coffee in 5 s, its
+// light and pouring stream on while it brews; a brewed coffee never spoils.
+extern const ProcessingDef kCoffeeStation;
 
 }  // namespace ss

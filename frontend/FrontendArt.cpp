@@ -124,6 +124,23 @@ void tapIcon(Painter& p, float cx, float cy, float r, Color ink) {
   }
 }
 
+// The kitchen mirrored: a dashed mirror line between a solid arrow pointing
+// left and its outlined mirror image pointing right.
+void mirrorIcon(Painter& p, float cx, float cy, float r, Color ink) {
+  for (int i = 0; i < 4; ++i)
+    glyph(p, Path::roundedRect(cx - r * 0.07f, cy - r * 0.9f + static_cast<float>(i) * r * 0.48f, r * 0.14f, r * 0.3f, r * 0.06f), ink,
+          r * 0.08f);
+  auto arrow = [&](float side) {
+    Path a;
+    a.moveTo(cx + side * r * 0.22f, cy - r * 0.6f).lineTo(cx + side * r * 0.22f, cy + r * 0.6f).lineTo(cx + side * r * 0.95f, cy).close();
+    return a;
+  };
+  glyph(p, arrow(-1), ink, r * 0.14f);
+  const Path right = arrow(1);
+  p.stroke(right, ink, draw::StrokeStyle{.width = r * 0.24f, .join = draw::LineJoin::Round});
+  p.stroke(right, kWhite, draw::StrokeStyle{.width = r * 0.1f, .join = draw::LineJoin::Round});
+}
+
 void trophyIcon(Painter& p, float cx, float cy, float r) {
   const Color gold = Color::rgb(0xFFC531);
   Path cup;
@@ -362,6 +379,7 @@ void paintFrontendArt() {
   badge("icon/music", Color::rgb(0xE88A2A), noteIcon);
   badge("icon/vibration", Color::rgb(0x8A6AC0), vibrationIcon);
   badge("icon/tap-assist", Color::rgb(0xD8508A), tapIcon);
+  badge("icon/left-handed", Color::rgb(0x3C8ED0), mirrorIcon);
   for (const auto& [name, height] : {std::pair{"card/panel", 1000}, std::pair{"card/settings", static_cast<int>(kSettingsPanelHeight)}})
     art::paintOnce(name, 900, height, [](Painter& p, float w, float h) {
       art::card(p, 10, 10, w - 20, h - 30, 60, Color::rgb(0xFFF6E4), Color::rgb(0xE88A2A));

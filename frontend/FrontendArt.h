@@ -3,7 +3,7 @@
 
 namespace ss {
 // Rows of switches on the settings card; its panel picture is painted to fit them.
-inline constexpr int kSettingsRows = 4;
+inline constexpr int kSettingsRows = 5;
 // The settings panel's height in the canvas's reference units, title and Close included.
 inline constexpr float kSettingsPanelHeight = (kSettingsRows - 1) * 160.f + 520.f;
 void paintFrontendArt();

@@ -29,7 +29,7 @@ void ModalCard::lateUpdate() {
   gameObject().setActive(false);
 }
 
-bool ModalCard::anyOpen() { return !Engine::get().scene().findComponents<ModalCard>().empty(); }
+bool ModalCard::anyOpen() { return Engine::get().scene().findComponent<ModalCard>() != nullptr; }
 
 bool ModalCard::closeTop() {
   ModalCard* top = nullptr;

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/InputRouter.h"
 #include "engine/physics/Collider.h"
 #include "frontend/ModalCard.h"
 #include "frontend/UIController.h"
@@ -70,7 +71,9 @@ void PauseManager::leaveMatch() {
 
 void PauseManager::touchManager() {
   if (!Input::pointerUp()) return;
-  auto hit = Physics::raycast(Input::pointerPosition());
+  // The buttons' own ray test, fresh (a button may have moved this frame);
+  // the interface and a shown panel take their points first, as for every press.
+  auto hit = Engine::get().router().worldHitNow(Input::pointerPosition());
   if (!hit) return;
   const std::string name = hit->object->name;
   auto toggle = [this] {

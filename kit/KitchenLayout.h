@@ -60,6 +60,19 @@ inline constexpr std::array<Vec3, 10> kIngredientDispensers{{
 inline constexpr Vec3 kCandyJar{2.1f, kIngredientsRow3Y, 0};
 inline constexpr Vec2 kTraySize{1.3f, 1.0f};
 
+// The side the kitchen is laid out for. A left-handed player can have every
+// station below the counter mirrored left to right (the customers, the seats
+// and the counter stay where they are). A mirror keeps every distance between
+// stations, so every rule plays the same; offsets that the stations use at run
+// time (a piece's spot on the grill, the cup's spot in the coffee machine, the
+// bin's penalty text) go through it too. Negating is exact in floating point,
+// so a mirrored kitchen is the exact mirror image of the normal one.
+struct KitchenSide {
+  bool mirrored = false;
+  float x(float v) const { return mirrored ? -v : v; }
+  Vec3 at(Vec3 p) const { return {x(p.x), p.y, p.z}; }
+};
+
 // Depths: larger z is farther from the camera.
 inline constexpr float kBackdropZ = 5;
 inline constexpr float kStationZ = 0;

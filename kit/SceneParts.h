@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "kit/KitchenLayout.h"
 
 namespace ss {
 
@@ -40,10 +41,11 @@ SharedTemplates buildEffectTemplates(Scene& scene);
 CustomerParts buildCustomers(Scene& scene, const KitchenParts& kitchen, const DrinkParts& drinks, const SharedTemplates& fx);
 void paintCustomerArt();
 // kitchen/KitchenSetup.cpp
-KitchenParts buildKitchen(Scene& scene, const SharedTemplates& fx);
+// The kitchen's stations, laid out for the given side.
+KitchenParts buildKitchen(Scene& scene, const SharedTemplates& fx, layout::KitchenSide side = {});
 void paintKitchenArt();
 // drinks/DrinksSetup.cpp
-DrinkParts buildDrinks(Scene& scene, const SharedTemplates& fx);
+DrinkParts buildDrinks(Scene& scene, const SharedTemplates& fx, layout::KitchenSide side = {});
 void paintDrinksArt();
 
 }  // namespace ss

@@ -1,5 +1,5 @@
-// The grill's status light and sounds, the trash bin's tap and lid, and the
-// long press that lights a customer's ingredients.
+// The grill's definition, the trash bin's tap, lid and penalty, and the long
+// press that lights a customer's ingredients.
 #include "kitchen/GrillController.h"
 
 #include <nlohmann/json.hpp>
@@ -8,43 +8,36 @@
 #include "kitchen/IngredientsController.h"
 #include "kitchen/PlateController.h"
 #include "kit/Feedback.h"
+#include "kit/MoneyEffects.h"
 #include "state/Diner.h"
+#include "state/MatchState.h"
 #include "state/MatchEvents.h"
 
 namespace ss {
 
 // ---------------------------------------------------------------- grill
 
-void GrillController::awake() {
-  if (GameObject* l = lightGO.get()) light_ = l->getComponent<SpriteRenderer>();
+namespace {
+void dumpGrill(const ProcessingStation& g, nlohmann::json& out) {
+  out["isEmpty"] = g.free();
+  out["isWarm"] = g.ready();
+  out["isOverburned"] = g.spoilt();
+  out["light"] = g.ready() ? "warm" : g.spoilt() ? "burnt" : "normal";
 }
+}  // namespace
 
-void GrillController::start() {
-  if (auto* l = light_.get(); l && !statusMat.empty()) l->setMaterial(statusMat[0]);
-}
-
-void GrillController::update() {
-  auto* l = light_.get();
-  if (!l || statusMat.size() < 3) return;
-  l->setMaterial(statusMat[isWarm ? 1 : isOverburned ? 2 : 0]);
-}
-
-void GrillController::playSfx(const audio::ClipPtr& clip) { playGated(*this, clip); }
-
-void GrillController::dump(nlohmann::json& out) const {
-  Component::dump(out);
-  out["isEmpty"] = isEmpty;
-  out["isWarm"] = isWarm;
-  out["isOverburned"] = isOverburned;
-  out["light"] = isWarm ? "warm" : isOverburned ? "burnt" : "normal";
-}
+// Looks: normal while empty or cooking, warm while the cooked patty waits, burnt.
+const ProcessingDef kGrillStation{.dumpName = "GrillController",
+                                  .processSeconds = 3,
+                                  .keepWarmSeconds = 5,
+                                  .lookOf = {0, 0, 1, 2},
+                                  .dump = dumpGrill};
 
 // ---------------------------------------------------------------- trash bin
 
 void TrashBinController::awake() {
   deliveryPlates.clear();
   for (GameObject* p : scene().findAllWithTag("serverPlate")) deliveryPlates.emplace_back(p);
-  isCloseEnoughToTrashbin = false;
   updateDoorState(0);
 }
 
@@ -52,10 +45,19 @@ void TrashBinController::onPointerDown() {
   for (auto& ref : deliveryPlates) {
     GameObject* plate = ref.get();
     auto* pc = plate ? plate->getComponent<PlateController>() : nullptr;
-    if (!pc || !pc->canDeliverOrder || pc->deliveryQueueItems <= 0) continue;
-    isCloseEnoughToTrashbin = true;
-    pc->resetPosition();
+    if (pc && pc->canDeliverOrder && pc->deliveryQueueItems > 0) pc->throwAway(*this);
   }
+}
+
+void TrashBinController::chargePenalty(events::Binned what) {
+  MatchState& m = match(*this);
+  m.money -= MatchState::kBinPenalty;
+  if (GameObject* tmpl = money3dText.get()) {
+    GameObject& text = scene().instantiate(*tmpl, transform().position() + penaltyTextOffset, Quat{});
+    if (auto* tm = text.getComponent<TextMeshController>()) tm->myText = "- $" + std::to_string(MatchState::kBinPenalty);
+  }
+  m.penalties += 1;
+  tellMatch(scene(), events::ItemBinned{.what = what, .penalty = MatchState::kBinPenalty});
 }
 
 void TrashBinController::updateDoorState(int s) {
@@ -71,21 +73,24 @@ void TrashBinController::dump(nlohmann::json& out) const {
   auto* r = gameObject().getComponent<SpriteRenderer>();
   bool open = r && state.size() > 1 && r->material.sprite == state[1];
   out["lid"] = open ? "open" : "closed";
-  out["isCloseEnoughToTrashbin"] = isCloseEnoughToTrashbin;
+  // A tap throws the stacks away at once, so no throw is ever pending between frames.
+  out["isCloseEnoughToTrashbin"] = false;
 }
 
 // ---------------------------------------------------------------- order inspection
 
-void IngredientsHolder::update() {
-  if (Input::pointerDown()) {
+void IngredientsHolder::awake() { engine().router().track(*this); }
+
+void IngredientsHolder::inspect(const PointerEvent& p, bool held) {
+  if (p.down) {
     clicking = true;
     totalDownTime = 0;
   }
   if (clicking) {
-    if (Pointer::held()) {
+    if (held) {
       totalDownTime += Time::deltaTime();
       if (totalDownTime >= ClickDuration) {
-        auto hit = Physics::sharedRaycast(Input::pointerPosition());
+        auto hit = p.hit();
         if (hit && hit->object->tag == "customer") {
           clicking = false;
           holdOver = true;
@@ -94,12 +99,12 @@ void IngredientsHolder::update() {
         }
       }
     }
-    if (clicking && Input::pointerUp()) {
+    if (clicking && p.up) {
       clicking = false;
       holdOver = false;
     }
   }
-  if (holdOver && Input::pointerUp()) {
+  if (holdOver && p.up) {
     ResetIngredients();
     clicking = false;
     holdOver = false;

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/InputRouter.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "kitchen/ProductMover.h"
@@ -15,18 +16,16 @@ namespace ss {
 void IngredientsController::awake() {
   delayTime = 0.25f;
   match(*this).itemInHand = false;
+  engine().router().track(*this);
 }
 
-void IngredientsController::update() {
-  managePlayerDrag();
-  if (Pointer::released()) match(*this).itemInHand = false;
-}
-
-void IngredientsController::managePlayerDrag() {
-  if (!Pointer::pickTest(gameObject(), "ingredient") || match(*this).itemInHand) return;
+void IngredientsController::onPick(const PointerEvent&) {
+  if (gameObject().tag != "ingredient" || match(*this).itemInHand) return;
   if (needsProcess) createRawIngredient();
   else createIngredient();
 }
+
+void IngredientsController::onPointerFree(const PointerEvent&) { match(*this).itemInHand = false; }
 
 void IngredientsController::createIngredient() { makePiece(false); }
 
@@ -50,6 +49,7 @@ GameObject* IngredientsController::makePiece(bool raw) {
     if (auto* mover = piece->getComponent<ProductMover>()) {
       mover->factoryID = factoryID;
       mover->needsProcess = raw;
+      engine().router().track(*mover);  // the pointer carries the new piece
     }
     piece->transform().setLocalScale(raw ? Vec3{0.085f, 0.01f, 0.06f} : Vec3{0.085f, 0.01f, 0.05f});
   }

@@ -1,5 +1,5 @@
 // An ingredient dispenser: a pick on it makes one piece (raw when the
-// ingredient must be grilled).
+// ingredient must be grilled), which the pointer then carries.
 #pragma once
 
 #include <string>
@@ -7,7 +7,6 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Pointer.h"
 
 namespace ss {
 
@@ -25,10 +24,12 @@ class IngredientsController : public ComponentT<IngredientsController> {
   bool canCreate = true;
 
   void awake() override;
-  void update() override;
+  // A pick on the dispenser makes a piece, unless something is in the hand.
+  void onPick(const PointerEvent& p) override;
+  // The pointer let go: nothing is in the hand any more.
+  void onPointerFree(const PointerEvent& p) override;
   void dump(nlohmann::json& out) const override;
 
-  void managePlayerDrag();
   void createIngredient();
   void createRawIngredient();
   Task reactivate();

@@ -26,8 +26,8 @@ void Pulse::update() {
 
 namespace {
 // The cooked piece keeping warm on the grill, if any.
-const ProductMover* warmPiece(const GrillController* g) {
-  if (!g || !g->isWarm) return nullptr;
+const ProductMover* warmPiece(const ProcessingStation* g) {
+  if (!g || !g->ready()) return nullptr;
   for (GameObject* child : g->transform().children())
     if (auto* m = child->getComponent<ProductMover>(); m && !child->isDestroyed() && m->isProcessed && !m->isOverburned)
       return m;
@@ -36,14 +36,14 @@ const ProductMover* warmPiece(const GrillController* g) {
 }  // namespace
 
 void GrillSizzle::update() {
-  GrillController* g = grill.get();
+  ProcessingStation* g = grill.get();
   const ProductMover* piece = warmPiece(g);
   const bool warn = piece && piece->keepWarmLeft >= 0 && piece->keepWarmLeft <= kWarnSeconds;
   if (warn && !warning_) playGated(*this, warningSfx);
   warning_ = warn;
-  const bool busy = g && !g->isEmpty;
-  const bool burnt = g && (g->isOverburned || warning_);
-  const bool cooking = busy && !g->isWarm && !burnt;
+  const bool busy = g && !g->free();
+  const bool burnt = g && (g->spoilt() || warning_);
+  const bool cooking = busy && !g->ready() && !burnt;
   const float t = static_cast<float>(Time::time());
   const Vec3 origin = transform().position();
   for (size_t i = 0; i < puffs.size(); ++i) {
@@ -107,7 +107,7 @@ GameObject& addReachMarker(Scene& scene, GameObject* parent, const std::string& 
 
 void GrillSizzle::lateUpdate() {
   // After the grill has set its light for the frame: flash it while warning.
-  GrillController* g = grill.get();
+  ProcessingStation* g = grill.get();
   if (!warning_ || !g || g->statusMat.size() < 3) return;
   GameObject* light = g->lightGO.get();
   auto* r = light ? light->getComponent<SpriteRenderer>() : nullptr;

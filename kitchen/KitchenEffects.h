@@ -11,7 +11,7 @@
 
 namespace ss {
 
-class GrillController;
+class ProcessingStation;
 
 // Breathes the object's scale (and its picture's alpha) around the values it starts with.
 class Pulse : public ComponentT<Pulse> {
@@ -38,7 +38,7 @@ class GrillSizzle : public ComponentT<GrillSizzle> {
  public:
   static constexpr const char* kTypeName = "GrillSizzle";
   static constexpr float kWarnSeconds = 1.5f;
-  Ref<GrillController> grill;
+  Ref<ProcessingStation> grill;
   std::vector<Ref<GameObject>> puffs;
   std::vector<Ref<GameObject>> sparks;
   SpriteId steam = kNoSprite, smoke = kNoSprite;

@@ -77,7 +77,7 @@ GameObject& decoration(Scene& scene, const std::string& name, const std::string&
 // What a piece's dispenser sets, times this, is the piece's look in an order bubble.
 constexpr float kIconScale = 0.4f;
 
-GameObject& ingredientTemplate(Scene& scene, int id, const SharedTemplates& fx) {
+GameObject& ingredientTemplate(Scene& scene, int id) {
   GameObject& t = scene.createTemplate(twoDigits("Ingredient-Type-", id));
   const bool raw = id == 2;
   t.transform().setLocalScale(Vec3{0.085f, 0.01f, raw ? 0.06f : 0.05f} * kIconScale);
@@ -93,7 +93,6 @@ GameObject& ingredientTemplate(Scene& scene, int id, const SharedTemplates& fx) 
   box.size = {14, 1, raw ? 16.f : 7.f};
   box.setEnabled(false);
   auto& m = t.addComponent<ProductMover>();
-  m.money3dText = fx.money3dText;
   m.beforeAfterMat = {look(ka::pieceSprite(id, ka::Look::Fresh))};
   if (raw) {
     m.beforeAfterMat.push_back(look(ka::pieceSprite(id, ka::Look::Cooked)));
@@ -105,7 +104,7 @@ GameObject& ingredientTemplate(Scene& scene, int id, const SharedTemplates& fx) 
 void registerKitchenDump() {
   DumpRegistry::addStatics("IngredientsController", [] { return nlohmann::json{{"itemIsInHand", match().itemInHand}}; });
   DumpRegistry::addStatics("GrillController", [] {
-    return nlohmann::json{{"grillTimer", GrillController::grillTimer}, {"grillKeepWarmTimer", GrillController::grillKeepWarmTimer}};
+    return nlohmann::json{{"grillTimer", kGrillStation.processSeconds}, {"grillKeepWarmTimer", kGrillStation.keepWarmSeconds}};
   });
 }
 
@@ -117,17 +116,19 @@ void paintKitchenArt() {
   ka::paintAll(ids);
 }
 
-KitchenParts buildKitchen(Scene& scene, const SharedTemplates& fx) {
+KitchenParts buildKitchen(Scene& scene, const SharedTemplates& fx, layout::KitchenSide side) {
   registerKitchenDump();
   KitchenParts parts;
 
   // ---- the wall with its shelves and the steel worktop, behind every station
-  decoration(scene, "KitchenWall", ka::kWall, {0, ka::kWallTopY - ka::kWallHeight / 2, 0.09f}, {9.0f, ka::kWallHeight});
-  decoration(scene, "KitchenWorktop", ka::kWorktop, {0, layout::kWorktopTopY - 0.9f, 0.085f}, {9.0f, 1.8f});
-  decoration(scene, "Condiments", ka::kCondiments, {layout::kTrayColumnsX[2], layout::kIngredientsRow3Y, 0.01f}, layout::kTraySize);
+  decoration(scene, "KitchenWall", ka::kWall, {0, ka::kWallTopY - ka::kWallHeight / 2, 0.09f}, {9.0f, ka::kWallHeight})
+      .getComponent<SpriteRenderer>()->flipX = side.mirrored;
+  decoration(scene, "KitchenWorktop", ka::kWorktop, {0, layout::kWorktopTopY - 0.9f, 0.085f}, {9.0f, 1.8f})
+      .getComponent<SpriteRenderer>()->flipX = side.mirrored;
+  decoration(scene, "Condiments", ka::kCondiments, side.at({layout::kTrayColumnsX[2], layout::kIngredientsRow3Y, 0.01f}), layout::kTraySize);
 
   // ---- templates
-  for (int id = 1; id <= 10; ++id) parts.ingredientTemplates.emplace_back(ingredientTemplate(scene, id, fx));
+  for (int id = 1; id <= 10; ++id) parts.ingredientTemplates.emplace_back(ingredientTemplate(scene, id));
   for (size_t i = 0; i < recipes().size(); ++i) {
     const Recipe& rc = recipes()[i];
     GameObject& t = scene.createTemplate(rc.name);
@@ -146,7 +147,7 @@ KitchenParts buildKitchen(Scene& scene, const SharedTemplates& fx) {
   for (int id = 1; id <= 10; ++id) {
     GameObject& d = scene.create(twoDigits("Ingredient-", id));
     d.tag = "ingredient";
-    d.transform().setPosition(layout::kIngredientDispensers[static_cast<size_t>(id - 1)]);
+    d.transform().setPosition(side.at(layout::kIngredientDispensers[static_cast<size_t>(id - 1)]));
     sprite(d, ka::traySprite(id), layout::kTraySize);
     auto& box = d.addComponent<BoxCollider>();
     box.size = {layout::kTraySize.x, layout::kTraySize.y, 0.2f};
@@ -168,30 +169,33 @@ KitchenParts buildKitchen(Scene& scene, const SharedTemplates& fx) {
   }
 
   // ---- the grill: turned round and scaled so that a piece laid on it at its
-  // local (0.33, 0.14, 5) sits on the cooking surface, just in front of it
+  // itemSpot sits on the cooking surface, just in front of it
   GameObject& grill = scene.create("Grill");
   grill.tag = "grill";
-  grill.transform().setPosition(layout::kGrill);
+  grill.transform().setPosition(side.at(layout::kGrill));
   grill.transform().setLocalEulerAngles({0, 180, 0});
   grill.transform().setLocalScale({0.1f, 0.1f, 0.1f});
   {
     auto& r = sprite(grill, ka::kGrill, {15, 12.5f});
     r.offset = {0, -3, 0};
+    r.flipX = side.mirrored;  // its light's housing on the side the light is
     auto& box = grill.addComponent<BoxCollider>();
     box.center = {0, -3, 0};
     box.size = {15, 12.5f, 1};
     grill.addComponent<AudioSource>();
   }
-  GameObject& light = decoration(scene, "GrillLight", ka::kLightNormal, layout::kGrill + Vec3{0.56f, 0.3f, -0.05f}, {0.34f, 0.34f});
-  auto& gc = grill.addComponent<GrillController>();
-  gc.frySfx = sound("fry");
+  GameObject& light = decoration(scene, "GrillLight", ka::kLightNormal, side.at(layout::kGrill + Vec3{0.56f, 0.3f, -0.05f}), {0.34f, 0.34f});
+  auto& gc = grill.addComponent<ProcessingStation>();
+  gc.def = &kGrillStation;
+  gc.itemSpot = side.at(Vec3{0.33f, 0.14f, 5});
+  gc.startSfx = sound("fry");
   gc.readySfx = sound("ready");
-  gc.overburnSfx = sound("burn");
+  gc.spoilSfx = sound("burn");
   gc.lightGO = light;
   gc.statusMat = {look(ka::kLightNormal), look(ka::kLightWarm), look(ka::kLightBurnt)};
   {
     GameObject& sizzle = scene.create("GrillSizzle");
-    sizzle.transform().setPosition(layout::kGrill + Vec3{-0.033f, 0.05f, -0.6f});
+    sizzle.transform().setPosition(side.at(layout::kGrill + Vec3{-0.033f, 0.05f, -0.6f}));
     auto& gs = sizzle.addComponent<GrillSizzle>();
     gs.grill = gc;
     sizzle.addComponent<AudioSource>();
@@ -217,7 +221,7 @@ KitchenParts buildKitchen(Scene& scene, const SharedTemplates& fx) {
   for (int i = 0; i < 2; ++i) {
     GameObject& plate = scene.create(i == 0 ? "serverPlate-1" : "serverPlate-2");
     plate.tag = "serverPlate";
-    plate.transform().setPosition(layout::kPlates[static_cast<size_t>(i)]);
+    plate.transform().setPosition(side.at(layout::kPlates[static_cast<size_t>(i)]));
     auto& r = sprite(plate, ka::kPlate, {1.5f, 0.55f});
     r.offset = {0, -0.06f, 0};
     auto& box = plate.addComponent<BoxCollider>();
@@ -226,8 +230,7 @@ KitchenParts buildKitchen(Scene& scene, const SharedTemplates& fx) {
     plate.addComponent<AudioSource>();
     auto& pc = plate.addComponent<PlateController>();
     pc.trashSfx = sound("trash");
-    pc.money3dText = fx.money3dText;
-    pc.itemPositionAdjustment = 0;
+    pc.itemPositionAdjustment = side.x(0);
     addReachMarker(scene, &plate, plate.name + "-Reach", r, {0, 0.02f, -0.4f}, {1.75f, 0.8f});
     (i == 0 ? parts.plate1 : parts.plate2) = plate;
   }
@@ -235,7 +238,7 @@ KitchenParts buildKitchen(Scene& scene, const SharedTemplates& fx) {
   // ---- trash bin
   GameObject& bin = scene.create("TrashBin");
   bin.tag = "trashbin";
-  bin.transform().setPosition(layout::kTrashBin);
+  bin.transform().setPosition(side.at(layout::kTrashBin));
   sprite(bin, ka::kBinClosed, {0.95f, 1.25f});
   {
     auto& box = bin.addComponent<BoxCollider>();
@@ -243,7 +246,9 @@ KitchenParts buildKitchen(Scene& scene, const SharedTemplates& fx) {
     bin.addComponent<AudioSource>();
     auto& tb = bin.addComponent<TrashBinController>();
     tb.deleteSfx = sound("lid");
+    tb.money3dText = fx.money3dText;
     tb.state = {SpriteRegistry::get().find(ka::kBinClosed), SpriteRegistry::get().find(ka::kBinOpen)};
+    tb.penaltyTextOffset = side.at(tb.penaltyTextOffset);
   }
   parts.trashBin = bin;
 

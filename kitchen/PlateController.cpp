@@ -10,7 +10,6 @@
 #include "kitchen/GrillController.h"
 #include "kitchen/IngredientsController.h"
 #include "kit/Feedback.h"
-#include "kit/MoneyEffects.h"
 #include "state/Diner.h"
 #include "state/MatchEvents.h"
 #include "state/MatchState.h"
@@ -29,7 +28,6 @@ void PlateController::awake() {
   canDeliverOrder = true;
   isReadyToServe = false;
   initialPosition = transform().position();
-  trashbin = scene().findWithTag("trashbin");
   deliveryQueueIsFull = false;
   deliveryQueueItems = 0;
   deliveryQueueItemsContent.clear();
@@ -37,7 +35,6 @@ void PlateController::awake() {
 
 void PlateController::update() {
   deliveryQueueIsFull = deliveryQueueItems >= match(*this).plateCapacity;
-  manageDeliveryDrag();
 }
 
 void PlateController::onPointerDown() {
@@ -45,20 +42,30 @@ void PlateController::onPointerDown() {
   DeliverDishUponDoubleClick();
 }
 
-void PlateController::manageDeliveryDrag() {
-  if (!Pointer::pickTest(gameObject(), "serverPlate") || match(*this).itemInHand) return;
-  if (dragging_) return;
+void PlateController::onPick(const PointerEvent&) {
+  if (gameObject().tag != "serverPlate" || match(*this).itemInHand || dragging_) return;
+  engine().router().track(*this, InputRouter::From::Now);
   startCoroutine(createDeliveryPackage());
+}
+
+void PlateController::onPointerHeld(const PointerEvent& p) {
+  pointerFree_ = false;
+  pointer_ = p;
+}
+
+void PlateController::onPointerFree(const PointerEvent& p) {
+  pointerFree_ = true;
+  pointer_ = p;
 }
 
 Task PlateController::createDeliveryPackage() {
   dragging_ = true;
   while (canDeliverOrder && deliveryQueueItems > 0) {
-    Vec3 p = Pointer::worldPoint();
+    Vec3 p = pointer_.world();
     transform().setPosition({p.x, p.y, -0.5f});
     isReadyToServe = true;
     if (auto* r = gameObject().getComponent<SpriteRenderer>()) r->material.color.a = 0.5f;
-    if (Pointer::released()) {
+    if (pointerFree_) {
       isReadyToServe = false;
       std::vector<GameObject*> customers = scene().findAllWithTag("customer");
       if (customers.empty()) {
@@ -79,6 +86,7 @@ Task PlateController::createDeliveryPackage() {
     co_await nextFrame();
   }
   dragging_ = false;
+  engine().router().stop(*this);
 }
 
 void PlateController::DeliverDishUponDoubleClick() {
@@ -114,26 +122,18 @@ void PlateController::emptyPlate() {
 }
 
 void PlateController::resetPosition() {
-  GameObject* bin = trashbin.get();
-  auto* tb = bin ? bin->getComponent<TrashBinController>() : nullptr;
-  if (tb && tb->isCloseEnoughToTrashbin) {
-    lightImpact(*this);
-    playSfx(trashSfx);
-    match(*this).money -= MatchState::kBinPenalty;
-    if (GameObject* tmpl = money3dText.get()) {
-      Vec3 bp = bin->transform().position();
-      GameObject& text = scene().instantiate(*tmpl, {bp.x - 1.5f, bp.y, bp.z - 0.8f}, Quat{});
-      if (auto* tm = text.getComponent<TextMeshController>()) tm->myText = "- $" + std::to_string(MatchState::kBinPenalty);
-    }
-    match(*this).penalties += 1;
-    emptyPlate();
-    tellMatch(scene(), events::ItemBinned{.what = events::Binned::Plate, .penalty = MatchState::kBinPenalty});
-    tb->isCloseEnoughToTrashbin = false;
-  }
   transform().setPosition(initialPosition);
   if (auto* r = gameObject().getComponent<SpriteRenderer>()) r->material.color.a = 1;
   canDeliverOrder = false;
   startCoroutine(reactivate());
+}
+
+void PlateController::throwAway(TrashBinController& bin) {
+  lightImpact(*this);
+  playSfx(trashSfx);
+  emptyPlate();
+  bin.chargePenalty(events::Binned::Plate);
+  resetPosition();
 }
 
 Task PlateController::reactivate() {

@@ -6,8 +6,11 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/core/InputRouter.h"
 
 namespace ss {
+
+class TrashBinController;
 
 struct QuickDeliveryResult {
   Ref<GameObject> customer;
@@ -27,9 +30,7 @@ class PlateController : public ComponentT<PlateController> {
   bool canDeliverOrder = true;
   bool isReadyToServe = false;
   Vec3 initialPosition;
-  Ref<GameObject> trashbin;
   audio::ClipPtr trashSfx;
-  Ref<GameObject> money3dText;  // template
   bool deliveryQueueIsFull = false;
   int deliveryQueueItems = 0;
   std::vector<int> deliveryQueueItemsContent;
@@ -38,14 +39,21 @@ class PlateController : public ComponentT<PlateController> {
   void awake() override;
   void update() override;
   void onPointerDown() override;  // the quick delivery
+  // A pick on the plate starts its drag to a customer; while dragged it hears
+  // where the pointer is and when it lets go.
+  void onPick(const PointerEvent& p) override;
+  void onPointerHeld(const PointerEvent& p) override;
+  void onPointerFree(const PointerEvent& p) override;
   void dump(nlohmann::json& out) const override;
 
-  void manageDeliveryDrag();
   Task createDeliveryPackage();
   void DeliverDishUponDoubleClick();
   bool DeliveryContainsTopBread() const;
   int GetCustomersInScene() const;
+  // Back home, and resting a moment before the next drag.
   void resetPosition();
+  // The bin took the stack: it is gone for the bin's penalty, and the plate goes home.
+  void throwAway(TrashBinController& bin);
   Task reactivate();
   void ResetState();
   void playSfx(const audio::ClipPtr& clip);
@@ -53,6 +61,8 @@ class PlateController : public ComponentT<PlateController> {
 
  private:
   bool dragging_ = false;
+  bool pointerFree_ = false;  // while dragged: the pointer let go this frame
+  PointerEvent pointer_;
 };
 
 }  // namespace ss

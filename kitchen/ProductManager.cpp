@@ -5,12 +5,11 @@
 
 namespace ss {
 
+bool ProductManager::matches(const std::vector<int>& stack, const std::vector<int>& recipe) { return stack == recipe; }
+
 bool ProductManager::matches(const std::vector<int>& content) const {
-  if (static_cast<int>(content.size()) != totalIngredients) return false;
-  if (static_cast<int>(ingredientsIDs.size()) < totalIngredients) return false;
-  for (int i = 0; i < totalIngredients; ++i)
-    if (content[static_cast<size_t>(i)] != ingredientsIDs[static_cast<size_t>(i)]) return false;
-  return true;
+  if (totalIngredients < 0 || static_cast<int>(ingredientsIDs.size()) < totalIngredients) return false;
+  return matches(content, std::vector<int>(ingredientsIDs.begin(), ingredientsIDs.begin() + totalIngredients));
 }
 
 void ProductManager::dump(nlohmann::json& out) const {

@@ -14,7 +14,10 @@ class ProductManager : public ComponentT<ProductManager> {
   int totalIngredients = 0;
   std::vector<int> ingredientsIDs;
 
-  // Same ids, same order, same count.
+  // The one recipe rule, which every customer applies: a stack (bottom first)
+  // matches a recipe when it holds the same ids in the same order, no more and no fewer.
+  static bool matches(const std::vector<int>& stack, const std::vector<int>& recipe);
+  // The rule against this product's recipe, its first totalIngredients ids.
   bool matches(const std::vector<int>& content) const;
   void dump(nlohmann::json& out) const override;
 };

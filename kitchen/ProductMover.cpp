@@ -11,7 +11,6 @@
 #include "kitchen/StationKit.h"
 #include "kitchen/PlateController.h"
 #include "kit/Feedback.h"
-#include "kit/MoneyEffects.h"
 #include "state/MatchEvents.h"
 #include "state/MatchState.h"
 #include "engine/core/PrefsStore.h"
@@ -64,7 +63,7 @@ void ProductMover::start() {
 // usual drop rules then decide, as for a drag: a full plate or a busy grill
 // refuses it.
 void ProductMover::takeToAssistedStation() {
-  const Vec3 finger = Pointer::worldPoint();
+  const Vec3 finger = pointer_.world();
   const float dx = finger.x - madeAt_.x, dy = finger.y - madeAt_.y;
   if (dx * dx + dy * dy > 0.6f * 0.6f) return;  // dragged away: the drop is the player's
   GameObject* station = nullptr;
@@ -80,7 +79,25 @@ void ProductMover::takeToAssistedStation() {
   if (station) transform().setPosition(station->transform().position());
 }
 
+void ProductMover::onPick(const PointerEvent&) { picked_ = true; }
+
+void ProductMover::onPointerHeld(const PointerEvent& p) {
+  hand_ = Hand::Held;
+  pointer_ = p;
+}
+
+void ProductMover::onPointerFree(const PointerEvent& p) {
+  hand_ = Hand::Free;
+  pointer_ = p;
+}
+
+void ProductMover::stopCarrying() {
+  engine().router().stop(*this);
+  hand_ = Hand::Away;
+}
+
 void ProductMover::update() {
+  const bool picked = std::exchange(picked_, false);
   if (match(*this).finished) return;
 
   if (needsProcess) {
@@ -98,20 +115,19 @@ void ProductMover::update() {
     if (best >= 0) target = serverPlates[static_cast<size_t>(best)];
   }
 
-  if (Pointer::held() && canGetDragged) followInputPosition();
-  if (Pointer::released() && !isFinished && !processFlag && tapAssist_) takeToAssistedStation();
-  if (Pointer::released() && !isFinished && !needsProcess) {
+  // The carry from the dispenser: follow while held, drop when let go.
+  const bool carried = canGetDragged && hand_ != Hand::Away;
+  if (carried && hand_ == Hand::Held) followInputPosition();
+  if (carried && hand_ == Hand::Free) {
+    if (!isFinished && !processFlag && tapAssist_) takeToAssistedStation();
     transform().setLocalScale(initialScale);
     canGetDragged = false;
-    checkCorrectPlacement();
-  }
-  if (Pointer::released() && !isFinished && needsProcess) {
-    transform().setLocalScale(initialScale);
-    canGetDragged = false;
-    checkCorrectPlacementOnProcessor();
+    stopCarrying();
+    if (!needsProcess) checkCorrectPlacement();
+    else checkCorrectPlacementOnProcessor();
   }
   if (isProcessed) {
-    if (!isOverburned && !plateIsFull(target.get()) && !match(*this).itemInHand) manageSecondDrag();
+    if (!isOverburned && !plateIsFull(target.get()) && !match(*this).itemInHand && picked) manageSecondDrag();
     if (isOverburned && !match(*this).itemInHand) manageDiscard();
   }
   GameObject* t = target.get();
@@ -119,10 +135,15 @@ void ProductMover::update() {
 }
 
 void ProductMover::followInputPosition() {
-  Vec3 p = Pointer::worldPoint();
+  Vec3 p = pointer_.world();
   transform().setPosition({p.x, p.y + offsetY, -0.5f});
   transform().setLocalScale(initialScale * scaleUpRatio);
   drawInHand(gameObject(), true);
+}
+
+ProcessingStation* ProductMover::grillStation() const {
+  GameObject* g = grill.get();
+  return g ? g->getComponent<ProcessingStation>() : nullptr;
 }
 
 void ProductMover::placeOnPlate(GameObject& plate) {
@@ -163,13 +184,13 @@ void ProductMover::checkCorrectPlacement() {
 void ProductMover::checkCorrectPlacementOnProcessor() {
   drawInHand(gameObject(), false);
   GameObject* g = grill.get();
-  auto* gc = g ? g->getComponent<GrillController>() : nullptr;
-  if (gc && gc->isEmpty) {
+  auto* gc = g ? g->getComponent<ProcessingStation>() : nullptr;
+  if (gc && gc->free()) {
     float d = Vec3::distance(g->transform().position(), transform().position());
     if (d < minDeliveryDistance) {
       lightImpact(*this);
       transform().setParent(&g->transform(), true);
-      transform().setLocalPosition({0.33f, 0.14f, 5});
+      transform().setLocalPosition(gc->itemSpot);
       setRendererColor(g, Color::white());
       startCoroutine(processRawIngredient());
       tellMatch(scene(), events::PieceLanded{.ingredient = factoryID, .spot = events::Spot::Grill});
@@ -202,13 +223,9 @@ Task ProductMover::processRawIngredient() {
   processFlag = true;
   isProcessed = false;
   isOverburned = false;
-  const float c = GrillController::grillTimer;
-  const float k = GrillController::grillKeepWarmTimer;
-  if (GameObject* g = grill.get())
-    if (auto* gc = g->getComponent<GrillController>()) {
-      gc->isEmpty = false;
-      gc->playSfx(gc->frySfx);
-    }
+  const float c = kGrillStation.processSeconds;
+  const float k = kGrillStation.keepWarmSeconds;
+  if (ProcessingStation* gc = grillStation()) gc->begin();
 
   float t = 0;
   do {
@@ -219,11 +236,7 @@ Task ProductMover::processRawIngredient() {
   isProcessed = true;
   isOverburned = false;
   needsProcess = false;
-  if (GameObject* g = grill.get())
-    if (auto* gc = g->getComponent<GrillController>()) {
-      gc->isWarm = true;
-      gc->playSfx(gc->readySfx);
-    }
+  if (ProcessingStation* gc = grillStation()) gc->finish();
   GameObject& self = gameObject();
   self.tag = "ingredient";
   if (self.name.size() >= 4) self.name.resize(self.name.size() - 4);
@@ -246,13 +259,7 @@ Task ProductMover::processRawIngredient() {
     isOverburned = true;
     if (beforeAfterMat.size() > 2)
       if (auto* r = me.getComponent<SpriteRenderer>()) r->setMaterial(beforeAfterMat[2]);
-    if (GameObject* g = grill.get())
-      if (auto* gc = g->getComponent<GrillController>()) {
-        gc->playSfx(gc->overburnSfx);
-        gc->isEmpty = false;
-        gc->isWarm = false;
-        gc->isOverburned = true;
-      }
+    if (ProcessingStation* gc = grillStation()) gc->spoil();
     me.tag = "overburnedIngredient";
     target = trashBin;
     tellMatch(scene(), events::PattyBurnt{});
@@ -260,31 +267,32 @@ Task ProductMover::processRawIngredient() {
 }
 
 void ProductMover::manageSecondDrag() {
-  if (!Pointer::pickTest(gameObject(), "ingredient")) return;
+  if (gameObject().tag != "ingredient") return;
   match(*this).itemInHand = true;
   lightImpact(*this);
+  engine().router().track(*this, InputRouter::From::Now);
   startCoroutine(followInputTimeIndependent());
 }
 
 Task ProductMover::followInputTimeIndependent() {
   for (;;) {
     GameObject* t = target.get();
-    if (!(match(*this).itemInHand || (t && t->tag == "serverPlate"))) co_return;
-    Vec3 p = Pointer::worldPoint();
+    if (!(match(*this).itemInHand || (t && t->tag == "serverPlate"))) {
+      stopCarrying();
+      co_return;
+    }
+    Vec3 p = pointer_.world();
     transform().setPosition({p.x, p.y + offsetY, -0.5f});
     drawInHand(gameObject(), true);
-    if (Pointer::released()) {
+    if (hand_ == Hand::Free) {
+      stopCarrying();
       drawInHand(gameObject(), false);
       GameObject* plate = t && t->tag == "serverPlate" ? t : nullptr;
       auto* pc = plate ? plate->getComponent<PlateController>() : nullptr;
       float d = plate ? Vec3::distance(plate->transform().position(), transform().position()) : 1e9f;
       if (pc && d <= minDeliveryDistance) {
         lightImpact(*this);
-        if (GameObject* g = grill.get())
-          if (auto* gc = g->getComponent<GrillController>()) {
-            gc->isWarm = false;
-            gc->isEmpty = true;
-          }
+        if (ProcessingStation* gc = grillStation()) gc->clear();
         gameObject().tag = "deliveryQueueItem";
         if (auto* box = gameObject().getComponent<BoxCollider>()) box->setEnabled(false);
         placeOnPlate(*plate);
@@ -296,7 +304,7 @@ Task ProductMover::followInputTimeIndependent() {
         setEnabled(false);
       } else if (GameObject* g = grill.get()) {
         transform().setParent(&g->transform(), true);
-        transform().setLocalPosition({0.33f, 0.14f, 5});
+        if (auto* gc = g->getComponent<ProcessingStation>()) transform().setLocalPosition(gc->itemSpot);
         target = grill;
       }
       co_return;
@@ -326,21 +334,9 @@ Task ProductMover::DiscardToBin() {
   lightImpact(*this);
   if (tb) tb->playSfx(tb->deleteSfx);
 
-  match(*this).money -= MatchState::kBinPenalty;
-  if (GameObject* tmpl = money3dText.get(); tmpl && bin) {
-    Vec3 bp = bin->transform().position();
-    GameObject& text = scene().instantiate(*tmpl, {bp.x - 1.5f, bp.y, bp.z - 0.8f}, Quat{});
-    if (auto* tm = text.getComponent<TextMeshController>()) tm->myText = "- $" + std::to_string(MatchState::kBinPenalty);
-  }
-  match(*this).penalties += 1;
-  tellMatch(scene(), events::ItemBinned{.what = events::Binned::BurntPiece, .penalty = MatchState::kBinPenalty});
+  if (tb) tb->chargePenalty(events::Binned::BurntPiece);
 
-  if (GameObject* g = grill.get())
-    if (auto* gc = g->getComponent<GrillController>()) {
-      gc->isEmpty = true;
-      gc->isWarm = false;
-      gc->isOverburned = false;
-    }
+  if (ProcessingStation* gc = grillStation()) gc->clear();
 
   co_await waitSeconds(0.2);
   if (GameObject* b = trashBin.get())

@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/InputRouter.h"
 #include "engine/render/Renderer.h"
 
 namespace ss {
+
+class ProcessingStation;
 
 class ProductMover : public ComponentT<ProductMover> {
  public:
@@ -32,7 +35,6 @@ class ProductMover : public ComponentT<ProductMover> {
   bool isStartDiscarding = false;
   bool isFinished = false;
   float minDeliveryDistance = 1.1f;
-  Ref<GameObject> money3dText;  // template
   float ingredientOverlayOffset = 0.18f;
   float offsetY = 0.55f;
   float scaleUpRatio = 1.5f;
@@ -41,6 +43,12 @@ class ProductMover : public ComponentT<ProductMover> {
   void start() override;
   void update() override;
   void dump(nlohmann::json& out) const override;
+  // The pointer, from the input router: a pick on the cooked piece starts its
+  // drag off the grill; while the piece is carried (from its dispenser, or
+  // off the grill) it hears where the pointer is and when it lets go.
+  void onPick(const PointerEvent& p) override;
+  void onPointerHeld(const PointerEvent& p) override;
+  void onPointerFree(const PointerEvent& p) override;
 
   void followInputPosition();
   void checkCorrectPlacement();
@@ -56,8 +64,15 @@ class ProductMover : public ComponentT<ProductMover> {
 
  private:
   void placeOnPlate(GameObject& plate);
+  ProcessingStation* grillStation() const;
   void takeToAssistedStation();
+  void stopCarrying();
 
+  // The pointer as the router last told it, while the piece is carried.
+  enum class Hand { Away, Held, Free };
+  Hand hand_ = Hand::Away;
+  PointerEvent pointer_;
+  bool picked_ = false;  // this frame's pick lies on the piece
   Vec3 madeAt_;         // where the dispenser put the piece
   bool tapAssist_ = false;
 };

@@ -57,11 +57,11 @@ void MainGameController::registerDump() {
     return nlohmann::json{{"canDeliverCandy", match().candyInHand}, {"availableCandy", match().candyLeft}};
   });
   DumpRegistry::addStatics("GrillController", [] {
-    return nlohmann::json{{"grillTimer", GrillController::grillTimer},
-                          {"grillKeepWarmTimer", GrillController::grillKeepWarmTimer}};
+    return nlohmann::json{{"grillTimer", kGrillStation.processSeconds},
+                          {"grillKeepWarmTimer", kGrillStation.keepWarmSeconds}};
   });
   DumpRegistry::addStatics("CoffeeMakerController",
-                           [] { return nlohmann::json{{"processTimer", CoffeeMakerController::processTimer}}; });
+                           [] { return nlohmann::json{{"processTimer", kCoffeeStation.processSeconds}}; });
   DumpRegistry::addStatics("TutorialManager", [] {
     // "instance": the kitchen's tutorial component exists (shown or not).
     bool present = false;

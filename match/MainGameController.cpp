@@ -211,7 +211,7 @@ void MainGameController::update() {
   if (!match().finished) {
     manageClock();
     manageGuiTexts();
-    startCoroutine(checkGameWinState());
+    checkGameWinState();
   }
   if (canCreateNewCustomer && !match().finished && monitorAvailableSeats() != 0) {
     const int free = static_cast<int>(freeSeatIndex.size());
@@ -319,8 +319,8 @@ void MainGameController::manageGuiTexts() {
 
 // ---------------------------------------------------------------- the end
 
-Task MainGameController::checkGameWinState() {
-  if (match().finished) co_return;
+void MainGameController::checkGameWinState() {
+  if (match().finished) return;
   PrefsStore& store = Engine::get().store();
   const bool career = match().mode == keys::kModeCareer;
 
@@ -329,9 +329,8 @@ Task MainGameController::checkGameWinState() {
     endMatch();
     setActive(endGamePlane, true);
     playNormalSfx(timeEndSfx);
-    co_await waitSeconds(2);
-    playNormalSfx(loseSfx);
-    co_return;
+    startCoroutine(loseSoundAfterTimeUp());
+    return;
   }
   // A goal reached in the very frame the clock runs out counts as won: the
   // money is there, and the match must not be left without an outcome.
@@ -342,11 +341,11 @@ Task MainGameController::checkGameWinState() {
     setActive(endGamePlane, true);
     playNormalSfx(winSfx);
     keys::recordLevelTime(store, keys::readCount(store, keys::kCareerLevelId, log::warn), Time::timeSinceLevelLoad());
-    co_return;
+    return;
   }
   if (match().mode == keys::kModeFreeplay && match().money >= match().goal) {
     playNormalSfx(winSfx);
-    co_return;
+    return;
   }
   // The tutorial runs on its script, never on the clock: a slow first player
   // must not meet a time-up panel with zeros.
@@ -358,11 +357,20 @@ Task MainGameController::checkGameWinState() {
     // until the floor at the end of the frame: it must not take coins away.
     keys::creditCoins(store, match().money, log::warn);
     setText(timeText, "00:00");
-    co_await waitSeconds(0.5);
-    tournamentEnding();
-    co_return;
+    startCoroutine(tournamentEndingAfterTimeUp());
+    return;
   }
   if (match().tutorialFinished) tutorialEnding();
+}
+
+Task MainGameController::loseSoundAfterTimeUp() {
+  co_await waitSeconds(2);
+  playNormalSfx(loseSfx);
+}
+
+Task MainGameController::tournamentEndingAfterTimeUp() {
+  co_await waitSeconds(0.5);
+  tournamentEnding();
 }
 
 void MainGameController::tournamentEnding() {

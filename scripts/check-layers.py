@@ -22,7 +22,7 @@ LAYERS = [
     ("platform back ends", ["platform/audio", "platform/store", "platform/sdl", "platform/tournament", "platform/web"]),
     ("game kit", ["kit"]),
     ("match model", ["state"]),
-    ("stations", ["customers", "kitchen", "drinks"]),
+    ("stations", ["station", "customers", "kitchen", "drinks"]),
     ("presentation and tutorial", ["presentation", "tutorial"]),
     ("scenes", ["match", "frontend", "career", "shop", "content", "autoplay"]),
     ("replay", ["replay"]),

@@ -33,6 +33,9 @@ inline constexpr std::string_view kLevelTimePrefix = "Level-";
 // Player settings of our own (int, 0 or 1, default 0).
 // 1: a tap on a dispenser puts its piece where a drag would (the plate last used, the grill for a raw piece).
 inline constexpr std::string_view kTapAssist = "TapAssist";
+// 1: the kitchen's stations are mirrored left to right for a left-handed player
+// (read when a kitchen is built, so it holds from the next match on).
+inline constexpr std::string_view kLeftHanded = "LeftHanded";
 
 // The three modes "gameMode" may hold.
 inline constexpr std::string_view kModeChallenge = "CHALLENGE";

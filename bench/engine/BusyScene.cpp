@@ -17,51 +17,63 @@ namespace {
 
 // ---------------------------------------------------------------- pictures
 
-draw::Image paint(int w, int h, void (*art)(draw::Painter&, float, float)) {
-  draw::Image img(w, h, draw::Color{0, 0, 0, 0});
-  draw::Painter p(img);
-  art(p, static_cast<float>(w), static_cast<float>(h));
-  return img;
+using Art = void (*)(draw::Painter&, float, float);
+
+// A recipe like the game's own: painted when first drawn, at the size it is
+// shown at (so the busy scene is drawn the way the game's pictures are).
+struct Recipe {
+  int w, h;
+  Art art;
+};
+Recipe paint(int w, int h, Art art) { return {w, h, art}; }
+
+void define(SpriteRegistry& reg, const char* name, Recipe r) {
+  reg.define(name, r.w, r.h, [art = r.art](int w, int h) {
+    draw::Image img(w, h, draw::Color{0, 0, 0, 0});
+    draw::Painter p(img);
+    art(p, static_cast<float>(w), static_cast<float>(h));
+    return img;
+  });
 }
 
 void paintPictures() {
   auto& reg = SpriteRegistry::get();
   if (reg.has("bench/tile")) return;
-  reg.add("bench/tile", paint(128, 128, [](draw::Painter& p, float w, float h) {
+  define(reg, "bench/tile", paint(128, 128, [](draw::Painter& p, float w, float h) {
     p.roundedRect(2, 2, w - 4, h - 4, 10,
                   draw::Paint::linear(0, 0, 0, h, draw::Color::rgb(0xf4e3c1), draw::Color::rgb(0xd9c29a)));
   }));
-  reg.add("bench/plate", paint(160, 96, [](draw::Painter& p, float w, float h) {
+  define(reg, "bench/plate", paint(160, 96, [](draw::Painter& p, float w, float h) {
     auto path = draw::Path::ellipse(w / 2, h / 2, w / 2 - 6, h / 2 - 8);
     p.shadow(path);
     p.fillOutlined(path, draw::Paint(draw::Color::rgb(0xffffff)), draw::Paint(draw::Color::rgb(0x8a8f99)), 4);
     p.gloss(path);
   }));
-  reg.add("bench/bun", paint(128, 80, [](draw::Painter& p, float w, float h) {
+  define(reg, "bench/bun", paint(128, 80, [](draw::Painter& p, float w, float h) {
     auto path = draw::Path::ellipse(w / 2, h / 2, w / 2 - 4, h / 2 - 4);
     p.fillOutlined(path, draw::Paint::radial(w / 2, h / 3, w / 2, draw::Color::rgb(0xf0b45a), draw::Color::rgb(0xc9772b)),
                    draw::Paint(draw::Color::rgb(0x5a3418)), 4);
   }));
-  reg.add("bench/body", paint(192, 256, [](draw::Painter& p, float w, float h) {
+  define(reg, "bench/body", paint(192, 256, [](draw::Painter& p, float w, float h) {
     auto path = draw::Path::roundedRect(8, 8, w - 16, h - 16, 60);
     p.shadow(path);
     p.fillOutlined(path, draw::Paint::linear(0, 0, 0, h, draw::Color::rgb(0x5b8fd6), draw::Color::rgb(0x2f5fa8)),
                    draw::Paint(draw::Color::rgb(0x1c2f55)), 6);
     p.innerShadow(path, draw::Shadow{.color = {0, 0, 0, 0.3f}, .blur = 6, .dx = 4, .dy = -4});
   }));
-  reg.add("bench/head", paint(128, 128, [](draw::Painter& p, float w, float h) {
+  define(reg, "bench/head", paint(128, 128, [](draw::Painter& p, float w, float h) {
     p.circle(w / 2, h / 2, w / 2 - 6, draw::Paint(draw::Color::rgb(0xf1c7a0)));
     p.circle(w * 0.35f, h * 0.45f, 7, draw::Paint(draw::Color::rgb(0x222222)));
     p.circle(w * 0.65f, h * 0.45f, 7, draw::Paint(draw::Color::rgb(0x222222)));
   }));
-  reg.add("bench/bubble", paint(160, 120, [](draw::Painter& p, float w, float h) {
+  define(reg, "bench/bubble", paint(160, 120, [](draw::Painter& p, float w, float h) {
     auto path = draw::Path::roundedRect(4, 4, w - 8, h - 24, 24);
     p.fillOutlined(path, draw::Paint(draw::Color::rgb(0xffffff)), draw::Paint(draw::Color::rgb(0x444444)), 4);
   }));
-  reg.add("bench/star", paint(96, 96, [](draw::Painter& p, float w, float h) {
+  define(reg, "bench/star", paint(96, 96, [](draw::Painter& p, float w, float h) {
     p.star(w / 2, h / 2, 5, w / 2 - 4, w / 4, draw::Paint(draw::Color::rgb(0xffd43b)));
   }));
-  reg.add("bench/coin", paint(64, 64, [](draw::Painter& p, float w, float h) {
+  define(reg, "bench/coin", paint(64, 64, [](draw::Painter& p, float w, float h) {
     p.circle(w / 2, h / 2, w / 2 - 3,
              draw::Paint::radial(w / 2, h / 3, w / 2, draw::Color::rgb(0xffe89a), draw::Color::rgb(0xd89b1c)));
   }));

@@ -50,7 +50,7 @@ class AutoplayMatch {
   }
   int frames() const { return frames_; }
   double secondsIn() { return harness_->engine().timeSinceLevelLoad(); }
-  static bool finished() { return match().finished; }
+  bool finished() { return MatchState::of(harness_->engine()).finished; }
 
   // Steps until the match has ended (or the limit passed); the frames stepped.
   int playToEnd() {

@@ -41,7 +41,7 @@ class BusyMatch {
   explicit BusyMatch(RenderBackend* backend) : backend_(backend) { restart(); }
 
   AutoplayMatch& match() { return *match_; }
-  bool needsRestart() const { return AutoplayMatch::finished(); }
+  bool needsRestart() const { return match_->finished(); }
   void restart() {
     match_.reset();  // one engine at a time
     match_ = std::make_unique<AutoplayMatch>(backend_);
@@ -142,9 +142,11 @@ void wholeMatch(benchmark::State& st, KeptMatch& kept) {
   int frames = 0;
   double seconds = 0;
   int served = 0, money = 0, penalties = 0, gestures = 0;
+  bool ended = true;
   for (auto _ : st) {
     AutoplayMatch match;
     frames = match.playToEnd();
+    ended = ended && match.finished();
     seconds = match.secondsIn();
     const MatchState& state = MatchState::of(match.harness().engine());
     served = state.served;
@@ -153,7 +155,7 @@ void wholeMatch(benchmark::State& st, KeptMatch& kept) {
     if (GameObject* bot = match.harness().scene().find("Autoplayer"))
       if (auto* a = bot->getComponent<Autoplayer>()) gestures = a->gesturesMade();
   }
-  if (!AutoplayMatch::finished()) st.SkipWithError("the match did not end in time");
+  if (!ended) st.SkipWithError("the match did not end in time");
   st.counters["frames"] = frames;
   st.counters["game_s"] = seconds;
   st.counters["served"] = served;

@@ -9,7 +9,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/UiEvents.h"
+#include "engine/core/InputRouter.h"
 #include "engine/core/PrefsStore.h"
 #include "engine/core/MemoryPrefsStore.h"
 
@@ -39,7 +39,8 @@ Engine::Engine()
     : haptics_(&nullHaptics_),
       device_(&nullDevice_),
       tweens_(std::make_unique<TweenManager>()),
-      rayCache_(std::make_unique<RayCache>()) {
+      rayCache_(std::make_unique<RayCache>()),
+      router_(std::make_unique<InputRouter>(*this)) {
   assert(!gEngine && "only one engine runs at a time");
   gEngine = this;
   scene_ = std::make_unique<Scene>(*this, "");
@@ -146,40 +147,19 @@ void Engine::dontDestroyOnLoad(GameObject& root) {
   root.scene().moveTreeTo(root, *persistent_);
 }
 
-void Engine::forEachLiveObject(const std::function<void(GameObject&)>& fn) {
-  for (Scene* sc : {persistent_.get(), scene_.get()}) {
-    size_t n = sc->objects().size();
-    for (size_t i = 0; i < n && i < sc->objects().size(); ++i) {
-      auto obj = sc->objects()[i];  // keeps it alive through the call
-      if (!obj->isDestroyedForRefs()) fn(*obj);
-    }
-  }
-}
-
-void Engine::runStep(const std::function<void(Component&)>& step, bool requireStarted) {
+// A per-frame step of every started, enabled component of the active objects.
+template <class Step>
+void Engine::runStep(unsigned which, Step step) {
   forEachLiveObject([&](GameObject& obj) {
-    if (!obj.activeInHierarchy()) return;
+    if (!(obj.steps_ & which) || !obj.activeInHierarchy()) return;
     size_t n = obj.components().size();
     for (size_t k = 0; k < n; ++k) {
       Component* c = obj.componentAt(static_cast<int>(k));
-      if (!c || !c->enabled()) continue;
-      if (requireStarted && !c->started_) continue;
+      if (!c || !c->enabled() || !c->started_) continue;
       step(*c);
       if (!obj.activeInHierarchy()) return;
     }
   });
-}
-
-void Engine::dispatchPress() {
-  if (!input_.pointerDown) return;
-  auto hit = Physics::sharedRaycast(input_.pointerPosition);
-  if (!hit) return;
-  auto keep = hit->object->shared_from_this();
-  size_t n = hit->object->components().size();
-  for (size_t k = 0; k < n; ++k) {
-    Component* c = hit->object->componentAt(static_cast<int>(k));
-    if (c && c->isActiveAndEnabled() && c->started_) c->onPointerDown();
-  }
 }
 
 void Engine::frame(double unscaledDt, const InputState& input, bool drawFrame) {
@@ -195,22 +175,30 @@ void Engine::frame(double unscaledDt, const InputState& input, bool drawFrame) {
 
   // First-frame steps of components that have not had theirs.
   forEachLiveObject([&](GameObject& obj) {
-    if (!obj.activeInHierarchy()) return;
+    if (obj.allStarted_ || !obj.activeInHierarchy()) return;
     size_t n = obj.components().size();
+    bool all = true;
     for (size_t k = 0; k < n; ++k) {
       Component* c = obj.componentAt(static_cast<int>(k));
-      if (c && c->enabled() && !c->started_ && c->awoken_) {
+      if (!c || c->started_) continue;
+      if (c->enabled() && c->awoken_) {
         c->started_ = true;
         c->start();
+      } else {
+        all = false;
       }
     }
+    // One added during the pass waits for the next frame's.
+    if (all && obj.components().size() == n) obj.allStarted_ = true;
   });
-  dispatchPress();
-  UiEvents::dispatch(*this);
-  runStep([](Component& c) { c.update(); }, true);
+  router_->route();
+  runStep(Component::kUpdateStep, [this](Component& c) {
+    router_->deliver(c);
+    c.update();
+  });
   resumeSequences();
   tweens_->update(static_cast<float>(dt_));
-  runStep([](Component& c) { c.lateUpdate(); }, true);
+  runStep(Component::kLateUpdateStep, [](Component& c) { c.lateUpdate(); });
   if (drawFrame) draw();
   persistent_->tickDelayedDestroys(unscaledTime_, time_);
   scene_->tickDelayedDestroys(unscaledTime_, time_);

@@ -111,11 +111,18 @@ bool GameObject::activeInHierarchy() const {
   return true;
 }
 
-void GameObject::attach(std::unique_ptr<Component> c) {
+void GameObject::adopt(std::unique_ptr<Component> c) {
   c->owner_ = this;
   c->slot_ = static_cast<int>(components_.size());
-  Component* raw = c.get();
+  steps_ |= c->steps();
+  allStarted_ = false;
   components_.push_back(std::move(c));
+  scene_->componentsChanged();
+}
+
+void GameObject::attach(std::unique_ptr<Component> c) {
+  Component* raw = c.get();
+  adopt(std::move(c));
   if (!isTemplate_ && scene_->loaded()) {
     raw->awoken_ = true;
     raw->awake();

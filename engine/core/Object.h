@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -20,6 +21,8 @@ class Component;
 class Scene;
 class Engine;
 class Transform;
+class InputRouter;
+struct PointerEvent;
 
 namespace detail {
 // While a template is being copied, references into the template's own tree
@@ -140,11 +143,26 @@ class Component {
   virtual void start() {}
   virtual void update() {}
   virtual void lateUpdate() {}
+  // The pointer, as the input router hands it out (engine/core/InputRouter.h).
   // A pointer press (mouse press or the start of a touch) on this object's
   // collider, reported before the frame's per-frame steps.
   virtual void onPointerDown() {}
+  // A pick on this object: the pointer went down on it or the first touch
+  // moved over it. Given just before this component's per-frame step.
+  virtual void onPick(const PointerEvent&) {}
+  // For a component that tracks the pointer (InputRouter::track): each frame,
+  // just before its per-frame step, the pointer is held, or it is free.
+  virtual void onPointerHeld(const PointerEvent&) {}
+  virtual void onPointerFree(const PointerEvent&) {}
   // The main fields, by their game names, for the automation dump.
   virtual void dump(nlohmann::json& out) const;
+  // Which per-frame steps this class has of its own: the engine's passes go
+  // by objects none of whose components has the step (every class made with
+  // ComponentT says; any other has both). Pointer handlers other than the
+  // press report are given in the per-frame pass, so a class with one of them
+  // counts as having a per-frame step.
+  enum Step : unsigned { kUpdateStep = 1, kLateUpdateStep = 2 };
+  virtual unsigned steps() const { return kUpdateStep | kLateUpdateStep; }
 
   GameObject& gameObject() const { return *owner_; }
   Transform& transform() const;
@@ -171,17 +189,37 @@ class Component {
   friend class GameObject;
   friend class Scene;
   friend class Engine;
+  friend class InputRouter;
   GameObject* owner_ = nullptr;
   int slot_ = -1;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
+  bool tracksPointer_ = false;
 };
+
+namespace detail {
+// A concrete component class (one that names itself in ComponentT) is found by
+// its type key: every game lookup asks for one, and a dynamic_cast that fails
+// compares type names. Classes a concrete one was derived from, and abstract
+// bases, still go through dynamic_cast.
+template <class T>
+concept ConcreteComponent = requires { typename T::ComponentClass; } && std::is_same_v<typename T::ComponentClass, T>;
+template <class T>
+T* componentAs(Component* c) {
+  if constexpr (ConcreteComponent<T>) {
+    return c && c->typeKey() == T::staticTypeKey() ? static_cast<T*>(c) : nullptr;
+  } else {
+    return dynamic_cast<T*>(c);
+  }
+}
+}  // namespace detail
 
 // CRTP helper: gives a component its copy operation and type name.
 template <class Derived>
 class ComponentT : public Component {
  public:
+  using ComponentClass = Derived;
   static const void* staticTypeKey() {
     static const char key = 0;
     return &key;
@@ -190,6 +228,16 @@ class ComponentT : public Component {
   const char* typeName() const override { return Derived::kTypeName; }
   std::unique_ptr<Component> clone() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+  unsigned steps() const override {
+    // A class that declares no step of its own has Component's empty one.
+    using Empty = void (Component::*)();
+    using NoHandler = void (Component::*)(const PointerEvent&);
+    constexpr bool hearsPointer = !std::is_same_v<decltype(&Derived::onPick), NoHandler> ||
+                                  !std::is_same_v<decltype(&Derived::onPointerHeld), NoHandler> ||
+                                  !std::is_same_v<decltype(&Derived::onPointerFree), NoHandler>;
+    return (std::is_same_v<decltype(&Derived::update), Empty> && !hearsPointer ? 0u : kUpdateStep) |
+           (std::is_same_v<decltype(&Derived::lateUpdate), Empty> ? 0u : kLateUpdateStep);
   }
 };
 
@@ -228,7 +276,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   template <class T>
   T* getComponent() const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (T* t = detail::componentAs<T>(c.get())) return t;
     return nullptr;
   }
   template <class T>
@@ -241,7 +289,9 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
  private:
   friend class Scene;
   friend class Transform;
+  friend class Engine;
   void attach(std::unique_ptr<Component> c);
+  void adopt(std::unique_ptr<Component> c);  // takes its slot, wakes nothing
 
   Scene* scene_;
   uint64_t id_;
@@ -249,6 +299,9 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   bool active_ = true;
   bool destroyed_ = false;
   bool removed_ = false;
+  // Every component's first-frame step has run (cleared when one is added).
+  bool allStarted_ = false;
+  unsigned steps_ = 0;  // the per-frame steps any of the components has
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
 };
@@ -280,7 +333,7 @@ T* Ref<T>::get() const {
   if constexpr (std::is_base_of_v<GameObject, T>) {
     return sp.get();
   } else {
-    return dynamic_cast<T*>(sp->componentAt(index_));
+    return detail::componentAs<T>(sp->componentAt(index_));
   }
 }
 

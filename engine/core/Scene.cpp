@@ -18,6 +18,7 @@ std::shared_ptr<GameObject> Scene::make(std::string name, GameObject* parent, bo
   auto obj = std::make_shared<GameObject>(*this, std::move(name), nextId_++, isTemplate);
   if (parent) obj->transform().setParent(&parent->transform(), false);
   (isTemplate ? templates_ : objects_).push_back(obj);
+  componentsChanged();
   return obj;
 }
 
@@ -60,12 +61,7 @@ GameObject& Scene::instantiate(const GameObject& original, Vec3 position, Quat r
   const detail::CloneMap* previous = detail::activeCloneMap();
   detail::activeCloneMap() = &map;
   for (auto& [src, dst] : pairs)
-    for (const auto& c : src->components_) {
-      auto copy = c->clone();
-      copy->owner_ = dst;
-      copy->slot_ = static_cast<int>(dst->components_.size());
-      dst->components_.push_back(std::move(copy));
-    }
+    for (const auto& c : src->components_) dst->adopt(c->clone());
   detail::activeCloneMap() = previous;
 
   GameObject& root = *pairs.front().second;
@@ -128,6 +124,7 @@ void Scene::flushDestroyed() {
     if (auto* p = o->transform_.parent_; p && !p->destroyed_) std::erase(p->transform_.children_, o.get());
   }
   std::erase_if(objects_, [](const std::shared_ptr<GameObject>& o) { return o->destroyed_; });
+  componentsChanged();
 }
 
 GameObject* Scene::find(std::string_view n) const {
@@ -182,6 +179,24 @@ void Scene::moveTreeTo(GameObject& root, Scene& dest) {
     dest.objects_.push_back(o);
     return true;
   });
+  componentsChanged();
+  dest.componentsChanged();
+}
+
+const std::vector<Scene::Holder>& Scene::holdersOf(const void* typeKey) const {
+  auto it = std::find_if(typeIndex_.begin(), typeIndex_.end(), [&](const TypeIndex& t) { return t.key == typeKey; });
+  if (it == typeIndex_.end()) it = typeIndex_.insert(typeIndex_.end(), TypeIndex{typeKey, 0, {}});
+  if (it->version != layoutVersion_) {
+    it->version = layoutVersion_;
+    it->holders.clear();
+    for (const auto& o : objects_)
+      for (const auto& c : o->components_)
+        if (c->typeKey() == typeKey) {
+          it->holders.push_back({o.get(), c.get()});
+          break;
+        }
+  }
+  return it->holders;
 }
 
 }  // namespace ss

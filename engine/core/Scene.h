@@ -56,17 +56,27 @@ class Scene {
   std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
   template <class T>
   T* findComponent() const {
-    for (const auto& o : objects_)
-      if (!o->isDestroyed() && o->activeInHierarchy())
-        if (auto* c = o->getComponent<T>()) return c;
+    if constexpr (detail::ConcreteComponent<T>) {
+      for (const Holder& h : holdersOf(T::staticTypeKey()))
+        if (!h.object->isDestroyed() && h.object->activeInHierarchy()) return static_cast<T*>(h.component);
+    } else {
+      for (const auto& o : objects_)
+        if (auto* c = o->getComponent<T>())
+          if (!o->isDestroyed() && o->activeInHierarchy()) return c;
+    }
     return nullptr;
   }
   template <class T>
   std::vector<T*> findComponents() const {
     std::vector<T*> out;
-    for (const auto& o : objects_)
-      if (!o->isDestroyed() && o->activeInHierarchy())
-        if (auto* c = o->getComponent<T>()) out.push_back(c);
+    if constexpr (detail::ConcreteComponent<T>) {
+      for (const Holder& h : holdersOf(T::staticTypeKey()))
+        if (!h.object->isDestroyed() && h.object->activeInHierarchy()) out.push_back(static_cast<T*>(h.component));
+    } else {
+      for (const auto& o : objects_)
+        if (auto* c = o->getComponent<T>())
+          if (!o->isDestroyed() && o->activeInHierarchy()) out.push_back(c);
+    }
     return out;
   }
 
@@ -94,6 +104,9 @@ class Scene {
   void tickDelayedDestroys(double unscaledNow, double scaledNow);
   void flushDestroyed();           // end of frame: removes destroyed objects
   void moveTreeTo(GameObject& root, Scene& dest);  // keeps creation order
+  // The list of live objects or a component of one changed: lookups by
+  // component type build their lists again when next asked.
+  void componentsChanged() { ++layoutVersion_; }
   double loadTime() const { return loadTime_; }
   void setLoadTime(double t) { loadTime_ = t; }
 
@@ -103,6 +116,21 @@ class Scene {
   void markDestroyed(GameObject& obj);
   void cloneInto(const GameObject& src, GameObject* parent, std::vector<std::pair<const GameObject*, GameObject*>>& pairs,
                  detail::CloneMap& map, bool asTemplate);
+
+  // The live objects that hold a component of one exact class (the first
+  // such component of each), in creation order: what findComponent(s) walk.
+  struct Holder {
+    GameObject* object;
+    Component* component;
+  };
+  struct TypeIndex {
+    const void* key;
+    uint64_t version;
+    std::vector<Holder> holders;
+  };
+  const std::vector<Holder>& holdersOf(const void* typeKey) const;
+  mutable std::vector<TypeIndex> typeIndex_;
+  uint64_t layoutVersion_ = 1;
 
   struct PendingDestroy {
     std::weak_ptr<GameObject> obj;

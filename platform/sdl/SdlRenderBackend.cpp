@@ -39,6 +39,22 @@ std::vector<Span> wrapSpans(float a, float b) {
   return out;
 }
 
+// A whole picture shown unturned, unmirrored and unscrolled at the size it
+// was painted for.
+bool paintedForThisDraw(const DrawItem& item, const SDL_Rect& src) {
+  return item.kind == DrawItem::Kind::Sprite && item.angleDegrees == 0 && !item.flipX && item.offset.x == 0 &&
+         item.offset.y == 0 && item.u0 == 0 && item.v0 == 0 && item.u1 == 1 && item.v1 == 1 &&
+         src.w == pixelSpan(item.w) && src.h == pixelSpan(item.h);
+}
+
+// Where such a picture goes: its own pixels, from the nearest whole pixel. The
+// software renderer would truncate a fractional size and stretch the picture
+// by a pixel (a slow resampling blit); GL would resample it. At a whole place
+// and size both copy it as it was painted.
+SDL_Rect exactPlace(const DrawItem& item, int w, int h) {
+  return {static_cast<int>(std::lround(item.x)), static_cast<int>(std::lround(item.y)), w, h};
+}
+
 }  // namespace
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, RenderConfig config)
@@ -105,10 +121,18 @@ void SdlRenderBackend::beginFrame(Color clear) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-void SdlRenderBackend::drawTextured(SDL_Texture* tex, SDL_Rect src, const DrawItem& item, Color tint, bool opaque) {
+void SdlRenderBackend::drawTextured(SDL_Texture* tex, SDL_Rect src, const DrawItem& item, Color tint, bool opaque,
+                                    bool exact) {
   if (!tex || item.w <= 0 || item.h <= 0 || src.w <= 0 || src.h <= 0) return;
   SDL_SetTextureColorMod(tex, channel(tint.r), channel(tint.g), channel(tint.b));
   SDL_SetTextureAlphaMod(tex, channel(tint.a));
+  if (exact) {
+    const bool copy = config_.shortcuts && opaque && channel(tint.a) == 255;
+    SDL_SetTextureBlendMode(tex, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const SDL_Rect d = exactPlace(item, src.w, src.h);
+    SDL_RenderCopy(renderer_, tex, &src, &d);
+    return;
+  }
   // Blending an opaque picture drawn at its own size, unturned, gives its pixels:
   // a plain copy is the same picture, faster. (Scaled, SDL's blending rounds differently.)
   const bool copy = config_.shortcuts && opaque && channel(tint.a) == 255 && item.angleDegrees == 0 && !item.flipX &&
@@ -162,7 +186,7 @@ PictureTextures::Source SdlRenderBackend::spriteSource(const DrawItem& item) {
 
 void SdlRenderBackend::drawSprite(const DrawItem& item, const PictureTextures::Source& src) {
   if (!src.texture) return;
-  drawTextured(src.texture, src.rect, item, item.color, src.opaque);
+  drawTextured(src.texture, src.rect, item, item.color, src.opaque, paintedForThisDraw(item, src.rect));
 }
 
 void SdlRenderBackend::drawText(const DrawItem& item) {
@@ -294,7 +318,14 @@ void SdlRenderBackend::findHidden(const std::vector<DrawItem>& items, std::vecto
   for (size_t k = items.size(); k-- > 0;) {
     const DrawItem& d = items[k];
     if (d.w <= 0 || d.h <= 0) continue;
-    const IRect touched = outer(d, config_.width, config_.height);
+    IRect touched = outer(d, config_.width, config_.height);
+    if (d.kind == DrawItem::Kind::Sprite) {
+      // Or its exact place, should its picture turn out to be painted for it.
+      const SDL_Rect e = exactPlace(d, pixelSpan(d.w), pixelSpan(d.h));
+      touched = {std::max(0, std::min(touched.x0, e.x)), std::max(0, std::min(touched.y0, e.y)),
+                 std::min(config_.width, std::max(touched.x1, e.x + e.w)),
+                 std::min(config_.height, std::max(touched.y1, e.y + e.h))};
+    }
     if (d.angleDegrees == 0 && (touched.empty() || (!covers.empty() && coveredBy(touched, covers)))) {
       hidden[k] = 1;
       continue;
@@ -302,7 +333,11 @@ void SdlRenderBackend::findHidden(const std::vector<DrawItem>& items, std::vecto
     if (d.kind != DrawItem::Kind::Sprite) continue;
     sources[k] = spriteSource(d);
     if (sources[k].opaque && channel(d.color.a) == 255 && d.angleDegrees == 0) {
-      const IRect in = inner(d);
+      IRect in = inner(d);
+      if (paintedForThisDraw(d, sources[k].rect)) {
+        const SDL_Rect e = exactPlace(d, sources[k].rect.w, sources[k].rect.h);
+        in = {e.x, e.y, e.x + e.w, e.y + e.h};
+      }
       if (!in.empty()) covers.push_back(in);
     }
   }

@@ -76,7 +76,9 @@ class SdlRenderBackend final : public RenderBackend {
 
  private:
   void makeTarget();
-  void drawTextured(SDL_Texture* tex, SDL_Rect src, const DrawItem& item, Color tint, bool opaque = false);
+  // `exact`: a picture painted for this very draw, placed pixel for pixel (see exactPlace).
+  void drawTextured(SDL_Texture* tex, SDL_Rect src, const DrawItem& item, Color tint, bool opaque = false,
+                    bool exact = false);
   PictureTextures::Source spriteSource(const DrawItem& item);
   void drawSprite(const DrawItem& item, const PictureTextures::Source& src);
   void drawItem(const DrawItem& item, const PictureTextures::Source* sprite);

@@ -117,6 +117,36 @@ TEST_F(SdlRenderBackendTest, SpritesAreTintedFlippedCroppedAndScrolled) {
   }
 }
 
+TEST_F(SdlRenderBackendTest, APicturePaintedForAFractionalPlaceLandsPixelForPixelAtTheNearestWholeOne) {
+  // Every column its own colour; painted at the size it is shown at (21 x 9
+  // pixels for 20.6 x 8.6), and it must land unstretched from (11, 5) on: the
+  // software renderer alone would truncate the size to 20 x 8 and resample.
+  auto columns = [](int w, int h) {
+    draw::Image img(w, h, kRed);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) img.at(x, y) = {static_cast<uint8_t>(10 * x), static_cast<uint8_t>(20 * y), 200, 255};
+    return img;
+  };
+  DrawItem d = sprite(SpriteRegistry::get().define("columns", 4, 4, columns));
+  d.x = 10.6f, d.y = 4.6f, d.w = 20.6f, d.h = 8.6f;
+  DrawItem behind;  // hidden by the picture's exact place, not by its fractional one
+  behind.kind = DrawItem::Kind::Rect;
+  behind.x = 31, behind.y = 5, behind.w = 1, behind.h = 9;
+  behind.color = {0, 1, 0, 1};
+  const draw::Image want = columns(21, 9);
+  for (bool shortcuts : {true, false}) {
+    backend = std::make_unique<SdlRenderBackend>(
+        renderer.get(), RenderConfig{.fontPath = SS_FONT_PATH, .width = kSize, .height = kSize, .shortcuts = shortcuts});
+    backend->drawFrame({0, 0, 0, 1}, {behind, d});
+    const draw::Image img = backend->readPixels();
+    for (int y = 0; y < 9; ++y)
+      for (int x = 0; x < 21; ++x) ASSERT_EQ(px(img, 11 + x, 5 + y), want.at(x, y)) << x << "," << y << " " << shortcuts;
+    EXPECT_EQ(px(img, 10, 7), (draw::Rgba8{0, 0, 0, 255})) << "nothing left of it";
+    EXPECT_EQ(px(img, 32, 7), (draw::Rgba8{0, 0, 0, 255})) << "nothing right of it";
+    EXPECT_EQ(px(img, 20, 14), (draw::Rgba8{0, 0, 0, 255})) << "nothing below it";
+  }
+}
+
 TEST_F(SdlRenderBackendTest, AMirroredScrolledSpriteMirrorsTheWrappedPieces) {
   // An eighth along, the 32-pixel sprite reads red 12, blue 16, red 4; mirrored, red 4, blue 16, red 12.
   DrawItem d = sprite(halves(64));

@@ -46,10 +46,10 @@ TEST(Coffee, BrewsFiveSecondsOfGameTimeWithTheLightAndTheStream) {
   GameObject* cup = cupInMachine(lab);
   ASSERT_NE(cup, nullptr);
   EXPECT_EQ(cup->name, "Drink-04-RAW");
-  EXPECT_FALSE(lab.coffeeMaker().isEmpty);
+  EXPECT_FALSE(lab.coffeeMaker().free());
   lab.frame();
   EXPECT_EQ(lightSprite(lab), drinks_art::kLightBrewing);
-  EXPECT_TRUE(lab.obj("CoffeeMaker").getComponent<CoffeeMakerController>()->pourGO->activeSelf());
+  EXPECT_TRUE(lab.obj("CoffeeMaker").getComponent<ProcessingStation>()->pourGO->activeSelf());
   // Brewed 300 frames of 1/60 s after the drop (one of them was the frame above).
   EXPECT_EQ(1 + brewFrames(lab), 300);
   EXPECT_EQ(cup->tag, "sideRequest");
@@ -80,14 +80,14 @@ TEST(Coffee, TheBrewedCupGoesToACustomerWhoWantsItOrBackIntoTheMachine) {
   ASSERT_EQ(cupInMachine(lab), cup);
   EXPECT_EQ(cup->tag, "sideRequest");
   EXPECT_NEAR(Vec3::distance(cup->transform().position(), spot), 0, 1e-3);
-  EXPECT_FALSE(lab.coffeeMaker().isEmpty);
+  EXPECT_FALSE(lab.coffeeMaker().free());
   EXPECT_FALSE(tea.sideRequestIsFulfilled);
 
   CustomerController& coffee = lab.seatCustomer(2, {}, 4);
   Ref<GameObject> ref(cup);
   lab.dragWorld(spot, {0.5f, 0.5f, 0});
   EXPECT_TRUE(coffee.sideRequestIsFulfilled);
-  EXPECT_TRUE(lab.coffeeMaker().isEmpty);
+  EXPECT_TRUE(lab.coffeeMaker().free());
   lab.seconds(0.1);
   EXPECT_EQ(ref.get(), nullptr);
 }
@@ -101,7 +101,7 @@ TEST(Coffee, WithNoCustomerAtAllTheBrewedCupIsThrownAway) {
   lab.dragWorld(cup->transform().position(), {0.5f, 0.5f, 0});
   lab.frame();
   EXPECT_EQ(cup.get(), nullptr);
-  EXPECT_TRUE(lab.coffeeMaker().isEmpty);
+  EXPECT_TRUE(lab.coffeeMaker().free());
 }
 
 TEST(Coffee, ASecondCupOntoABusyMachineIsThrownAway) {
@@ -128,7 +128,7 @@ TEST(Coffee, TheMachineTakesACupStrictlyWithinOnePointSevenFive) {
     cupIntoMachine(lab);
     lab.frame();
     EXPECT_EQ(cupInMachine(lab) != nullptr, placed);
-    EXPECT_EQ(lab.coffeeMaker().isEmpty, !placed);
+    EXPECT_EQ(lab.coffeeMaker().free(), !placed);
   }
 }
 

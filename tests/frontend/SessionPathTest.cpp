@@ -13,6 +13,7 @@
 #include "app/Session.h"
 #include "engine/audio/AudioSource.h"
 #include "frontend/PauseManager.h"
+#include "kit/KitchenLayout.h"
 #include "kitchen/PlateController.h"
 #include "state/MatchState.h"
 #include "platform/tournament/TournamentService.h"
@@ -210,6 +211,42 @@ TEST(SessionPath, TheTapAssistSwitchActsAtOnceAndSurvivesARestart) {
   runTo(*s, 9.0);
   ASSERT_EQ(s->engine().scene().name(), "Game");
   EXPECT_EQ(plateContent(*s, "serverPlate-1"), (std::vector<int>{1}));
+  std::filesystem::remove_all(dir);
+}
+
+// The left-handed switch lays the next kitchen out mirrored, and the next
+// start of the game on the same store finds it still on.
+TEST(SessionPath, TheLeftHandedSwitchMirrorsTheNextKitchenAndSurvivesARestart) {
+  const std::string dir = ::testing::TempDir() + "frontend-left-handed";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  SessionConfig config;
+  config.storePath = dir + "/prefs.sqlite";
+  auto grillX = [](Session& s) {
+    GameObject* g = s.engine().scene().find("Grill");
+    return g ? g->transform().position().x : 0.f;
+  };
+  const float usualGrillX = layout::kGrill.x;
+  {
+    auto s = startSession(config,
+                          "at 0.5 press SettingsButton\n"
+                          "at 1.0 press Switch-LeftHanded\n"
+                          "at 1.4 press SettingsClose\n"
+                          "at 1.8 press Button-01\n");
+    runTo(*s, 1.2);
+    EXPECT_EQ(s->engine().store().getInt("LeftHanded"), 1);
+    runTo(*s, 4.0);
+    ASSERT_EQ(s->engine().scene().name(), "Game");
+    EXPECT_EQ(grillX(*s), -usualGrillX);
+  }
+  auto s = startSession(config, "at 0.5 press SettingsButton\nat 1.0 press SettingsClose\nat 1.4 press Button-01\n");
+  runTo(*s, 0.8);
+  GameObject* sw = s->engine().scene().find("Switch-LeftHanded");
+  ASSERT_NE(sw, nullptr);
+  EXPECT_EQ(sw->getComponent<ButtonStateController>()->currentState, 1);
+  runTo(*s, 3.5);
+  ASSERT_EQ(s->engine().scene().name(), "Game");
+  EXPECT_EQ(grillX(*s), -usualGrillX);
   std::filesystem::remove_all(dir);
 }
 

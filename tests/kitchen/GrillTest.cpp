@@ -47,10 +47,10 @@ TEST(Grill, CooksInThreeSecondsAndTheCookedPattyLandsOnAPlate) {
   GameObject* patty = pieceOnGrill(lab);
   ASSERT_NE(patty, nullptr);
   EXPECT_EQ(patty->name, "Ingredient-Type-02-RAW");
-  EXPECT_FALSE(lab.grill().isEmpty);
+  EXPECT_FALSE(lab.grill().free());
   EXPECT_EQ(lightSprite(lab), kitchen_art::kLightNormal);
   // The drop frame starts the cooking; 180 frames of 1/60 s later it is done.
-  const int cooked = framesUntil(lab, [&] { return lab.grill().isWarm; }, 4);
+  const int cooked = framesUntil(lab, [&] { return lab.grill().ready(); }, 4);
   EXPECT_EQ(cooked, 180);
   EXPECT_EQ(patty->name, "Ingredient-Type-02");
   EXPECT_EQ(patty->tag, "ingredient");
@@ -62,8 +62,8 @@ TEST(Grill, CooksInThreeSecondsAndTheCookedPattyLandsOnAPlate) {
   lab.stack(1, {1});
   lab.dragWorld(patty->transform().position(), lab.pos("serverPlate-1") - Vec3{0, 0.55f, 0});
   EXPECT_EQ(lab.plate(1).deliveryQueueItemsContent, (std::vector<int>{1, 2}));
-  EXPECT_TRUE(lab.grill().isEmpty);
-  EXPECT_FALSE(lab.grill().isWarm);
+  EXPECT_TRUE(lab.grill().free());
+  EXPECT_FALSE(lab.grill().ready());
   EXPECT_EQ(patty->tag, "deliveryQueueItem");
   lab.frame();
   EXPECT_EQ(lightSprite(lab), kitchen_art::kLightNormal);
@@ -77,16 +77,16 @@ TEST(Grill, ACookedPattyLetGoOutOfReachGoesBackAndCanBeTakenAgain) {
   KitchenLab lab;
   lab.open();
   lab.dragItemTo("Ingredient-02", lab.pos("Grill"));
-  ASSERT_TRUE(lab.until([&] { return lab.grill().isWarm; }, 4));
+  ASSERT_TRUE(lab.until([&] { return lab.grill().ready(); }, 4));
   GameObject* patty = pieceOnGrill(lab);
   lab.dragWorld(patty->transform().position(), {1.5f, 2.5f, 0});
   ASSERT_EQ(pieceOnGrill(lab), patty);
   EXPECT_NEAR(patty->transform().localPosition().z, 5, 1e-4);
-  EXPECT_TRUE(lab.grill().isWarm);
-  EXPECT_FALSE(lab.grill().isEmpty);
+  EXPECT_TRUE(lab.grill().ready());
+  EXPECT_FALSE(lab.grill().free());
   lab.dragWorld(patty->transform().position(), lab.pos("serverPlate-2") - Vec3{0, 0.55f, 0});
   EXPECT_EQ(lab.plate(2).deliveryQueueItemsContent, (std::vector<int>{2}));
-  EXPECT_TRUE(lab.grill().isEmpty);
+  EXPECT_TRUE(lab.grill().free());
 }
 
 TEST(Grill, ABusyGrillTakesNoSecondPieceAndAFullPlateKeepsThePattyOnIt) {
@@ -97,7 +97,7 @@ TEST(Grill, ABusyGrillTakesNoSecondPieceAndAFullPlateKeepsThePattyOnIt) {
   lab.dragItemTo("Ingredient-02", lab.pos("Grill"));
   lab.frame();
   EXPECT_EQ(lab.count("rawIngredient"), 1);
-  ASSERT_TRUE(lab.until([&] { return lab.grill().isWarm; }, 4));
+  ASSERT_TRUE(lab.until([&] { return lab.grill().ready(); }, 4));
   // With the nearest plate full the cooked patty cannot be taken at all.
   lab.obj("serverPlate-2").transform().setPosition({2.5f, -3, 0});
   lab.stack(1, {1, 3, 4, 5, 6, 7, 8});
@@ -113,10 +113,10 @@ TEST(Grill, AnUntouchedPattyBurnsAndIsBinnedForTheBinPenalty) {
   KitchenLab lab;
   lab.open();
   lab.dragItemTo("Ingredient-02", lab.pos("Grill"));
-  ASSERT_TRUE(lab.until([&] { return lab.grill().isWarm; }, 4));
+  ASSERT_TRUE(lab.until([&] { return lab.grill().ready(); }, 4));
   GameObject* patty = pieceOnGrill(lab);
   Ref<GameObject> ref(patty);
-  const int burnt = framesUntil(lab, [&] { return lab.grill().isOverburned; }, 6);
+  const int burnt = framesUntil(lab, [&] { return lab.grill().spoilt(); }, 6);
   EXPECT_EQ(burnt, 300);
   EXPECT_EQ(patty->tag, "overburnedIngredient");
   lab.frame();
@@ -130,27 +130,27 @@ TEST(Grill, AnUntouchedPattyBurnsAndIsBinnedForTheBinPenalty) {
   EXPECT_EQ(match().penalties, 1);
   std::vector<std::string> texts = lab.moneyTexts();
   EXPECT_NE(std::find(texts.begin(), texts.end(), "- $15"), texts.end());
-  EXPECT_TRUE(lab.grill().isEmpty);
+  EXPECT_TRUE(lab.grill().free());
   // 0.2 s later the lid shuts and the patty is gone.
   const int shut = framesUntil(lab, [&] { return lidSprite(lab) == kitchen_art::kBinClosed; }, 1);
   EXPECT_EQ(shut, 12);
   lab.frame();
   EXPECT_EQ(ref.get(), nullptr);
-  EXPECT_FALSE(lab.grill().isOverburned);
+  EXPECT_FALSE(lab.grill().spoilt());
 }
 
 TEST(Grill, HoldingAnythingStopsTheKeepWarmTime) {
   KitchenLab lab;
   lab.open();
   lab.dragItemTo("Ingredient-02", lab.pos("Grill"));
-  ASSERT_TRUE(lab.until([&] { return lab.grill().isWarm; }, 4));
+  ASSERT_TRUE(lab.until([&] { return lab.grill().ready(); }, 4));
   lab.seconds(2);
   // Three seconds with a slice of cheese in the hand.
   lab.carry("Ingredient-03", {1.5f, 2.5f, 0});
   lab.seconds(3);
-  EXPECT_FALSE(lab.grill().isOverburned);
+  EXPECT_FALSE(lab.grill().spoilt());
   lab.release();
-  const int burnt = framesUntil(lab, [&] { return lab.grill().isOverburned; }, 5);
+  const int burnt = framesUntil(lab, [&] { return lab.grill().spoilt(); }, 5);
   // About 3 s were left of the 5 (the carry's own frames count as held too).
   EXPECT_GT(burnt, 160);
   EXPECT_LT(burnt, 185);
@@ -162,8 +162,8 @@ TEST(Grill, ThePattyNeverBurnsInTheTutorial) {
   lab.open();
   lab.dragItemTo("Ingredient-02", lab.pos("Grill"));
   lab.seconds(12);
-  EXPECT_TRUE(lab.grill().isWarm);
-  EXPECT_FALSE(lab.grill().isOverburned);
+  EXPECT_TRUE(lab.grill().ready());
+  EXPECT_FALSE(lab.grill().spoilt());
 }
 
 }  // namespace
@@ -184,7 +184,7 @@ TEST(Grill, WarnsBeforeTheCookedPattyBurns) {
   ASSERT_NE(patty, nullptr);
   auto* sizzle = lab.obj("GrillSizzle").getComponent<GrillSizzle>();
   auto* alarm = lab.obj("GrillSizzle").getComponent<AudioSource>();
-  ASSERT_TRUE(lab.until([&] { return lab.grill().isWarm; }, 4));
+  ASSERT_TRUE(lab.until([&] { return lab.grill().ready(); }, 4));
   lab.seconds(5 - GrillSizzle::kWarnSeconds - 0.1);
   EXPECT_FALSE(sizzle->warning());
   EXPECT_FALSE(alarm->isPlaying());

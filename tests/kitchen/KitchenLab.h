@@ -41,9 +41,9 @@ class KitchenLab : public GameHarness {
   MainGameController& controller() { return *scene().findWithTag("GameController")->getComponent<MainGameController>(); }
   GameObject& obj(const std::string& name) { return *scene().find(name); }
   PlateController& plate(int i) { return *obj(i == 1 ? "serverPlate-1" : "serverPlate-2").getComponent<PlateController>(); }
-  GrillController& grill() { return *scene().findWithTag("grill")->getComponent<GrillController>(); }
+  ProcessingStation& grill() { return *scene().findWithTag("grill")->getComponent<ProcessingStation>(); }
   TrashBinController& bin() { return *obj("TrashBin").getComponent<TrashBinController>(); }
-  CoffeeMakerController& coffeeMaker() { return *scene().findWithTag("coffeeMaker")->getComponent<CoffeeMakerController>(); }
+  ProcessingStation& coffeeMaker() { return *scene().findWithTag("coffeeMaker")->getComponent<ProcessingStation>(); }
 
   // A customer of the first regular template, already at its seat, wanting
   // exactly what the test says.

@@ -13,7 +13,7 @@ namespace {
 // Lays a raw patty on the grill and waits until it is cooked.
 void cookPatty(KitchenLab& lab) {
   lab.dragItemTo("Ingredient-02", lab.pos("Grill"));
-  ASSERT_TRUE(lab.until([&] { return lab.grill().isWarm; }, 4));
+  ASSERT_TRUE(lab.until([&] { return lab.grill().ready(); }, 4));
 }
 
 // Moves plate 1 back in depth so that an item held over it (at z = -0.5) is
@@ -44,7 +44,7 @@ TEST(PieceDrop, ReachIsStrictForReadyPiecesAndInclusiveForCookedOnes) {
     }
     lab.frame();
     EXPECT_EQ(lab.plate(1).deliveryQueueItems, c.lands ? 1 : 0);
-    if (c.cooked) EXPECT_EQ(lab.grill().isEmpty, c.lands);  // a cooked piece out of reach goes back on the grill
+    if (c.cooked) EXPECT_EQ(lab.grill().free(), c.lands);  // a cooked piece out of reach goes back on the grill
     else EXPECT_EQ(lab.count("deliveryQueueItem"), c.lands ? 1 : 0);
   }
 }
@@ -136,7 +136,7 @@ TEST(TapAssist, ATapPutsThePieceOnThePlateLastUsed) {
     EXPECT_EQ(lab.plate(2).deliveryQueueItemsContent, (on ? std::vector<int>{1, 5} : std::vector<int>{1}));
     lab.tap("Ingredient-02", 1);
     lab.frame();
-    EXPECT_EQ(lab.grill().isEmpty, !on) << "a raw patty goes to the grill";
+    EXPECT_EQ(lab.grill().free(), !on) << "a raw patty goes to the grill";
     EXPECT_FALSE(match().itemInHand);
   }
 }

@@ -25,7 +25,7 @@ TEST(StationTutorial, ThePattyOnTheGrillAndOffItAgainEndsStepsOneAndTwo) {
   tutorialAt(lab, 1);
   lab.dragItemTo("Ingredient-02", lab.pos("Grill"));
   EXPECT_EQ(match().tutorialStep, 2);
-  ASSERT_TRUE(lab.until([&] { return lab.grill().isWarm; }, 4));
+  ASSERT_TRUE(lab.until([&] { return lab.grill().ready(); }, 4));
   GameObject* patty = lab.scene().find("Ingredient-Type-02");
   ASSERT_NE(patty, nullptr);
   lab.dragWorld(patty->transform().position(), lab.pos("serverPlate-2") - Vec3{0, 0.55f, 0});

@@ -1,0 +1,158 @@
+// The engine's shortcuts in its per-frame passes and lookups, each against
+// the behaviour it must keep: objects whose components have no step of a
+// pass are passed over, objects whose components have all started are not
+// looked at again by the first-frame pass, and lookups by component type keep
+// one list per class that follows every change to the scene.
+#include <string>
+#include <vector>
+
+#include "tests/engine/EngineFixture.h"
+
+namespace ss::test {
+namespace {
+
+class Marker : public ComponentT<Marker> {
+ public:
+  static constexpr const char* kTypeName = "Marker";
+};
+
+// Derived from a concrete component: found as a Marker, and as itself.
+class SpecialMarker : public Marker {};
+
+class UpdateOnly : public ComponentT<UpdateOnly> {
+ public:
+  static constexpr const char* kTypeName = "UpdateOnly";
+  int updates = 0;
+  void update() override { ++updates; }
+};
+
+class LateOnly : public ComponentT<LateOnly> {
+ public:
+  static constexpr const char* kTypeName = "LateOnly";
+  int lates = 0;
+  void lateUpdate() override { ++lates; }
+};
+
+using StepPassTest = EngineTest;
+
+TEST_F(StepPassTest, EachClassSaysWhichStepsItHas) {
+  struct Case {
+    const Component& c;
+    unsigned steps;
+  };
+  Marker marker;
+  UpdateOnly update;
+  LateOnly late;
+  Probe probe;
+  SpecialMarker special;
+  for (const Case& k : {Case{marker, 0u}, Case{update, Component::kUpdateStep}, Case{late, Component::kLateUpdateStep},
+                        Case{probe, Component::kUpdateStep | Component::kLateUpdateStep}, Case{special, 0u}})
+    EXPECT_EQ(k.c.steps(), k.steps) << k.c.typeName();
+}
+
+TEST_F(StepPassTest, StepsAddedToAnObjectWithoutAnyRunFromTheNextFrame) {
+  GameObject* plain = nullptr;
+  UpdateOnly* added = nullptr;
+  LateOnly* lateAdded = nullptr;
+  load([&](Scene& s) {
+    Probe& first = probe(s, "First");  // visited before the plain object in every pass
+    plain = &s.create("Plain");
+    plain->addComponent<Marker>();
+    first.onUpdate = [&](Probe&) {
+      if (engine.frameCount() != 2) return;
+      added = &plain->addComponent<UpdateOnly>();
+      lateAdded = &plain->addComponent<LateOnly>();
+    };
+  });
+  frames(2);
+  ASSERT_TRUE(added && lateAdded);
+  EXPECT_EQ(added->updates, 0) << "added during the pass: not started yet";
+  EXPECT_EQ(lateAdded->lates, 0);
+  frames(3);
+  EXPECT_EQ(added->updates, 3);
+  EXPECT_EQ(lateAdded->lates, 3);
+
+  plain->setActive(false);
+  frame();
+  EXPECT_EQ(added->updates, 3) << "an inactive object still runs nothing";
+  plain->setActive(true);
+  frame();
+  EXPECT_EQ(added->updates, 4);
+}
+
+TEST_F(StepPassTest, FirstFrameStepWaitsForEveryComponentThatCannotStartYet) {
+  Probe *starter = nullptr, *disabled = nullptr, *inStart = nullptr;
+  GameObject* child = nullptr;
+  load([&](Scene& s) {
+    starter = &probe(s, "A");
+    GameObject& o = starter->gameObject();
+    disabled = &o.addComponent<Probe>(&log, "B");
+    disabled->setEnabled(false);
+    starter->onStart = [&](Probe& self) { inStart = &self.gameObject().addComponent<Probe>(&log, "C"); };
+    GameObject& parent = s.create("Parent");
+    parent.setActive(false);
+    child = &probe(s, "D", &parent).gameObject();
+  });
+  take();
+  frame();
+  EXPECT_EQ(take(), (Log{"A.start", "C.awake", "A.update", "A.late"}));
+  frame();
+  EXPECT_EQ(take(), (Log{"C.start", "A.update", "C.update", "A.late", "C.late"}))
+      << "a component added by a first-frame step starts in the next frame";
+  disabled->setEnabled(true);
+  frame();
+  EXPECT_EQ(take(), (Log{"B.start", "A.update", "B.update", "C.update", "A.late", "B.late", "C.late"}))
+      << "one enabled later still gets its first-frame step";
+  child->transform().parent()->gameObject().setActive(true);
+  frame();
+  EXPECT_EQ(take(), (Log{"D.start", "A.update", "B.update", "C.update", "D.update", "A.late", "B.late", "C.late", "D.late"}))
+      << "and so does one whose parent becomes active";
+}
+
+TEST_F(StepPassTest, LookupsByTypeFollowEveryChangeOfTheScene) {
+  GameObject *a = nullptr, *b = nullptr;
+  load([&](Scene& s) {
+    a = &s.create("A");
+    a->addComponent<Marker>();
+    b = &s.create("B");
+    s.createTemplate("T").addComponent<Marker>();
+  });
+  Scene& s = engine.scene();
+  auto owners = [&] {
+    std::vector<std::string> out;
+    for (Marker* m : s.findComponents<Marker>()) out.push_back(m->gameObject().name);
+    return out;
+  };
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(owners(), Names{"A"}) << "templates are never found";
+
+  b->addComponent<UpdateOnly>();
+  b->addComponent<Marker>();
+  GameObject& c = s.create("C");
+  c.addComponent<SpecialMarker>();
+  EXPECT_EQ(owners(), (Names{"A", "B", "C"})) << "a component added later, and a class derived from Marker";
+  EXPECT_EQ(s.findComponent<SpecialMarker>(), c.getComponent<SpecialMarker>());
+  EXPECT_EQ(a->getComponent<SpecialMarker>(), nullptr);
+  EXPECT_EQ(b->getComponent<Marker>(), b->componentAt(1));
+
+  GameObject& copy = s.instantiate(*s.templates().front(), {});
+  EXPECT_EQ(owners(), (Names{"A", "B", "C", "T"})) << "a copy of the template is live";
+
+  a->setActive(false);
+  EXPECT_EQ(s.findComponent<Marker>(), b->getComponent<Marker>());
+  a->setActive(true);
+  s.destroy(*b);
+  EXPECT_EQ(owners(), (Names{"A", "C", "T"})) << "destroyed this frame: no longer found";
+  frame();
+  EXPECT_EQ(owners(), (Names{"A", "C", "T"}));
+
+  engine.dontDestroyOnLoad(copy);
+  EXPECT_EQ(owners(), (Names{"A", "C"})) << "moved to the kept scene";
+  EXPECT_EQ(engine.persistentScene().findComponent<Marker>(), copy.getComponent<Marker>());
+  GameObject& d = s.create("D");
+  d.addComponent<Marker>();
+  EXPECT_EQ(owners(), (Names{"A", "C", "D"}));
+}
+
+}  // namespace
+}  // namespace ss::test

@@ -1,0 +1,185 @@
+// The left-handed kitchen (store key "LeftHanded"): every station below the
+// counter mirrored left to right, the customers and the counter where they
+// were. The same seed played with the same taps, mirrored where they touch
+// the kitchen, must end with the same money, penalties, customers served and
+// submitted score as in the usual kitchen: the mirror changes where things
+// are, never how a match goes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/RunOptions.h"
+#include "engine/render/Camera.h"
+#include "platform/tournament/TournamentService.h"
+#include "presentation/Effects.h"
+#include "tests/kitchen/KitchenLab.h"
+#include "tests/kitchen/Replay.h"
+
+namespace ss::test {
+namespace {
+
+struct Outcome {
+  int money = 0, penalties = 0, served = 0;
+  bool missedOrder = false;
+  int score = -1;  // the submitted score; -1 before the match submitted one
+  bool operator==(const Outcome&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Outcome& o) {
+  return os << "money " << o.money << ", penalties " << o.penalties << ", served " << o.served << ", missed "
+            << o.missedOrder << ", score " << o.score;
+}
+
+Outcome outcomeNow() {
+  Outcome o{match().money, match().penalties, match().served, match().missedOrder, -1};
+  for (const auto& s : TournamentService::submissions())
+    if (s.kind == TournamentService::Submission::Kind::Submitted) o.score = s.score;
+  return o;
+}
+
+// Where a left-handed player puts the same finger: the mirror image of a
+// point in the kitchen, the very point on the counter and the customers.
+Vec2 mirroredTouch(KitchenLab& lab, Vec2 screen) {
+  const Camera* cam = lab.scene().mainCamera();
+  const Vec3 w = cam->screenToWorld(screen);
+  if (w.y >= layout::kCounterTopY) return screen;
+  return cam->worldToScreen({-w.x, w.y, w.z});
+}
+
+// The recorded minute, then the rest of the match without a finger, to the
+// submitted score.
+Outcome playTheGoldenMinute(bool leftHanded, const Recording& r, MatchSummary& atTheMinute) {
+  KitchenLab lab(r.seed);
+  lab.store().setInt("LeftHanded", leftHanded ? 1 : 0);
+  lab.load("Game");
+  std::vector<TouchEvent> events = r.events;
+  if (leftHanded)
+    for (TouchEvent& e : events) e.at = mirroredTouch(lab, e.at);
+  InputBuilder finger;
+  size_t next = 0;
+  for (int f = 1; f <= r.frames; ++f) {
+    applyEvents(finger, events, next, f);
+    lab.frameWith(finger.build());
+  }
+  atTheMinute = {match().money, match().penalties, match().served};
+  EXPECT_TRUE(lab.until([] { return outcomeNow().score >= 0; }, 80));
+  return outcomeNow();
+}
+
+TEST(LeftHanded, TheGoldenMinuteWithMirroredTapsEndsAsInTheUsualKitchen) {
+  Recording r;
+  ASSERT_TRUE(readRecording(SS_KITCHEN_DATA "/golden-minute.txt", r));
+  runOptions().autoplay = false;
+  MatchSummary usualMinute, mirroredMinute;
+  const Outcome usual = playTheGoldenMinute(false, r, usualMinute);
+  const Outcome mirrored = playTheGoldenMinute(true, r, mirroredMinute);
+  EXPECT_EQ(usualMinute, r.result);
+  EXPECT_EQ(mirroredMinute, r.result);
+  EXPECT_EQ(mirrored, usual);
+  EXPECT_GE(usual.score, 0);
+  EXPECT_GT(usual.served, 5) << "the recording should be a minute of real play";
+}
+
+// Every station at the mirror image of its usual place, the customers' seats
+// and the counter unchanged.
+TEST(LeftHanded, TheStationsAreMirroredAndTheCounterIsNot) {
+  const char* stations[] = {"Grill", "GrillLight", "serverPlate-1", "serverPlate-2", "TrashBin", "CoffeeMaker", "CoffeeLight",
+                            "SideRequest-01", "SideRequest-04", "Ingredient-01", "Ingredient-10", "CandyController"};
+  std::vector<Vec3> usual;
+  Vec3 usualCustomer;
+  for (bool leftHanded : {false, true}) {
+    KitchenLab lab;
+    lab.store().setInt("LeftHanded", leftHanded ? 1 : 0);
+    lab.open();
+    for (size_t i = 0; i < std::size(stations); ++i) {
+      const Vec3 at = lab.pos(stations[i]);
+      if (!leftHanded) {
+        usual.push_back(at);
+        continue;
+      }
+      EXPECT_EQ(at.x, -usual[i].x) << stations[i];
+      EXPECT_EQ(at.y, usual[i].y) << stations[i];
+      EXPECT_EQ(at.z, usual[i].z) << stations[i];
+    }
+    const Vec3 customer = lab.seatCustomer(0, {1, 5, 10}).transform().position();
+    if (leftHanded) {
+      EXPECT_EQ(customer, usualCustomer);
+    }
+    usualCustomer = customer;
+  }
+}
+
+struct PlateRun {
+  Outcome outcome;
+  bool firstCustomerStillWaiting = false;
+  float penaltyTextX = 0;
+};
+
+// A thumb that lands just below a plate and slides onto it takes the plate
+// along (no press on the plate, so no quick delivery), to be let go at `to`.
+void slidePlateTo(KitchenLab& lab, const std::string& plate, Vec3 to) {
+  const Vec3 home = lab.pos(plate);
+  const Vec3 below{home.x, home.y - 0.55f, 0};
+  lab.input().touchDown(1, lab.toScreen(below));
+  lab.frame();
+  const int steps = 12;
+  for (int i = 1; i <= steps; ++i) {
+    lab.input().touchMove(1, lab.toScreen(lerp(home, to, static_cast<float>(i) / steps)));
+    lab.frame();
+  }
+  lab.input().touchUp(1, lab.toScreen(to));
+  lab.frame();
+  lab.frames(20);  // the plate rests at home for 0.25 s
+}
+
+// Two customers: the one nearer the first plate, seated last, is served her
+// burger first, by a drag, and still waits for her lemonade; then the second
+// plate is dragged to the other customer, across the kitchen; then her
+// lemonade, and a wrong stack binned.
+PlateRun dragPlatesToCustomers(bool leftHanded) {
+  KitchenLab lab;
+  lab.store().setInt("LeftHanded", leftHanded ? 1 : 0);
+  lab.open();
+  CustomerController& far = lab.seatCustomer(3, {1, 4, 10});
+  CustomerController& near = lab.seatCustomer(0, {1, 5, 10}, 3);
+  Ref<CustomerController> nearRef(near);
+  const Vec3 nearAt = near.transform().position(), farAt = far.transform().position();
+
+  lab.stack(1, {1, 5, 10});
+  slidePlateTo(lab, "serverPlate-1", nearAt);
+  lab.stack(2, {1, 4, 10});
+  slidePlateTo(lab, "serverPlate-2", farAt);
+  PlateRun run;
+  run.firstCustomerStillWaiting = nearRef.get() && nearRef->mainOrderIsFulfilled && !nearRef->isLeaving;
+  lab.tap("SideRequest-03");
+  lab.frames(30);
+  lab.stack(1, {1, 4});
+  lab.tap("TrashBin");
+  for (const auto& o : lab.scene().objects())
+    if (!o->isDestroyed() && o->getComponent<TextMeshController>() && o->getComponent<TextMeshController>()->myText == "- $15")
+      run.penaltyTextX = o->transform().position().x;
+  run.outcome = outcomeNow();
+  return run;
+}
+
+// A customer who has her burger and waits for her drink is not handed a
+// plate let go beside somebody else. Before the fix she was, in the usual
+// kitchen: her "in reach" stayed set after her own plate's drag, and the
+// other plate, never the nearer one to her, did not clear it; she took the
+// wrong burger and left angry, and the other customer got nothing.
+TEST(LeftHanded, PlatesDraggedToCustomersGoWhereTheyAreLetGoInBothKitchens) {
+  const PlateRun usual = dragPlatesToCustomers(false);
+  const PlateRun mirrored = dragPlatesToCustomers(true);
+  EXPECT_TRUE(usual.firstCustomerStillWaiting);
+  EXPECT_EQ(usual.outcome.served, 2);
+  EXPECT_EQ(usual.outcome.penalties, 1);
+  EXPECT_FALSE(usual.outcome.missedOrder);
+  EXPECT_EQ(mirrored.outcome, usual.outcome);
+  EXPECT_TRUE(mirrored.firstCustomerStillWaiting);
+  // The penalty text rises beside the bin, towards the middle, on either side.
+  EXPECT_EQ(mirrored.penaltyTextX, -usual.penaltyTextX);
+  EXPECT_LT(std::abs(usual.penaltyTextX), layout::kTrashBin.x);
+}
+
+}  // namespace
+}  // namespace ss::test
