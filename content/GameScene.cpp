@@ -16,6 +16,7 @@
 #include "content/ScreenAnchor.h"
 #include "kit/Sounds.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/InputRouter.h"
 #include "engine/core/RunOptions.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -99,10 +100,10 @@ void buildCounter(Scene& s) {
   }
 }
 
-// A dim veil over the whole kitchen that also takes every press a panel's own
-// buttons do not, so nothing behind the panel can be used while it shows. It
-// sits in front of the kitchen and its effects (z -0.9 and farther); the pause
-// veil stays behind the pause button (z -1.2) so that it can still resume.
+// A dim veil over the whole kitchen that also covers it from the pointer, so
+// nothing behind the panel can be used while it shows. It sits in front of the
+// kitchen and its effects (z -0.9 and farther); the pause veil stays behind
+// the pause button (z -1.2) so that it can still resume.
 void panelVeil(Scene& s, GameObject& panel, float z) {
   GameObject& veil = s.create(panel.name + "Veil", &panel);
   const Vec3 p = panel.transform().position();
@@ -111,7 +112,7 @@ void panelVeil(Scene& s, GameObject& panel, float z) {
   shade.material = Material{.name = "veil", .sprite = kNoSprite, .color = Color{0.08f, 0.04f, 0.02f, 0.45f}};
   shade.size = {60, 60};
   shade.order = 3;
-  veil.addComponent<BoxCollider>().size = {60, 60, 0.02f};
+  veil.addComponent<PressCover>();
 }
 
 // The panel's card takes presses too, so a tap beside its buttons is not a tap on the kitchen.
@@ -247,7 +248,8 @@ GameObject& scoreRow(Scene& s, GameObject& card, const std::string& name, float 
 Panel buildGameoverPanel(Scene& s, GameObject& canvasObj) {
   Panel p;
   GameObject& holder = kit::node(s, &canvasObj, kit::fill("GameoverPanel"));
-  kit::image(holder, "", Color{0.08f, 0.04f, 0.02f, 0.62f});
+  // Once the panel shows, presses on it do not reach the kitchen behind it.
+  kit::image(holder, "", Color{0.08f, 0.04f, 0.02f, 0.62f}).catchesPresses = true;
   p.holder = &holder;
   GameObject& card = kit::node(s, &holder, {.name = "GameoverCard", .pos = {0, -20}, .size = {940, 1280}});
   kit::image(card, "panel/card");
@@ -442,16 +444,6 @@ void buildGameScene(Scene& s) {
   mgc.gameoverPanelMoneyMadeUI = panel.money;
   mgc.gameoverPanelFinalScoreUI = panel.finalDivided;
   mgc.finalCounter = &finalCounter;
-  // Once the game-over panel shows, presses on it must not reach the kitchen
-  // behind it (the interface does not stop the world's ray test by itself).
-  GameObject& blocker = s.create("GameoverBlocker");
-  blocker.transform().setPosition({0, layout::kCamera.y, -1.35f});
-  blocker.addComponent<BoxCollider>().size = {60, 60, 0.02f};
-  blocker.setActive(false);
-  Ref<GameObject> blockerRef(blocker);
-  mgc.onGameoverPanelShown.push_back([blockerRef] {
-    if (GameObject* b = blockerRef.get()) b->setActive(true);
-  });
   // A tutorial that ran out of time keeps its retry button beside the menu
   // button the score screen brings in: side by side, not on top of each other.
   Ref<GameObject> retryRef = panel.retry, menuRef = panel.menu;

@@ -4,6 +4,7 @@
 #include "kit/KitchenLayout.h"
 #include "content/SceneKit.h"
 #include "content/ScreenAnchor.h"
+#include "engine/core/InputRouter.h"
 #include "engine/physics/Collider.h"
 #include "frontend/ModalCard.h"
 #include "frontend/PauseManager.h"
@@ -13,9 +14,9 @@ namespace ss {
 
 namespace {
 
-// A veil over the whole kitchen that also takes every press the panel's own
-// buttons do not; it stays behind the pause button (z -1.2) so that the pause
-// button can still resume.
+// A veil over the whole kitchen that also covers it from the pointer; it
+// stays behind the pause button (z -1.2) so that the pause button can still
+// resume.
 void veil(Scene& s, GameObject& plane) {
   GameObject& v = s.create("PausePlaneVeil", &plane);
   const Vec3 p = plane.transform().position();
@@ -24,7 +25,7 @@ void veil(Scene& s, GameObject& plane) {
   shade.material = Material{.name = "card/veil", .sprite = SpriteRegistry::get().find("card/veil"), .color = Color{1, 1, 1, 0.8f}};
   shade.size = {60, 60};
   shade.order = 3;
-  v.addComponent<BoxCollider>().size = {60, 60, 0.02f};
+  v.addComponent<PressCover>();
 }
 
 }  // namespace

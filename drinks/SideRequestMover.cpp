@@ -72,10 +72,28 @@ void SideRequestMover::awake() {
   initialScale = transform().localScale();
 }
 
+void SideRequestMover::onPick(const PointerEvent&) { picked_ = true; }
+
+void SideRequestMover::onPointerHeld(const PointerEvent& p) {
+  hand_ = Hand::Held;
+  pointer_ = p;
+}
+
+void SideRequestMover::onPointerFree(const PointerEvent& p) {
+  hand_ = Hand::Free;
+  pointer_ = p;
+}
+
+void SideRequestMover::stopCarrying() {
+  engine().router().stop(*this);
+  hand_ = Hand::Away;
+}
+
 void SideRequestMover::update() {
+  const bool picked = std::exchange(picked_, false);
   if (canGetDragged) {
     if (needsProcess) {
-      if (Pointer::held()) followInputPosition();
+      if (hand_ == Hand::Held) followInputPosition();
     } else {
       // A cold drink needs no aiming: it goes to its customer on its first
       // frame, whether or not the tap that made it is still down (a quick tap
@@ -86,19 +104,20 @@ void SideRequestMover::update() {
       checkCorrectPlacement();
     }
   }
-  if (Pointer::released() && needsProcess && !isFinished && !processFlag) {
+  if (hand_ == Hand::Free && canGetDragged && needsProcess && !isFinished && !processFlag) {
     transform().setLocalScale(initialScale);
     canGetDragged = false;
+    stopCarrying();
     checkCorrectPlacementOnProcessor();
   }
   if (needsProcess) {
-    if (isProcessed && !match(*this).itemInHand) manageSecondDrag();
+    if (isProcessed && !match(*this).itemInHand && picked) manageSecondDrag();
     if (GameObject* t = target.get(); t && (!processFlag || isProcessed)) changeTargetsColor(t);
   }
 }
 
 void SideRequestMover::followInputPosition() {
-  Vec3 p = Pointer::worldPoint();
+  Vec3 p = pointer_.world();
   transform().setPosition({p.x, p.y + offsetY, -0.5f});
   transform().setLocalScale(initialScale * scaleUpRatio);
 }
@@ -170,27 +189,29 @@ Task SideRequestMover::processRawSideReq() {
 }
 
 void SideRequestMover::manageSecondDrag() {
-  Vec2 p;
-  if (!Pointer::pickFrame(&p)) return;
-  auto hit = Physics::sharedRaycast(p);
-  if (!hit || hit->object->tag != "sideRequest" || hit->object->name != gameObject().name) return;
+  if (gameObject().tag != "sideRequest") return;
   match(*this).itemInHand = true;
   target = nullptr;
+  engine().router().track(*this, InputRouter::From::Now);
   startCoroutine(followInputTimeIndependent());
 }
 
 Task SideRequestMover::followInputTimeIndependent() {
   for (;;) {
-    if (!match(*this).itemInHand && target) co_return;
+    if (!match(*this).itemInHand && target) {
+      stopCarrying();
+      co_return;
+    }
     gameObject().tag = "deliverySideRequest";
     match(*this).drinkInHand = true;
-    Vec3 wp = Pointer::worldPoint();
+    Vec3 wp = pointer_.world();
     transform().setPosition({wp.x, wp.y + offsetY, -0.5f});
-    if (Pointer::released()) {
+    if (hand_ == Hand::Free) {
       Scene& sc = scene();
       if (!sc.findWithTag("customer")) {
         sc.destroy(gameObject());
         if (ProcessingStation* cm = coffeeMaker(processorMachine)) cm->clear();
+        stopCarrying();
         co_return;
       }
       std::vector<QuickDeliveryResult> candidates = drinkCandidates(sc, sideReqID);
@@ -202,6 +223,7 @@ Task SideRequestMover::followInputTimeIndependent() {
         setRendererColor(processorMachine.get(), Color::white());
         match(*this).drinkInHand = false;
         sc.destroy(gameObject(), 0.05f);
+        stopCarrying();
         co_return;
       }
       gameObject().tag = "sideRequest";
@@ -264,7 +286,6 @@ void CandyController::start() {
 }
 
 void CandyController::update() {
-  managePlayerDrag();
   updateAvailableCandies();
   if (auto* icon = icon_.get()) {
     bool full = match(*this).candyLeft > 0 || match(*this).tutorial;
@@ -272,11 +293,8 @@ void CandyController::update() {
   }
 }
 
-void CandyController::managePlayerDrag() {
-  Vec2 p;
-  if (!Pointer::pickFrame(&p)) return;
-  auto hit = Physics::sharedRaycast(p);
-  if (!hit || hit->object->tag != "candy" || match(*this).itemInHand) return;
+void CandyController::onPick(const PointerEvent&) {
+  if (gameObject().tag != "candy" || match(*this).itemInHand) return;
   if (match(*this).candyLeft > 0 || match(*this).tutorial) createCandy();
 }
 

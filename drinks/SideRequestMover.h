@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/core/InputRouter.h"
 #include "engine/render/Renderer.h"
 
 namespace ss {
@@ -35,6 +36,12 @@ class SideRequestMover : public ComponentT<SideRequestMover> {
   void awake() override;
   void update() override;
   void dump(nlohmann::json& out) const override;
+  // The pointer, from the input router: a pick on the brewed coffee starts its
+  // carry to a customer; while the cup is carried (from its dispenser, or out
+  // of the coffee maker) it hears where the pointer is and when it lets go.
+  void onPick(const PointerEvent& p) override;
+  void onPointerHeld(const PointerEvent& p) override;
+  void onPointerFree(const PointerEvent& p) override;
 
   void followInputPosition();
   void checkCorrectPlacement();
@@ -47,6 +54,12 @@ class SideRequestMover : public ComponentT<SideRequestMover> {
 
  private:
   void putBackInMachine();
+  void stopCarrying();
+
+  enum class Hand { Away, Held, Free };
+  Hand hand_ = Hand::Away;
+  PointerEvent pointer_;
+  bool picked_ = false;  // this frame's pick lies on the cup
 };
 
 class CandyController : public ComponentT<CandyController> {
@@ -63,10 +76,11 @@ class CandyController : public ComponentT<CandyController> {
 
   void awake() override;
   void start() override;
+  // A pick on the jar gives a candy, unless something is in the hand.
+  void onPick(const PointerEvent& p) override;
   void update() override;
   void dump(nlohmann::json& out) const override;
 
-  void managePlayerDrag();
   void updateAvailableCandies();
   void createCandy();
   Task reactivate();

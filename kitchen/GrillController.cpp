@@ -79,16 +79,18 @@ void TrashBinController::dump(nlohmann::json& out) const {
 
 // ---------------------------------------------------------------- order inspection
 
-void IngredientsHolder::update() {
-  if (Input::pointerDown()) {
+void IngredientsHolder::awake() { engine().router().track(*this); }
+
+void IngredientsHolder::inspect(const PointerEvent& p, bool held) {
+  if (p.down) {
     clicking = true;
     totalDownTime = 0;
   }
   if (clicking) {
-    if (Pointer::held()) {
+    if (held) {
       totalDownTime += Time::deltaTime();
       if (totalDownTime >= ClickDuration) {
-        auto hit = Physics::sharedRaycast(Input::pointerPosition());
+        auto hit = p.hit();
         if (hit && hit->object->tag == "customer") {
           clicking = false;
           holdOver = true;
@@ -97,12 +99,12 @@ void IngredientsHolder::update() {
         }
       }
     }
-    if (clicking && Input::pointerUp()) {
+    if (clicking && p.up) {
       clicking = false;
       holdOver = false;
     }
   }
-  if (holdOver && Input::pointerUp()) {
+  if (holdOver && p.up) {
     ResetIngredients();
     clicking = false;
     holdOver = false;
@@ -112,8 +114,8 @@ void IngredientsHolder::update() {
 void IngredientsHolder::HighlightIngredients(const std::vector<int>& ids) {
   for (int id : ids)
     for (auto& ref : ingredientsControllers)
-      if (auto* ic = ref.get(); ic && ic->factoryID == id) {
-        if (GameObject* h = ic->Highlighter.get()) h->setActive(true);
+      if (auto* ic = ref.get(); ic && ic->itemId == id) {
+        if (GameObject* h = ic->highlighter.get()) h->setActive(true);
         break;
       }
   tellMatch(scene(), events::OrderInspected{});
@@ -122,7 +124,7 @@ void IngredientsHolder::HighlightIngredients(const std::vector<int>& ids) {
 void IngredientsHolder::ResetIngredients() {
   for (auto& ref : ingredientsControllers)
     if (auto* ic = ref.get())
-      if (GameObject* h = ic->Highlighter.get()) h->setActive(false);
+      if (GameObject* h = ic->highlighter.get()) h->setActive(false);
 }
 
 }  // namespace ss

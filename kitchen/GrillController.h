@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/core/InputRouter.h"
 #include "engine/render/Renderer.h"
 #include "state/MatchEvents.h"
 #include "station/ProcessingStation.h"
@@ -41,7 +42,7 @@ class TrashBinController : public ComponentT<TrashBinController> {
 };
 
 // Long press on a customer lights the dispensers of its recipe.
-class IngredientsController;
+class Dispenser;
 class IngredientsHolder : public ComponentT<IngredientsHolder> {
  public:
   static constexpr const char* kTypeName = "IngredientsHolder";
@@ -49,11 +50,17 @@ class IngredientsHolder : public ComponentT<IngredientsHolder> {
   bool clicking = false;
   bool holdOver = false;
   float totalDownTime = 0;
-  std::vector<Ref<IngredientsController>> ingredientsControllers;
+  std::vector<Ref<Dispenser>> ingredientsControllers;
 
-  void update() override;
+  // The long press: the pointer is tracked from the start.
+  void awake() override;
+  void onPointerHeld(const PointerEvent& p) override { inspect(p, true); }
+  void onPointerFree(const PointerEvent& p) override { inspect(p, false); }
   void HighlightIngredients(const std::vector<int>& ids);
   void ResetIngredients();
+
+ private:
+  void inspect(const PointerEvent& p, bool held);
 };
 
 }  // namespace ss

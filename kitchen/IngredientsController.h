@@ -1,41 +1,11 @@
-// An ingredient dispenser: a pick on it makes one piece (raw when the
-// ingredient must be grilled).
+// The ingredient trays: dispensers whose pick makes one piece (raw when the
+// ingredient must be grilled), which the finger then carries.
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Pointer.h"
+#include "station/Dispenser.h"
 
 namespace ss {
 
-class IngredientsController : public ComponentT<IngredientsController> {
- public:
-  static constexpr const char* kTypeName = "IngredientsController";
-
-  std::vector<Ref<GameObject>> ingredientsArray;  // piece templates, id - 1
-  int factoryID = 0;
-  bool needsProcess = false;
-  float Zoffset = -1;
-  audio::ClipPtr itemPick;
-  Ref<GameObject> Highlighter;
-  float delayTime = 0.25f;
-  bool canCreate = true;
-
-  void awake() override;
-  void update() override;
-  void dump(nlohmann::json& out) const override;
-
-  void managePlayerDrag();
-  void createIngredient();
-  void createRawIngredient();
-  Task reactivate();
-  void playSfx(const audio::ClipPtr& clip);
-
- private:
-  GameObject* makePiece(bool raw);
-};
+extern const DispenserDef kIngredientTray;
 
 }  // namespace ss

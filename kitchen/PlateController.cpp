@@ -35,7 +35,6 @@ void PlateController::awake() {
 
 void PlateController::update() {
   deliveryQueueIsFull = deliveryQueueItems >= match(*this).plateCapacity;
-  manageDeliveryDrag();
 }
 
 void PlateController::onPointerDown() {
@@ -43,20 +42,30 @@ void PlateController::onPointerDown() {
   DeliverDishUponDoubleClick();
 }
 
-void PlateController::manageDeliveryDrag() {
-  if (!Pointer::pickTest(gameObject(), "serverPlate") || match(*this).itemInHand) return;
-  if (dragging_) return;
+void PlateController::onPick(const PointerEvent&) {
+  if (gameObject().tag != "serverPlate" || match(*this).itemInHand || dragging_) return;
+  engine().router().track(*this, InputRouter::From::Now);
   startCoroutine(createDeliveryPackage());
+}
+
+void PlateController::onPointerHeld(const PointerEvent& p) {
+  pointerFree_ = false;
+  pointer_ = p;
+}
+
+void PlateController::onPointerFree(const PointerEvent& p) {
+  pointerFree_ = true;
+  pointer_ = p;
 }
 
 Task PlateController::createDeliveryPackage() {
   dragging_ = true;
   while (canDeliverOrder && deliveryQueueItems > 0) {
-    Vec3 p = Pointer::worldPoint();
+    Vec3 p = pointer_.world();
     transform().setPosition({p.x, p.y, -0.5f});
     isReadyToServe = true;
     if (auto* r = gameObject().getComponent<SpriteRenderer>()) r->material.color.a = 0.5f;
-    if (Pointer::released()) {
+    if (pointerFree_) {
       isReadyToServe = false;
       std::vector<GameObject*> customers = scene().findAllWithTag("customer");
       if (customers.empty()) {
@@ -77,6 +86,7 @@ Task PlateController::createDeliveryPackage() {
     co_await nextFrame();
   }
   dragging_ = false;
+  engine().router().stop(*this);
 }
 
 void PlateController::DeliverDishUponDoubleClick() {

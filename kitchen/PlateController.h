@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/core/InputRouter.h"
 
 namespace ss {
 
@@ -38,9 +39,13 @@ class PlateController : public ComponentT<PlateController> {
   void awake() override;
   void update() override;
   void onPointerDown() override;  // the quick delivery
+  // A pick on the plate starts its drag to a customer; while dragged it hears
+  // where the pointer is and when it lets go.
+  void onPick(const PointerEvent& p) override;
+  void onPointerHeld(const PointerEvent& p) override;
+  void onPointerFree(const PointerEvent& p) override;
   void dump(nlohmann::json& out) const override;
 
-  void manageDeliveryDrag();
   Task createDeliveryPackage();
   void DeliverDishUponDoubleClick();
   bool DeliveryContainsTopBread() const;
@@ -56,6 +61,8 @@ class PlateController : public ComponentT<PlateController> {
 
  private:
   bool dragging_ = false;
+  bool pointerFree_ = false;  // while dragged: the pointer let go this frame
+  PointerEvent pointer_;
 };
 
 }  // namespace ss

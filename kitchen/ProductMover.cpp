@@ -63,7 +63,7 @@ void ProductMover::start() {
 // usual drop rules then decide, as for a drag: a full plate or a busy grill
 // refuses it.
 void ProductMover::takeToAssistedStation() {
-  const Vec3 finger = Pointer::worldPoint();
+  const Vec3 finger = pointer_.world();
   const float dx = finger.x - madeAt_.x, dy = finger.y - madeAt_.y;
   if (dx * dx + dy * dy > 0.6f * 0.6f) return;  // dragged away: the drop is the player's
   GameObject* station = nullptr;
@@ -79,7 +79,25 @@ void ProductMover::takeToAssistedStation() {
   if (station) transform().setPosition(station->transform().position());
 }
 
+void ProductMover::onPick(const PointerEvent&) { picked_ = true; }
+
+void ProductMover::onPointerHeld(const PointerEvent& p) {
+  hand_ = Hand::Held;
+  pointer_ = p;
+}
+
+void ProductMover::onPointerFree(const PointerEvent& p) {
+  hand_ = Hand::Free;
+  pointer_ = p;
+}
+
+void ProductMover::stopCarrying() {
+  engine().router().stop(*this);
+  hand_ = Hand::Away;
+}
+
 void ProductMover::update() {
+  const bool picked = std::exchange(picked_, false);
   if (match(*this).finished) return;
 
   if (needsProcess) {
@@ -97,20 +115,19 @@ void ProductMover::update() {
     if (best >= 0) target = serverPlates[static_cast<size_t>(best)];
   }
 
-  if (Pointer::held() && canGetDragged) followInputPosition();
-  if (Pointer::released() && !isFinished && !processFlag && tapAssist_) takeToAssistedStation();
-  if (Pointer::released() && !isFinished && !needsProcess) {
+  // The carry from the dispenser: follow while held, drop when let go.
+  const bool carried = canGetDragged && hand_ != Hand::Away;
+  if (carried && hand_ == Hand::Held) followInputPosition();
+  if (carried && hand_ == Hand::Free) {
+    if (!isFinished && !processFlag && tapAssist_) takeToAssistedStation();
     transform().setLocalScale(initialScale);
     canGetDragged = false;
-    checkCorrectPlacement();
-  }
-  if (Pointer::released() && !isFinished && needsProcess) {
-    transform().setLocalScale(initialScale);
-    canGetDragged = false;
-    checkCorrectPlacementOnProcessor();
+    stopCarrying();
+    if (!needsProcess) checkCorrectPlacement();
+    else checkCorrectPlacementOnProcessor();
   }
   if (isProcessed) {
-    if (!isOverburned && !plateIsFull(target.get()) && !match(*this).itemInHand) manageSecondDrag();
+    if (!isOverburned && !plateIsFull(target.get()) && !match(*this).itemInHand && picked) manageSecondDrag();
     if (isOverburned && !match(*this).itemInHand) manageDiscard();
   }
   GameObject* t = target.get();
@@ -118,7 +135,7 @@ void ProductMover::update() {
 }
 
 void ProductMover::followInputPosition() {
-  Vec3 p = Pointer::worldPoint();
+  Vec3 p = pointer_.world();
   transform().setPosition({p.x, p.y + offsetY, -0.5f});
   transform().setLocalScale(initialScale * scaleUpRatio);
   drawInHand(gameObject(), true);
@@ -250,20 +267,25 @@ Task ProductMover::processRawIngredient() {
 }
 
 void ProductMover::manageSecondDrag() {
-  if (!Pointer::pickTest(gameObject(), "ingredient")) return;
+  if (gameObject().tag != "ingredient") return;
   match(*this).itemInHand = true;
   lightImpact(*this);
+  engine().router().track(*this, InputRouter::From::Now);
   startCoroutine(followInputTimeIndependent());
 }
 
 Task ProductMover::followInputTimeIndependent() {
   for (;;) {
     GameObject* t = target.get();
-    if (!(match(*this).itemInHand || (t && t->tag == "serverPlate"))) co_return;
-    Vec3 p = Pointer::worldPoint();
+    if (!(match(*this).itemInHand || (t && t->tag == "serverPlate"))) {
+      stopCarrying();
+      co_return;
+    }
+    Vec3 p = pointer_.world();
     transform().setPosition({p.x, p.y + offsetY, -0.5f});
     drawInHand(gameObject(), true);
-    if (Pointer::released()) {
+    if (hand_ == Hand::Free) {
+      stopCarrying();
       drawInHand(gameObject(), false);
       GameObject* plate = t && t->tag == "serverPlate" ? t : nullptr;
       auto* pc = plate ? plate->getComponent<PlateController>() : nullptr;

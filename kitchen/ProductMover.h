@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/InputRouter.h"
 #include "engine/render/Renderer.h"
 
 namespace ss {
@@ -42,6 +43,12 @@ class ProductMover : public ComponentT<ProductMover> {
   void start() override;
   void update() override;
   void dump(nlohmann::json& out) const override;
+  // The pointer, from the input router: a pick on the cooked piece starts its
+  // drag off the grill; while the piece is carried (from its dispenser, or
+  // off the grill) it hears where the pointer is and when it lets go.
+  void onPick(const PointerEvent& p) override;
+  void onPointerHeld(const PointerEvent& p) override;
+  void onPointerFree(const PointerEvent& p) override;
 
   void followInputPosition();
   void checkCorrectPlacement();
@@ -59,7 +66,13 @@ class ProductMover : public ComponentT<ProductMover> {
   void placeOnPlate(GameObject& plate);
   ProcessingStation* grillStation() const;
   void takeToAssistedStation();
+  void stopCarrying();
 
+  // The pointer as the router last told it, while the piece is carried.
+  enum class Hand { Away, Held, Free };
+  Hand hand_ = Hand::Away;
+  PointerEvent pointer_;
+  bool picked_ = false;  // this frame's pick lies on the piece
   Vec3 madeAt_;         // where the dispenser put the piece
   bool tapAssist_ = false;
 };

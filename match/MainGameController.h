@@ -79,7 +79,10 @@ class MainGameController : public ComponentT<MainGameController> {
   Task reactiveCustomerCreation();
   void manageClock();
   void manageGuiTexts();
-  Task checkGameWinState();
+  // The end rules, tested once a frame; an ending that must wait (the lose
+  // sound after the time-up sound, the score panel after the time-up) starts
+  // one sequence for that wait.
+  void checkGameWinState();
   void saveCareerProgress();
   void ForceCustomersToLeave();
   void TryToSubmitScore();
@@ -96,6 +99,8 @@ class MainGameController : public ComponentT<MainGameController> {
  private:
   Task firstFrameSequence();
   void tournamentEnding();
+  Task loseSoundAfterTimeUp();
+  Task tournamentEndingAfterTimeUp();
   void tutorialEnding();
   void readModeFromStore();
   // Every station stops; the match says so once.

@@ -9,7 +9,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/UiEvents.h"
+#include "engine/core/InputRouter.h"
 #include "engine/core/PrefsStore.h"
 #include "engine/core/MemoryPrefsStore.h"
 
@@ -39,7 +39,8 @@ Engine::Engine()
     : haptics_(&nullHaptics_),
       device_(&nullDevice_),
       tweens_(std::make_unique<TweenManager>()),
-      rayCache_(std::make_unique<RayCache>()) {
+      rayCache_(std::make_unique<RayCache>()),
+      router_(std::make_unique<InputRouter>(*this)) {
   assert(!gEngine && "only one engine runs at a time");
   gEngine = this;
   scene_ = std::make_unique<Scene>(*this, "");
@@ -161,18 +162,6 @@ void Engine::runStep(unsigned which, Step step) {
   });
 }
 
-void Engine::dispatchPress() {
-  if (!input_.pointerDown) return;
-  auto hit = Physics::sharedRaycast(input_.pointerPosition);
-  if (!hit) return;
-  auto keep = hit->object->shared_from_this();
-  size_t n = hit->object->components().size();
-  for (size_t k = 0; k < n; ++k) {
-    Component* c = hit->object->componentAt(static_cast<int>(k));
-    if (c && c->isActiveAndEnabled() && c->started_) c->onPointerDown();
-  }
-}
-
 void Engine::frame(double unscaledDt, const InputState& input, bool drawFrame) {
   unscaledDt_ = unscaledDt;
   dt_ = unscaledDt * timeScale_;
@@ -202,9 +191,11 @@ void Engine::frame(double unscaledDt, const InputState& input, bool drawFrame) {
     // One added during the pass waits for the next frame's.
     if (all && obj.components().size() == n) obj.allStarted_ = true;
   });
-  dispatchPress();
-  UiEvents::dispatch(*this);
-  runStep(Component::kUpdateStep, [](Component& c) { c.update(); });
+  router_->route();
+  runStep(Component::kUpdateStep, [this](Component& c) {
+    router_->deliver(c);
+    c.update();
+  });
   resumeSequences();
   tweens_->update(static_cast<float>(dt_));
   runStep(Component::kLateUpdateStep, [](Component& c) { c.lateUpdate(); });

@@ -21,6 +21,7 @@ namespace ss {
 class PrefsStore;
 class TweenManager;
 struct RayCache;
+class InputRouter;
 class RenderBackend;
 class AudioSystem;
 
@@ -94,7 +95,8 @@ class Engine {
   void setAudioOutput(audio::AudioOutput* out) { audio_ = out; }
   void seed(uint64_t s);
 
-  // ---- the frame: input, first-frame steps, press reports, per-frame steps,
+  // ---- the frame: input, first-frame steps, the pointer's routing (interface,
+  // press reports), per-frame steps (each after its pointer handlers),
   // sequences and tweens, late per-frame steps, drawing, end-of-frame work.
   void frame(double unscaledDt, const InputState& input, bool draw);
   void loadSceneNow(const std::string& name);  // outside a frame (start-up, tests)
@@ -119,6 +121,8 @@ class Engine {
   // before any step reads it, so it plays through the same path as a finger.
   // An empty function stops it.
   void setInputOverride(std::function<void(InputState&)> fn) { inputOverride_ = std::move(fn); }
+  // Where the pointer goes: interface first, then the world (InputRouter.h).
+  InputRouter& router() { return *router_; }
   // Sees each frame's input record exactly as the steps will read it (after
   // any override): the run recorder listens here. An empty function stops it.
   void setInputTap(std::function<void(const InputState&)> fn) { inputTap_ = std::move(fn); }
@@ -210,9 +214,10 @@ class Engine {
     bool stopped = false;
   };
   void resumeSequences();
+  // The components' per-frame steps of one kind (Component::Step), on the
+  // objects that have it.
   template <class Step>
   void runStep(unsigned which, Step step);
-  void dispatchPress();
   void doSceneLoad();
   void draw();
   bool stepSequence(Sequence& s);
@@ -247,6 +252,7 @@ class Engine {
   audio::AudioOutput* audio_ = nullptr;
   std::unique_ptr<TweenManager> tweens_;
   std::unique_ptr<RayCache> rayCache_;
+  std::unique_ptr<InputRouter> router_;
   ServiceSet services_;
   Rng gameplayRng_{1};
   Rng cosmeticRng_{2};

@@ -21,6 +21,8 @@ class Component;
 class Scene;
 class Engine;
 class Transform;
+class InputRouter;
+struct PointerEvent;
 
 namespace detail {
 // While a template is being copied, references into the template's own tree
@@ -141,14 +143,24 @@ class Component {
   virtual void start() {}
   virtual void update() {}
   virtual void lateUpdate() {}
+  // The pointer, as the input router hands it out (engine/core/InputRouter.h).
   // A pointer press (mouse press or the start of a touch) on this object's
   // collider, reported before the frame's per-frame steps.
   virtual void onPointerDown() {}
+  // A pick on this object: the pointer went down on it or the first touch
+  // moved over it. Given just before this component's per-frame step.
+  virtual void onPick(const PointerEvent&) {}
+  // For a component that tracks the pointer (InputRouter::track): each frame,
+  // just before its per-frame step, the pointer is held, or it is free.
+  virtual void onPointerHeld(const PointerEvent&) {}
+  virtual void onPointerFree(const PointerEvent&) {}
   // The main fields, by their game names, for the automation dump.
   virtual void dump(nlohmann::json& out) const;
   // Which per-frame steps this class has of its own: the engine's passes go
   // by objects none of whose components has the step (every class made with
-  // ComponentT says; any other has both).
+  // ComponentT says; any other has both). Pointer handlers other than the
+  // press report are given in the per-frame pass, so a class with one of them
+  // counts as having a per-frame step.
   enum Step : unsigned { kUpdateStep = 1, kLateUpdateStep = 2 };
   virtual unsigned steps() const { return kUpdateStep | kLateUpdateStep; }
 
@@ -177,11 +189,13 @@ class Component {
   friend class GameObject;
   friend class Scene;
   friend class Engine;
+  friend class InputRouter;
   GameObject* owner_ = nullptr;
   int slot_ = -1;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
+  bool tracksPointer_ = false;
 };
 
 namespace detail {
@@ -218,7 +232,11 @@ class ComponentT : public Component {
   unsigned steps() const override {
     // A class that declares no step of its own has Component's empty one.
     using Empty = void (Component::*)();
-    return (std::is_same_v<decltype(&Derived::update), Empty> ? 0u : kUpdateStep) |
+    using NoHandler = void (Component::*)(const PointerEvent&);
+    constexpr bool hearsPointer = !std::is_same_v<decltype(&Derived::onPick), NoHandler> ||
+                                  !std::is_same_v<decltype(&Derived::onPointerHeld), NoHandler> ||
+                                  !std::is_same_v<decltype(&Derived::onPointerFree), NoHandler>;
+    return (std::is_same_v<decltype(&Derived::update), Empty> && !hearsPointer ? 0u : kUpdateStep) |
            (std::is_same_v<decltype(&Derived::lateUpdate), Empty> ? 0u : kLateUpdateStep);
   }
 };

@@ -77,6 +77,9 @@ class UiImage : public ComponentT<UiImage>, public Colored {
   Color tint{1, 1, 1, 1};
   FillMethod fillMethod = FillMethod::None;
   float fillAmount = 1;  // 0..1, from the left (or the bottom)
+  // A panel's backdrop that takes every press on it while it shows, so that
+  // nothing behind the panel (the world included) is reached.
+  bool catchesPresses = false;
 
   Color color() const override { return tint; }
   void setColor(Color c) override { tint = c; }

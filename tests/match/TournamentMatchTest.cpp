@@ -2,6 +2,7 @@
 // opening countdown, the clock, the customer rhythm, time-up, coins, the
 // submitted score and the score screen.
 #include "MatchFixture.h"
+#include "engine/core/InputRouter.h"
 #include "state/MatchState.h"
 
 namespace ss::test {
@@ -118,10 +119,14 @@ TEST_F(MatchTest, ScoreScreenHandsBackByItselfOnce) {
   h().seconds(0.3);
   EXPECT_EQ(screenOpens, 1);
   EXPECT_TRUE(c.isAlreadyGone);
-  // The kitchen behind the panel takes no press.
-  auto hit = Physics::raycast(h().screenPointOf("TrashBin"));
-  ASSERT_TRUE(hit.has_value());
-  EXPECT_EQ(hit->object->name, "GameoverBlocker");
+  // The kitchen behind the panel takes no press: the panel takes the point
+  // before the world's ray test (which would find the bin).
+  const Vec2 bin = h().screenPointOf("TrashBin");
+  auto behind = Physics::raycast(bin);
+  ASSERT_TRUE(behind.has_value());
+  EXPECT_EQ(behind->object->name, "TrashBin");
+  EXPECT_TRUE(Engine::get().router().interfaceTakes(bin));
+  EXPECT_FALSE(Engine::get().router().worldHit(bin).has_value());
   h().press("SubmitScoreButton");
   c.GoBackToTournament();
   EXPECT_EQ(screenOpens, 1);

@@ -17,6 +17,8 @@
 #include <mutex>
 #include <thread>
 
+#include <unistd.h>
+
 #include "engine/core/Log.h"
 #include "platform/tournament/NetworkTournaments.h"
 #include "tests/support/GameHarness.h"
@@ -87,8 +89,11 @@ class LobbyStart : public ::testing::Test {
  protected:
   void SetUp() override {
     log::setQuiet(true);
-    file_ = (std::filesystem::path(::testing::TempDir()) / "lobby-start.sqlite").string();
-    std::filesystem::remove(file_);
+    // One file per test and process: ctest runs the tests of this file side by
+    // side, and a journal left by another run must not meet this one's file.
+    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    file_ = (std::filesystem::path(::testing::TempDir()) / ("lobby-start-" + test + "-" + std::to_string(::getpid()) + ".sqlite")).string();
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file_ + suffix);
     std::string error;
     client_ = tournament::NetworkTournaments::open(file_, {.host = "127.0.0.1", .port = server_.port()}, error);
     ASSERT_TRUE(client_) << error;
@@ -100,7 +105,7 @@ class LobbyStart : public ::testing::Test {
   void TearDown() override {
     TournamentService::setBackend(nullptr);
     client_.reset();
-    std::filesystem::remove(file_);
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file_ + suffix);
   }
 
   std::string status() {

@@ -1,0 +1,167 @@
+#include "engine/core/InputRouter.h"
+
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+
+namespace ss {
+
+namespace {
+
+// A widget that is there to tap: on an active object under an active canvas,
+// and not scaled to nothing (a panel that has not popped in yet).
+bool shownAt(const RectTransform& rt, const Rect& r, Vec2 screen) {
+  Canvas* c = rt.canvas();
+  if (!c || !c->gameObject().activeInHierarchy()) return false;
+  return r.w > 0.5f && r.h > 0.5f && r.contains(Ui::screenToCanvas(*c, screen));
+}
+
+// The topmost button under a screen point: later canvases and later objects
+// draw on top.
+UiButton* buttonAt(Engine& e, Vec2 screen) {
+  UiButton* top = nullptr;
+  int topOrder = -1;
+  e.forEachLiveObject([&](GameObject& obj) {
+    if (!obj.activeInHierarchy()) return;
+    auto* b = obj.getComponent<UiButton>();
+    auto* rt = obj.getComponent<RectTransform>();
+    if (!b || !rt || !b->enabled() || !b->interactable) return;
+    if (!shownAt(*rt, b->tapRect(*rt), screen)) return;
+    if (rt->canvas()->sortOrder >= topOrder) {
+      top = b;
+      topOrder = rt->canvas()->sortOrder;
+    }
+  });
+  return top;
+}
+
+}  // namespace
+
+Vec3 PointerEvent::world() const {
+  Camera* cam = engine ? engine->scene().mainCamera() : nullptr;
+  return cam ? cam->screenToWorld(screen) : Vec3{};
+}
+
+std::optional<RaycastHit> PointerEvent::hit() const {
+  if (!engine) return std::nullopt;
+  return engine->router().worldHit(screen);
+}
+
+bool PressCover::covers(float z) const { return z > transform().position().z; }
+
+// ---------------------------------------------------------------- the frame
+
+void InputRouter::route() {
+  const InputState& in = engine_.input();
+  pointer_ = {.engine = &engine_, .screen = in.pointerPosition, .down = in.pointerDown, .up = in.pointerUp};
+  held_ = in.pointerHeld || !in.touches.empty();
+
+  routeButtons();
+
+  // The pick: the pointer went down, or the first touch moved (a finger that
+  // slides onto a station picks it, as a press there would).
+  picked_ = nullptr;
+  std::optional<Vec2> pickAt;
+  if (!in.touches.empty() && in.touches.front().phase == TouchPhase::Moved) pickAt = in.touches.front().position;
+  else if (in.pointerDown) pickAt = in.pointerPosition;
+  if (pickAt)
+    if (auto hit = worldHit(*pickAt)) picked_ = hit->object;
+
+  // The press report.
+  if (!in.pointerDown) return;
+  auto hit = worldHit(in.pointerPosition);
+  if (!hit) return;
+  auto keep = hit->object->shared_from_this();
+  size_t n = hit->object->components().size();
+  for (size_t k = 0; k < n; ++k) {
+    Component* c = hit->object->componentAt(static_cast<int>(k));
+    if (c && c->isActiveAndEnabled() && c->started_) c->onPointerDown();
+  }
+}
+
+// A button clicks when a press that began on it is released over it.
+void InputRouter::routeButtons() {
+  const InputState& in = engine_.input();
+  if (in.pointerDown) {
+    if (auto* prev = pressedButton_.get()) prev->setPressed(false);
+    UiButton* b = buttonAt(engine_, in.pointerPosition);
+    pressedButton_ = b;
+    if (b) b->setPressed(true);
+  }
+  if (in.pointerUp) {
+    UiButton* b = pressedButton_.get();
+    pressedButton_ = nullptr;
+    if (b) {
+      b->setPressed(false);
+      if (buttonAt(engine_, in.pointerPosition) == b) b->click();
+    }
+  }
+}
+
+void InputRouter::deliver(Component& c) {
+  if (GameObject* p = picked_.get(); p && p == &c.gameObject()) c.onPick(pointer_);
+  if (!c.tracksPointer_) return;
+  if (held_) c.onPointerHeld(pointer_);
+  else c.onPointerFree(pointer_);
+}
+
+void InputRouter::track(Component& c, From from) {
+  c.tracksPointer_ = true;
+  if (from == From::NextStep) return;
+  if (held_) c.onPointerHeld(pointer_);
+  else c.onPointerFree(pointer_);
+}
+
+void InputRouter::stop(Component& c) { c.tracksPointer_ = false; }
+
+// ---------------------------------------------------------------- what the pointer reaches
+
+bool InputRouter::interfaceTakes(Vec2 screen) const {
+  bool taken = false;
+  engine_.forEachLiveObject([&](GameObject& obj) {
+    if (taken || !obj.activeInHierarchy()) return;
+    RectTransform* rt = nullptr;
+    UiButton* button = nullptr;
+    UiImage* image = nullptr;
+    for (const auto& c : obj.components()) {
+      if (auto* r = c->exactly<RectTransform>()) rt = r;
+      else if (auto* b = c->exactly<UiButton>()) button = b;
+      else if (auto* i = c->exactly<UiImage>()) image = i;
+    }
+    if (!rt) return;
+    if (button && button->enabled() && button->interactable && shownAt(*rt, button->tapRect(*rt), screen)) taken = true;
+    else if (image && image->catchesPresses && image->enabled() && shownAt(*rt, rt->drawnRect(), screen)) taken = true;
+  });
+  return taken;
+}
+
+std::optional<RaycastHit> InputRouter::uncovered(std::optional<RaycastHit> hit) const {
+  if (!hit) return hit;
+  bool covered = false;
+  engine_.forEachLiveObject([&](GameObject& obj) {
+    if (covered || !obj.activeInHierarchy()) return;
+    for (const auto& c : obj.components())
+      if (auto* cover = c->exactly<PressCover>(); cover && cover->enabled() && cover->covers(hit->point.z)) covered = true;
+  });
+  if (covered) return std::nullopt;
+  return hit;
+}
+
+// Like the shared ray test, once per frame and point, and again when the hit
+// went meanwhile.
+std::optional<RaycastHit> InputRouter::worldHit(Vec2 screen) const {
+  const bool same = cache_.frame == engine_.frameCount() && cache_.point.x == screen.x && cache_.point.y == screen.y;
+  if (same && (!cache_.hit || (!cache_.hit->object->isDestroyed() && cache_.hit->object->activeInHierarchy() &&
+                               cache_.hit->collider->enabled())))
+    return cache_.hit;
+  cache_.frame = engine_.frameCount();
+  cache_.point = screen;
+  cache_.hit = interfaceTakes(screen) ? std::nullopt : uncovered(Physics::sharedRaycast(screen));
+  return cache_.hit;
+}
+
+std::optional<RaycastHit> InputRouter::worldHitNow(Vec2 screen) const {
+  if (interfaceTakes(screen)) return std::nullopt;
+  return uncovered(Physics::raycast(screen));
+}
+
+}  // namespace ss
