@@ -32,7 +32,7 @@ Task BackButton::goBack(Ref<GameObject> button) {
   playSFX(menuClickSfx);
   if (GameObject* b = button.get()) makeButtonBigger(*b);
   co_await waitSeconds(kDelay);
-  Engine::get().loadScene(backTo);
+  engine().loadScene(backTo);
 }
 
 void BackButton::makeButtonBigger(GameObject& button) {

@@ -13,7 +13,7 @@ void EnvironmentManager::start() {
   const int n = TournamentService::sharedRandomInt(0, static_cast<int>(availableEnvironments.size()));
   envID = n < 1 ? n : 1;
   // A career level is played in the kitchen its level names.
-  PrefsStore& store = Engine::get().store();
+  PrefsStore& store = engine().store();
   if (store.getString(keys::kGameMode) == keys::kModeCareer && store.hasKey(envPrefsKey)) {
     const int stored = store.getInt(envPrefsKey, 0);
     if (stored >= 0 && stored < static_cast<int>(availableEnvironments.size())) envID = stored;

@@ -7,7 +7,7 @@ void InitManager::start() { startCoroutine(openMenu()); }
 
 Task InitManager::openMenu() {
   co_await waitSeconds(0.1);
-  Engine::get().loadScene("Menu");
+  engine().loadScene("Menu");
 }
 
 }  // namespace ss

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
+#include "frontend/InterfaceState.h"
 #include "frontend/ModalCard.h"
 #include "frontend/UIController.h"
 #include "presentation/Audio.h"
@@ -30,7 +31,7 @@ constexpr MenuEntry kEntries[] = {
 
 void MenuController::awake() {
   Time::setTimeScale(1);
-  PrefsStore& store = Engine::get().store();
+  PrefsStore& store = engine().store();
   if (UiText* coins = playerCoinsUI.get())
     coins->text = std::to_string(keys::readCount(store, keys::kPlayerMoney, log::warn));
   if (VoMusicPlayer* music = VoMusicPlayer::of(engine())) music->UnMuteMainMusic();
@@ -38,20 +39,20 @@ void MenuController::awake() {
     tut->setActive(store.getInt(keys::kTrainingCompleted, 0) != 0);
     if (RectTransform* other = besideTutorial.get(); other && !tut->activeSelf()) other->anchoredPosition.x = 0;
   }
-  if (Engine::get().device().modelName().find("iPad") != std::string::npos)
+  if (engine().device().modelName().find("iPad") != std::string::npos)
     if (Canvas* c = mainCanvas.get()) c->matchWidthOrHeight = 0;
 }
 
 void MenuController::update() {
   // A scene change on its way takes nothing more, not even Escape.
-  if (Engine::get().scene().leaving()) return;
-  if (Input::backPressed() && !ModalCard::closeTop()) {
+  if (engine().scene().leaving()) return;
+  if (Input::backPressed() && !ModalCard::closeTop(engine().scene())) {
     if (ModalCard* q = quitCard.get()) q->open();
-    else Engine::get().requestQuit();
+    else engine().requestQuit();
     return;
   }
   // A card over the menu takes the taps.
-  if (ModalCard::anyOpen()) return;
+  if (ModalCard::anyOpen(engine().scene())) return;
   if (canTap) tapManager();
 }
 
@@ -69,15 +70,15 @@ void MenuController::tapManager() {
   if (!entry) return;
 
   Ref<GameObject> button(hit->object);
-  if (!Engine::get().hasScene(entry->scene)) {
+  if (!engine().hasScene(entry->scene)) {
     // Not in this build yet: the press still answers, and a card says so.
     startCoroutine(animateButton(button));
-    if (UIController* ui = UIController::instance.get()) ui->comingNext(entry->scene);
+    if (UIController* ui = InterfaceState::of(engine()).controller.get()) ui->comingNext(entry->scene);
     return;
   }
-  if (!Engine::get().scene().beginLeaving()) return;
+  if (!engine().scene().beginLeaving()) return;
   playSfx(tapSfx);
-  PrefsStore& store = Engine::get().store();
+  PrefsStore& store = engine().store();
   if (!entry->mode.empty()) {
     store.setString(keys::kGameMode, entry->mode);
     store.setInt(keys::kIsTutorial, 0);
@@ -89,7 +90,7 @@ void MenuController::tapManager() {
 Task MenuController::loadAfterPress(Ref<GameObject> button, std::string scene) {
   (void)button;
   co_await waitSeconds(kLoadDelay);
-  Engine::get().loadScene(scene);
+  engine().loadScene(scene);
 }
 
 Task MenuController::animateButton(Ref<GameObject> button) {

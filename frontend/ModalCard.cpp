@@ -29,11 +29,11 @@ void ModalCard::lateUpdate() {
   gameObject().setActive(false);
 }
 
-bool ModalCard::anyOpen() { return Engine::get().scene().findComponent<ModalCard>() != nullptr; }
+bool ModalCard::anyOpen(const Scene& scene) { return scene.findComponent<ModalCard>() != nullptr; }
 
-bool ModalCard::closeTop() {
+bool ModalCard::closeTop(const Scene& scene) {
   ModalCard* top = nullptr;
-  for (ModalCard* c : Engine::get().scene().findComponents<ModalCard>())
+  for (ModalCard* c : scene.findComponents<ModalCard>())
     if (c->isOpen() && (!top || c->openedAt_ >= top->openedAt_)) top = c;  // the later of two opened in one frame
   if (!top) return false;
   top->close();

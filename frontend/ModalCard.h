@@ -31,11 +31,11 @@ class ModalCard : public ComponentT<ModalCard> {
   void lateUpdate() override;
   void dump(nlohmann::json& out) const override;
 
-  // Whether a card takes this frame's taps in the running scene (one is open,
-  // or closed during this frame).
-  static bool anyOpen();
-  // Closes the card opened last; false when none was open.
-  static bool closeTop();
+  // Whether a card takes this frame's taps in a scene (one is open, or closed
+  // during this frame).
+  static bool anyOpen(const Scene& scene);
+  // Closes the scene's card opened last; false when none was open.
+  static bool closeTop(const Scene& scene);
 
  private:
   int openedAt_ = 0;  // the frame it opened in, for closeTop

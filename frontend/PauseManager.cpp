@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/InputRouter.h"
 #include "engine/physics/Collider.h"
+#include "frontend/InterfaceState.h"
 #include "frontend/ModalCard.h"
 #include "frontend/UIController.h"
 #include "platform/tournament/TournamentService.h"
@@ -15,9 +16,10 @@
 namespace ss {
 
 void PauseManager::awake() {
-  instance = this;
-  soundEnabled = true;
-  isPaused = false;
+  InterfaceState& ui = InterfaceState::of(engine());
+  ui.pause = this;
+  ui.pauseSoundOn = true;
+  ui.paused = false;
   Time::setTimeScale(1);
   if (GameObject* plane = pausePlane.get()) plane->setActive(false);
 }
@@ -25,30 +27,30 @@ void PauseManager::awake() {
 void PauseManager::update() {
   // Focus first: a window that went away in the same frame as a tap must
   // still end up paused.
-  if (Input::focusLost() && !match().finished && currentPage != Page::PAUSE) pauseWithPanel();
+  if (Input::focusLost() && !match(*this).finished && currentPage != Page::PAUSE) pauseWithPanel();
   if (Input::backPressed()) onBack();
   // A card over the kitchen (settings, leave the match?) takes every tap.
-  if (ModalCard::anyOpen() || Engine::get().scene().leaving()) return;
+  if (ModalCard::anyOpen(engine().scene()) || engine().scene().leaving()) return;
   touchManager();
 }
 
 void PauseManager::onBack() {
-  if (ModalCard::closeTop()) return;
+  if (ModalCard::closeTop(engine().scene())) return;
   if (currentPage == Page::PAUSE) {
     askToLeave();
     return;
   }
-  if (!match().finished) {
+  if (!match(*this).finished) {
     pauseWithPanel();
     return;
   }
   // A finished match: the tournament's score screen hands back on its own;
   // any other ending leads to the menu.
-  if (!inTournamentMatch() && Engine::get().scene().beginLeaving()) Engine::get().loadScene("Menu");
+  if (!inTournamentMatch() && engine().scene().beginLeaving()) engine().loadScene("Menu");
 }
 
 void PauseManager::pauseWithPanel() {
-  if (UIController* ui = UIController::instance.get()) ui->Pause();
+  if (UIController* ui = InterfaceState::of(engine()).controller.get()) ui->Pause();
   else PauseGame();
 }
 
@@ -61,24 +63,24 @@ void PauseManager::askToLeave() {
 }
 
 void PauseManager::leaveMatch() {
-  if (!Engine::get().scene().beginLeaving()) return;
+  if (!engine().scene().beginLeaving()) return;
   UnPauseGame();
   // Leaving a tournament match ends it with the service, which takes over;
   // left running, its shared sequence would feed the next free-play match.
   if (inTournamentMatch()) TournamentService::abortCurrentMatch();
-  else Engine::get().loadScene("Menu");
+  else engine().loadScene("Menu");
 }
 
 void PauseManager::touchManager() {
   if (!Input::pointerUp()) return;
   // The buttons' own ray test, fresh (a button may have moved this frame);
   // the interface and a shown panel take their points first, as for every press.
-  auto hit = Engine::get().router().worldHitNow(Input::pointerPosition());
+  auto hit = engine().router().worldHitNow(Input::pointerPosition());
   if (!hit) return;
   const std::string name = hit->object->name;
   auto toggle = [this] {
     if (currentPage == Page::PAUSE) {
-      if (UIController* ui = UIController::instance.get()) ui->Unpause();
+      if (UIController* ui = InterfaceState::of(engine()).controller.get()) ui->Unpause();
       else UnPauseGame();
     } else if (currentPage == Page::PLAY) {
       pauseWithPanel();
@@ -86,9 +88,9 @@ void PauseManager::touchManager() {
       currentPage = Page::PLAY;
     }
   };
-  Engine& e = Engine::get();
+  Engine& e = engine();
   if (name == "PauseBtn") {
-    if (!match().finished) toggle();
+    if (!match(*this).finished) toggle();
   } else if (name == "Btn-Resume") {
     toggle();
   } else if (name == "Btn-Menu") {
@@ -100,7 +102,7 @@ void PauseManager::touchManager() {
     UnPauseGame();
     e.loadScene(e.scene().name());
   } else if (name == "Btn-Sound") {
-    if (UIController* ui = UIController::instance.get()) ui->ToggleSound();
+    if (UIController* ui = InterfaceState::of(engine()).controller.get()) ui->ToggleSound();
   } else if (name == "Btn-Settings") {
     if (ModalCard* card = settingsCard.get()) card->open();
   } else if (name == "End-Menu") {
@@ -119,14 +121,14 @@ void PauseManager::touchManager() {
   }
 }
 
-bool PauseManager::inTournamentMatch() {
-  return match().mode == keys::kModeChallenge && !match().tutorial && TournamentService::matchInProgress();
+bool PauseManager::inTournamentMatch() const {
+  return match(*this).mode == keys::kModeChallenge && !match(*this).tutorial && TournamentService::matchInProgress();
 }
 
 void PauseManager::PauseGame() {
   // A second pause would save the frozen scale and never let time run again.
   if (currentPage == Page::PAUSE) return;
-  isPaused = true;
+  InterfaceState::of(engine()).paused = true;
   savedTimeScale = Time::timeScale();
   Time::setTimeScale(0);
   currentPage = Page::PAUSE;
@@ -153,7 +155,7 @@ void PauseManager::PauseGame() {
 
 void PauseManager::UnPauseGame() {
   if (currentPage != Page::PAUSE) return;
-  isPaused = false;
+  InterfaceState::of(engine()).paused = false;
   Time::setTimeScale(savedTimeScale);
   currentPage = Page::PLAY;
   if (GameObject* plane = pausePlane.get()) plane->setActive(false);

@@ -18,10 +18,6 @@ class PauseManager : public ComponentT<PauseManager> {
   static constexpr const char* kTypeName = "PauseManager";
   enum class Page { PLAY = 0, PAUSE = 1 };
 
-  static inline Ref<PauseManager> instance;
-  static inline bool isPaused = false;
-  static inline bool soundEnabled = false;
-
   float savedTimeScale = 1;
   Ref<GameObject> pausePlane;
   Page currentPage = Page::PLAY;
@@ -45,7 +41,7 @@ class PauseManager : public ComponentT<PauseManager> {
   // used by "Btn-Menu", Escape while paused, and the leave card's "Leave".
   void leaveMatch();
   // Whether a tournament match is running here (not the tutorial).
-  static bool inTournamentMatch();
+  bool inTournamentMatch() const;
 
  private:
   void pauseWithPanel();

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "frontend/InterfaceState.h"
 #include "frontend/ModalCard.h"
 #include "frontend/PauseManager.h"
 #include "frontend/TournamentGameController.h"
@@ -20,12 +21,7 @@ namespace ss {
 
 const char* moreGamesUrl() { return SS_MORE_GAMES_URL; }
 
-namespace {
-PrefsStore& store() { return Engine::get().store(); }
-bool claimSceneChange() { return Engine::get().scene().beginLeaving(); }
-}  // namespace
-
-void UIController::awake() { instance = this; }
+void UIController::awake() { InterfaceState::of(engine()).controller = this; }
 
 std::string UIController::sceneTitle(const std::string& scene) {
   if (scene == "LevelSelection") return "Career";
@@ -34,7 +30,7 @@ std::string UIController::sceneTitle(const std::string& scene) {
 }
 
 bool UIController::comingNext(const std::string& scene) {
-  if (Engine::get().hasScene(scene)) return false;
+  if (engine().hasScene(scene)) return false;
   log::info("UIController: no scene '" + scene + "' in this build; showing the coming-next card");
   playSfx(tapSfx);
   if (ModalCard* card = comingNextCard.get()) card->open("Coming Next!", sceneTitle(scene) + " is on its way.");
@@ -42,8 +38,8 @@ bool UIController::comingNext(const std::string& scene) {
 }
 
 bool UIController::goDelayed(const std::string& scene) {
-  if (Engine::get().scene().leaving() || comingNext(scene)) return false;
-  if (!claimSceneChange()) return false;
+  if (engine().scene().leaving() || comingNext(scene)) return false;
+  if (!engine().scene().beginLeaving()) return false;
   startCoroutine(LoadSceneDelayed(scene, kLoadDelay));
   return true;
 }
@@ -51,40 +47,40 @@ bool UIController::goDelayed(const std::string& scene) {
 void UIController::LoadShop() { goDelayed("Shop"); }
 
 void UIController::LoadCareerMode() {
-  if (Engine::get().scene().leaving() || comingNext("LevelSelection")) return;
-  store().setString(keys::kGameMode, keys::kModeCareer);
+  if (engine().scene().leaving() || comingNext("LevelSelection")) return;
+  engine().store().setString(keys::kGameMode, keys::kModeCareer);
   // A career match must not run as the tutorial because the tutorial was the
   // last thing played.
-  store().setInt(keys::kIsTutorial, 0);
+  engine().store().setInt(keys::kIsTutorial, 0);
   goDelayed("LevelSelection");
 }
 
 void UIController::LoadFreePlay() {
-  if (Engine::get().scene().leaving()) return;
-  store().setString(keys::kGameMode, keys::kModeFreeplay);
-  store().setInt(keys::kIsTutorial, 0);
+  if (engine().scene().leaving()) return;
+  engine().store().setString(keys::kGameMode, keys::kModeFreeplay);
+  engine().store().setInt(keys::kIsTutorial, 0);
   goDelayed("Game");
 }
 
 void UIController::LoadChallange() {
-  if (Engine::get().scene().leaving()) return;
-  if (store().getInt(keys::kTrainingCompleted, 0) != 0) {
-    if (!claimSceneChange()) return;
+  if (engine().scene().leaving()) return;
+  if (engine().store().getInt(keys::kTrainingCompleted, 0) != 0) {
+    if (!engine().scene().beginLeaving()) return;
     playSfx(tapSfx);
-    store().setInt(keys::kIsTutorial, 0);
-    store().setString(keys::kGameMode, keys::kModeChallenge);
+    engine().store().setInt(keys::kIsTutorial, 0);
+    engine().store().setString(keys::kGameMode, keys::kModeChallenge);
     TournamentService::launchLobby(std::make_shared<TournamentGameController>());
   } else {
     // The first use plays the tutorial, and marks it offered.
     LoadTutorial();
-    store().setInt(keys::kTrainingCompleted, 1);
+    engine().store().setInt(keys::kTrainingCompleted, 1);
   }
 }
 
 void UIController::LoadTutorial() {
-  if (Engine::get().scene().leaving()) return;
-  store().setInt(keys::kIsTutorial, 1);
-  store().setString(keys::kGameMode, keys::kModeChallenge);
+  if (engine().scene().leaving()) return;
+  engine().store().setInt(keys::kIsTutorial, 1);
+  engine().store().setString(keys::kGameMode, keys::kModeChallenge);
   goDelayed("Game");
 }
 
@@ -94,13 +90,13 @@ void UIController::LoadMenu() { goDelayed("Menu"); }
 
 void UIController::OpenMoreGamesURL() {
   playSfx(tapSfx);
-  Engine::get().device().openUrl(moreGamesUrl());
+  engine().device().openUrl(moreGamesUrl());
 }
 
 // ---------------------------------------------------------------- pause
 
 void UIController::Pause() {
-  PauseManager* pm = PauseManager::instance.get();
+  PauseManager* pm = InterfaceState::of(engine()).pause.get();
   if (!pm) return;
   pm->PauseGame();
   DisplayPausePanel();
@@ -108,61 +104,61 @@ void UIController::Pause() {
 }
 
 void UIController::Unpause() {
-  if (PauseManager* pm = PauseManager::instance.get()) pm->UnPauseGame();
+  if (PauseManager* pm = InterfaceState::of(engine()).pause.get()) pm->UnPauseGame();
   else Time::setTimeScale(1);
   HidePausePanel();
 }
 
 void UIController::DisplayPausePanel() {
-  if (GameObject* holder = Engine::get().scene().findWithTag("PausePanelUI")) {
+  if (GameObject* holder = engine().scene().findWithTag("PausePanelUI")) {
     const auto& children = holder->transform().children();
     if (!children.empty()) children.front()->setActive(true);
   }
-  if (TextMesh* t = pauseScoreUI.get()) t->text = std::to_string(match().money);
+  if (TextMesh* t = pauseScoreUI.get()) t->text = std::to_string(match(*this).money);
 }
 
 void UIController::HidePausePanel() {
-  if (GameObject* holder = Engine::get().scene().findWithTag("PausePanelUI")) {
+  if (GameObject* holder = engine().scene().findWithTag("PausePanelUI")) {
     const auto& children = holder->transform().children();
     if (!children.empty()) children.front()->setActive(false);
   }
 }
 
 void UIController::ResolveSoundState() {
-  soundState = store().getInt(keys::kSoundState, 1);
+  const int soundState = InterfaceState::of(engine()).soundSwitch = engine().store().getInt(keys::kSoundState, 1);
   if (TextMesh* t = soundButtonLabel.get()) t->text = soundState == 1 ? "ON" : "OFF";
   if (SpriteRenderer* r = soundButtonPicture.get()) r->setMaterial(soundState == 1 ? soundOnLook : soundOffLook);
 }
 
 void UIController::ToggleSound() {
-  const int next = store().getInt(keys::kSoundState, 1) == 1 ? 0 : 1;
-  store().setInt(keys::kSoundState, next);
+  const int next = engine().store().getInt(keys::kSoundState, 1) == 1 ? 0 : 1;
+  engine().store().setInt(keys::kSoundState, next);
   Feedback::of(engine()).sound = next == 1;
   ResolveSoundState();
   playSfx(tapSfx);  // heard only when the sound just came on
 }
 
 void UIController::Restart() {
-  if (!claimSceneChange()) return;
+  if (!engine().scene().beginLeaving()) return;
   Unpause();
-  Engine::get().loadScene("Game");
+  engine().loadScene("Game");
 }
 
 void UIController::LoadMenuFromGameScene() {
-  if (!claimSceneChange()) return;
+  if (!engine().scene().beginLeaving()) return;
   Unpause();
   // Only a running tournament match is the service's to end; free play, a
   // career level and the tutorial go straight back to the menu.
-  const bool tournament = match().mode == keys::kModeChallenge && !match().tutorial &&
+  const bool tournament = match(*this).mode == keys::kModeChallenge && !match(*this).tutorial &&
                           TournamentService::matchInProgress();
   if (tournament) TournamentService::abortCurrentMatch();
-  else Engine::get().loadScene("Menu");
+  else engine().loadScene("Menu");
 }
 
 Task UIController::LoadSceneDelayed(std::string scene, float delay) {
   playSfx(tapSfx);
   co_await waitSeconds(delay);
-  Engine::get().loadScene(scene);
+  engine().loadScene(scene);
 }
 
 void UIController::playSfx(const audio::ClipPtr& clip) { playGated(*this, clip); }

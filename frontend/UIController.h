@@ -26,8 +26,6 @@ class UIController : public ComponentT<UIController> {
  public:
   static constexpr const char* kTypeName = "UIController";
   static constexpr float kLoadDelay = 0.5f;
-  static inline Ref<UIController> instance;
-  static inline int soundState = 0;
 
   Ref<TextMesh> soundButtonLabel;  // the pause panel's "ON" / "OFF"
   Ref<TextMesh> pauseScoreUI;      // the pause panel's money made

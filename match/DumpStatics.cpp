@@ -5,6 +5,7 @@
 #include "drinks/SideRequestMover.h"
 #include "drinks/SideRequestsController.h"
 #include "engine/core/DumpRegistry.h"
+#include "frontend/InterfaceState.h"
 #include "frontend/PauseManager.h"
 #include "frontend/UIController.h"
 #include "kitchen/GrillController.h"
@@ -71,13 +72,14 @@ void MainGameController::registerDump() {
                           {"currentTutorialStep", match().tutorialStep},
                           {"tutorialIsFinished", match().tutorialFinished}};
   });
+  // The pause and the interface, as the engine's interface state holds them.
   DumpRegistry::addStatics("PauseManager", [] {
-    return nlohmann::json{{"instance", alive(PauseManager::instance)},
-                          {"isPaused", PauseManager::isPaused},
-                          {"soundEnabled", PauseManager::soundEnabled}};
+    const InterfaceState& ui = InterfaceState::of(Engine::get());
+    return nlohmann::json{{"instance", alive(ui.pause)}, {"isPaused", ui.paused}, {"soundEnabled", ui.pauseSoundOn}};
   });
   DumpRegistry::addStatics("UIController", [] {
-    return nlohmann::json{{"instance", alive(UIController::instance)}, {"soundState", UIController::soundState}};
+    const InterfaceState& ui = InterfaceState::of(Engine::get());
+    return nlohmann::json{{"instance", alive(ui.controller)}, {"soundState", ui.soundSwitch}};
   });
   // The sound and vibration switches and the players, as the engine's feedback holds them.
   DumpRegistry::addStatics("VoMusicPlayer", [] {

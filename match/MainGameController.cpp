@@ -95,7 +95,7 @@ void MainGameController::Init() {
   }
   for (size_t i = 0; i < availableSeatForCustomers.size(); ++i) availableSeatForCustomers[i] = true;
 
-  PrefsStore& store = Engine::get().store();
+  PrefsStore& store = engine().store();
   for (size_t j = 0; j < additionalItems.size(); ++j)
     setActive(additionalItems[j], store.getInt(keys::shopItem(static_cast<int>(j) + 1)) == 1);
 
@@ -138,7 +138,7 @@ void MainGameController::Init() {
 }
 
 void MainGameController::readModeFromStore() {
-  PrefsStore& store = Engine::get().store();
+  PrefsStore& store = engine().store();
   std::string stored = store.hasKey(keys::kGameMode) ? store.getString(keys::kGameMode) : std::string(keys::kModeChallenge);
   if (stored != keys::kModeChallenge && stored != keys::kModeFreeplay && stored != keys::kModeCareer) {
     // A match without a clock or an end would leave the player stuck in the
@@ -178,7 +178,7 @@ void MainGameController::readModeFromStore() {
 }
 
 void MainGameController::FixCamSizeInThinDevices() {
-  Camera* cam = Engine::get().scene().mainCamera();
+  Camera* cam = engine().scene().mainCamera();
   mainCam = cam ? &cam->gameObject() : nullptr;
   currentScreenRatio = static_cast<float>(Screen::height()) / (static_cast<float>(Screen::width()) + 0.001f);
   ratioDiff = currentScreenRatio - defaultScreenRatio;
@@ -202,7 +202,7 @@ Task MainGameController::firstFrameSequence() {
 
 void MainGameController::EnableDelayedStart() {
   match().started = true;
-  if (GameObject* cd = countdownObject.get()) Engine::get().scene().destroy(*cd);
+  if (GameObject* cd = countdownObject.get()) engine().scene().destroy(*cd);
 }
 
 // ---------------------------------------------------------------- the frame
@@ -267,7 +267,7 @@ void MainGameController::createCustomer(int seat) {
   startCoroutine(reactiveCustomerCreation());
   availableSeatForCustomers[static_cast<size_t>(seat)] = false;
   const Vec3 seatPos = seatPositions[static_cast<size_t>(seat)];
-  GameObject& customer = Engine::get().scene().instantiate(*tmpl, Vec3{-5, seatPos.y, 0.2f}, Vec3{0, 180, 0});
+  GameObject& customer = engine().scene().instantiate(*tmpl, Vec3{-5, seatPos.y, 0.2f}, Vec3{0, 180, 0});
   if (auto* cc = customer.getComponent<CustomerController>()) {
     cc->mySeat = seat;
     cc->destination = seatPos;
@@ -321,7 +321,7 @@ void MainGameController::manageGuiTexts() {
 
 void MainGameController::checkGameWinState() {
   if (match().finished) return;
-  PrefsStore& store = Engine::get().store();
+  PrefsStore& store = engine().store();
   const bool career = match().mode == keys::kModeCareer;
 
   if (career && match().clock <= 0 && match().money < match().goal) {
@@ -428,14 +428,14 @@ void MainGameController::tutorialEnding() {
 }
 
 void MainGameController::saveCareerProgress() {
-  PrefsStore& store = Engine::get().store();
+  PrefsStore& store = engine().store();
   const int level = keys::readCount(store, keys::kCareerLevelId, log::warn);
   const int advance = keys::readCount(store, keys::kUserLevelAdvance, log::warn);
   if (advance < level) store.setInt(keys::kUserLevelAdvance, advance + 1);
 }
 
 void MainGameController::ForceCustomersToLeave() {
-  for (GameObject* obj : Engine::get().scene().findAllWithTag("customer")) {
+  for (GameObject* obj : engine().scene().findAllWithTag("customer")) {
     // Run on the customer itself, so the walk out ends with the customer
     // rather than outliving it.
     if (auto* cc = obj->getComponent<CustomerController>()) cc->startCoroutine(cc->leave());

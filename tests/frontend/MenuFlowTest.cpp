@@ -2,6 +2,7 @@
 // second after the tap, whatever else is tapped meanwhile; scenes not in the
 // build open the coming-next card; the tablet canvas rule; more games; Escape
 // asks before quitting; the 3D back button.
+#include "frontend/InterfaceState.h"
 #include "FrontFixture.h"
 
 #include "content/FrontendKit.h"
@@ -85,9 +86,9 @@ TEST_F(FrontTest, AScreenNotInTheBuildOpensTheComingNextCard) {
   harness(13);
   h().load("Menu");
   h().frame();
-  ASSERT_NE(UIController::instance.get(), nullptr);
-  EXPECT_FALSE(UIController::instance->comingNext("Shop"));  // there: nothing to say
-  EXPECT_TRUE(UIController::instance->comingNext("Arcade"));
+  ASSERT_NE(InterfaceState::of(Engine::get()).controller.get(), nullptr);
+  EXPECT_FALSE(InterfaceState::of(Engine::get()).controller->comingNext("Shop"));  // there: nothing to say
+  EXPECT_TRUE(InterfaceState::of(Engine::get()).controller->comingNext("Arcade"));
   h().frame();
   ASSERT_TRUE(cardOpen("ComingNextCard"));
   EXPECT_EQ(uiText("ComingNextCardBody"), "Arcade is on its way.");
@@ -97,7 +98,7 @@ TEST_F(FrontTest, AScreenNotInTheBuildOpensTheComingNextCard) {
   EXPECT_EQ(h().scene().name(), "Menu");
   h().press("ComingNextOk");
   EXPECT_FALSE(cardOpen("ComingNextCard"));
-  UIController::instance->comingNext("Arcade");
+  InterfaceState::of(Engine::get()).controller->comingNext("Arcade");
   h().input().backPressed();  // Escape closes it, it does not ask to quit
   h().frame();
   h().frame();
