@@ -148,7 +148,6 @@ DrinkParts buildDrinks(Scene& scene, const SharedTemplates& fx, layout::KitchenS
     sc.needsProcess = d.coffee;
     sc.zOffset = -1;
     if (d.coffee) sc.looks = {look(da::kCupStack), look(da::drinkSprite(d.id, true))};
-    sc.processorTag = d.coffee ? "coffeeMaker" : "";
     sc.pickSfx = sound("pick");
     parts.dispensers.emplace_back(s);
   }

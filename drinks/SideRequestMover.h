@@ -20,7 +20,6 @@ class SideRequestMover : public ComponentT<SideRequestMover> {
   int sideReqID = 0;
   int sideReqPrice = 15;
   bool needsProcess = false;
-  std::string processorTag;
   std::vector<Material> beforeAfterMat;  // unbrewed, brewed
   Ref<GameObject> processorMachine;
   Ref<GameObject> target;

@@ -25,7 +25,6 @@ void prepareDrink(Dispenser& d, GameObject& item, bool raw) {
     mover->sideReqID = d.itemId;
     if (raw) {
       mover->needsProcess = true;
-      mover->processorTag = d.processorTag;
       d.engine().router().track(*mover);  // the pointer carries the cup to the coffee maker
     }
   }

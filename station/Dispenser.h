@@ -52,7 +52,6 @@ class Dispenser : public ComponentT<Dispenser> {
   audio::ClipPtr pickSfx;
   Ref<GameObject> highlighter;  // lit by the order inspection (ingredient trays)
   std::vector<Material> looks;  // a drink station's unprocessed and processed looks
-  std::string processorTag;     // handed to the raw items it makes
   bool canCreate = true;
 
   const char* typeName() const override { return def ? def->dumpName : kTypeName; }
