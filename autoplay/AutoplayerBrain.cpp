@@ -244,7 +244,7 @@ std::optional<Gesture> decide(Scene& scene) {
   for (const Customer& c : k.customers)
     if (c.drink >= 1 && c.drink <= 3 && wantsDrinkNow(c, c.drink)) {
       GameObject* d = scene.find(named("SideRequest-", c.drink));
-      auto* sc = d ? d->getComponent<SideRequestsController>() : nullptr;
+      auto* sc = d ? d->getComponent<Dispenser>() : nullptr;
       if (sc && sc->canCreate)
         if (auto at = touchPoint(d)) return tap(*at, "drink " + std::to_string(c.drink) + " for " + c.obj->name);
     }
@@ -260,7 +260,7 @@ std::optional<Gesture> decide(Scene& scene) {
     if (auto at = touchPoint(k.brewed)) return drag(*at, *at + Vec3{0, 0.4f, 0}, "brewed coffee out");
   if (k.coffee && k.coffee->free() && coffeeWanted) {
     GameObject* d = scene.find("SideRequest-04");
-    auto* sc = d ? d->getComponent<SideRequestsController>() : nullptr;
+    auto* sc = d ? d->getComponent<Dispenser>() : nullptr;
     if (sc && sc->canCreate)
       if (auto from = touchPoint(d)) return drag(*from, dropAbove(k.coffeeObj), "coffee cup into the machine");
   }

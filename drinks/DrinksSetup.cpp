@@ -141,13 +141,15 @@ DrinkParts buildDrinks(Scene& scene, const SharedTemplates& fx, layout::KitchenS
     auto& box = s.addComponent<BoxCollider>();
     box.size = {0.86f, 0.95f, 0.2f};
     s.addComponent<AudioSource>();
-    auto& sc = s.addComponent<SideRequestsController>();
-    sc.sideReqID = d.id;
-    sc.sideRequestsArray = parts.drinkTemplates;
+    auto& sc = s.addComponent<Dispenser>();
+    sc.def = &kDrinkStation;
+    sc.itemId = d.id;
+    sc.templates = parts.drinkTemplates;
     sc.needsProcess = d.coffee;
-    if (d.coffee) sc.beforeAfterMat = {look(da::kCupStack), look(da::drinkSprite(d.id, true))};
+    sc.zOffset = -1;
+    if (d.coffee) sc.looks = {look(da::kCupStack), look(da::drinkSprite(d.id, true))};
     sc.processorTag = d.coffee ? "coffeeMaker" : "";
-    sc.itemPick = sound("pick");
+    sc.pickSfx = sound("pick");
     parts.dispensers.emplace_back(s);
   }
 

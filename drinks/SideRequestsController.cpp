@@ -1,80 +1,57 @@
-// Drink dispensers (a tap makes one drink, raw for the coffee) and the coffee
-// maker's definition.
+// The drink stations' and the coffee maker's definitions.
 #include "drinks/SideRequestsController.h"
 
 #include <nlohmann/json.hpp>
 
 #include "drinks/SideRequestMover.h"
-#include "engine/physics/Collider.h"
-#include "kitchen/IngredientsController.h"
-#include "kit/Feedback.h"
 #include "state/MatchState.h"
 
 namespace ss {
 
-// ---------------------------------------------------------------- dispensers
+// ---------------------------------------------------------------- drink stations
 
-void SideRequestsController::awake() {
-  delayTime = 1;
-  match(*this).drinkInHand = false;
-  if (needsProcess && !beforeAfterMat.empty())
-    if (auto* r = gameObject().getComponent<SpriteRenderer>()) r->setMaterial(beforeAfterMat[0]);
+namespace {
+
+// No drink is out; a station that makes coffee shows its unbrewed look.
+void stationWoke(Dispenser& d) {
+  match(d).drinkInHand = false;
+  if (d.needsProcess && !d.looks.empty())
+    if (auto* r = d.gameObject().getComponent<SpriteRenderer>()) r->setMaterial(d.looks[0]);
 }
 
-void SideRequestsController::onPick(const PointerEvent&) {
-  if (gameObject().tag != "sideRequest" || match(*this).itemInHand) return;
-  if (needsProcess) createRawSideRequest();
-  else createSideRequest();
-}
-
-void SideRequestsController::createSideRequest() { makeItem(false); }
-
-void SideRequestsController::createRawSideRequest() { makeItem(true); }
-
-GameObject* SideRequestsController::makeItem(bool raw) {
-  if (!canCreate || match(*this).finished || !match(*this).started) return nullptr;
-  size_t index = static_cast<size_t>(sideReqID - 1);
-  GameObject* tmpl = sideReqID >= 1 && index < sideRequestsArray.size() ? sideRequestsArray[index].get() : nullptr;
-  lightImpact(*this);
-  GameObject* item = nullptr;
-  if (tmpl) {
-    item = &scene().instantiate(*tmpl, transform().position() + Vec3{0, 0, -1}, Vec3{0, 180, 0});
-    item->name = raw ? tmpl->name + "-RAW" : tmpl->name;
-    item->tag = raw ? "rawSideRequest" : "deliverySideRequest";
-    if (!raw) match(*this).drinkInHand = true;
-    // The cold item's collider goes off; the raw item's stays on (the
-    // templates carry theirs switched off, see DrinksSetup).
-    if (auto* box = item->getComponent<BoxCollider>()) box->setEnabled(raw);
-    if (auto* mover = item->getComponent<SideRequestMover>()) {
-      mover->sideReqID = sideReqID;
-      if (raw) {
-        mover->needsProcess = true;
-        mover->processorTag = processorTag;
-        engine().router().track(*mover);  // the pointer carries the cup to the coffee maker
-      }
+void prepareDrink(Dispenser& d, GameObject& item, bool raw) {
+  if (!raw) match(d).drinkInHand = true;
+  if (auto* mover = item.getComponent<SideRequestMover>()) {
+    mover->sideReqID = d.itemId;
+    if (raw) {
+      mover->needsProcess = true;
+      mover->processorTag = d.processorTag;
+      d.engine().router().track(*mover);  // the pointer carries the cup to the coffee maker
     }
-    item->transform().setLocalScale({0.7f, 0.7f, 0.001f});
   }
-  playSfx(itemPick);
-  canCreate = false;
-  match(*this).itemInHand = true;
-  startCoroutine(reactivate());
-  return item;
 }
 
-Task SideRequestsController::reactivate() {
-  co_await waitSeconds(delayTime);
-  canCreate = true;
+void dumpStation(const Dispenser& d, nlohmann::json& out) {
+  out["sideReqID"] = d.itemId;
+  out["needsProcess"] = d.needsProcess;
+  out["canCreate"] = d.canCreate;
 }
 
-void SideRequestsController::playSfx(const audio::ClipPtr& sfx) { playGated(*this, sfx); }
+}  // namespace
 
-void SideRequestsController::dump(nlohmann::json& out) const {
-  Component::dump(out);
-  out["sideReqID"] = sideReqID;
-  out["needsProcess"] = needsProcess;
-  out["canCreate"] = canCreate;
-}
+// The cold item's collider goes off and the raw item's stays on (the templates
+// carry theirs switched off, see DrinksSetup).
+const DispenserDef kDrinkStation{.dumpName = "SideRequestsController",
+                                 .tag = "sideRequest",
+                                 .readyTag = "deliverySideRequest",
+                                 .rawTag = "rawSideRequest",
+                                 .rotation = {0, 180, 0},
+                                 .readyScale = {0.7f, 0.7f, 0.001f},
+                                 .rawScale = {0.7f, 0.7f, 0.001f},
+                                 .restSeconds = 1,
+                                 .woke = stationWoke,
+                                 .prepare = prepareDrink,
+                                 .dump = dumpStation};
 
 // ---------------------------------------------------------------- coffee maker
 

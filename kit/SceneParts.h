@@ -9,7 +9,7 @@
 
 namespace ss {
 
-class IngredientsController;
+class Dispenser;
 
 // Effect templates shared by customers, plates and pieces.
 struct SharedTemplates {
@@ -21,7 +21,7 @@ struct SharedTemplates {
 struct KitchenParts {
   std::vector<Ref<GameObject>> ingredientTemplates;  // index = ingredient id - 1
   std::vector<Ref<GameObject>> productTemplates;     // carry ProductManager
-  std::vector<Ref<IngredientsController>> dispensers;
+  std::vector<Ref<Dispenser>> dispensers;
   Ref<GameObject> plate1, plate2, grill, trashBin;
 };
 

@@ -114,8 +114,8 @@ void IngredientsHolder::inspect(const PointerEvent& p, bool held) {
 void IngredientsHolder::HighlightIngredients(const std::vector<int>& ids) {
   for (int id : ids)
     for (auto& ref : ingredientsControllers)
-      if (auto* ic = ref.get(); ic && ic->factoryID == id) {
-        if (GameObject* h = ic->Highlighter.get()) h->setActive(true);
+      if (auto* ic = ref.get(); ic && ic->itemId == id) {
+        if (GameObject* h = ic->highlighter.get()) h->setActive(true);
         break;
       }
   tellMatch(scene(), events::OrderInspected{});
@@ -124,7 +124,7 @@ void IngredientsHolder::HighlightIngredients(const std::vector<int>& ids) {
 void IngredientsHolder::ResetIngredients() {
   for (auto& ref : ingredientsControllers)
     if (auto* ic = ref.get())
-      if (GameObject* h = ic->Highlighter.get()) h->setActive(false);
+      if (GameObject* h = ic->highlighter.get()) h->setActive(false);
 }
 
 }  // namespace ss

@@ -42,7 +42,7 @@ class TrashBinController : public ComponentT<TrashBinController> {
 };
 
 // Long press on a customer lights the dispensers of its recipe.
-class IngredientsController;
+class Dispenser;
 class IngredientsHolder : public ComponentT<IngredientsHolder> {
  public:
   static constexpr const char* kTypeName = "IngredientsHolder";
@@ -50,7 +50,7 @@ class IngredientsHolder : public ComponentT<IngredientsHolder> {
   bool clicking = false;
   bool holdOver = false;
   float totalDownTime = 0;
-  std::vector<Ref<IngredientsController>> ingredientsControllers;
+  std::vector<Ref<Dispenser>> ingredientsControllers;
 
   // The long press: the pointer is tracked from the start.
   void awake() override;

@@ -158,13 +158,14 @@ KitchenParts buildKitchen(Scene& scene, const SharedTemplates& fx, layout::Kitch
     auto& pulse = glow.addComponent<Pulse>();
     pulse.alphaMin = 0.75f;
     glow.setActive(false);
-    auto& ic = d.addComponent<IngredientsController>();
-    ic.ingredientsArray = parts.ingredientTemplates;
-    ic.factoryID = id;
+    auto& ic = d.addComponent<Dispenser>();
+    ic.def = &kIngredientTray;
+    ic.templates = parts.ingredientTemplates;
+    ic.itemId = id;
     ic.needsProcess = id == 2;
-    ic.Zoffset = -1;
-    ic.itemPick = sound("pick");
-    ic.Highlighter = glow;
+    ic.zOffset = -1;
+    ic.pickSfx = sound("pick");
+    ic.highlighter = glow;
     parts.dispensers.emplace_back(ic);
   }
 

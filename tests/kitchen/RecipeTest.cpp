@@ -44,8 +44,8 @@ TEST(Recipe, TheMenuIsBuildableAndHasTheTutorialBurger) {
       std::snprintf(name, sizeof name, "Ingredient-%02d", id);
       auto* d = lab.scene().find(name);
       ASSERT_NE(d, nullptr) << name;
-      EXPECT_EQ(d->getComponent<IngredientsController>()->factoryID, id);
-      EXPECT_EQ(d->getComponent<IngredientsController>()->needsProcess, id == 2);
+      EXPECT_EQ(d->getComponent<Dispenser>()->itemId, id);
+      EXPECT_EQ(d->getComponent<Dispenser>()->needsProcess, id == 2);
     }
     tutorialBurger = tutorialBurger || r == std::vector<int>{1, 2, 5, 4, 10};
   }

@@ -1,0 +1,61 @@
+#include "station/Dispenser.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/physics/Collider.h"
+#include "kit/Feedback.h"
+#include "state/MatchState.h"
+
+namespace ss {
+
+void Dispenser::awake() {
+  if (!def) return;
+  if (def->woke) def->woke(*this);
+  if (def->freesHandOnRelease) engine().router().track(*this);
+}
+
+void Dispenser::onPick(const PointerEvent&) {
+  if (!def || gameObject().tag != def->tag || match(*this).itemInHand) return;
+  make();
+}
+
+void Dispenser::onPointerFree(const PointerEvent&) {
+  if (def && def->freesHandOnRelease) match(*this).itemInHand = false;
+}
+
+GameObject* Dispenser::make() {
+  MatchState& m = match(*this);
+  if (!def || !canCreate || !m.started || m.finished) return nullptr;
+  const bool raw = needsProcess;
+  const size_t index = static_cast<size_t>(itemId - 1);
+  GameObject* tmpl = itemId >= 1 && index < templates.size() ? templates[index].get() : nullptr;
+  lightImpact(*this);
+  canCreate = false;
+  m.itemInHand = true;
+  GameObject* item = nullptr;
+  if (tmpl) {
+    item = &scene().instantiate(*tmpl, transform().position() + Vec3{0, 0, zOffset}, def->rotation);
+    item->name = raw ? tmpl->name + "-RAW" : tmpl->name;
+    item->tag = raw ? def->rawTag : def->readyTag;
+    // A ready item needs no ray; a raw one is picked up again once processed.
+    if (auto* box = item->getComponent<BoxCollider>()) box->setEnabled(raw);
+    if (def->prepare) def->prepare(*this, *item, raw);
+    item->transform().setLocalScale(raw ? def->rawScale : def->readyScale);
+  }
+  playGated(*this, pickSfx);
+  startCoroutine(rest());
+  if (item && def->made) def->made(*this, raw);
+  return item;
+}
+
+Task Dispenser::rest() {
+  co_await waitSeconds(def ? def->restSeconds : 0);
+  canCreate = true;
+}
+
+void Dispenser::dump(nlohmann::json& out) const {
+  Component::dump(out);
+  if (def && def->dump) def->dump(*this, out);
+}
+
+}  // namespace ss
