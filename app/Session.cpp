@@ -20,6 +20,9 @@
 #ifdef SS_HAVE_NETWORK_TOURNAMENTS
 #include "platform/tournament/NetworkTournaments.h"
 #endif
+#ifdef SS_HAVE_FETCH_TOURNAMENTS
+#include "platform/tournament/FetchTournaments.h"
+#endif
 #include "engine/core/PrefsStore.h"
 
 #include "content/Scenes.h"
@@ -114,6 +117,18 @@ bool Session::begin(const Services& services, std::string& error) {
       return false;
     }
     tournaments_ = tournament::NetworkTournaments::open(tournamentsPath(config_.storePath), *address, error);
+    if (!tournaments_) return false;
+#elif defined(SS_HAVE_FETCH_TOURNAMENTS)
+    const auto origin = tournament::serverOrigin(*config_.serverUrl);
+    if (!origin) {
+      error = "the server address must be http://HOST[:PORT] or https://HOST[:PORT], got '" + *config_.serverUrl + "'";
+      return false;
+    }
+    if (config_.storePath.empty()) {
+      error = "a tournament server needs a store file to keep the player's identity and unsent scores in";
+      return false;
+    }
+    tournaments_ = tournament::FetchTournaments::open(tournamentsPath(config_.storePath), *origin, error);
     if (!tournaments_) return false;
 #else
     error = "this build has no network client for tournaments (cpp-httplib was missing)";

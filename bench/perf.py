@@ -52,14 +52,17 @@ class Binaries:
             self.engine_bench = os.path.join(folder, "ss_engine_bench")
 
 
-DATA_HOME = tempfile.mkdtemp(prefix="ss-bench-data-")  # the window runs' store: never the player's
+# The runs' store and (unless a run brings its own) picture cache: never the player's.
+DATA_HOME = tempfile.mkdtemp(prefix="ss-bench-data-")
+CACHE_HOME = tempfile.mkdtemp(prefix="ss-bench-cache-")
 
 
 def env_with(**extra):
     env = dict(os.environ)
+    env["XDG_DATA_HOME"] = DATA_HOME
+    env["XDG_CACHE_HOME"] = CACHE_HOME
     env.update({k: str(v) for k, v in extra.items()})
     env.setdefault("LP_NUM_THREADS", "2")
-    env["XDG_DATA_HOME"] = DATA_HOME
     return env
 
 
@@ -352,7 +355,10 @@ def main():
         if shutil.which("xvfb-run"):
             cmd = ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", sys.executable, os.path.abspath(__file__),
                    "--inside-display"] + sys.argv[1:]
-            sys.exit(subprocess.call(cmd))
+            rc = subprocess.call(cmd)
+            shutil.rmtree(DATA_HOME, ignore_errors=True)
+            shutil.rmtree(CACHE_HOME, ignore_errors=True)
+            sys.exit(rc)
         print("no display and no xvfb-run: the window rows are left out", file=sys.stderr)
     window_ok = bool(os.environ.get("DISPLAY"))
 
@@ -370,6 +376,7 @@ def main():
           f"on {os.cpu_count()} cores")
     table(results, [n for n, _ in sets])
     shutil.rmtree(DATA_HOME, ignore_errors=True)
+    shutil.rmtree(CACHE_HOME, ignore_errors=True)
 
 
 if __name__ == "__main__":

@@ -25,8 +25,9 @@ PACKAGES=(
   # browser tests and the load benchmark: Chromium, and brotli for the sizes
   chromium brotli
   # the tournament server and its tests: PostgreSQL, Redis, their client
-  # libraries, the HTTP library; util-linux gives setpriv (PostgreSQL refuses root)
-  postgresql redis-server libpq-dev libhiredis-dev libcpp-httplib-dev util-linux
+  # libraries, the HTTP library (and Boost.Beast, measured against it by a benchmark);
+  # util-linux gives setpriv (PostgreSQL refuses root)
+  postgresql redis-server libpq-dev libhiredis-dev libcpp-httplib-dev util-linux libboost-dev
 )
 
 if [ "$(id -u)" -eq 0 ]; then

@@ -50,4 +50,15 @@ void addRoutes(httplib::Server& http, TournamentApi& api) {
   http.Get("/healthz", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok\n", "text/plain"); });
 }
 
+void allowBrowsersFrom(httplib::Server& http, const std::string& origin) {
+  if (origin.empty()) return;
+  http.set_default_headers({{"Access-Control-Allow-Origin", origin}, {"Vary", "Origin"}});
+  http.Options(R"(/v1/.*)", [](const httplib::Request&, httplib::Response& res) {
+    res.status = 204;
+    res.set_header("Access-Control-Allow-Methods", "GET, POST, PUT");
+    res.set_header("Access-Control-Allow-Headers", "Authorization, Content-Type");
+    res.set_header("Access-Control-Max-Age", "600");
+  });
+}
+
 }  // namespace ss::server

@@ -16,6 +16,7 @@ struct Settings {
   int threads = 96;                // request threads: one per open connection
   int dbConnections = 16;
   double matchSeconds = 15 * 60;   // a started match must be submitted within this
+  std::string allowOrigin;         // pages of this origin may call the API from a browser; empty: none
   std::string adminKey;            // SS_ADMIN_KEY: creating tournaments; empty: refused
   int maxScore = 20000;            // no honest match comes near this
   int replayAttempts = 3;          // re-runs that broke off before a submission is rejected

@@ -63,6 +63,9 @@ int main(int argc, char** argv) {
   api->add_option("--match-seconds", s.matchSeconds, "Seconds a started match may take to be submitted")
       ->check(CLI::Range(130.0, 7.0 * 24 * 3600))
       ->capture_default_str();
+  api->add_option("--allow-origin", s.allowOrigin,
+                  "Let the game's pages of this origin (https://HOST, or *) call the API from a browser")
+      ->capture_default_str();
   auto* worker = cli.add_subcommand("worker", "Verify queued submissions");
   worker->add_flag("--until-empty", once, "Stop when the queue is empty");
   worker->add_option("--attempts", s.replayAttempts, "Re-runs that may break off before a submission is rejected")
@@ -116,6 +119,7 @@ int main(int argc, char** argv) {
     http.set_keep_alive_max_count(100000);
     http.set_read_timeout(30, 0);
     addRoutes(http, tournamentApi);
+    allowBrowsersFrom(http, s.allowOrigin);
     std::fprintf(stderr, "stack-serve-server: API on %s:%d (build %s)\n", s.listen.c_str(), s.port, ss::buildId());
     if (!http.listen(s.listen.c_str(), s.port)) {
       if (gStop) return 0;

@@ -23,6 +23,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Ui.h"
+#include "platform/tournament/FetchTournaments.h"
 #include "platform/web/BrowserDevice.h"
 #include "platform/web/StoreSync.h"
 
@@ -45,8 +46,10 @@ struct Page {
 Page* gPage = nullptr;
 
 // The page passes its address's parameters as arguments: --seed N,
-// --scene NAME, --autoplay, --verbose. Anything else is logged and ignored, so
-// a stray parameter in a shared link never stops the game.
+// --scene NAME, --autoplay, --verbose, --server URL (a tournament server:
+// http or https, nothing but its origin; it is never stored, and the player's
+// identity with one server is never sent to another). Anything else is logged
+// and ignored, so a stray parameter in a shared link never stops the game.
 Options pageOptions(int argc, char** argv) {
   Options o;
   o.fontPath = SS_FONT_PATH;
@@ -65,6 +68,10 @@ Options pageOptions(int argc, char** argv) {
       else ss::log::warn("page: ignoring the seed '" + std::string(v) + "' (not a whole number)");
     } else if (a == "--scene" && hasValue) {
       o.scene = argv[++i];
+    } else if (a == "--server" && hasValue) {
+      const std::string v = argv[++i];
+      if (const auto origin = ss::tournament::serverOrigin(v)) o.serverUrl = *origin;
+      else ss::log::warn("page: ignoring the server '" + v + "' (not an http or https address)");
     } else {
       ss::log::warn("page: ignoring the parameter '" + std::string(a) + "'");
     }

@@ -4,13 +4,20 @@
 #pragma once
 
 #include <memory>
-#include <typeindex>
 #include <utility>
 #include <vector>
 
 namespace ss {
 
 class ServiceSet {
+  // One address per type: found by comparing addresses (a type_index compares
+  // names, and game code looks its services up many times a frame).
+  template <class T>
+  static const void* keyOf() {
+    static const char key = 0;
+    return &key;
+  }
+
  public:
   // Makes the object of type T, replacing one made before.
   template <class T, class... Args>
@@ -18,22 +25,22 @@ class ServiceSet {
     auto made = std::make_shared<T>(std::forward<Args>(args)...);
     T& ref = *made;
     for (auto& [type, held] : held_)
-      if (type == std::type_index(typeid(T))) {
+      if (type == keyOf<T>()) {
         held = std::move(made);
         return ref;
       }
-    held_.emplace_back(std::type_index(typeid(T)), std::move(made));
+    held_.emplace_back(keyOf<T>(), std::move(made));
     return ref;
   }
   template <class T>
   T* find() const {
     for (const auto& [type, held] : held_)
-      if (type == std::type_index(typeid(T))) return static_cast<T*>(held.get());
+      if (type == keyOf<T>()) return static_cast<T*>(held.get());
     return nullptr;
   }
 
  private:
-  std::vector<std::pair<std::type_index, std::shared_ptr<void>>> held_;
+  std::vector<std::pair<const void*, std::shared_ptr<void>>> held_;
 };
 
 }  // namespace ss

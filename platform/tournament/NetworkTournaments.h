@@ -18,7 +18,7 @@
 #include <mutex>
 #include <thread>
 
-#include "platform/tournament/LocalDb.h"
+#include "platform/tournament/ClientFile.h"
 #include "platform/tournament/TournamentBackend.h"
 
 namespace ss::tournament {
@@ -28,6 +28,7 @@ struct ServerAddress {
   int port = 15402;
   // "http://host:port"; nullopt for anything else (https needs a TLS front end's own address form).
   static std::optional<ServerAddress> parse(const std::string& url);
+  std::string url() const { return "http://" + host + ":" + std::to_string(port); }
 };
 
 class NetworkTournaments : public TournamentBackend {
@@ -52,15 +53,15 @@ class NetworkTournaments : public TournamentBackend {
   int queued(int* attempts = nullptr);
 
  private:
-  NetworkTournaments(std::string dbPath, ServerAddress server, LocalDb db);
+  NetworkTournaments(std::string dbPath, ServerAddress server, ClientFile file);
   void loop();
-  void round(LocalDb& db);
+  void round(ClientFile& file);
   void startLoop();
-  std::optional<MatchInfo> beginMatchOn(LocalDb& db, std::string& why);
+  std::optional<MatchInfo> beginMatchOn(ClientFile& file, std::string& why);
 
   std::string dbPath_;
   ServerAddress server_;
-  LocalDb db_;  // the main thread's connection; the background thread opens its own
+  ClientFile file_;  // the main thread's connection; the other threads open their own
 
   std::mutex registering_;  // the name is registered with the server once, by either thread
   std::mutex m_;

@@ -133,18 +133,26 @@ class TournamentServer : public ::testing::Test {
     setenv("SS_REDIS", ("127.0.0.1:" + std::to_string(kRedisPort)).c_str(), 1);
     tournament = std::stoll(sh(std::string(SS_SERVER_EXE) + " create-tournament --name 'Lunch Rush' --hours 2", rc));
     ASSERT_EQ(rc, 0);
+    startApi();
+  }
+
+  static void startApi() {
     api = spawn({SS_SERVER_EXE, "api", "--port", std::to_string(kApiPort), "--threads", "48"}, dir + "/api.log");
     ASSERT_GT(api, 0);
     httplib::Client c("127.0.0.1", kApiPort);
     for (int i = 0; i < 100 && !c.Get("/healthz"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
     ASSERT_TRUE(c.Get("/healthz")) << "the API did not come up; see " << dir << "/api.log";
   }
-
-  static void TearDownTestSuite() {
+  static void stopApi() {
     if (api > 0) {
       kill(api, SIGTERM);
       waitpid(api, nullptr, 0);
     }
+    api = 0;
+  }
+
+  static void TearDownTestSuite() {
+    stopApi();
     int rc = 0;
     if (skipWhy.empty()) sh(std::string(SS_SOURCE_DIR) + "/scripts/local-cluster.sh stop " + dir, rc);
   }
@@ -402,12 +410,11 @@ TEST_F(TournamentServer, TheGameClientKeepsAScoreThroughABadNetwork) {
   using tournament::NetworkTournaments;
   const std::string file = dir + "/client.sqlite";
   fs::remove(file);
-  const tournament::ServerAddress live{.host = "127.0.0.1", .port = kApiPort};
-  const tournament::ServerAddress dead{.host = "127.0.0.1", .port = kApiPort + 1};  // nothing listens there
+  const tournament::ServerAddress server{.host = "127.0.0.1", .port = kApiPort};
   std::string error, why;
   MatchInfo match;
   {
-    auto client = NetworkTournaments::open(file, live, error);
+    auto client = NetworkTournaments::open(file, server, error);
     ASSERT_TRUE(client) << error;
     ASSERT_TRUE(client->setPlayerName("Cleo")) << "a fresh client takes a name";
     const auto m = client->beginMatch(std::nullopt, why);
@@ -416,8 +423,9 @@ TEST_F(TournamentServer, TheGameClientKeepsAScoreThroughABadNetwork) {
     EXPECT_FALSE(client->setPlayerName("Someone Else")) << "the name is chosen once";
   }
   const replay::RunRecord run = recordMatch(match.matchId, match.seed, true);
+  stopApi();  // the server is unreachable when the match ends
   {
-    auto client = NetworkTournaments::open(file, dead, error);
+    auto client = NetworkTournaments::open(file, server, error);
     ASSERT_TRUE(client) << error;
     ASSERT_TRUE(client->submit(match, *run.score, replay::writeRunFile(run), why)) << why;
     client->syncNow();
@@ -429,7 +437,8 @@ TEST_F(TournamentServer, TheGameClientKeepsAScoreThroughABadNetwork) {
     EXPECT_TRUE(v.lastPending) << "offline, the last score waits";
     EXPECT_NE(v.status.find("Offline"), std::string::npos) << v.status;
   }
-  auto client = NetworkTournaments::open(file, live, error);
+  startApi();
+  auto client = NetworkTournaments::open(file, server, error);
   ASSERT_TRUE(client) << error;
   client->syncNow();
   EXPECT_EQ(client->queued(), 0) << "the next launch sends what waited";

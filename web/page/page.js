@@ -10,7 +10,8 @@
   // time filling pixels nobody can tell apart, and frames drop.
   const MAX_PIXEL_RATIO = 2;
   // The address's parameters the game understands, and the flag each becomes.
-  const PARAMETERS = { seed: '--seed', scene: '--scene', autoplay: '--autoplay', verbose: '--verbose' };
+  // (server: a tournament server's http or https address; the game checks it and never stores it.)
+  const PARAMETERS = { seed: '--seed', scene: '--scene', autoplay: '--autoplay', verbose: '--verbose', server: '--server' };
 
   const $ = (id) => document.getElementById(id);
   const canvas = $('canvas');

@@ -1,13 +1,16 @@
 // The browser build in Debian's Chromium: it draws what the native game draws,
 // takes touches, plays a tournament match to the native score at 60 and
 // 120 Hz, keeps its store in IndexedDB, pauses in a hidden tab, and says
-// clearly when the browser cannot run it. Needs build/web (the web preset)
-// and a native build (debug or release) to compare with.
+// clearly when the browser cannot run it; given a tournament server's
+// address, it plays a match whose score the real server verifies. Needs
+// build/web (the web preset) and a native build (debug or release) to compare
+// with (and its stack-serve-server, with PostgreSQL and Redis, for the server).
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
 import { launch, serveBuild } from './browser.mjs';
 import { PHONE, dump, openGame, pixelDifference, runNative, screenshot, tap, waitForDump, waitForState } from './game.mjs';
+import { startTournamentServer } from './tournament-server.mjs';
 
 let browser;
 let server;
@@ -89,6 +92,54 @@ describe('an autoplayed tournament match scores as natively', { concurrency: 3 }
       });
     }
   }
+});
+
+describe('a tournament server', () => {
+  let tournaments = null;
+  before(async () => { tournaments = await startTournamentServer({ allowOrigin: new URL(url).origin }); });
+  after(async () => { await tournaments?.stop?.(); });
+
+  const text = (d, name) => d.objects.find((o) => o.name === name)?.components?.Text?.text;
+
+  test('a match played in the browser is sent through fetch, verified and ranked', async (t) => {
+    if (tournaments.skip) return t.skip(tournaments.skip);
+    const game = await openGame(browser, url, {
+      query: `?scene=TournamentLobby&autoplay=1&seed=4&server=${encodeURIComponent(tournaments.address)}`, hz: 60,
+      device: { viewport: { width: 270, height: 480 }, deviceScaleFactor: 1, hasTouch: true },
+    });
+    // No name yet with this server: the picker opens; the suggested name is taken.
+    let d = await waitForDump(game.page, (x) => x.scene === 'TournamentLobby' && text(x, 'SuggestedName'));
+    const chef = text(d, 'SuggestedName');
+    await tap(game.page, 'KeepNameButton');
+    await waitForDump(game.page, (x) => text(x, 'TournamentName') === 'Browser Cup');
+    await tap(game.page, 'PlayMatchButton');
+    await waitForDump(game.page, (x) => x.scene === 'Game', { timeout: 30000 });
+    // The autoplayer plays; the score screen hands back to the lobby, where the score waits for its check.
+    d = await waitForDump(game.page, (x) => x.scene === 'TournamentLobby' && x.tournament.submissions.length > 0,
+      { timeout: 600000, every: 500 });
+    const score = d.tournament.submissions[0].score;
+    assert.ok(score > 0);
+    await waitForDump(game.page, (x) => /being sent|checked by/.test(text(x, 'LobbyStatus') || '') &&
+      /pending/.test(text(x, 'LastScore') || ''), { timeout: 30000 });
+    await waitForDump(game.page, (x) => text(x, 'LobbyStatus') === 'Scores are checked by the tournament server',
+      { timeout: 30000 });
+
+    await tournaments.verify();
+    const board = await (await fetch(`${tournaments.address}/v1/tournaments/${tournaments.tournament}/leaderboard?limit=10`)).json();
+    assert.deepEqual(board.top.map((r) => [r.name, r.score]), [[chef, score]]);
+    // The lobby hears the verdict on its next round.
+    const grouped = score.toLocaleString('en-US');
+    await waitForDump(game.page, (x) => text(x, 'BestScore') === `Best  ${grouped}` && text(x, 'LastScore') === `Last  ${grouped}`,
+      { timeout: 30000 });
+    await closeClean(game);
+  });
+
+  test('an address that is not http or https is ignored: the game starts with its own tournaments', async () => {
+    const game = await openGame(browser, url, { query: `?scene=TournamentLobby&server=${encodeURIComponent('javascript:alert(1)')}` });
+    const d = await waitForDump(game.page, (x) => x.scene === 'TournamentLobby' && text(x, 'LobbyStatus'));
+    assert.notEqual(text(d, 'TournamentName'), 'Browser Cup');
+    await closeClean(game);
+  });
 });
 
 describe('the store', () => {
