@@ -38,7 +38,7 @@ void PlateController::update() {
 }
 
 void PlateController::onPointerDown() {
-  lastUsed = gameObject();
+  match(*this).lastPlate = gameObject();
   DeliverDishUponDoubleClick();
 }
 
@@ -119,6 +119,12 @@ void PlateController::emptyPlate() {
   std::vector<GameObject*> kids = transform().children();
   for (GameObject* k : kids)
     if (k->tag == "deliveryQueueItem" && !k->isDestroyed()) scene().destroy(*k);
+}
+
+void PlateController::add(int ingredient) {
+  deliveryQueueItems += 1;
+  deliveryQueueItemsContent.push_back(ingredient);
+  match(*this).lastPlate = gameObject();
 }
 
 void PlateController::resetPosition() {

@@ -23,10 +23,6 @@ GameObject* GetCustomerWithLeastPatience(const std::vector<QuickDeliveryResult>&
 class PlateController : public ComponentT<PlateController> {
  public:
   static constexpr const char* kTypeName = "PlateController";
-  // The plate the player last put a piece on or served from: where the tap
-  // assist sends a tapped piece. Null until then (the first plate is used).
-  static inline Ref<GameObject> lastUsed;
-
   bool canDeliverOrder = true;
   bool isReadyToServe = false;
   Vec3 initialPosition;
@@ -58,6 +54,9 @@ class PlateController : public ComponentT<PlateController> {
   void ResetState();
   void playSfx(const audio::ClipPtr& clip);
   void emptyPlate();
+  // A piece landed on the plate: its ingredient joins the top of the stack,
+  // and this is the plate the player last used.
+  void add(int ingredient);
 
  private:
   bool dragging_ = false;

@@ -70,7 +70,7 @@ void ProductMover::takeToAssistedStation() {
   if (needsProcess) {
     station = grill.get();
   } else {
-    station = PlateController::lastUsed.get();
+    station = match(*this).lastPlate.get();
     if (!station) station = serverPlates.empty() ? nullptr : serverPlates.front().get();
     auto* pc = station ? station->getComponent<PlateController>() : nullptr;
     if (!pc || pc->isReadyToServe || !pc->canDeliverOrder) return;  // that plate is away or resting
@@ -168,9 +168,7 @@ void ProductMover::checkCorrectPlacement() {
   if (pc && d < minDeliveryDistance && !pc->deliveryQueueIsFull) {
     lightImpact(*this);
     placeOnPlate(*plate);
-    pc->deliveryQueueItems += 1;
-    pc->deliveryQueueItemsContent.push_back(factoryID);
-    PlateController::lastUsed = *plate;
+    pc->add(factoryID);
     setRendererColor(plate, Color::white());
     tellMatch(scene(), events::PieceLanded{.ingredient = factoryID, .spot = events::Spot::Plate});
     setEnabled(false);
@@ -296,10 +294,8 @@ Task ProductMover::followInputTimeIndependent() {
         gameObject().tag = "deliveryQueueItem";
         if (auto* box = gameObject().getComponent<BoxCollider>()) box->setEnabled(false);
         placeOnPlate(*plate);
-        PlateController::lastUsed = *plate;
         tellMatch(scene(), events::PieceLanded{.ingredient = factoryID, .spot = events::Spot::Plate, .cooked = true});
-        pc->deliveryQueueItems += 1;
-        pc->deliveryQueueItemsContent.push_back(factoryID);
+        pc->add(factoryID);
         setRendererColor(plate, Color::white());
         setEnabled(false);
       } else if (GameObject* g = grill.get()) {

@@ -49,6 +49,10 @@ struct MatchState {
   int tutorialStep = 0;
   bool tutorialFinished = false;
 
+  // The plate the player last put a piece on or served from: where the tap
+  // assist sends a tapped piece. Null until then (the first plate is used).
+  Ref<GameObject> lastPlate;
+
   // The player's hand: one dragged item at a time, for the whole kitchen.
   bool itemInHand = false;
   // A brewed drink is being dragged (the coffee maker's hand-over is open).
