@@ -52,8 +52,9 @@ bool graphicsDeviceAvailable() {
 void preferSoftwareDrawingWithoutGraphicsDevice() {
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
   if (graphicsDeviceAvailable()) return;
-  if (SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software") == SDL_TRUE)
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  // The software renderer's picture goes to the window without OpenGL too.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 #endif
 }
 

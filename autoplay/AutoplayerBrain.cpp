@@ -181,7 +181,7 @@ std::optional<Gesture> tutorialMove(Scene& scene, Kitchen& k) {
         if (auto from = touchPoint(scene.find("Ingredient-02"))) return drag(*from, dropAbove(k.grillObj), "tutorial: patty");
       return std::nullopt;
     case Ask::PlateCookedPatty:
-      if (k.grillPiece && k.grillPiece->isProcessed && first)
+      if (k.grillPiece && k.grillPiece->isProcessed() && first)
         if (auto from = touchPoint(&k.grillPiece->gameObject())) return drag(*from, dropAbove(first->obj), "tutorial: cooked patty");
       return std::nullopt;
     case Ask::HandOverPlate: return tapOn("serverPlate-1");
@@ -225,7 +225,7 @@ std::optional<Gesture> decide(Scene& scene) {
   auto complete = [](const Plate& p) { return p.assigned && p.pc->deliveryQueueItemsContent == p.assigned->cc->productIngredientsIDs; };
 
   // 1. A cooked patty waiting on the grill goes to the plate that needs it now.
-  const bool cookedWaiting = k.grillPiece && k.grillPiece->isProcessed && !k.grillPiece->isOverburned &&
+  const bool cookedWaiting = k.grillPiece && k.grillPiece->isProcessed() && !k.grillPiece->isOverburned() &&
                              k.grillPiece->gameObject().tag == "ingredient";
   if (cookedWaiting)
     for (const Plate& p : k.plates)

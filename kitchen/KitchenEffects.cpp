@@ -29,7 +29,7 @@ namespace {
 const ProductMover* warmPiece(const ProcessingStation* g) {
   if (!g || !g->ready()) return nullptr;
   for (GameObject* child : g->transform().children())
-    if (auto* m = child->getComponent<ProductMover>(); m && !child->isDestroyed() && m->isProcessed && !m->isOverburned)
+    if (auto* m = child->getComponent<ProductMover>(); m && !child->isDestroyed() && m->isProcessed() && !m->isOverburned())
       return m;
   return nullptr;
 }

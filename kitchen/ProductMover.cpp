@@ -2,6 +2,8 @@
 // then cooking, the drag off the grill, burning and the automatic discard.
 #include "kitchen/ProductMover.h"
 
+#include <string_view>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/physics/Collider.h"
@@ -23,6 +25,11 @@ namespace {
 using station::kWhole;
 using station::setRendererColor;
 
+// What the dispenser adds to a raw piece's name, and the cooking takes off again.
+constexpr std::string_view kRawSuffix = "-RAW";
+// The grilled ingredient, whose burnt piece goes to the bin by itself.
+constexpr int kPattyIngredient = 2;
+
 // A piece in the hand is drawn over everything in the kitchen, tall stacks
 // included (their upper pieces sit nearer the camera than the hand's z).
 void drawInHand(GameObject& piece, bool inHand) {
@@ -39,11 +46,8 @@ bool plateIsFull(GameObject* plate) {
 // ---------------------------------------------------------------- first drag
 
 void ProductMover::start() {
-  isStartDiscarding = false;
   isFinished = false;
-  processFlag = false;
-  isProcessed = false;
-  isOverburned = false;
+  stage_ = Stage::Fresh;
   canGetDragged = true;
   Scene& sc = scene();
   serverPlates.clear();
@@ -102,7 +106,7 @@ void ProductMover::update() {
 
   if (needsProcess) {
     target = grill;
-  } else if (isOverburned) {
+  } else if (isOverburned()) {
     target = trashBin;
   } else {
     Vec3 me = transform().position();
@@ -119,19 +123,19 @@ void ProductMover::update() {
   const bool carried = canGetDragged && hand_ != Hand::Away;
   if (carried && hand_ == Hand::Held) followInputPosition();
   if (carried && hand_ == Hand::Free) {
-    if (!isFinished && !processFlag && tapAssist_) takeToAssistedStation();
+    if (!isFinished && !processFlag() && tapAssist_) takeToAssistedStation();
     transform().setLocalScale(initialScale);
     canGetDragged = false;
     stopCarrying();
     if (!needsProcess) checkCorrectPlacement();
     else checkCorrectPlacementOnProcessor();
   }
-  if (isProcessed) {
-    if (!isOverburned && !plateIsFull(target.get()) && !match(*this).itemInHand && picked) manageSecondDrag();
-    if (isOverburned && !match(*this).itemInHand) manageDiscard();
+  if (isProcessed()) {
+    if (!isOverburned() && !plateIsFull(target.get()) && !match(*this).itemInHand && picked) manageSecondDrag();
+    if (isOverburned() && !match(*this).itemInHand) manageDiscard();
   }
   GameObject* t = target.get();
-  if (!processFlag || (isProcessed && t && t->tag == "serverPlate")) changeTargetsColor(t);
+  if (!processFlag() || (isProcessed() && t && t->tag == "serverPlate")) changeTargetsColor(t);
 }
 
 void ProductMover::followInputPosition() {
@@ -218,9 +222,7 @@ void ProductMover::ResetServingPlatesState() {
 // ---------------------------------------------------------------- cooking
 
 Task ProductMover::processRawIngredient() {
-  processFlag = true;
-  isProcessed = false;
-  isOverburned = false;
+  stage_ = Stage::Cooking;
   const float c = kGrillStation.processSeconds;
   const float k = kGrillStation.keepWarmSeconds;
   if (ProcessingStation* gc = grillStation()) gc->begin();
@@ -231,13 +233,12 @@ Task ProductMover::processRawIngredient() {
     co_await nextFrame();
   } while (t < kWhole);
 
-  isProcessed = true;
-  isOverburned = false;
+  stage_ = Stage::Cooked;
   needsProcess = false;
   if (ProcessingStation* gc = grillStation()) gc->finish();
   GameObject& self = gameObject();
   self.tag = "ingredient";
-  if (self.name.size() >= 4) self.name.resize(self.name.size() - 4);
+  if (self.name.ends_with(kRawSuffix)) self.name.resize(self.name.size() - kRawSuffix.size());
   if (beforeAfterMat.size() > 1)
     if (auto* r = self.getComponent<SpriteRenderer>()) r->setMaterial(beforeAfterMat[1]);
   tellMatch(scene(), events::PattyCooked{});
@@ -252,9 +253,8 @@ Task ProductMover::processRawIngredient() {
   keepWarmLeft = -1;
 
   GameObject& me = gameObject();
-  if (me.tag != "deliveryQueueItem" && !match(*this).itemInHand) {
-    isProcessed = true;
-    isOverburned = true;
+  if (stage_ != Stage::Plated && !match(*this).itemInHand) {
+    stage_ = Stage::Burnt;
     if (beforeAfterMat.size() > 2)
       if (auto* r = me.getComponent<SpriteRenderer>()) r->setMaterial(beforeAfterMat[2]);
     if (ProcessingStation* gc = grillStation()) gc->spoil();
@@ -265,7 +265,7 @@ Task ProductMover::processRawIngredient() {
 }
 
 void ProductMover::manageSecondDrag() {
-  if (gameObject().tag != "ingredient") return;
+  if (stage_ != Stage::Cooked) return;
   match(*this).itemInHand = true;
   lightImpact(*this);
   engine().router().track(*this, InputRouter::From::Now);
@@ -291,6 +291,7 @@ Task ProductMover::followInputTimeIndependent() {
       if (pc && d <= minDeliveryDistance) {
         lightImpact(*this);
         if (ProcessingStation* gc = grillStation()) gc->clear();
+        stage_ = Stage::Plated;
         gameObject().tag = "deliveryQueueItem";
         if (auto* box = gameObject().getComponent<BoxCollider>()) box->setEnabled(false);
         placeOnPlate(*plate);
@@ -312,10 +313,10 @@ Task ProductMover::followInputTimeIndependent() {
 // ---------------------------------------------------------------- burning
 
 void ProductMover::manageDiscard() {
-  GameObject& self = gameObject();
-  if (self.name != "Ingredient-Type-02" || self.tag != "overburnedIngredient" || !isOverburned || isStartDiscarding) return;
+  // Only the patty is thrown away by itself (the one ingredient that is grilled).
+  if (factoryID != kPattyIngredient || stage_ != Stage::Burnt) return;
   match(*this).itemInHand = true;
-  isStartDiscarding = true;
+  stage_ = Stage::Binned;
   target = trashBin;
   startCoroutine(DiscardToBin());
 }
@@ -344,9 +345,9 @@ void ProductMover::dump(nlohmann::json& out) const {
   Component::dump(out);
   out["factoryID"] = factoryID;
   out["needsProcess"] = needsProcess;
-  out["processFlag"] = processFlag;
-  out["isProcessed"] = isProcessed;
-  out["isOverburned"] = isOverburned;
+  out["processFlag"] = processFlag();
+  out["isProcessed"] = isProcessed();
+  out["isOverburned"] = isOverburned();
   out["isFinished"] = isFinished;
   out["canGetDragged"] = canGetDragged;
   out["target"] = target ? target->name : "";

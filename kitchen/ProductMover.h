@@ -17,11 +17,14 @@ class ProductMover : public ComponentT<ProductMover> {
  public:
   static constexpr const char* kTypeName = "ProductMover";
 
+  // Where a piece is in its life on the grill: never grilled (a ready piece,
+  // or a raw one not yet laid down), cooking, cooked (lying warm or carried
+  // off the grill), burnt, on its way to the bin, or cooked and on a plate.
+  // The tag and the name that the outside sees follow it; nothing reads them back.
+  enum class Stage { Fresh, Cooking, Cooked, Burnt, Binned, Plated };
+
   int factoryID = 0;
   bool needsProcess = false;
-  bool processFlag = false;
-  bool isProcessed = false;
-  bool isOverburned = false;
   // Seconds of keeping warm left while the cooked piece waits (frozen while
   // something is held); negative when it is not keeping warm. The grill's
   // burning warning reads it.
@@ -32,13 +35,17 @@ class ProductMover : public ComponentT<ProductMover> {
   std::vector<Ref<GameObject>> serverPlates;
   std::vector<float> distanceToPlates;
   Ref<GameObject> grill, trashBin;
-  bool isStartDiscarding = false;
   bool isFinished = false;
   float minDeliveryDistance = 1.1f;
   float ingredientOverlayOffset = 0.18f;
   float offsetY = 0.55f;
   float scaleUpRatio = 1.5f;
   Vec3 initialScale;
+
+  Stage stage() const { return stage_; }
+  bool processFlag() const { return stage_ != Stage::Fresh; }  // cooking has begun
+  bool isProcessed() const { return stage_ != Stage::Fresh && stage_ != Stage::Cooking; }
+  bool isOverburned() const { return stage_ == Stage::Burnt || stage_ == Stage::Binned; }
 
   void start() override;
   void update() override;
@@ -71,6 +78,7 @@ class ProductMover : public ComponentT<ProductMover> {
   // The pointer as the router last told it, while the piece is carried.
   enum class Hand { Away, Held, Free };
   Hand hand_ = Hand::Away;
+  Stage stage_ = Stage::Fresh;
   PointerEvent pointer_;
   bool picked_ = false;  // this frame's pick lies on the piece
   Vec3 madeAt_;         // where the dispenser put the piece
