@@ -4,6 +4,7 @@
 
 #include "career/CareerLevelSetup.h"
 #include "career/LevelKeys.h"
+#include "engine/core/InputRouter.h"
 #include "engine/physics/Collider.h"
 #include "presentation/Audio.h"
 #include "state/StoreKeys.h"
@@ -40,7 +41,7 @@ void CareerMapManager::tapCheck() {
     }
   if (!point && Input::pointerUp()) point = Input::pointerPosition();
   if (!point) return;
-  auto hit = Physics::raycast(*point);
+  auto hit = engine().router().worldHitNow(*point);  // the interface takes its points first
   if (!hit) return;
   GameObject& obj = *hit->object;
   if (obj.tag == "levelSelectionItem") {

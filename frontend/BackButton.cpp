@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/InputRouter.h"
 #include "engine/physics/Collider.h"
 #include "presentation/Audio.h"
 
@@ -22,7 +23,7 @@ void BackButton::tapManager() {
   if (Input::touchCount() > 0 && Input::touch(0).phase == TouchPhase::Began) point = Input::touch(0).position;
   else if (Input::pointerDown()) point = Input::pointerPosition();
   else return;
-  auto hit = Physics::raycast(point);
+  auto hit = engine().router().worldHitNow(point);  // the interface takes its points first
   if (!hit || hit->object->name != "BackButton") return;
   startCoroutine(goBack(Ref<GameObject>(hit->object)));
 }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/InputRouter.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "frontend/InterfaceState.h"
@@ -62,7 +63,7 @@ void MenuController::tapManager() {
   if (Input::touchCount() > 0 && Input::touch(0).phase == TouchPhase::Ended) point = Input::touch(0).position;
   else if (Input::pointerUp()) point = Input::pointerPosition();
   else return;
-  auto hit = Physics::raycast(point);
+  auto hit = engine().router().worldHitNow(point);  // the interface takes its points first
   if (!hit) return;
   const MenuEntry* entry = nullptr;
   for (const MenuEntry& e : kEntries)

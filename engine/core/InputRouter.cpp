@@ -60,11 +60,15 @@ void InputRouter::route() {
   // The pick: the pointer went down, or the first touch moved (a finger that
   // slides onto a station picks it, as a press there would).
   picked_ = nullptr;
+  pickedThisFrame_ = nullptr;
   std::optional<Vec2> pickAt;
   if (!in.touches.empty() && in.touches.front().phase == TouchPhase::Moved) pickAt = in.touches.front().position;
   else if (in.pointerDown) pickAt = in.pointerPosition;
   if (pickAt)
-    if (auto hit = worldHit(*pickAt)) picked_ = hit->object;
+    if (auto hit = worldHit(*pickAt)) {
+      picked_ = hit->object;
+      pickedThisFrame_ = hit->object;
+    }
 
   // The press report.
   if (!in.pointerDown) return;
@@ -98,7 +102,7 @@ void InputRouter::routeButtons() {
 }
 
 void InputRouter::deliver(Component& c) {
-  if (GameObject* p = picked_.get(); p && p == &c.gameObject()) c.onPick(pointer_);
+  if (pickedThisFrame_ == &c.gameObject()) c.onPick(pointer_);
   if (!c.tracksPointer_) return;
   if (held_) c.onPointerHeld(pointer_);
   else c.onPointerFree(pointer_);

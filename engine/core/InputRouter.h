@@ -96,6 +96,9 @@ class InputRouter {
   PointerEvent pointer_;
   bool held_ = false;
   Ref<GameObject> picked_;
+  // The same object, only ever compared with (never read through): deliver()
+  // runs for every component of a frame, and the object outlives the frame.
+  const GameObject* pickedThisFrame_ = nullptr;
   Ref<UiButton> pressedButton_;  // the button a press began on, until released
   struct Reach {
     int frame = -1;

@@ -142,15 +142,16 @@ bool FetchTournaments::requestMatch(std::optional<std::uint64_t>) {
   request("GET", "/v1/tournaments", "", [this, ticket](const FetchReply& r) {
     const auto current = r.status == 200 ? answers::currentTournament(r.body) : std::nullopt;
     if (!current)
-      return answerStart(ticket, {.match = std::nullopt, .why = "the tournament server cannot be reached, or no tournament is running"});
+      return answerStart(ticket, {.match = std::nullopt,
+                                  .why = r.status < 0 ? "the server cannot be reached" : "no tournament is running"});
     ensureRegistered([this, ticket, current](bool registered) {
-      if (!registered) return answerStart(ticket, {.match = std::nullopt, .why = "the tournament server cannot be reached"});
+      if (!registered) return answerStart(ticket, {.match = std::nullopt, .why = "the server cannot be reached"});
       request("POST", "/v1/tournaments/" + std::to_string(current->id) + "/matches", "{}",
               [this, ticket, current](const FetchReply& m) {
                 auto match = m.status == 201 ? answers::issuedMatch(m.body) : std::nullopt;
                 if (!match)
                   return answerStart(ticket, {.match = std::nullopt,
-                                              .why = m.status < 0 ? "the tournament server cannot be reached"
+                                              .why = m.status < 0 ? "the server cannot be reached"
                                                                   : "the server did not start a match"});
                 tournamentId_ = current->id;
                 tournament_ = current->summary;

@@ -226,20 +226,22 @@ std::optional<MatchInfo> NetworkTournaments::beginMatchOn(ClientFile& file, std:
     why = "choose a player name first";
     return std::nullopt;
   }
-  const auto current = currentTournament(*http);
+  const auto list = http->Get("/v1/tournaments");
+  const auto current = answers::currentTournament(bodyOf(list));
   if (!current) {
-    why = "the tournament server cannot be reached, or no tournament is running";
+    // Short: the lobby shows it on one line.
+    why = statusOf(list) < 0 ? "the server cannot be reached" : "no tournament is running";
     return std::nullopt;
   }
   if (!ensureRegistered(registering_, file, *http, me)) {
-    why = "the tournament server cannot be reached";
+    why = "the server cannot be reached";
     return std::nullopt;
   }
   const auto r = http->Post("/v1/tournaments/" + std::to_string(current->id) + "/matches", bearer(me.token), "{}",
                             "application/json");
   const auto match = statusOf(r) == 201 ? answers::issuedMatch(r->body) : std::nullopt;
   if (!match) {
-    why = statusOf(r) < 0 ? "the tournament server cannot be reached" : "the server did not start a match";
+    why = statusOf(r) < 0 ? "the server cannot be reached" : "the server did not start a match";
     return std::nullopt;
   }
   std::lock_guard lock(m_);

@@ -147,7 +147,7 @@ TEST_F(LobbyStart, PlayWaitsWithoutHoldingTheFramesThenOffersARetryThatBeginsThe
   h_.press("PlayMatchButton");  // a second tap while waiting asks nothing more
   const int waited = framesUntil([] { return !TournamentService::matchRequestWaiting(); });
   EXPECT_GT(waited, 10) << "the frames should have gone on while the server kept silent";
-  EXPECT_EQ(status(), "Cannot start: the tournament server cannot be reached, or no tournament is running");
+  EXPECT_EQ(status(), "Cannot start: the server cannot be reached");
   EXPECT_EQ(playPicture(), sprite("lobby/btn-retry"));
   EXPECT_FALSE(TournamentService::matchInProgress());
   h_.seconds(1.5);  // the lobby's once-a-second refresh keeps the reason up
