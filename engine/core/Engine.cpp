@@ -147,19 +147,24 @@ void Engine::dontDestroyOnLoad(GameObject& root) {
   root.scene().moveTreeTo(root, *persistent_);
 }
 
-// A per-frame step of every started, enabled component of the active objects.
+// A per-frame step of every started, enabled component of the active objects
+// that have the step, in creation order: the kept scene's, then the running
+// scene's. The lists are the scenes' as they stood when the pass began.
 template <class Step>
 void Engine::runStep(unsigned which, Step step) {
-  forEachLiveObject([&](GameObject& obj) {
-    if (!(obj.steps_ & which) || !obj.activeInHierarchy()) return;
-    size_t n = obj.components().size();
-    for (size_t k = 0; k < n; ++k) {
-      Component* c = obj.componentAt(static_cast<int>(k));
-      if (!c || !c->enabled() || !c->started_) continue;
-      step(*c);
-      if (!obj.activeInHierarchy()) return;
+  for (Scene* sc : {persistent_.get(), scene_.get()}) {
+    for (GameObject* o : sc->objectsWithStep(which)) {
+      GameObject& obj = *o;
+      if (obj.isDestroyedForRefs() || !obj.activeInHierarchy()) continue;
+      size_t n = obj.components().size();
+      for (size_t k = 0; k < n; ++k) {
+        Component* c = obj.componentAt(static_cast<int>(k));
+        if (!c || !c->enabled() || !c->started_) continue;
+        step(*c);
+        if (!obj.activeInHierarchy()) break;
+      }
     }
-  });
+  }
 }
 
 void Engine::frame(double unscaledDt, const InputState& input, bool drawFrame) {

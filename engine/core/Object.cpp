@@ -74,6 +74,7 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
   }
   parent_ = np;
   if (parent_) parent_->transform().children_.push_back(owner_);
+  owner_->scene().hierarchyChanged();
   if (worldPositionStays) {
     setPosition(wp);
     setRotation(wr);
@@ -105,10 +106,20 @@ GameObject::GameObject(Scene& scene, std::string n, uint64_t id, bool isTemplate
 
 GameObject::~GameObject() = default;
 
+void GameObject::setActive(bool a) {
+  if (a == active_) return;
+  active_ = a;
+  scene_->hierarchyChanged();
+}
+
 bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->transform_.parent_)
-    if (!o->active_) return false;
-  return true;
+  const uint64_t version = scene_->hierarchyVersion();
+  if (activeVersion_ == version) return activeInHierarchy_;
+  bool active = true;
+  for (const GameObject* o = this; o && active; o = o->transform_.parent_) active = o->active_;
+  activeVersion_ = version;
+  activeInHierarchy_ = active;
+  return active;
 }
 
 void GameObject::adopt(std::unique_ptr<Component> c) {

@@ -255,7 +255,9 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   const Transform& transform() const { return transform_; }
 
   bool activeSelf() const { return active_; }
-  void setActive(bool a) { active_ = a; }
+  void setActive(bool a);
+  // Active, and so is every parent. Kept until the scene's activity or
+  // parenting next changes (Scene::hierarchyChanged), as every pass asks it.
   bool activeInHierarchy() const;
 
   bool isTemplate() const { return isTemplate_; }
@@ -302,6 +304,10 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   // Every component's first-frame step has run (cleared when one is added).
   bool allStarted_ = false;
   unsigned steps_ = 0;  // the per-frame steps any of the components has
+  // activeInHierarchy's last answer, good while the scene's hierarchy
+  // version is the one it was worked out at (0: never, or moved scenes).
+  mutable uint64_t activeVersion_ = 0;
+  mutable bool activeInHierarchy_ = false;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
 };

@@ -176,11 +176,23 @@ void Scene::moveTreeTo(GameObject& root, Scene& dest) {
   std::erase_if(objects_, [&](const std::shared_ptr<GameObject>& o) {
     if (std::find(tree.begin(), tree.end(), o.get()) == tree.end()) return false;
     o->scene_ = &dest;
+    o->activeVersion_ = 0;  // the other scene counts its own versions
     dest.objects_.push_back(o);
     return true;
   });
   componentsChanged();
   dest.componentsChanged();
+}
+
+const std::vector<GameObject*>& Scene::objectsWithStep(unsigned step) const {
+  StepList& list = stepLists_[step == Component::kLateUpdateStep ? 1 : 0];
+  if (list.version != layoutVersion_) {
+    list.version = layoutVersion_;
+    list.objects.clear();
+    for (const auto& o : objects_)
+      if (o->steps_ & step) list.objects.push_back(o.get());
+  }
+  return list.objects;
 }
 
 const std::vector<Scene::Holder>& Scene::holdersOf(const void* typeKey) const {

@@ -107,6 +107,15 @@ class Scene {
   // The list of live objects or a component of one changed: lookups by
   // component type build their lists again when next asked.
   void componentsChanged() { ++layoutVersion_; }
+  // An object of this scene was switched on or off, or moved to another
+  // parent: every activeInHierarchy answer is worked out again when next asked.
+  void hierarchyChanged() { ++hierarchyVersion_; }
+  uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+  // The live objects with a per-frame step of one kind (Component::Step) in
+  // creation order, as they stood when last asked after a change: what the
+  // engine's passes walk. Objects made or given the step later join the list
+  // when it is next asked for; objects leave a scene only at the end of a frame.
+  const std::vector<GameObject*>& objectsWithStep(unsigned step) const;
   double loadTime() const { return loadTime_; }
   void setLoadTime(double t) { loadTime_ = t; }
 
@@ -131,6 +140,12 @@ class Scene {
   const std::vector<Holder>& holdersOf(const void* typeKey) const;
   mutable std::vector<TypeIndex> typeIndex_;
   uint64_t layoutVersion_ = 1;
+  uint64_t hierarchyVersion_ = 1;
+  struct StepList {
+    uint64_t version = 0;
+    std::vector<GameObject*> objects;
+  };
+  mutable StepList stepLists_[2];  // update, late update
 
   struct PendingDestroy {
     std::weak_ptr<GameObject> obj;

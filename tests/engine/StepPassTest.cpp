@@ -2,8 +2,11 @@
 // the behaviour it must keep: objects whose components have no step of a
 // pass are passed over, objects whose components have all started are not
 // looked at again by the first-frame pass, and lookups by component type keep
-// one list per class that follows every change to the scene.
+// one list per class that follows every change to the scene. The passes walk
+// per-step object lists and ask a kept answer to "active in the hierarchy?":
+// both must follow changes made in the middle of a pass.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/engine/EngineFixture.h"
@@ -152,6 +155,70 @@ TEST_F(StepPassTest, LookupsByTypeFollowEveryChangeOfTheScene) {
   GameObject& d = s.create("D");
   d.addComponent<Marker>();
   EXPECT_EQ(owners(), (Names{"A", "C", "D"}));
+}
+
+// Activity switched, objects reparented, made and destroyed by a step in the
+// middle of a pass: later objects of the same pass already see the change,
+// and the pass order stays creation order.
+TEST_F(StepPassTest, PassesFollowChangesMadeByEarlierSteps) {
+  Probe *a = nullptr, *b = nullptr, *c = nullptr;
+  GameObject *parentB = nullptr, *parentC = nullptr;
+  load([&](Scene& s) {
+    a = &probe(s, "A");
+    parentB = &s.create("ParentB");
+    b = &probe(s, "B", parentB);
+    parentC = &s.create("ParentC");
+    parentC->setActive(false);
+    c = &probe(s, "C");
+  });
+  frame();
+  take();
+
+  a->onUpdate = [&](Probe&) { parentB->setActive(false); };
+  frame();
+  EXPECT_EQ(take(), (Log{"A.update", "C.update", "A.late", "C.late"})) << "a parent switched off by an earlier step";
+
+  a->onUpdate = [&](Probe&) { b->transform().setParent(nullptr); };
+  frame();
+  EXPECT_EQ(take(), (Log{"A.update", "B.update", "C.update", "A.late", "B.late", "C.late"}))
+      << "taken from an inactive parent";
+
+  a->onUpdate = [&](Probe&) { c->transform().setParent(&parentC->transform()); };
+  frame();
+  EXPECT_EQ(take(), (Log{"A.update", "B.update", "A.late", "B.late"})) << "put under an inactive parent";
+
+  a->onUpdate = [&](Probe&) { parentC->setActive(true); };
+  b->onUpdate = [&](Probe& self) {
+    self.gameObject().setActive(false);
+    self.gameObject().setActive(true);  // switched back within the step: no change
+  };
+  frame();
+  EXPECT_EQ(take(), (Log{"A.update", "B.update", "C.update", "A.late", "B.late", "C.late"}));
+
+  // An object made by a step joins from the next frame, behind every older
+  // one; a destroyed one leaves at the end of the frame.
+  bool made = false;
+  a->onUpdate = [&](Probe&) {
+    if (!std::exchange(made, true)) {
+      probe(engine.scene(), "D");
+      engine.scene().destroy(b->gameObject());
+    }
+  };
+  b->onUpdate = nullptr;
+  frame();
+  EXPECT_EQ(take(), (Log{"A.update", "B.update", "C.update", "A.late", "B.late", "C.late"}));
+  frame();
+  EXPECT_EQ(take(), (Log{"D.start", "A.update", "C.update", "D.update", "A.late", "C.late", "D.late"}));
+
+  // Kept across loads: the kept scene's objects step first, and the moved
+  // object's activity is worked out afresh there.
+  parentC->setActive(false);
+  engine.dontDestroyOnLoad(*parentC);
+  frame();
+  EXPECT_EQ(take(), (Log{"A.update", "D.update", "A.late", "D.late"}));
+  parentC->setActive(true);
+  frame();
+  EXPECT_EQ(take(), (Log{"C.update", "A.update", "D.update", "C.late", "A.late", "D.late"}));
 }
 
 }  // namespace
