@@ -54,16 +54,16 @@ const char* submissionKind(TournamentService::Submission::Kind k) {
   return "?";
 }
 
-nlohmann::json tournamentJson() {
+nlohmann::json tournamentJson(const TournamentService& service) {
   nlohmann::json t;
-  t["matchInProgress"] = TournamentService::matchInProgress();
-  if (auto m = TournamentService::currentMatch()) {
+  t["matchInProgress"] = service.matchInProgress();
+  if (auto m = service.currentMatch()) {
     t["match"] = {{"matchId", m->matchId}, {"seed", m->seed}, {"durationSeconds", m->durationSeconds}};
   } else {
     t["match"] = nullptr;
   }
   nlohmann::json subs = nlohmann::json::array();
-  for (const auto& s : TournamentService::submissions())
+  for (const auto& s : service.submissions())
     subs.push_back({{"matchId", s.matchId}, {"seed", s.seed}, {"score", s.score}, {"kind", submissionKind(s.kind)}});
   t["submissions"] = std::move(subs);
   return t;
@@ -98,7 +98,7 @@ nlohmann::json buildDump(Engine& engine) {
     if (!obj.isDestroyed()) objects.push_back(objectJson(obj));
   });
   d["objects"] = std::move(objects);
-  d["tournament"] = tournamentJson();
+  d["tournament"] = tournamentJson(TournamentService::of(engine));
   roundFloats(d);
   return d;
 }

@@ -67,9 +67,10 @@ Session::Session(SessionConfig config) : config_(std::move(config)) {
 }
 
 Session::~Session() {
-  TournamentService::setScreenHost({});
-  TournamentService::setRunSource({});
-  TournamentService::setBackend(nullptr);
+  // The engine's service outlives the back end, recorder and session it points at.
+  TournamentService::of(engine_).setScreenHost({});
+  TournamentService::of(engine_).setRunSource({});
+  TournamentService::of(engine_).setBackend(nullptr);
 }
 
 std::string tournamentsPath(const std::string& storePath) {
@@ -104,7 +105,7 @@ bool Session::begin(const Services& services, std::string& error) {
   if (services.haptics) engine_.setHaptics(services.haptics);
   engine_.setAudioOutput(services.mixer);
 
-  TournamentService::configure({.localSeed = config_.seed, .matchSeedBase = config_.seed});
+  TournamentService::of(engine_).configure({.localSeed = config_.seed, .matchSeedBase = config_.seed});
   if (config_.serverUrl) {
 #ifdef SS_HAVE_NETWORK_TOURNAMENTS
     const auto address = tournament::ServerAddress::parse(*config_.serverUrl);
@@ -140,13 +141,13 @@ bool Session::begin(const Services& services, std::string& error) {
         tournamentsPath(config_.storePath), [] { return static_cast<std::int64_t>(std::time(nullptr)); }, why);
     if (!tournaments_) log::warn("tournaments are kept for this session only: " + why);
   }
-  TournamentService::setBackend(tournaments_.get());
-  TournamentService::setScreenHost([this] {
+  TournamentService::of(engine_).setBackend(tournaments_.get());
+  TournamentService::of(engine_).setScreenHost([this] {
     if (engine_.hasScene("TournamentLobby")) engine_.loadScene("TournamentLobby");
   });
 
   recorder_ = std::make_unique<replay::RunRecorder>(engine_, config_.fps);
-  TournamentService::setRunSource([this](std::uint64_t matchId) { return recorder_->runFileFor(matchId); });
+  TournamentService::of(engine_).setRunSource([this](std::uint64_t matchId) { return recorder_->runFileFor(matchId); });
   registerGameScenes(engine_);
   if (!engine_.hasScene(config_.scene)) {
     error = "no scene named '" + config_.scene + "'";
@@ -156,7 +157,7 @@ bool Session::begin(const Services& services, std::string& error) {
     // No receiver is registered yet (the game registers one when it opens the
     // lobby), so this only starts the match and its shared random sequence,
     // exactly as the lobby's Play would, without loading anything twice.
-    TournamentService::startMatch(config_.seed);
+    TournamentService::of(engine_).startMatch(config_.seed);
   }
   engine_.loadSceneNow(config_.scene);
   return true;
@@ -170,7 +171,7 @@ bool Session::step(double dt, bool draw, std::string& error) {
   // The very time the engine will reach at the end of this frame.
   const double frameTime = engine_.unscaledTime() + dt;
   if (player_ && !player_->beforeFrame(frameTime, engine_, input_, error)) return false;
-  TournamentService::pump();
+  TournamentService::of(engine_).pump();
   engine_.frame(dt, input_.build(), draw);
   recorder_->afterFrame();
   if (!player_) return true;

@@ -34,12 +34,12 @@ constexpr float kReach = 1.1f;
 // sequence everywhere else (so every entrant meets the same customers).
 int drawInt(Engine& engine, int min, int max) {
   if (MatchState::of(engine).tutorial) return engine.gameplayRandom().range(min, max);
-  return TournamentService::sharedRandomInt(min, max);
+  return TournamentService::of(engine).sharedRandomInt(min, max);
 }
 
 float drawFraction(Engine& engine) {
   if (MatchState::of(engine).tutorial) return engine.gameplayRandom().value01();
-  return TournamentService::sharedRandomFloat(0, 1);
+  return TournamentService::of(engine).sharedRandomFloat(0, 1);
 }
 
 // An index read from a template or the store that may not name an entry:

@@ -10,7 +10,7 @@ namespace ss {
 void EnvironmentManager::start() {
   // The draw is taken in every mode, so the shared sequence stays aligned
   // whatever the backdrop ends up being.
-  const int n = TournamentService::sharedRandomInt(0, static_cast<int>(availableEnvironments.size()));
+  const int n = TournamentService::of(engine()).sharedRandomInt(0, static_cast<int>(availableEnvironments.size()));
   envID = n < 1 ? n : 1;
   // A career level is played in the kitchen its level names.
   PrefsStore& store = engine().store();

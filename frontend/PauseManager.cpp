@@ -67,7 +67,7 @@ void PauseManager::leaveMatch() {
   UnPauseGame();
   // Leaving a tournament match ends it with the service, which takes over;
   // left running, its shared sequence would feed the next free-play match.
-  if (inTournamentMatch()) TournamentService::abortCurrentMatch();
+  if (inTournamentMatch()) TournamentService::of(engine()).abortCurrentMatch();
   else engine().loadScene("Menu");
 }
 
@@ -122,7 +122,7 @@ void PauseManager::touchManager() {
 }
 
 bool PauseManager::inTournamentMatch() const {
-  return match(*this).mode == keys::kModeChallenge && !match(*this).tutorial && TournamentService::matchInProgress();
+  return match(*this).mode == keys::kModeChallenge && !match(*this).tutorial && TournamentService::of(engine()).matchInProgress();
 }
 
 void PauseManager::PauseGame() {

@@ -41,7 +41,7 @@ std::string TournamentLobbyScreen::grouped(int value) {
 }
 
 bool TournamentLobbyScreen::needsName() const {
-  TournamentBackend* b = TournamentService::backend();
+  TournamentBackend* b = TournamentService::of(engine()).backend();
   return b && b->playerName().empty();
 }
 
@@ -52,7 +52,7 @@ void TournamentLobbyScreen::awake() {
   show(namePanel, false);
   refresh();
   if (needsName()) ChangeName();
-  else if (TournamentService::takeFinishedMatch()) OpenResults();
+  else if (TournamentService::of(engine()).takeFinishedMatch()) OpenResults();
 }
 
 void TournamentLobbyScreen::update() {
@@ -62,25 +62,25 @@ void TournamentLobbyScreen::update() {
 
 void TournamentLobbyScreen::refresh() {
   nextRefresh_ = Engine::get().unscaledTime() + 1.0;
-  const LobbyView v = TournamentService::lobby();
+  const LobbyView v = TournamentService::of(engine()).lobby();
   if (v.tournament) {
     setText(tournamentText, v.tournament->name);
-    setText(timeLeftText, v.tournament->secondsLeft > 0 || TournamentService::backend() ? timeLeft(v.tournament->secondsLeft) : "");
+    setText(timeLeftText, v.tournament->secondsLeft > 0 || TournamentService::of(engine()).backend() ? timeLeft(v.tournament->secondsLeft) : "");
     setText(entriesText, v.tournament->entries == 1 ? "1 entry" : std::to_string(v.tournament->entries) + " entries");
   } else {
     setText(tournamentText, "No tournament now");
     setText(timeLeftText, "");
     setText(entriesText, "");
   }
-  TournamentBackend* b = TournamentService::backend();
+  TournamentBackend* b = TournamentService::of(engine()).backend();
   const std::string chef = b ? b->playerName() : std::string();
   setText(chefText, chef.empty() ? "" : "Chef: " + chef);
   setText(bestText, "Best  " + (v.best ? grouped(*v.best) : std::string("-")));
   setText(lastText, "Last  " + (v.last ? grouped(*v.last) + (v.lastPending ? "  (pending)" : "") : std::string("-")));
-  if (TournamentService::matchRequestWaiting()) setText(statusText, "Starting a match...");
+  if (TournamentService::of(engine()).matchRequestWaiting()) setText(statusText, "Starting a match...");
   else setText(statusText, startProblem_.empty() ? v.status : startProblem_);
   if (UiImage* play = playImage.get()) {
-    const SpriteId want = TournamentService::matchRequestWaiting() ? startingSprite
+    const SpriteId want = TournamentService::of(engine()).matchRequestWaiting() ? startingSprite
                           : startProblem_.empty()                  ? playSprite
                                                                    : retrySprite;
     if (want != kNoSprite) play->sprite = want;
@@ -109,7 +109,7 @@ void TournamentLobbyScreen::PlayMatch() {
     ChangeName();
     return;
   }
-  if (TournamentService::matchRequestWaiting()) return;  // the answer is on its way
+  if (TournamentService::of(engine()).matchRequestWaiting()) return;  // the answer is on its way
   // The store says "tournament match" before the match begins, so that the
   // match's record starts from the store the kitchen will read.
   PrefsStore& store = Engine::get().store();
@@ -119,7 +119,7 @@ void TournamentLobbyScreen::PlayMatch() {
   // The answer may come frames later: only a lobby still alive then acts on it.
   Ref<TournamentLobbyScreen> self(*this);
   std::string why;
-  switch (TournamentService::requestMatch(
+  switch (TournamentService::of(engine()).requestMatch(
       std::nullopt, why,
       [self] {
         if (TournamentLobbyScreen* l = self.get()) l->matchStarted();
@@ -146,8 +146,8 @@ void TournamentLobbyScreen::startFailed(const std::string& why) {
 
 void TournamentLobbyScreen::Back() {
   // Leaving while a match is being started: its answer must not pull the player back in.
-  TournamentService::cancelMatchRequest();
-  TournamentService::exitLobby();
+  TournamentService::of(engine()).cancelMatchRequest();
+  TournamentService::of(engine()).exitLobby();
   // Opened without a receiver (a match that handed back on its own), the
   // lobby must still lead somewhere.
   if (Engine::get().pendingScene().empty()) Engine::get().loadScene("Menu");
@@ -161,7 +161,7 @@ void TournamentLobbyScreen::OpenResults() {
 void TournamentLobbyScreen::CloseResults() { show(resultsPanel, false); }
 
 void TournamentLobbyScreen::ChangeName() {
-  if (!TournamentService::backend()) return;
+  if (!TournamentService::of(engine()).backend()) return;
   AnotherName();
   show(namePanel, true);
 }
@@ -178,7 +178,7 @@ void TournamentLobbyScreen::AnotherName() {
 }
 
 void TournamentLobbyScreen::KeepName() {
-  TournamentBackend* b = TournamentService::backend();
+  TournamentBackend* b = TournamentService::of(engine()).backend();
   if (b && !suggestion_.empty() && !b->setPlayerName(suggestion_))
     setText(statusText, "This server keeps the name you first chose");
   show(namePanel, false);

@@ -69,7 +69,7 @@ void UIController::LoadChallange() {
     playSfx(tapSfx);
     engine().store().setInt(keys::kIsTutorial, 0);
     engine().store().setString(keys::kGameMode, keys::kModeChallenge);
-    TournamentService::launchLobby(std::make_shared<TournamentGameController>());
+    TournamentService::of(engine()).launchLobby(std::make_shared<TournamentGameController>());
   } else {
     // The first use plays the tutorial, and marks it offered.
     LoadTutorial();
@@ -150,8 +150,8 @@ void UIController::LoadMenuFromGameScene() {
   // Only a running tournament match is the service's to end; free play, a
   // career level and the tutorial go straight back to the menu.
   const bool tournament = match(*this).mode == keys::kModeChallenge && !match(*this).tutorial &&
-                          TournamentService::matchInProgress();
-  if (tournament) TournamentService::abortCurrentMatch();
+                          TournamentService::of(engine()).matchInProgress();
+  if (tournament) TournamentService::of(engine()).abortCurrentMatch();
   else engine().loadScene("Menu");
 }
 

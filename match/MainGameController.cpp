@@ -219,7 +219,7 @@ void MainGameController::update() {
       // The tutorial sits its customer on the second free seat.
       if (free >= 2) createCustomer(freeSeatIndex[1]);
     } else {
-      int pick = TournamentService::sharedRandomInt(0, free);
+      int pick = TournamentService::of(engine()).sharedRandomInt(0, free);
       createCustomer(freeSeatIndex[static_cast<size_t>(pick)]);
     }
   }
@@ -250,7 +250,7 @@ void MainGameController::createCustomer(int seat) {
     match().scriptedCustomerToReplace = 0;
   } else {
     if (customers.empty()) return;
-    int k = TournamentService::sharedRandomInt(0, static_cast<int>(customers.size()));
+    int k = TournamentService::of(engine()).sharedRandomInt(0, static_cast<int>(customers.size()));
     if (k >= 8 && k <= 10) {
       size_t special = static_cast<size_t>(k - 8);
       if (special >= canSpawnSpecialCustomer.size() || !canSpawnSpecialCustomer[special]) return;
@@ -445,14 +445,16 @@ void MainGameController::ForceCustomersToLeave() {
 void MainGameController::TryToSubmitScore() {
   Ref<MainGameController> self(this);
   const int score = finalMoney;
-  TournamentService::submitFinalScore(
+  // The engine's service delivers the answer on its pump, so it is there when the answer comes.
+  TournamentService& service = TournamentService::of(engine());
+  service.submitFinalScore(
       score,
       [self] {
         if (MainGameController* c = self.get()) c->OnSuccess();
       },
-      [self, score](std::string reason) {
+      [self, score, &service](std::string reason) {
         if (MainGameController* c = self.get()) c->OnFailure(reason);
-        else TournamentService::showResultsWithScore(score);
+        else service.showResultsWithScore(score);
       });
 }
 
@@ -460,13 +462,13 @@ void MainGameController::OnSuccess() {}
 
 void MainGameController::OnFailure(const std::string& reason) {
   log::info("MainGameController: score submission failed (" + reason + "); showing the service's results");
-  TournamentService::showResultsWithScore(finalMoney);
+  TournamentService::of(engine()).showResultsWithScore(finalMoney);
 }
 
 void MainGameController::GoBackToTournament() {
   if (isAlreadyGone) return;
   isAlreadyGone = true;
-  TournamentService::returnToLobby();
+  TournamentService::of(engine()).returnToLobby();
 }
 
 // ---------------------------------------------------------------- sound

@@ -30,15 +30,6 @@ class ReplayOptions {
   RunOptions saved_;
 };
 
-// The tournament service's replay mode, ended however the re-run ends (a
-// worker goes on to the next run after one that threw).
-struct ReplayMatch {
-  explicit ReplayMatch(const RunRecord& run) { TournamentService::beginReplay({.matchId = run.matchId, .seed = run.seed}); }
-  ~ReplayMatch() { TournamentService::endReplay(); }
-  ReplayMatch(const ReplayMatch&) = delete;
-  ReplayMatch& operator=(const ReplayMatch&) = delete;
-};
-
 }  // namespace
 
 Verdict replayRun(const RunRecord& run) {
@@ -51,8 +42,9 @@ Verdict replayRun(const RunRecord& run) {
   MemoryPrefsStore store;
   for (const auto& e : run.store) put(store, e);
   {
-    ReplayMatch match(run);
     Engine engine;
+    TournamentService& tournament = TournamentService::of(engine);
+    tournament.beginReplay({.matchId = run.matchId, .seed = run.seed});
     engine.setStore(&store);
     engine.setScreenSize(run.width, run.height);
     registerGameScenes(engine);
@@ -62,10 +54,10 @@ Verdict replayRun(const RunRecord& run) {
     for (const RunFrame& f : run.frames) {
       if (f.screen) engine.setScreenSize(f.screen->first, f.screen->second);
       if (f.timeScale) engine.setTimeScale(*f.timeScale);
-      TournamentService::pump();
+      tournament.pump();
       engine.frame(dt, f.input, false);
       ++v.framesRun;
-      for (const auto& sub : TournamentService::submissions()) {
+      for (const auto& sub : tournament.submissions()) {
         if (sub.matchId != run.matchId || sub.kind == TournamentService::Submission::Kind::Aborted) continue;
         v.finished = true;
         v.score = sub.score;

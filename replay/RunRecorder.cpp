@@ -18,7 +18,7 @@ RunRecorder::~RunRecorder() {
 
 void RunRecorder::sceneLoading(const std::string& name) {
   recording_ = false;
-  const auto match = TournamentService::currentMatch();
+  const auto match = TournamentService::of(engine_).currentMatch();
   if (name != "Game" || !match) return;
   RunRecord run;
   run.build = buildId();
@@ -50,7 +50,7 @@ void RunRecorder::frameInput(const InputState& input) {
 void RunRecorder::afterFrame() {
   scaleAfterLastFrame_ = engine_.timeScale();
   if (!recording_) return;
-  for (const auto& sub : TournamentService::submissions()) {
+  for (const auto& sub : TournamentService::of(engine_).submissions()) {
     if (sub.matchId != run_->matchId || sub.kind == TournamentService::Submission::Kind::Aborted) continue;
     run_->score = sub.score;
     recording_ = false;  // the match is decided: later frames cannot change its score

@@ -52,7 +52,6 @@ std::string sh(const std::string& cmd) {
 // An autoplayed match recorded in-process (the bench's submissions carry a real run's size).
 ss::replay::RunRecord record(std::uint64_t matchId, std::uint64_t seed) {
   ss::runOptions().autoplay = true;
-  ss::TournamentService::resetForTests();
   std::optional<ss::replay::RunRecord> run;
   {
     ss::MemoryPrefsStore store;
@@ -61,15 +60,15 @@ ss::replay::RunRecord record(std::uint64_t matchId, std::uint64_t seed) {
     engine.seed(seed);
     ss::registerGameScenes(engine);
     ss::replay::RunRecorder recorder(engine, 60);
-    ss::TournamentService::beginReplay({.matchId = matchId, .seed = seed});
+    ss::TournamentService& tournament = ss::TournamentService::of(engine);
+    tournament.beginReplay({.matchId = matchId, .seed = seed});
     engine.loadSceneNow("Game");
     for (int i = 0; i < 60 * 130 && (!recorder.latest() || !recorder.latest()->score); ++i) {
-      ss::TournamentService::pump();
+      tournament.pump();
       engine.frame(1.0 / 60, ss::InputState{}, false);
       recorder.afterFrame();
     }
     run = recorder.latest();
-    ss::TournamentService::endReplay();
   }
   ss::runOptions().autoplay = false;
   return *run;

@@ -1,60 +1,43 @@
-// The local tournament service: one process-wide service state behind a static API,
-// because the game reaches the service the way it would reach an external client kit.
+// The local tournament service, one per engine.
 #include "platform/tournament/TournamentService.h"
 
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Engine.h"
+
 namespace ss {
 namespace {
-
-struct ServiceState {
-  TournamentService::Config config;
-  Rng local{0};
-  Rng shared{0};
-  std::optional<MatchInfo> match;  // set while a match is in progress
-  std::uint64_t matchCounter = 0;
-  std::shared_ptr<TournamentReceiver> receiver;
-  std::function<void()> screenHost;
-  TournamentService::RunSource runSource;
-  TournamentBackend* backend = nullptr;
-  bool finishedMatch = false;
-  std::vector<TournamentService::Submission> submissions;
-  std::vector<std::function<void()>> pending;
-  std::optional<std::string> failNext;
-  // The lobby's Play, while the back end's answer is on its way.
-  bool startWaiting = false;
-  std::function<void()> onStarted;
-  std::function<void(std::string)> onStartFailed;
-};
-
-ServiceState& service() {
-  static ServiceState state;
-  return state;
-}
 
 std::uint64_t derivedMatchSeed(std::uint64_t base, std::uint64_t matchId) {
   std::uint64_t x = base ^ (matchId * 0xD1B54A32D192ED03ULL);
   return splitMix64(x);
 }
 
-void openScreens() {
-  // A copy, so a host that replaces itself while loading the lobby stays alive for the call.
-  if (auto host = service().screenHost) host();
+}  // namespace
+
+TournamentService& TournamentService::of(Engine& engine) {
+  if (TournamentService* s = engine.service<TournamentService>()) return *s;
+  return engine.addService<TournamentService>();
 }
 
-void record(TournamentService::Submission::Kind kind, int score) {
-  ServiceState& s = service();
+void TournamentService::openScreens() {
+  // A copy, so a host that replaces itself while loading the lobby stays alive for the call.
+  if (auto host = s_.screenHost) host();
+}
+
+void TournamentService::record(Submission::Kind kind, int score) {
+  State& s = s_;
   s.submissions.push_back({.matchId = s.match->matchId, .seed = s.match->seed, .score = score, .kind = kind});
 }
 
 // The issued match begins: the old one (if any) is left unfinished, the
 // shared sequence is seeded, and the receiver loads the kitchen.
-void begin(const MatchInfo& next) {
-  ServiceState& s = service();
+void TournamentService::begin(const MatchInfo& next) {
+  State& s = s_;
   if (s.match) {  // a new Play leaves the old match unfinished
     if (s.backend) s.backend->abandon(*s.match);
-    record(TournamentService::Submission::Kind::Aborted, 0);
+    record(Submission::Kind::Aborted, 0);
   }
   s.matchCounter = std::max(s.matchCounter, next.matchId);
   s.shared.seed(next.seed);
@@ -64,17 +47,15 @@ void begin(const MatchInfo& next) {
   if (auto receiver = s.receiver) receiver->onMatchBegin(info);
 }
 
-bool alreadySubmitted(std::uint64_t matchId) {
-  const auto& list = service().submissions;
+bool TournamentService::alreadySubmitted(std::uint64_t matchId) const {
+  const auto& list = s_.submissions;
   return std::any_of(list.begin(), list.end(), [&](const TournamentService::Submission& sub) {
-    return sub.matchId == matchId && sub.kind == TournamentService::Submission::Kind::Submitted;
+    return sub.matchId == matchId && sub.kind == Submission::Kind::Submitted;
   });
 }
 
-}  // namespace
-
 float TournamentService::sharedRandomValue() {
-  ServiceState& s = service();
+  State& s = s_;
   return s.match ? s.shared.value01() : s.local.value01();
 }
 
@@ -86,7 +67,7 @@ float TournamentService::sharedRandomFloat(float min, float max) {
 
 void TournamentService::submitFinalScore(int score, std::function<void()> onSuccess,
                                          std::function<void(std::string)> onFailure) {
-  ServiceState& s = service();
+  State& s = s_;
   // Decided now, delivered on pump: the outcome must not depend on what happens in between.
   std::optional<std::string> failure;
   if (s.failNext) {
@@ -117,7 +98,7 @@ void TournamentService::submitFinalScore(int score, std::function<void()> onSucc
 }
 
 void TournamentService::showResultsWithScore(int score) {
-  ServiceState& s = service();
+  State& s = s_;
   if (s.match) {
     record(Submission::Kind::ResultsShown, score);
     s.finishedMatch = true;
@@ -127,17 +108,17 @@ void TournamentService::showResultsWithScore(int score) {
 }
 
 void TournamentService::returnToLobby() {
-  service().match.reset();
+  s_.match.reset();
   openScreens();
 }
 
 void TournamentService::launchLobby(std::shared_ptr<TournamentReceiver> receiver) {
-  service().receiver = std::move(receiver);
+  s_.receiver = std::move(receiver);
   openScreens();
 }
 
 void TournamentService::abortCurrentMatch() {
-  ServiceState& s = service();
+  State& s = s_;
   if (s.match) {
     if (s.backend) s.backend->abandon(*s.match);
     record(Submission::Kind::Aborted, 0);
@@ -147,15 +128,15 @@ void TournamentService::abortCurrentMatch() {
 }
 
 void TournamentService::configure(Config config) {
-  ServiceState& s = service();
+  State& s = s_;
   s.config = config;
   s.local.seed(config.localSeed);
 }
 
-void TournamentService::setRunSource(RunSource source) { service().runSource = std::move(source); }
+void TournamentService::setRunSource(RunSource source) { s_.runSource = std::move(source); }
 
 void TournamentService::setScreenHost(std::function<void()> openScreensFn) {
-  service().screenHost = std::move(openScreensFn);
+  s_.screenHost = std::move(openScreensFn);
 }
 
 bool TournamentService::startMatch(std::optional<std::uint64_t> seed) {
@@ -164,7 +145,7 @@ bool TournamentService::startMatch(std::optional<std::uint64_t> seed) {
 }
 
 bool TournamentService::startMatch(std::optional<std::uint64_t> seed, std::string& why) {
-  ServiceState& s = service();
+  State& s = s_;
   MatchInfo next;
   if (s.backend) {
     const auto issued = s.backend->beginMatch(seed, why);
@@ -181,7 +162,7 @@ bool TournamentService::startMatch(std::optional<std::uint64_t> seed, std::strin
 TournamentService::StartResult TournamentService::requestMatch(std::optional<std::uint64_t> seed, std::string& why,
                                                                std::function<void()> onStarted,
                                                                std::function<void(std::string)> onFailed) {
-  ServiceState& s = service();
+  State& s = s_;
   if (s.startWaiting) return StartResult::Waiting;
   if (!s.backend || !s.backend->requestMatch(seed)) return startMatch(seed, why) ? StartResult::Started : StartResult::Failed;
   s.startWaiting = true;
@@ -190,10 +171,10 @@ TournamentService::StartResult TournamentService::requestMatch(std::optional<std
   return StartResult::Waiting;
 }
 
-bool TournamentService::matchRequestWaiting() { return service().startWaiting; }
+bool TournamentService::matchRequestWaiting() const { return s_.startWaiting; }
 
 void TournamentService::cancelMatchRequest() {
-  ServiceState& s = service();
+  State& s = s_;
   if (!s.startWaiting) return;
   s.startWaiting = false;
   s.onStarted = nullptr;
@@ -201,10 +182,10 @@ void TournamentService::cancelMatchRequest() {
   if (s.backend) s.backend->cancelMatchRequest();
 }
 
-bool TournamentService::takeFinishedMatch() { return std::exchange(service().finishedMatch, false); }
+bool TournamentService::takeFinishedMatch() { return std::exchange(s_.finishedMatch, false); }
 
 void TournamentService::setBackend(TournamentBackend* backend) {
-  ServiceState& s = service();
+  State& s = s_;
   // A request waiting on the old back end will never be answered.
   s.startWaiting = false;
   s.onStarted = nullptr;
@@ -212,10 +193,10 @@ void TournamentService::setBackend(TournamentBackend* backend) {
   s.backend = backend;
 }
 
-TournamentBackend* TournamentService::backend() { return service().backend; }
+TournamentBackend* TournamentService::backend() const { return s_.backend; }
 
-LobbyView TournamentService::lobby() {
-  ServiceState& s = service();
+LobbyView TournamentService::lobby() const {
+  const State& s = s_;
   if (s.backend) return s.backend->lobby();
   LobbyView view;
   view.tournament = TournamentSummary{.name = "Practice", .secondsLeft = 0, .entries = 0};
@@ -230,15 +211,15 @@ LobbyView TournamentService::lobby() {
 }
 
 void TournamentService::exitLobby() {
-  if (auto receiver = service().receiver) receiver->onLobbyExit();
+  if (auto receiver = s_.receiver) receiver->onLobbyExit();
 }
 
 void TournamentService::enterProgressionRoom() {
-  if (auto receiver = service().receiver) receiver->onProgressionRoom();
+  if (auto receiver = s_.receiver) receiver->onProgressionRoom();
 }
 
 void TournamentService::pump() {
-  ServiceState& s = service();
+  State& s = s_;
   if (TournamentBackend* b = s.backend) {
     b->poll();
     if (s.startWaiting) {
@@ -257,32 +238,28 @@ void TournamentService::pump() {
   }
   // Callbacks queued while delivering wait for the next pump, so one pump is bounded.
   std::vector<std::function<void()>> batch;
-  batch.swap(service().pending);
+  batch.swap(s_.pending);
   for (auto& callback : batch) callback();
 }
 
-bool TournamentService::matchInProgress() { return service().match.has_value(); }
+bool TournamentService::matchInProgress() const { return s_.match.has_value(); }
 
-std::optional<MatchInfo> TournamentService::currentMatch() { return service().match; }
+std::optional<MatchInfo> TournamentService::currentMatch() const { return s_.match; }
 
-const std::vector<TournamentService::Submission>& TournamentService::submissions() {
-  return service().submissions;
+const std::vector<TournamentService::Submission>& TournamentService::submissions() const {
+  return s_.submissions;
 }
 
-Rng& TournamentService::localGenerator() { return service().local; }
+Rng& TournamentService::localGenerator() { return s_.local; }
 
 void TournamentService::beginReplay(const MatchInfo& match) {
-  ServiceState& s = service();
-  s = ServiceState{};
+  State& s = s_;
+  s = State{};
   s.shared.seed(match.seed);
   s.match = match;
   s.matchCounter = match.matchId;
 }
 
-void TournamentService::endReplay() { service() = ServiceState{}; }
-
-void TournamentService::resetForTests() { service() = ServiceState{}; }
-
-void TournamentService::failNextSubmission(std::string reason) { service().failNext = std::move(reason); }
+void TournamentService::failNextSubmission(std::string reason) { s_.failNext = std::move(reason); }
 
 }  // namespace ss

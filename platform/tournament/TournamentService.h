@@ -1,6 +1,9 @@
 // TournamentService: the game's only door to the competitive tournament service.
 // This build embeds a local stand-in: matches are started by its lobby screen, the
 // shared random sequence is an Rng seeded per match, and submissions are recorded.
+// One lives in each engine (its services): the run that sets the engine up
+// configures it, and components reach it through their own engine, so two
+// engines (two tests, a replay beside a session) never share a match.
 // Everything runs on the main thread; callbacks are delivered by pump(), never
 // from inside the call that caused them.
 #pragma once
@@ -18,8 +21,13 @@
 
 namespace ss {
 
+class Engine;
+
 class TournamentService {
  public:
+  // The engine's service, made on first use.
+  static TournamentService& of(Engine& engine);
+
   struct Config {
     std::uint64_t localSeed = 0;
     std::uint64_t matchSeedBase = 0;
@@ -36,43 +44,43 @@ class TournamentService {
   // --- Operations the game calls ---
 
   // Next value of the running match's shared sequence, else of the local generator.
-  static float sharedRandomValue();
+  float sharedRandomValue();
   // min + floor(sharedRandomValue() * (max - min)), in [min, max); min when min >= max.
-  static int sharedRandomInt(int min, int max);
+  int sharedRandomInt(int min, int max);
   // min + (max - min) * sharedRandomValue(); min when min >= max.
-  static float sharedRandomFloat(float min, float max);
+  float sharedRandomFloat(float min, float max);
 
   // Exactly one of the callbacks runs on a later pump(). Fails outside a match, for a
   // second submission of the same match, or when failNextSubmission() was armed.
-  static void submitFinalScore(int score, std::function<void()> onSuccess,
+  void submitFinalScore(int score, std::function<void()> onSuccess,
                                std::function<void(std::string)> onFailure);
   // Ends the running match with this score through the service's results display.
-  static void showResultsWithScore(int score);
+  void showResultsWithScore(int score);
   // Hands control back to the service's screens, ending the match if it still runs.
-  static void returnToLobby();
+  void returnToLobby();
   // Opens the service's screens; they report to this receiver from then on.
-  static void launchLobby(std::shared_ptr<TournamentReceiver> receiver);
+  void launchLobby(std::shared_ptr<TournamentReceiver> receiver);
   // Ends the running match as aborted and hands control to the service's screens.
-  static void abortCurrentMatch();
+  void abortCurrentMatch();
 
   // --- Embedding: app shell and the stand-in lobby screen ---
 
-  static void configure(Config config);
+  void configure(Config config);
   // Where the service finds a finished match's run file (its input log), to
   // send with the score so that the score can be verified.
   using RunSource = std::function<std::optional<std::string>(std::uint64_t matchId)>;
-  static void setRunSource(RunSource source);
+  void setRunSource(RunSource source);
   // Called whenever the service's screens must show.
-  static void setScreenHost(std::function<void()> openScreens);
+  void setScreenHost(std::function<void()> openScreens);
   // Where matches, scores and the lobby's facts are kept (not owned; null: only
   // in this process's memory, as tests and throw-away runs want).
-  static void setBackend(TournamentBackend* backend);
-  static TournamentBackend* backend();
+  void setBackend(TournamentBackend* backend);
+  TournamentBackend* backend() const;
   // The lobby's "Play": begins a match and calls the receiver's onMatchBegin. Without a
   // seed, the back end issues one (without a back end it is derived from matchSeedBase
   // and the match id). False with the reason when no match can begin now.
-  static bool startMatch(std::optional<std::uint64_t> seed = {});
-  static bool startMatch(std::optional<std::uint64_t> seed, std::string& why);
+  bool startMatch(std::optional<std::uint64_t> seed = {});
+  bool startMatch(std::optional<std::uint64_t> seed, std::string& why);
   // The lobby's Play without holding up the frame. Where the back end answers
   // at once this is startMatch (Started, or Failed with why). Where it needs a
   // round trip it answers Waiting: a later pump() begins the match (the
@@ -80,40 +88,66 @@ class TournamentService {
   // on the frame the answer is handled. One request at a time: asking again
   // while one waits changes nothing and answers Waiting.
   enum class StartResult { Started, Failed, Waiting };
-  static StartResult requestMatch(std::optional<std::uint64_t> seed, std::string& why, std::function<void()> onStarted,
+  StartResult requestMatch(std::optional<std::uint64_t> seed, std::string& why, std::function<void()> onStarted,
                                   std::function<void(std::string)> onFailed);
-  static bool matchRequestWaiting();
+  bool matchRequestWaiting() const;
   // The waiting request is forgotten: its answer begins nothing, calls nothing.
-  static void cancelMatchRequest();
+  void cancelMatchRequest();
   // What the lobby shows; from this process's submissions without a back end.
-  static LobbyView lobby();
+  LobbyView lobby() const;
   // True once after a match ended with a score: the lobby then opens its results.
-  static bool takeFinishedMatch();
+  bool takeFinishedMatch();
   // The lobby closes: receiver.onLobbyExit().
-  static void exitLobby();
+  void exitLobby();
   // The lobby's progression room: receiver.onProgressionRoom().
-  static void enterProgressionRoom();
+  void enterProgressionRoom();
   // Delivers the queued callbacks; called once per frame.
-  static void pump();
+  void pump();
 
-  static bool matchInProgress();
+  bool matchInProgress() const;
   // The match in progress, if any.
-  static std::optional<MatchInfo> currentMatch();
-  static const std::vector<Submission>& submissions();
-  static Rng& localGenerator();
+  std::optional<MatchInfo> currentMatch() const;
+  const std::vector<Submission>& submissions() const;
+  Rng& localGenerator();
 
   // --- Replays: a recorded match re-run in a process of its own ---
 
   // Forgets everything and begins exactly this match (id and seed), with no
   // screens and no receiver; submissions are only recorded.
-  static void beginReplay(const MatchInfo& match);
-  static void endReplay();
+  void beginReplay(const MatchInfo& match);
 
   // --- Tests ---
 
-  static void resetForTests();
   // The next submission fails with this reason instead of being recorded.
-  static void failNextSubmission(std::string reason);
+  void failNextSubmission(std::string reason);
+
+ private:
+  struct State {
+    Config config;
+    Rng local{0};
+    Rng shared{0};
+    std::optional<MatchInfo> match;  // set while a match is in progress
+    std::uint64_t matchCounter = 0;
+    std::shared_ptr<TournamentReceiver> receiver;
+    std::function<void()> screenHost;
+    RunSource runSource;
+    TournamentBackend* backend = nullptr;
+    bool finishedMatch = false;
+    std::vector<Submission> submissions;
+    std::vector<std::function<void()>> pending;
+    std::optional<std::string> failNext;
+    // The lobby's Play, while the back end's answer is on its way.
+    bool startWaiting = false;
+    std::function<void()> onStarted;
+    std::function<void(std::string)> onStartFailed;
+  };
+
+  void openScreens();
+  void record(Submission::Kind kind, int score);
+  void begin(const MatchInfo& next);
+  bool alreadySubmitted(std::uint64_t matchId) const;
+
+  State s_;
 };
 
 }  // namespace ss

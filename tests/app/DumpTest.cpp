@@ -29,7 +29,6 @@ TEST(Dump, RoundsEveryFloatToFourDecimals) {
 }
 
 TEST(Dump, HoldsClockSceneStoreStaticsObjectsAndTournament) {
-  TournamentService::resetForTests();
   DumpRegistry::clear();
   MemoryPrefsStore store;
   store.setString("gameMode", "CHALLENGE");
@@ -49,7 +48,7 @@ TEST(Dump, HoldsClockSceneStoreStaticsObjectsAndTournament) {
   DumpRegistry::addStatics("MainGameController", [] { return nlohmann::json{{"totalMoneyMade", 15}}; });
   engine.loadSceneNow("Kitchen");
   engine.frame(1.0 / 60, {}, false);
-  TournamentService::startMatch(77);
+  TournamentService::of(engine).startMatch(77);
 
   const nlohmann::json d = buildDump(engine);
   EXPECT_EQ(d["frame"], 1);
@@ -71,7 +70,6 @@ TEST(Dump, HoldsClockSceneStoreStaticsObjectsAndTournament) {
   EXPECT_EQ(d["tournament"]["match"]["seed"], 77);
   EXPECT_TRUE(d["tournament"]["submissions"].empty());
 
-  TournamentService::resetForTests();
   DumpRegistry::clear();
 }
 

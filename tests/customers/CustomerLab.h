@@ -41,18 +41,16 @@ class CustomerLab {
   static constexpr double kDt = 1.0 / 60.0;
 
   explicit CustomerLab(uint64_t seed = 7) : seed_(seed) {
-    TournamentService::resetForTests();
-    TournamentService::configure({seed, seed});
+    TournamentService::of(engine_).configure({seed, seed});
     engine_.setStore(&store_);
     engine_.seed(seed);
     engine_.registerScene("Lab", [this](Scene& s) { build(s); });
   }
-  ~CustomerLab() { TournamentService::resetForTests(); }
 
   // Loads the lab; outside the tutorial a tournament match runs, so draws come
   // from the shared sequence.
   void load() {
-    if (store_.getInt("IsTutorial") != 1) TournamentService::startMatch(seed_);
+    if (store_.getInt("IsTutorial") != 1) TournamentService::of(engine_).startMatch(seed_);
     engine_.loadSceneNow("Lab");
     Feedback::of(engine_).sound = true;
   }

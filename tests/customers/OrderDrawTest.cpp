@@ -147,7 +147,7 @@ TEST(OrderDraw, FixedProductMakesOneDrawFewer) {
   // Name, drink chance, drink-only chance: three values, and the fourth is next.
   Rng shared(5);
   for (int i = 0; i < 3; ++i) shared.value01();
-  EXPECT_EQ(TournamentService::sharedRandomValue(), shared.value01());
+  EXPECT_EQ(TournamentService::of(lab.engine()).sharedRandomValue(), shared.value01());
 }
 
 TEST(OrderDraw, ChancesAndFixedDrinks) {
@@ -220,10 +220,10 @@ TEST(OrderDraw, TutorialDrawsLocallyAndFollowsTheScript) {
   ASSERT_TRUE(match().tutorial);
   const float untouched = Rng(21).value01();
   // Outside a match the service answers from its local generator: it must be unused.
-  TournamentService::startMatch(21);
+  TournamentService::of(lab.engine()).startMatch(21);
   std::vector<CustomerController*> t;
   for (int i = 0; i < 4; ++i) t.push_back(&lab.spawn(*lab.tutorialCustomers[static_cast<size_t>(i)].get(), i));
-  EXPECT_EQ(TournamentService::sharedRandomValue(), untouched);
+  EXPECT_EQ(TournamentService::of(lab.engine()).sharedRandomValue(), untouched);
 
   for (int i = 0; i < 4; ++i) EXPECT_EQ(t[static_cast<size_t>(i)]->tutorialCustomerID, i + 1);
   EXPECT_EQ(t[0]->productIngredientsIDs, (std::vector<int>{1, 2, 5, 4, 10}));

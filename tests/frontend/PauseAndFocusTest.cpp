@@ -70,7 +70,7 @@ TEST_F(FrontTest, ALostFocusPausesARunningMatchInEveryModeUntilTheResume) {
     h().store().setString("gameMode", m.gameMode);
     h().store().setInt("IsTutorial", m.isTutorial);
     h().load("Game");
-    ASSERT_EQ(TournamentService::matchInProgress(), m.tournament);
+    ASSERT_EQ(TournamentService::of(h().engine()).matchInProgress(), m.tournament);
     h().seconds(6);
     h().input().focusLost();
     h().frame();
@@ -117,17 +117,17 @@ TEST_F(FrontTest, EscapePausesTheMatchAndASecondOneLeavesIt) {
       escape();
       EXPECT_FALSE(cardOpen("LeaveMatchCard"));
       EXPECT_TRUE(InterfaceState::of(Engine::get()).paused);
-      EXPECT_TRUE(TournamentService::matchInProgress());
+      EXPECT_TRUE(TournamentService::of(h().engine()).matchInProgress());
       escape();
       h().press("LeaveMatchButton");
       h().frame();
-      EXPECT_FALSE(TournamentService::matchInProgress());
-      ASSERT_EQ(TournamentService::submissions().size(), 1u);
-      EXPECT_EQ(TournamentService::submissions()[0].kind, TournamentService::Submission::Kind::Aborted);
+      EXPECT_FALSE(TournamentService::of(h().engine()).matchInProgress());
+      ASSERT_EQ(TournamentService::of(h().engine()).submissions().size(), 1u);
+      EXPECT_EQ(TournamentService::of(h().engine()).submissions()[0].kind, TournamentService::Submission::Kind::Aborted);
     } else {
       h().frame();
       EXPECT_EQ(h().scene().name(), "Menu");
-      EXPECT_TRUE(TournamentService::submissions().empty());
+      EXPECT_TRUE(TournamentService::of(h().engine()).submissions().empty());
     }
     EXPECT_EQ(Time::timeScale(), 1.0f);
   }
@@ -150,9 +150,9 @@ TEST_F(FrontTest, LoadMenuFromGameSceneLeavesEachModeTheRightWay) {
     InterfaceState::of(Engine::get()).controller->LoadMenuFromGameScene();  // a double tap
     h().frame();
     EXPECT_EQ(Time::timeScale(), 1.0f);
-    EXPECT_EQ(TournamentService::submissions().size(), m.tournament ? 1u : 0u);
+    EXPECT_EQ(TournamentService::of(h().engine()).submissions().size(), m.tournament ? 1u : 0u);
     if (!m.tournament) EXPECT_EQ(h().scene().name(), "Menu");
-    else EXPECT_FALSE(TournamentService::matchInProgress());
+    else EXPECT_FALSE(TournamentService::of(h().engine()).matchInProgress());
   }
 }
 

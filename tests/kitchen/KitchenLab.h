@@ -110,7 +110,7 @@ class KitchenLab : public GameHarness {
   // A frame with an input record made elsewhere (a replay).
   void frameWith(const InputState& in) {
     engine().frame(kDt, in, false);
-    TournamentService::pump();
+    TournamentService::of(engine()).pump();
   }
   void release() {
     up();

@@ -30,9 +30,9 @@ std::ostream& operator<<(std::ostream& os, const Outcome& o) {
             << o.missedOrder << ", score " << o.score;
 }
 
-Outcome outcomeNow() {
+Outcome outcomeNow(Engine& engine) {
   Outcome o{match().money, match().penalties, match().served, match().missedOrder, -1};
-  for (const auto& s : TournamentService::submissions())
+  for (const auto& s : TournamentService::of(engine).submissions())
     if (s.kind == TournamentService::Submission::Kind::Submitted) o.score = s.score;
   return o;
 }
@@ -62,8 +62,8 @@ Outcome playTheGoldenMinute(bool leftHanded, const Recording& r, MatchSummary& a
     lab.frameWith(finger.build());
   }
   atTheMinute = {match().money, match().penalties, match().served};
-  EXPECT_TRUE(lab.until([] { return outcomeNow().score >= 0; }, 80));
-  return outcomeNow();
+  EXPECT_TRUE(lab.until([&] { return outcomeNow(lab.engine()).score >= 0; }, 80));
+  return outcomeNow(lab.engine());
 }
 
 TEST(LeftHanded, TheGoldenMinuteWithMirroredTapsEndsAsInTheUsualKitchen) {
@@ -158,7 +158,7 @@ PlateRun dragPlatesToCustomers(bool leftHanded) {
   for (const auto& o : lab.scene().objects())
     if (!o->isDestroyed() && o->getComponent<TextMeshController>() && o->getComponent<TextMeshController>()->myText == "- $15")
       run.penaltyTextX = o->transform().position().x;
-  run.outcome = outcomeNow();
+  run.outcome = outcomeNow(lab.engine());
   return run;
 }
 

@@ -62,7 +62,7 @@ TEST_F(MatchTest, MutedMusicStartsMutedAndStaysMutedThroughAMatch) {
 
 TEST_F(MatchTest, FirstTournamentPressPlaysTheTutorialThenOpensTheLobby) {
   harness(53);
-  TournamentService::setScreenHost([this] { h().engine().loadScene("TournamentLobby"); });
+  TournamentService::of(h().engine()).setScreenHost([this] { h().engine().loadScene("TournamentLobby"); });
   h().load("Menu");
   EXPECT_FALSE(h().exists("TutorialButton"));  // never offered yet
   h().press("TournamentButton");
@@ -81,7 +81,7 @@ TEST_F(MatchTest, FirstTournamentPressPlaysTheTutorialThenOpensTheLobby) {
   EXPECT_EQ(h().store().getInt("IsTutorial"), 0);
   h().press("PlayMatchButton");
   EXPECT_EQ(h().scene().name(), "Game");
-  EXPECT_TRUE(TournamentService::matchInProgress());
+  EXPECT_TRUE(TournamentService::of(h().engine()).matchInProgress());
   EXPECT_FALSE(match().tutorial);
   EXPECT_EQ(match().mode, "CHALLENGE");
 }

@@ -45,13 +45,13 @@ TEST_F(MatchTest, TournamentPauseOffersNoRestartAndLeavingAbortsTheMatch) {
   h().press("KeepPlayingButton");
   EXPECT_FALSE(h().exists("LeaveMatchCard"));
   EXPECT_EQ(Time::timeScale(), 0.0f);
-  EXPECT_TRUE(TournamentService::matchInProgress());
+  EXPECT_TRUE(TournamentService::of(h().engine()).matchInProgress());
   h().press("Btn-Menu");
   h().press("LeaveMatchButton");
   EXPECT_EQ(Time::timeScale(), 1.0f);
-  EXPECT_FALSE(TournamentService::matchInProgress());
-  ASSERT_EQ(TournamentService::submissions().size(), 1u);
-  EXPECT_EQ(TournamentService::submissions()[0].kind, TournamentService::Submission::Kind::Aborted);
+  EXPECT_FALSE(TournamentService::of(h().engine()).matchInProgress());
+  ASSERT_EQ(TournamentService::of(h().engine()).submissions().size(), 1u);
+  EXPECT_EQ(TournamentService::of(h().engine()).submissions()[0].kind, TournamentService::Submission::Kind::Aborted);
 }
 
 TEST_F(MatchTest, PauseHidesTheCountdownOverItsPanelAndBringsItBack) {

@@ -53,8 +53,8 @@ TEST_F(MatchTest, TournamentEndScoresByTheTable) {
     EXPECT_EQ(c.gameoverPanelFinalScoreUI->text, std::to_string(sc.finalScore / 10));
     EXPECT_EQ(c.customersServedUI->text, "0");
     EXPECT_EQ(match().missedOrder, sc.missed || sc.penalties > 0);
-    ASSERT_EQ(TournamentService::submissions().size(), 1u);
-    EXPECT_EQ(TournamentService::submissions()[0].score, sc.finalScore);
+    ASSERT_EQ(TournamentService::of(h().engine()).submissions().size(), 1u);
+    EXPECT_EQ(TournamentService::of(h().engine()).submissions()[0].score, sc.finalScore);
     // The coins are the money made, before bonus and final penalties.
     EXPECT_EQ(h().store().getInt("PlayerMoney"), sc.money);
   }

@@ -14,11 +14,11 @@ int screenOpens = 0;
 TEST_F(MatchTest, TournamentMatchRunsFromCountdownToHandBack) {
   harness(11);
   screenOpens = 0;
-  TournamentService::setScreenHost([] { ++screenOpens; });
+  TournamentService::of(h().engine()).setScreenHost([] { ++screenOpens; });
   h().store().setInt("PlayerMoney", 40);
   h().load("Game");
   MainGameController& c = mgc();
-  ASSERT_TRUE(TournamentService::matchInProgress());
+  ASSERT_TRUE(TournamentService::of(h().engine()).matchInProgress());
   EXPECT_EQ(match().mode, "CHALLENGE");
   EXPECT_FALSE(match().tutorial);
 
@@ -59,15 +59,15 @@ TEST_F(MatchTest, TournamentMatchRunsFromCountdownToHandBack) {
   EXPECT_NEAR(endedAt, 123.0, 1.5 / 60);
   EXPECT_EQ(c.timeText->text, "00:00");
   EXPECT_EQ(h().store().getInt("PlayerMoney"), 2040);
-  EXPECT_TRUE(TournamentService::submissions().empty());  // submitted 0.5 s later
+  EXPECT_TRUE(TournamentService::of(h().engine()).submissions().empty());  // submitted 0.5 s later
 
   h().seconds(0.55);
   EXPECT_TRUE(c.gameoverPanelHolder->activeSelf());
   EXPECT_FALSE(c.finalCounter->gameObject().activeSelf());
   EXPECT_FALSE(beep->isPlaying());
-  ASSERT_EQ(TournamentService::submissions().size(), 1u);
-  EXPECT_EQ(TournamentService::submissions()[0].kind, TournamentService::Submission::Kind::Submitted);
-  EXPECT_EQ(TournamentService::submissions()[0].score, c.finalMoney);
+  ASSERT_EQ(TournamentService::of(h().engine()).submissions().size(), 1u);
+  EXPECT_EQ(TournamentService::of(h().engine()).submissions()[0].kind, TournamentService::Submission::Kind::Submitted);
+  EXPECT_EQ(TournamentService::of(h().engine()).submissions()[0].score, c.finalMoney);
   EXPECT_EQ(c.finalMoney, 2000 + match().flawlessBonus);
   EXPECT_TRUE(h().scene().findAllWithTag("customer").empty());
 
@@ -87,7 +87,7 @@ TEST_F(MatchTest, TournamentMatchRunsFromCountdownToHandBack) {
   EXPECT_TRUE(c.isAlreadyGone);
   h().seconds(6);
   EXPECT_EQ(screenOpens, 1);
-  EXPECT_FALSE(TournamentService::matchInProgress());
+  EXPECT_FALSE(TournamentService::of(h().engine()).matchInProgress());
 }
 
 TEST_F(MatchTest, StartCountdownSpeaksEachNumberWithSoundOn) {
@@ -108,7 +108,7 @@ TEST_F(MatchTest, StartCountdownSpeaksEachNumberWithSoundOn) {
 TEST_F(MatchTest, ScoreScreenHandsBackByItselfOnce) {
   harness(3);
   screenOpens = 0;
-  TournamentService::setScreenHost([] { ++screenOpens; });
+  TournamentService::of(h().engine()).setScreenHost([] { ++screenOpens; });
   match().timeLimit = 8;
   h().load("Game");
   runToEnd(20);
@@ -135,14 +135,14 @@ TEST_F(MatchTest, ScoreScreenHandsBackByItselfOnce) {
 TEST_F(MatchTest, FailedSubmissionFallsBackToTheServiceResults) {
   harness(5);
   match().timeLimit = 6;
-  TournamentService::failNextSubmission("network down");
+  TournamentService::of(h().engine()).failNextSubmission("network down");
   h().load("Game");
   runToEnd(20);
   match().money = 0;
   h().seconds(1);
-  ASSERT_EQ(TournamentService::submissions().size(), 1u);
-  EXPECT_EQ(TournamentService::submissions()[0].kind, TournamentService::Submission::Kind::ResultsShown);
-  EXPECT_EQ(TournamentService::submissions()[0].score, mgc().finalMoney);
+  ASSERT_EQ(TournamentService::of(h().engine()).submissions().size(), 1u);
+  EXPECT_EQ(TournamentService::of(h().engine()).submissions()[0].kind, TournamentService::Submission::Kind::ResultsShown);
+  EXPECT_EQ(TournamentService::of(h().engine()).submissions()[0].score, mgc().finalMoney);
 }
 
 TEST_F(MatchTest, SeededRunsCreateTheSameCustomersOnTheSameSeats) {

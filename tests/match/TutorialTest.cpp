@@ -129,7 +129,7 @@ TEST_F(MatchTest, TutorialStepsPointTextAndFinish) {
   EXPECT_FALSE(c.finalScoreBlockUI->activeSelf());
   EXPECT_TRUE(c.tutorialIsCompletedUI->gameObject().activeSelf());
   EXPECT_EQ(h().store().getInt("PlayerMoney"), 0);
-  EXPECT_TRUE(TournamentService::submissions().empty());
+  EXPECT_TRUE(TournamentService::of(h().engine()).submissions().empty());
   // The score screen brings in only the menu button.
   h().seconds(4);
   auto* score = c.gameoverPanelHolder->getComponent<ScoreScreenManager>();

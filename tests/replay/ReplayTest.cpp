@@ -24,7 +24,7 @@ RunRecord recordMatch(std::uint64_t seed) {
       recorder.afterFrame();
       h.engine().cosmeticRandom().next32();  // menus may draw cosmetics
     }
-    TournamentService::startMatch(seed);
+    TournamentService::of(h.engine()).startMatch(seed);
     h.engine().loadScene("Game");
     for (int i = 0; i < 60 * 130 && (!recorder.latest() || !recorder.latest()->score); ++i) {
       h.frame();

@@ -84,14 +84,13 @@ replay::RunRecord recordMatch(std::uint64_t matchId, std::uint64_t seed, bool au
   {
     test::GameHarness h(seed);
     replay::RunRecorder recorder(h.engine(), 60);
-    TournamentService::beginReplay({.matchId = matchId, .seed = seed});
+    TournamentService::of(h.engine()).beginReplay({.matchId = matchId, .seed = seed});
     h.load("Game", false);
     for (int i = 0; i < 60 * 130 && (!recorder.latest() || !recorder.latest()->score); ++i) {
       h.frame();
       recorder.afterFrame();
     }
     run = recorder.latest();
-    TournamentService::endReplay();
   }
   runOptions().autoplay = false;
   return *run;

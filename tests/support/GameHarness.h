@@ -22,14 +22,12 @@ class GameHarness {
   static constexpr double kDt = 1.0 / 60.0;
 
   explicit GameHarness(uint64_t seed = 1, int width = 1080, int height = 1920) : seed_(seed) {
-    TournamentService::resetForTests();
-    TournamentService::configure({seed, seed});
+    TournamentService::of(engine_).configure({seed, seed});
     engine_.setStore(&store_);
     engine_.setScreenSize(width, height);
     engine_.seed(seed);
     registerGameScenes(engine_);
   }
-  ~GameHarness() { TournamentService::resetForTests(); }
 
   Engine& engine() { return engine_; }
   MemoryPrefsStore& store() { return store_; }
@@ -40,7 +38,7 @@ class GameHarness {
   void load(const std::string& name, bool beginTournamentMatch = true) {
     if (beginTournamentMatch && name == "Game") {
       std::string mode = store_.getString("gameMode");
-      if ((mode.empty() || mode == "CHALLENGE") && store_.getInt("IsTutorial") != 1) TournamentService::startMatch(seed_);
+      if ((mode.empty() || mode == "CHALLENGE") && store_.getInt("IsTutorial") != 1) TournamentService::of(engine_).startMatch(seed_);
     }
     engine_.loadSceneNow(name);
   }
@@ -49,7 +47,7 @@ class GameHarness {
   void frame() {
     InputState in = input_.build();
     engine_.frame(kDt, in, false);
-    TournamentService::pump();
+    TournamentService::of(engine_).pump();
   }
   void frames(int n) {
     for (int i = 0; i < n; ++i) frame();

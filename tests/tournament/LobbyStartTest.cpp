@@ -98,12 +98,12 @@ class LobbyStart : public ::testing::Test {
     client_ = tournament::NetworkTournaments::open(file_, {.host = "127.0.0.1", .port = server_.port()}, error);
     ASSERT_TRUE(client_) << error;
     ASSERT_TRUE(client_->setPlayerName("Cleo"));
-    TournamentService::setBackend(client_.get());
+    TournamentService::of(h_.engine()).setBackend(client_.get());
     h_.engine().loadSceneNow("TournamentLobby");
     h_.frames(2);
   }
   void TearDown() override {
-    TournamentService::setBackend(nullptr);
+    TournamentService::of(h_.engine()).setBackend(nullptr);
     client_.reset();
     for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file_ + suffix);
   }
@@ -140,25 +140,25 @@ TEST_F(LobbyStart, PlayWaitsWithoutHoldingTheFramesThenOffersARetryThatBeginsThe
   server_.hold(true);
   h_.press("PlayMatchButton");
   // Two frames went by (the press and its release) and the lobby is still there, waiting.
-  EXPECT_TRUE(TournamentService::matchRequestWaiting());
+  EXPECT_TRUE(TournamentService::of(h_.engine()).matchRequestWaiting());
   EXPECT_EQ(status(), "Starting a match...");
   EXPECT_EQ(playPicture(), sprite("lobby/btn-starting"));
   EXPECT_EQ(h_.scene().name(), "TournamentLobby");
   h_.press("PlayMatchButton");  // a second tap while waiting asks nothing more
-  const int waited = framesUntil([] { return !TournamentService::matchRequestWaiting(); });
+  const int waited = framesUntil([this] { return !TournamentService::of(h_.engine()).matchRequestWaiting(); });
   EXPECT_GT(waited, 10) << "the frames should have gone on while the server kept silent";
   EXPECT_EQ(status(), "Cannot start: the server cannot be reached");
   EXPECT_EQ(playPicture(), sprite("lobby/btn-retry"));
-  EXPECT_FALSE(TournamentService::matchInProgress());
+  EXPECT_FALSE(TournamentService::of(h_.engine()).matchInProgress());
   h_.seconds(1.5);  // the lobby's once-a-second refresh keeps the reason up
   EXPECT_EQ(playPicture(), sprite("lobby/btn-retry"));
   EXPECT_NE(status().find("Cannot start"), std::string::npos);
 
   server_.hold(false);
   h_.press("PlayMatchButton");  // "Try again"
-  framesUntil([] { return !TournamentService::matchRequestWaiting(); });
+  framesUntil([this] { return !TournamentService::of(h_.engine()).matchRequestWaiting(); });
   // The frame that handled the answer began the match and asked for the kitchen.
-  const auto match = TournamentService::currentMatch();
+  const auto match = TournamentService::of(h_.engine()).currentMatch();
   ASSERT_TRUE(match);
   EXPECT_EQ(match->seed, 987654321u);
   EXPECT_EQ(match->matchId, static_cast<std::uint64_t>(40 + server_.matchesIssued()));
@@ -170,9 +170,9 @@ TEST_F(LobbyStart, PlayWaitsWithoutHoldingTheFramesThenOffersARetryThatBeginsThe
 TEST_F(LobbyStart, LeavingTheLobbyWhileItWaitsMeansTheLateAnswerBeginsNothing) {
   server_.hold(true);
   h_.press("PlayMatchButton");
-  ASSERT_TRUE(TournamentService::matchRequestWaiting());
+  ASSERT_TRUE(TournamentService::of(h_.engine()).matchRequestWaiting());
   h_.press("LobbyBackButton");
-  EXPECT_FALSE(TournamentService::matchRequestWaiting());
+  EXPECT_FALSE(TournamentService::of(h_.engine()).matchRequestWaiting());
   h_.frame();
   EXPECT_EQ(h_.scene().name(), "Menu");
   server_.hold(false);  // the server answers after all (unless the client gave up first on a slow machine)
@@ -180,7 +180,7 @@ TEST_F(LobbyStart, LeavingTheLobbyWhileItWaitsMeansTheLateAnswerBeginsNothing) {
   for (int i = 0; i < 1000 && server_.matchesIssued() == before; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   framesUntil([] { return false; }, 60);  // frames while the answer lands and is dropped
-  EXPECT_FALSE(TournamentService::matchInProgress());
+  EXPECT_FALSE(TournamentService::of(h_.engine()).matchInProgress());
   EXPECT_EQ(h_.scene().name(), "Menu");
 }
 
