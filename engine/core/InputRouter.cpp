@@ -119,33 +119,30 @@ void InputRouter::stop(Component& c) { c.tracksPointer_ = false; }
 
 // ---------------------------------------------------------------- what the pointer reaches
 
+// Both walk only the objects that hold a button, a picture or a cover (the
+// scenes keep those lists), not every object.
 bool InputRouter::interfaceTakes(Vec2 screen) const {
   bool taken = false;
-  engine_.forEachLiveObject([&](GameObject& obj) {
-    if (taken || !obj.activeInHierarchy()) return;
-    RectTransform* rt = nullptr;
-    UiButton* button = nullptr;
-    UiImage* image = nullptr;
-    for (const auto& c : obj.components()) {
-      if (auto* r = c->exactly<RectTransform>()) rt = r;
-      else if (auto* b = c->exactly<UiButton>()) button = b;
-      else if (auto* i = c->exactly<UiImage>()) image = i;
-    }
-    if (!rt) return;
-    if (button && button->enabled() && button->interactable && shownAt(*rt, button->tapRect(*rt), screen)) taken = true;
-    else if (image && image->catchesPresses && image->enabled() && shownAt(*rt, rt->drawnRect(), screen)) taken = true;
-  });
+  for (Scene* sc : {&engine_.persistentScene(), &engine_.scene()}) {
+    sc->forEachHolder<UiButton>([&](GameObject& obj, UiButton& button) {
+      if (taken || !button.enabled() || !button.interactable || !obj.activeInHierarchy()) return;
+      if (auto* rt = obj.getComponent<RectTransform>(); rt && shownAt(*rt, button.tapRect(*rt), screen)) taken = true;
+    });
+    sc->forEachHolder<UiImage>([&](GameObject& obj, UiImage& image) {
+      if (taken || !image.catchesPresses || !image.enabled() || !obj.activeInHierarchy()) return;
+      if (auto* rt = obj.getComponent<RectTransform>(); rt && shownAt(*rt, rt->drawnRect(), screen)) taken = true;
+    });
+  }
   return taken;
 }
 
 std::optional<RaycastHit> InputRouter::uncovered(std::optional<RaycastHit> hit) const {
   if (!hit) return hit;
   bool covered = false;
-  engine_.forEachLiveObject([&](GameObject& obj) {
-    if (covered || !obj.activeInHierarchy()) return;
-    for (const auto& c : obj.components())
-      if (auto* cover = c->exactly<PressCover>(); cover && cover->enabled() && cover->covers(hit->point.z)) covered = true;
-  });
+  for (Scene* sc : {&engine_.persistentScene(), &engine_.scene()})
+    sc->forEachHolder<PressCover>([&](GameObject& obj, PressCover& cover) {
+      if (!covered && cover.enabled() && obj.activeInHierarchy() && cover.covers(hit->point.z)) covered = true;
+    });
   if (covered) return std::nullopt;
   return hit;
 }

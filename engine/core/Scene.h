@@ -80,6 +80,15 @@ class Scene {
     return out;
   }
 
+  // fn(object, component) for every live object that holds a component of
+  // the exact class T (its first one), in creation order, also those
+  // destroyed this frame. fn must not change the scene.
+  template <class T, class Fn>
+  void forEachHolder(Fn&& fn) const {
+    static_assert(detail::ConcreteComponent<T>);
+    for (const Holder& h : holdersOf(T::staticTypeKey())) fn(*h.object, *static_cast<T*>(h.component));
+  }
+
   // Every live object in creation order (the engine's update and draw order).
   const std::vector<std::shared_ptr<GameObject>>& objects() const { return objects_; }
   std::vector<GameObject*> templates() const;
