@@ -30,16 +30,11 @@ constexpr Color kDarkText = Color::hex(0x5A3418);
 
 GameObject& text3d(Scene& s, GameObject* parent, const std::string& name, const std::string& text, Vec3 pos, float size,
                    Color color, float outline, Color outlineColor) {
-  GameObject& o = s.create(name, parent);
-  o.transform().setLocalPosition(pos);
-  auto& t = o.addComponent<TextMesh>();
-  t.text = text;
-  t.characterSize = size;
+  TextMesh& t = kit::worldText(s, parent, name, text, pos, size, outlineColor);
   t.textColor = color;
   t.outlineWidth = outline;
-  t.outlineColor = outlineColor;
   t.order = 3;
-  return o;
+  return t.gameObject();
 }
 
 GameObject& tapTarget(GameObject& o, Vec2 size) {
