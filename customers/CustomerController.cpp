@@ -110,7 +110,7 @@ void CustomerController::awake() {
   helperIngredients.clear();
   target = nullptr;
   lastPayment = {};
-  creationTime = Time::time();
+  creationTime = engine().time();
   startingPosition = transform().position();
   serverPlates.clear();
   for (GameObject* p : scene().findAllWithTag("serverPlate")) serverPlates.emplace_back(p);
@@ -317,9 +317,9 @@ Task CustomerController::goToSeat() {
   timeVariance = engine().cosmeticRandom().value01();
   for (;;) {
     Vec3 p = transform().position();
-    p.x += Time::deltaTime() * customerMoveSpeed;
+    p.x += engine().deltaTime() * customerMoveSpeed;
     p.y = startingPosition.y + clientOffsetY +
-          static_cast<float>(std::sin((Time::time() + timeVariance) * 10.0)) / ySineDivision;
+          static_cast<float>(std::sin((engine().time() + timeVariance) * 10.0)) / ySineDivision;
     transform().setPosition(p);
     if (p.x >= destination.x) {
       isOnSeat = true;
@@ -357,7 +357,7 @@ Task CustomerController::patienceBar() {
   while (currentCustomerPatience > 0 && !match(*this).finished) {
     // Tied to the requested frame rate, so the drain is the same per second of
     // game time whatever the real frame rate.
-    currentCustomerPatience -= Time::deltaTime() * static_cast<float>(Time::targetFrameRate()) * 0.02f;
+    currentCustomerPatience -= engine().deltaTime() * static_cast<float>(engine().targetFrameRate()) * 0.02f;
     if (GameObject* fill = patienceBarFgPivot.get())
       fill->transform().setLocalScale({1, currentCustomerPatience / customerPatience, 100});
     co_await nextFrame();
@@ -493,7 +493,7 @@ void CustomerController::settle() {
   // Speed bonus. The elapsed time is a sum of frame times; snapping it to a
   // microsecond removes the binary residue, so 870 frames at 60 Hz count as
   // exactly 14.5 s and a half still goes to the even neighbour.
-  double elapsed = Time::time() - creationTime;
+  double elapsed = engine().time() - creationTime;
   elapsed = std::nearbyint(elapsed * 1e6) / 1e6;
   const double left = static_cast<double>(customerPatience) - elapsed;
   const int speed = std::max(0, static_cast<int>(roundHalfEven(left)));
@@ -558,9 +558,9 @@ Task CustomerController::leave() {
   for (;;) {
     Vec3 p = transform().position();
     if (p.x >= 10) co_return;
-    p.x += Time::deltaTime() * customerMoveSpeed;
+    p.x += engine().deltaTime() * customerMoveSpeed;
     // No phase here: leaving customers bob together.
-    p.y = startingPosition.y + clientOffsetY + static_cast<float>(std::sin(Time::time() * 10.0)) / ySineDivision;
+    p.y = startingPosition.y + clientOffsetY + static_cast<float>(std::sin(engine().time() * 10.0)) / ySineDivision;
     transform().setPosition(p);
     if (p.x >= 6) {
       if (match(*this).tutorial && tutorialCustomerID >= 1 && match(*this).scriptedCustomerToReplace == tutorialCustomerID)
@@ -585,14 +585,14 @@ Task CustomerController::animate(float time, Ref<GameObject> go, float in, float
   auto scaleX = [&go]() { return go.get() ? go->transform().localScale().x : 0.f; };
   float t = 0;
   do {
-    t += Time::deltaTime() * 10;
+    t += engine().deltaTime() * 10;
     setX(smoothstep(in, out, t));
     co_await nextFrame();
   } while (t <= 1);
   if (scaleX() < out) co_return;
   float r = 0;
   do {
-    r += 2 * Time::deltaTime();
+    r += 2 * engine().deltaTime();
     const float x = smoothstep(out, 0.01f, r);
     setX(x);
     // The small margin absorbs the float residue of the last smoothstep step.

@@ -51,7 +51,7 @@ void flyToAndVanish(GameObject& item, GameObject& customer) {
   t->setEase(Ease::Linear).onComplete([self] {
     if (GameObject* o = self.get()) o->scene().destroy(*o);
   });
-  Tweens::play(t);
+  Tweens::play(item.scene().engine(), t);
 }
 
 ProcessingStation* coffeeMaker(const Ref<GameObject>& machine) {
@@ -177,7 +177,7 @@ Task SideRequestMover::processRawSideReq() {
   if (ProcessingStation* cm = coffeeMaker(processorMachine)) cm->begin();
   float p = 0;
   do {
-    p += Time::deltaTime() / T;
+    p += engine().deltaTime() / T;
     co_await nextFrame();
   } while (p < kWhole);
   isProcessed = true;

@@ -88,7 +88,7 @@ void IngredientsHolder::inspect(const PointerEvent& p, bool held) {
   }
   if (clicking) {
     if (held) {
-      totalDownTime += Time::deltaTime();
+      totalDownTime += engine().deltaTime();
       if (totalDownTime >= ClickDuration) {
         auto hit = p.hit();
         if (hit && hit->object->tag == "customer") {

@@ -229,7 +229,7 @@ Task ProductMover::processRawIngredient() {
 
   float t = 0;
   do {
-    t += Time::deltaTime() / c;
+    t += engine().deltaTime() / c;
     co_await nextFrame();
   } while (t < kWhole);
 
@@ -245,7 +245,7 @@ Task ProductMover::processRawIngredient() {
 
   float v = 0;
   do {
-    if (!match(*this).itemInHand) v += Time::deltaTime() / k;
+    if (!match(*this).itemInHand) v += engine().deltaTime() / k;
     if (match(*this).tutorial) v = 0;
     keepWarmLeft = (1 - v) * k;
     co_await nextFrame();

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <algorithm>
 
+#include "engine/core/DumpRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/DrawList.h"
@@ -40,7 +41,8 @@ Engine::Engine()
       device_(&nullDevice_),
       tweens_(std::make_unique<TweenManager>()),
       rayCache_(std::make_unique<RayCache>()),
-      router_(std::make_unique<InputRouter>(*this)) {
+      router_(std::make_unique<InputRouter>(*this)),
+      dumps_(std::make_unique<DumpRegistry>()) {
   assert(!gEngine && "only one engine runs at a time");
   gEngine = this;
   scene_ = std::make_unique<Scene>(*this, "");

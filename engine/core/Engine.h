@@ -13,6 +13,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Object.h"
 #include "engine/core/Rng.h"
+#include "engine/core/RunOptions.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Services.h"
 
@@ -24,6 +25,7 @@ struct RayCache;
 class InputRouter;
 class RenderBackend;
 class AudioSystem;
+class DumpRegistry;
 
 namespace audio {
 class AudioOutput;
@@ -94,6 +96,10 @@ class Engine {
   void setRenderBackend(RenderBackend* r) { render_ = r; }
   void setAudioOutput(audio::AudioOutput* out) { audio_ = out; }
   void seed(uint64_t s);
+  // How this run was started (set by whoever builds the engine, before the
+  // first scene loads).
+  RunOptions& runOptions() { return runOptions_; }
+  const RunOptions& runOptions() const { return runOptions_; }
 
   // ---- the frame: input, first-frame steps, the pointer's routing (interface,
   // press reports), per-frame steps (each after its pointer handlers),
@@ -163,6 +169,8 @@ class Engine {
   audio::AudioOutput* audioOutput() { return audio_; }
   TweenManager& tweens() { return *tweens_; }
   RayCache& rayCache() { return *rayCache_; }
+  // The readers of the match-wide figures the automation dump shows.
+  DumpRegistry& dumpRegistry() { return *dumps_; }
   int screenWidth() const { return screenW_; }
   int screenHeight() const { return screenH_; }
   // Local generators: gameplay draws outside a tournament match, and cosmetic
@@ -253,6 +261,8 @@ class Engine {
   std::unique_ptr<TweenManager> tweens_;
   std::unique_ptr<RayCache> rayCache_;
   std::unique_ptr<InputRouter> router_;
+  std::unique_ptr<DumpRegistry> dumps_;
+  RunOptions runOptions_;
   ServiceSet services_;
   Rng gameplayRng_{1};
   Rng cosmeticRng_{2};

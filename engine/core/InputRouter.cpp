@@ -156,13 +156,13 @@ std::optional<RaycastHit> InputRouter::worldHit(Vec2 screen) const {
     return cache_.hit;
   cache_.frame = engine_.frameCount();
   cache_.point = screen;
-  cache_.hit = interfaceTakes(screen) ? std::nullopt : uncovered(Physics::sharedRaycast(screen));
+  cache_.hit = interfaceTakes(screen) ? std::nullopt : uncovered(Physics::sharedRaycast(engine_, screen));
   return cache_.hit;
 }
 
 std::optional<RaycastHit> InputRouter::worldHitNow(Vec2 screen) const {
   if (interfaceTakes(screen)) return std::nullopt;
-  return uncovered(Physics::raycast(screen));
+  return uncovered(Physics::raycast(engine_, screen));
 }
 
 }  // namespace ss

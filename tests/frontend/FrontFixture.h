@@ -26,6 +26,7 @@ class FrontTest : public ::testing::Test {
     return *h_;
   }
   GameHarness& h() { return *h_; }
+  MatchState& match() { return h_->match(); }
 
   // A stand-in for a screen another part of the game owns, so a menu entry
   // has somewhere to go.

@@ -64,9 +64,9 @@ void tutorialAt(GameHarness& h, int step) {
   h.store().setInt("IsTutorial", 1);
   h.load("Game");
   h.frames(2);
-  ASSERT_TRUE(match().tutorial);
-  match().scriptedCustomerPresent = true;
-  match().tutorialStep = step;
+  ASSERT_TRUE(h.match().tutorial);
+  h.match().scriptedCustomerPresent = true;
+  h.match().tutorialStep = step;
 }
 
 TEST(MatchEvents, TheTutorialMovesOnFromTheEventItsStepAsksFor) {
@@ -86,7 +86,7 @@ TEST(MatchEvents, TheTutorialMovesOnFromTheEventItsStepAsksFor) {
     GameHarness h;
     tutorialAt(h, c.step);
     h.scene().service<MatchEvents>()->emit(c.landed);
-    EXPECT_EQ(match().tutorialStep, c.after) << "from step " << c.step << ", ingredient " << c.landed.ingredient;
+    EXPECT_EQ(h.match().tutorialStep, c.after) << "from step " << c.step << ", ingredient " << c.landed.ingredient;
   }
 }
 
@@ -94,18 +94,18 @@ TEST(MatchEvents, OutsideTheTutorialTheStepTableIgnoresEvents) {
   GameHarness h;
   h.load("Game");
   h.frames(2);
-  ASSERT_FALSE(match().tutorial);
+  ASSERT_FALSE(h.match().tutorial);
   h.scene().service<MatchEvents>()->emit(events::PieceLanded{.ingredient = 1, .spot = events::Spot::Plate});
   h.scene().service<MatchEvents>()->emit(events::CandyGiven{});
-  EXPECT_EQ(match().tutorialStep, 0);
+  EXPECT_EQ(h.match().tutorialStep, 0);
 }
 
 TEST(MatchState, ANewEngineStartsAFreshMatchStateWithNothingToReset) {
   {
     GameHarness first;
-    match().money = 99;
-    match().penalties = 3;
-    match().itemInHand = true;
+    first.match().money = 99;
+    first.match().penalties = 3;
+    first.match().itemInHand = true;
   }
   GameHarness second;
   const MatchState& m = MatchState::of(second.engine());

@@ -38,6 +38,7 @@ class MatchTest : public ::testing::Test {
     return *h_;
   }
   GameHarness& h() { return *h_; }
+  MatchState& match() { return h_->match(); }
 
   MainGameController& mgc() {
     auto* c = h_->scene().findComponent<MainGameController>();
@@ -54,7 +55,7 @@ class MatchTest : public ::testing::Test {
 
   // Steps until the match has ended; returns the seconds since the scene loaded.
   double runToEnd(double maxSeconds) {
-    h_->until([] { return match().finished; }, maxSeconds);
+    h_->until([&] { return match().finished; }, maxSeconds);
     return h_->engine().timeSinceLevelLoad();
   }
 
