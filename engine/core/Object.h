@@ -181,7 +181,7 @@ class Component {
   Engine& engine() const;
 
   bool enabled() const { return enabled_; }
-  void setEnabled(bool e) { enabled_ = e; }
+  void setEnabled(bool e);
   // Enabled, on an object that is active in the hierarchy.
   bool isActiveAndEnabled() const;
 
