@@ -1,6 +1,5 @@
 #include "engine/core/Engine.h"
 
-#include <cassert>
 #include <cstdio>
 #include <algorithm>
 
@@ -16,10 +15,6 @@
 
 
 namespace ss {
-
-namespace {
-Engine* gEngine = nullptr;
-}
 
 bool Device::openUrl(const std::string& url) {
   // Only web addresses with a host: no files, no other schemes, nothing a
@@ -43,8 +38,6 @@ Engine::Engine()
       rayCache_(std::make_unique<RayCache>()),
       router_(std::make_unique<InputRouter>(*this)),
       dumps_(std::make_unique<DumpRegistry>()) {
-  assert(!gEngine && "only one engine runs at a time");
-  gEngine = this;
   scene_ = std::make_unique<Scene>(*this, "");
   scene_->finishLoading();
   persistent_ = std::make_unique<Scene>(*this, "persistent");
@@ -58,12 +51,6 @@ Engine::~Engine() {
   tweens_->clear();
   scene_.reset();
   persistent_.reset();
-  gEngine = nullptr;
-}
-
-Engine& Engine::get() {
-  assert(gEngine && "no engine is running");
-  return *gEngine;
 }
 
 void Engine::seed(uint64_t s) {

@@ -84,8 +84,6 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  static Engine& get();  // the running engine; asserts if none
-
   // ---- set-up
   void registerScene(const std::string& name, SceneBuilder builder);
   bool hasScene(const std::string& name) const { return builders_.count(name) > 0; }
@@ -271,36 +269,5 @@ class Engine {
   Rng gameplayRng_{1};
   Rng cosmeticRng_{2};
 };
-
-// Short names for game code.
-namespace Time {
-inline double time() { return Engine::get().time(); }
-inline float deltaTime() { return Engine::get().deltaTime(); }
-inline float unscaledDeltaTime() { return Engine::get().unscaledDeltaTime(); }
-inline float timeScale() { return Engine::get().timeScale(); }
-inline void setTimeScale(float s) { Engine::get().setTimeScale(s); }
-inline float timeSinceLevelLoad() { return Engine::get().timeSinceLevelLoad(); }
-inline int frameCount() { return Engine::get().frameCount(); }
-inline int targetFrameRate() { return Engine::get().targetFrameRate(); }
-inline void setTargetFrameRate(int f) { Engine::get().setTargetFrameRate(f); }
-}  // namespace Time
-
-namespace Input {
-inline const InputState& state() { return Engine::get().input(); }
-inline int touchCount() { return static_cast<int>(state().touches.size()); }
-inline const Touch& touch(int i) { return state().touches.at(static_cast<size_t>(i)); }
-inline bool pointerDown() { return state().pointerDown; }
-inline bool pointerHeld() { return state().pointerHeld; }
-inline bool pointerUp() { return state().pointerUp; }
-inline Vec2 pointerPosition() { return state().pointerPosition; }
-inline bool focusLost() { return state().focusLost; }
-inline bool focusGained() { return state().focusGained; }
-inline bool backPressed() { return state().backPressed; }
-}  // namespace Input
-
-namespace Screen {
-inline int width() { return Engine::get().screenWidth(); }
-inline int height() { return Engine::get().screenHeight(); }
-}  // namespace Screen
 
 }  // namespace ss

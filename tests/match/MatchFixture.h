@@ -33,7 +33,7 @@ class MatchTest : public ::testing::Test {
   }
 
   GameHarness& harness(uint64_t seed = 1, int w = 1080, int h = 1920) {
-    h_.reset();  // one engine at a time
+    h_.reset();  // the previous engine goes before the next is built
     h_ = std::make_unique<GameHarness>(seed, w, h);
     return *h_;
   }
