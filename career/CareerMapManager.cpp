@@ -5,7 +5,6 @@
 #include "career/CareerLevelSetup.h"
 #include "career/LevelKeys.h"
 #include "engine/core/InputRouter.h"
-#include "engine/physics/Collider.h"
 #include "presentation/Audio.h"
 #include "state/StoreKeys.h"
 
@@ -13,6 +12,7 @@ namespace ss {
 
 void CareerMapManager::awake() {
   canTap = true;
+  engine().router().hearEveryTap(*this);
   userLevelAdvance = engine().store().getInt(keys::kUserLevelAdvance, 0);
 }
 
@@ -27,23 +27,11 @@ void CareerMapManager::start() {
   }
 }
 
-void CareerMapManager::update() {
-  if (canTap) tapCheck();
-}
-
-void CareerMapManager::tapCheck() {
-  // A tap is a touch lifted this frame (the first such), else the mouse button released.
-  std::optional<Vec2> point;
-  for (const Touch& t : Input::state().touches)
-    if (t.phase == TouchPhase::Ended) {
-      point = t.position;
-      break;
-    }
-  if (!point && Input::pointerUp()) point = Input::pointerPosition();
-  if (!point) return;
-  auto hit = engine().router().worldHitNow(*point);  // the interface takes its points first
-  if (!hit) return;
-  GameObject& obj = *hit->object;
+// One tap a frame, on release: the finger or the mouse lifted from the item,
+// arrow or button it went down on.
+void CareerMapManager::onTap(const PointerEvent& tap) {
+  if (!canTap) return;
+  GameObject& obj = *tap.target;
   if (obj.tag == "levelSelectionItem") {
     canTap = false;
     playTap();
@@ -88,7 +76,7 @@ Task CareerMapManager::startHolderTransition(int direction, float speed, float a
   const float to = masterHolderX - amount * static_cast<float>(direction);
   float t = 0;
   do {
-    t += Time::deltaTime() * speed;
+    t += engine().deltaTime() * speed;
     if (GameObject* row = masterHolder.get()) {
       Vec3 p = row->transform().position();
       p.x = smoothstep(from, to, t);
@@ -113,14 +101,14 @@ Task CareerMapManager::animateButton(Ref<GameObject> button) {
   };
   float t = 0;
   do {
-    t += Time::deltaTime() * buttonAnimationSpeed;
+    t += engine().deltaTime() * buttonAnimationSpeed;
     setXY(smoothstep(from.x, to.x, t), smoothstep(from.y, to.y, t));
     co_await nextFrame();
   } while (t <= 1);
   GameObject* o = button.get();
   if (!o || o->transform().localScale().x < to.x) co_return;
   for (float r = 0; r <= 1;) {
-    r += Time::deltaTime() * buttonAnimationSpeed;
+    r += engine().deltaTime() * buttonAnimationSpeed;
     setXY(smoothstep(to.x, from.x, r), smoothstep(to.y, from.y, r));
     co_await nextFrame();
   }

@@ -1,7 +1,8 @@
 // The career map: three pages of level items on one sliding row, two arrows
 // and a back button. It opens on the page of the next level to play, takes one
-// tap a frame (on release), slides between pages and, for a chosen level,
-// hands the level to the kitchen through the store and loads it.
+// tap a frame (on release, on what the press began on), slides between pages
+// and, for a chosen level, hands the level to the kitchen through the store and
+// loads it.
 #pragma once
 
 #include "engine/audio/AudioSource.h"
@@ -30,14 +31,13 @@ class CareerMapManager : public ComponentT<CareerMapManager> {
 
   void awake() override;
   void start() override;
-  void update() override;
+  void onTap(const PointerEvent& tap) override;
   void dump(nlohmann::json& out) const override;
 
   Task startHolderTransition(int direction, float speed, float amount);
   Task animateButton(Ref<GameObject> button);
 
  private:
-  void tapCheck();
   Task chooseLevel(Ref<GameObject> item);
   Task goBack();
   void playTap();

@@ -2,30 +2,18 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/InputRouter.h"
-#include "engine/physics/Collider.h"
 #include "presentation/Audio.h"
 
 namespace ss {
 
-void BackButton::update() { tapManager(); }
+// The back button reacts when the finger goes down on it (the menu on release).
+void BackButton::onPointerDown() {
+  if (!leaving_) startCoroutine(goBack(Ref<GameObject>(gameObject())));
+}
 
-void BackButton::tapManager() {
-  if (leaving_) return;
-  // Escape on the desktop is the same as tapping the button.
-  if (Input::backPressed()) {
-    GameObject* own = &gameObject();
-    startCoroutine(goBack(own->name == "BackButton" ? Ref<GameObject>(own) : Ref<GameObject>()));
-    return;
-  }
-  // The back button reacts when the finger goes down (the menu on release).
-  Vec2 point;
-  if (Input::touchCount() > 0 && Input::touch(0).phase == TouchPhase::Began) point = Input::touch(0).position;
-  else if (Input::pointerDown()) point = Input::pointerPosition();
-  else return;
-  auto hit = engine().router().worldHitNow(point);  // the interface takes its points first
-  if (!hit || hit->object->name != "BackButton") return;
-  startCoroutine(goBack(Ref<GameObject>(hit->object)));
+// Escape on the desktop is the same as tapping the button.
+void BackButton::onBack() {
+  if (!leaving_) startCoroutine(goBack(Ref<GameObject>(gameObject())));
 }
 
 Task BackButton::goBack(Ref<GameObject> button) {

@@ -1,6 +1,6 @@
-// A ray-tested 3D back button: a finger or the mouse going down on the object
-// named "BackButton" (or Escape on the desktop) grows it a little and loads the
-// scene in backTo 0.15 s later, once.
+// A ray-tested 3D back button, on the object it serves ("BackButton"): a
+// finger or the mouse going down on it (or Escape on the desktop) grows it a
+// little and loads the scene in backTo 0.15 s later, once.
 #pragma once
 
 #include <string>
@@ -18,7 +18,8 @@ class BackButton : public ComponentT<BackButton> {
   std::string backTo = "Menu";
   audio::ClipPtr menuClickSfx;
 
-  void update() override;
+  void onPointerDown() override;
+  void onBack() override;
   void dump(nlohmann::json& out) const override;
   bool leaving() const { return leaving_; }
 
@@ -26,7 +27,6 @@ class BackButton : public ComponentT<BackButton> {
   static void makeButtonBigger(GameObject& button);
 
  private:
-  void tapManager();
   Task goBack(Ref<GameObject> button);
   void playSFX(const audio::ClipPtr& clip);
 

@@ -31,7 +31,8 @@ constexpr MenuEntry kEntries[] = {
 }  // namespace
 
 void MenuController::awake() {
-  Time::setTimeScale(1);
+  engine().setTimeScale(1);
+  engine().router().hearEveryTap(*this);
   PrefsStore& store = engine().store();
   if (UiText* coins = playerCoinsUI.get())
     coins->text = std::to_string(keys::readCount(store, keys::kPlayerMoney, log::warn));
@@ -44,33 +45,25 @@ void MenuController::awake() {
     if (Canvas* c = mainCanvas.get()) c->matchWidthOrHeight = 0;
 }
 
-void MenuController::update() {
+void MenuController::onBack() {
   // A scene change on its way takes nothing more, not even Escape.
-  if (engine().scene().leaving()) return;
-  if (Input::backPressed() && !ModalCard::closeTop(engine().scene())) {
-    if (ModalCard* q = quitCard.get()) q->open();
-    else engine().requestQuit();
-    return;
-  }
-  // A card over the menu takes the taps.
-  if (ModalCard::anyOpen(engine().scene())) return;
-  if (canTap) tapManager();
+  if (engine().scene().leaving() || ModalCard::closeTop(engine().scene())) return;
+  if (ModalCard* q = quitCard.get()) q->open();
+  else engine().requestQuit();
 }
 
-void MenuController::tapManager() {
-  // Taken on release: a lifted finger, else the left mouse button released.
-  Vec2 point;
-  if (Input::touchCount() > 0 && Input::touch(0).phase == TouchPhase::Ended) point = Input::touch(0).position;
-  else if (Input::pointerUp()) point = Input::pointerPosition();
-  else return;
-  auto hit = engine().router().worldHitNow(point);  // the interface takes its points first
-  if (!hit) return;
+// Taken on release, on the tile the press began on.
+void MenuController::onTap(const PointerEvent& tap) {
+  // A card over the menu takes the taps; so does a scene change on its way,
+  // or a game about to quit.
+  Engine& e = engine();
+  if (e.scene().leaving() || e.quitRequested() || ModalCard::anyOpen(e.scene()) || !canTap) return;
   const MenuEntry* entry = nullptr;
-  for (const MenuEntry& e : kEntries)
-    if (hit->object->name == e.button) entry = &e;
+  for (const MenuEntry& m : kEntries)
+    if (tap.target->name == m.button) entry = &m;
   if (!entry) return;
 
-  Ref<GameObject> button(hit->object);
+  Ref<GameObject> button(tap.target);
   if (!engine().hasScene(entry->scene)) {
     // Not in this build yet: the press still answers, and a card says so.
     startCoroutine(animateButton(button));
@@ -107,12 +100,12 @@ Task MenuController::animateButton(Ref<GameObject> button) {
     if (GameObject* o = button.get()) o->transform().setLocalScale({x, y, o->transform().localScale().z});
   };
   for (float t = 0; t <= 1;) {
-    t += Time::deltaTime() * buttonAnimationSpeed;
+    t += engine().deltaTime() * buttonAnimationSpeed;
     scaleTo(smoothstep(start.x, pressed.x, t), smoothstep(start.y, pressed.y, t));
     co_await nextFrame();
   }
   for (float r = 0; r <= 1;) {
-    r += Time::deltaTime() * buttonAnimationSpeed;
+    r += engine().deltaTime() * buttonAnimationSpeed;
     scaleTo(smoothstep(pressed.x, start.x, r), smoothstep(pressed.y, start.y, r));
     co_await nextFrame();
   }

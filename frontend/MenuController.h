@@ -1,8 +1,8 @@
 // The menu: its set-up (time runs again, the coin balance, the music, the
 // tutorial replay button, the tablet canvas rule) and its ray-tested 3D
-// buttons "Button-01" to "Button-04", taken when the finger lifts, each with a
-// press animation and its scene loaded one second later. Escape asks before
-// quitting.
+// buttons "Button-01" to "Button-04", taken when the finger that went down on
+// one lifts from it, each with a press animation and its scene loaded one
+// second later. Escape asks before quitting.
 #pragma once
 
 #include "engine/audio/AudioSource.h"
@@ -29,7 +29,8 @@ class MenuController : public ComponentT<MenuController> {
   Ref<RectTransform> besideTutorial;
 
   void awake() override;
-  void update() override;
+  void onTap(const PointerEvent& tap) override;
+  void onBack() override;
   void dump(nlohmann::json& out) const override;
 
   // The menu's vibration-strength buttons: kept for the scene, they do nothing.
@@ -39,7 +40,6 @@ class MenuController : public ComponentT<MenuController> {
   void ApplyVibrationInsane() {}
 
  private:
-  void tapManager();
   Task loadAfterPress(Ref<GameObject> button, std::string scene);
   Task animateButton(Ref<GameObject> button);
   void playSfx(const audio::ClipPtr& clip);

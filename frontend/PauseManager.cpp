@@ -5,7 +5,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/InputRouter.h"
-#include "engine/physics/Collider.h"
 #include "frontend/InterfaceState.h"
 #include "frontend/ModalCard.h"
 #include "frontend/UIController.h"
@@ -20,18 +19,15 @@ void PauseManager::awake() {
   ui.pause = this;
   ui.pauseSoundOn = true;
   ui.paused = false;
-  Time::setTimeScale(1);
+  engine().setTimeScale(1);
+  engine().router().hearEveryTap(*this);
   if (GameObject* plane = pausePlane.get()) plane->setActive(false);
 }
 
-void PauseManager::update() {
-  // Focus first: a window that went away in the same frame as a tap must
-  // still end up paused.
-  if (Input::focusLost() && !match(*this).finished && currentPage != Page::PAUSE) pauseWithPanel();
-  if (Input::backPressed()) onBack();
-  // A card over the kitchen (settings, leave the match?) takes every tap.
-  if (ModalCard::anyOpen(engine().scene()) || engine().scene().leaving()) return;
-  touchManager();
+// The router gives focus first, then the back key, then the tap: a window
+// that went away in the same frame as a tap must still end up paused.
+void PauseManager::onFocusLost() {
+  if (!match(*this).finished && currentPage != Page::PAUSE) pauseWithPanel();
 }
 
 void PauseManager::onBack() {
@@ -71,13 +67,12 @@ void PauseManager::leaveMatch() {
   else engine().loadScene("Menu");
 }
 
-void PauseManager::touchManager() {
-  if (!Input::pointerUp()) return;
-  // The buttons' own ray test, fresh (a button may have moved this frame);
-  // the interface and a shown panel take their points first, as for every press.
-  auto hit = engine().router().worldHitNow(Input::pointerPosition());
-  if (!hit) return;
-  const std::string name = hit->object->name;
+// A tap on one of the kitchen's 3D buttons, told apart by name. The interface
+// and a shown panel take their points first, as for every press.
+void PauseManager::onTap(const PointerEvent& tap) {
+  // A card over the kitchen (settings, leave the match?) takes every tap.
+  if (ModalCard::anyOpen(engine().scene()) || engine().scene().leaving()) return;
+  const std::string name = tap.target->name;
   auto toggle = [this] {
     if (currentPage == Page::PAUSE) {
       if (UIController* ui = InterfaceState::of(engine()).controller.get()) ui->Unpause();
@@ -129,8 +124,8 @@ void PauseManager::PauseGame() {
   // A second pause would save the frozen scale and never let time run again.
   if (currentPage == Page::PAUSE) return;
   InterfaceState::of(engine()).paused = true;
-  savedTimeScale = Time::timeScale();
-  Time::setTimeScale(0);
+  savedTimeScale = engine().timeScale();
+  engine().setTimeScale(0);
   currentPage = Page::PAUSE;
   hidden_.clear();
   for (const Ref<GameObject>& ref : hideWhilePaused)
@@ -156,7 +151,7 @@ void PauseManager::PauseGame() {
 void PauseManager::UnPauseGame() {
   if (currentPage != Page::PAUSE) return;
   InterfaceState::of(engine()).paused = false;
-  Time::setTimeScale(savedTimeScale);
+  engine().setTimeScale(savedTimeScale);
   currentPage = Page::PLAY;
   if (GameObject* plane = pausePlane.get()) plane->setActive(false);
   for (const Ref<GameObject>& ref : hidden_)

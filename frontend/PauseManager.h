@@ -32,9 +32,11 @@ class PauseManager : public ComponentT<PauseManager> {
   float rowSpacing = 1.0f;
 
   void awake() override;
-  void update() override;
+  void onTap(const PointerEvent& tap) override;
+  void onFocusLost() override;
+  // Escape: closes the card on top, else pauses, or (paused) asks to leave.
+  void onBack() override;
   void dump(nlohmann::json& out) const override;
-  void touchManager();
   void PauseGame();
   void UnPauseGame();
   // Leaves the match for the menu (a tournament match ends with the service);
@@ -46,7 +48,6 @@ class PauseManager : public ComponentT<PauseManager> {
  private:
   void pauseWithPanel();
   void askToLeave();
-  void onBack();
 
   std::vector<Ref<GameObject>> hidden_;
 };

@@ -25,7 +25,7 @@ GameObject* GetCustomerWithLeastPatience(const std::vector<QuickDeliveryResult>&
 
 void PlateController::awake() {
   canDeliverOrder = true;
-  isReadyToServe = false;
+  carried_ = false;
   initialPosition = transform().position();
   deliveryQueueIsFull = false;
   deliveryQueueItems = 0;
@@ -62,21 +62,17 @@ Task PlateController::createDeliveryPackage() {
   while (canDeliverOrder && deliveryQueueItems > 0) {
     Vec3 p = pointer_.world();
     transform().setPosition({p.x, p.y, -0.5f});
-    isReadyToServe = true;
+    carried_ = true;
     if (auto* r = gameObject().getComponent<SpriteRenderer>()) r->material.color.a = 0.5f;
     if (pointerFree_) {
-      isReadyToServe = false;
+      carried_ = false;
       std::vector<GameObject*> customers = scene().findAllWithTag("customer");
       if (customers.empty()) {
         resetPosition();
         break;
       }
-      Diner* chosen = nullptr;
-      for (GameObject* c : customers)
-        if (Diner* d = dinerOf(c); d && d->plateInReach()) chosen = d;
-      if (chosen) {
+      if (handOverOnRelease(customers)) {
         lightImpact(*this);
-        chosen->takeStack(deliveryQueueItemsContent);
         emptyPlate();
         tellMatch(scene(), events::PlateServed{gameObject().name});
       }
@@ -86,6 +82,12 @@ Task PlateController::createDeliveryPackage() {
   }
   dragging_ = false;
   engine().router().stop(*this);
+}
+
+bool PlateController::handOverOnRelease(const std::vector<GameObject*>& customers) {
+  for (auto it = customers.rbegin(); it != customers.rend(); ++it)
+    if (Diner* d = dinerOf(*it); d && d->offerPlate(deliveryQueueItemsContent)) return true;
+  return false;
 }
 
 void PlateController::DeliverDishUponDoubleClick() {
@@ -155,7 +157,7 @@ void PlateController::playSfx(const audio::ClipPtr& clip) { playGated(*this, cli
 void PlateController::dump(nlohmann::json& out) const {
   Component::dump(out);
   out["canDeliverOrder"] = canDeliverOrder;
-  out["isReadyToServe"] = isReadyToServe;
+  out["isReadyToServe"] = carried_;
   out["deliveryQueueItems"] = deliveryQueueItems;
   out["deliveryQueueItemsContent"] = deliveryQueueItemsContent;
   out["deliveryQueueIsFull"] = deliveryQueueIsFull;

@@ -24,7 +24,6 @@ class PlateController : public ComponentT<PlateController> {
  public:
   static constexpr const char* kTypeName = "PlateController";
   bool canDeliverOrder = true;
-  bool isReadyToServe = false;
   Vec3 initialPosition;
   audio::ClipPtr trashSfx;
   bool deliveryQueueIsFull = false;
@@ -57,8 +56,16 @@ class PlateController : public ComponentT<PlateController> {
   // A piece landed on the plate: its ingredient joins the top of the stack,
   // and this is the plate the player last used.
   void add(int ingredient);
+  // In the player's hand, away from home: the customers measure their reach
+  // to it only then.
+  bool carried() const { return carried_; }
 
  private:
+  // Let go while carried: the last customer, in the scene's order, who has the
+  // plate in reach takes its stack. Whether anyone did.
+  bool handOverOnRelease(const std::vector<GameObject*>& customers);
+
+  bool carried_ = false;
   bool dragging_ = false;
   bool pointerFree_ = false;  // while dragged: the pointer let go this frame
   PointerEvent pointer_;

@@ -167,19 +167,12 @@ void Engine::runStep(unsigned which, Step step) {
   }
 }
 
-void Engine::frame(double unscaledDt, const InputState& input, bool drawFrame) {
-  unscaledDt_ = unscaledDt;
-  dt_ = unscaledDt * timeScale_;
-  unscaledTime_ += unscaledDt_;
-  time_ += dt_;
-  ++frameCount_;
-  input_ = input;
-  if (inputOverride_) inputOverride_(input_);
-  if (inputTap_) inputTap_(input_);
-  tweens_->beginFrame(frameCount_);
-
-  // First-frame steps of components that have not had theirs.
-  forEachLiveObject([&](GameObject& obj) {
+// First-frame steps of components that have not had theirs, in the scenes
+// where one may have become ready since the last pass (Scene::takeStartsDue).
+// The flag is taken before a scene's walk, so whatever a start() changes there
+// brings the walk back next frame.
+void Engine::runFirstFrameSteps() {
+  auto startAll = [](GameObject& obj) {
     if (obj.allStarted_ || !obj.activeInHierarchy()) return;
     size_t n = obj.components().size();
     bool all = true;
@@ -195,7 +188,23 @@ void Engine::frame(double unscaledDt, const InputState& input, bool drawFrame) {
     }
     // One added during the pass waits for the next frame's.
     if (all && obj.components().size() == n) obj.allStarted_ = true;
-  });
+  };
+  for (Scene* sc : {persistent_.get(), scene_.get()})
+    if (sc->takeStartsDue()) forEachLiveObjectOf(*sc, startAll);
+}
+
+void Engine::frame(double unscaledDt, const InputState& input, bool drawFrame) {
+  unscaledDt_ = unscaledDt;
+  dt_ = unscaledDt * timeScale_;
+  unscaledTime_ += unscaledDt_;
+  time_ += dt_;
+  ++frameCount_;
+  input_ = input;
+  if (inputOverride_) inputOverride_(input_);
+  if (inputTap_) inputTap_(input_);
+  tweens_->beginFrame(frameCount_);
+
+  runFirstFrameSteps();
   router_->route();
   runStep(Component::kUpdateStep, [this](Component& c) {
     router_->deliver(c);

@@ -193,14 +193,7 @@ class Engine {
   // the kept scene, which holds them), so the pass takes no handle per object.
   template <class Fn>
   void forEachLiveObject(Fn&& fn) {
-    for (Scene* sc : {persistent_.get(), scene_.get()}) {
-      const auto& objects = sc->objects();
-      const size_t n = objects.size();
-      for (size_t i = 0; i < n && i < objects.size(); ++i) {
-        GameObject& obj = *objects[i];
-        if (!obj.isDestroyedForRefs()) fn(obj);
-      }
-    }
+    for (Scene* sc : {persistent_.get(), scene_.get()}) forEachLiveObjectOf(*sc, fn);
   }
 
  private:
@@ -214,6 +207,17 @@ class Engine {
     bool stopped = false;
   };
   void resumeSequences();
+  // forEachLiveObject for one scene.
+  template <class Fn>
+  static void forEachLiveObjectOf(Scene& sc, Fn& fn) {
+    const auto& objects = sc.objects();
+    const size_t n = objects.size();
+    for (size_t i = 0; i < n && i < objects.size(); ++i) {
+      GameObject& obj = *objects[i];
+      if (!obj.isDestroyedForRefs()) fn(obj);
+    }
+  }
+  void runFirstFrameSteps();
   // The components' per-frame steps of one kind (Component::Step), on the
   // objects that have it.
   template <class Step>

@@ -56,6 +56,9 @@ void InputRouter::route() {
   held_ = in.pointerHeld || !in.touches.empty();
 
   routeButtons();
+  backPressed_ = in.backPressed;
+  focusLost_ = in.focusLost;
+  routeTaps();
 
   // The pick: the pointer went down, or the first touch moved (a finger that
   // slides onto a station picks it, as a press there would).
@@ -101,8 +104,35 @@ void InputRouter::routeButtons() {
   }
 }
 
+// A world tap: the pointer went down on an object and comes up on the same
+// one. The interface or a shown panel taking either point means no tap; so
+// does the window losing focus in between (the platform lets go of the
+// pointer without a release).
+void InputRouter::routeTaps() {
+  const InputState& in = engine_.input();
+  tapped_ = nullptr;
+  tappedThisFrame_ = nullptr;
+  if (in.focusLost) pressedObject_ = nullptr;
+  if (in.pointerDown) {
+    auto hit = worldHit(in.pointerPosition);
+    pressedObject_ = hit ? hit->object : nullptr;
+  }
+  if (!in.pointerUp) return;
+  GameObject* pressed = pressedObject_.get();
+  pressedObject_ = nullptr;
+  auto hit = worldHit(in.pointerPosition);
+  if (!pressed || !hit || hit->object != pressed) return;
+  tapped_ = pressed;
+  tappedThisFrame_ = pressed;
+}
+
 void InputRouter::deliver(Component& c) {
+  if (backPressed_ || focusLost_) {
+    if (focusLost_) c.onFocusLost();
+    if (backPressed_) c.onBack();
+  }
   if (pickedThisFrame_ == &c.gameObject()) c.onPick(pointer_);
+  if (tappedThisFrame_ && (c.hearsEveryTap_ || tappedThisFrame_ == &c.gameObject())) deliverTap(c);
   if (!c.tracksPointer_) return;
   if (held_) c.onPointerHeld(pointer_);
   else c.onPointerFree(pointer_);
@@ -116,6 +146,16 @@ void InputRouter::track(Component& c, From from) {
 }
 
 void InputRouter::stop(Component& c) { c.tracksPointer_ = false; }
+
+void InputRouter::hearEveryTap(Component& c) { c.hearsEveryTap_ = true; }
+
+void InputRouter::deliverTap(Component& c) {
+  GameObject* target = tapped_.get();  // gone if destroyed earlier in the frame
+  if (!target) return;
+  PointerEvent tap = pointer_;
+  tap.target = target;
+  c.onTap(tap);
+}
 
 // ---------------------------------------------------------------- what the pointer reaches
 
@@ -158,11 +198,6 @@ std::optional<RaycastHit> InputRouter::worldHit(Vec2 screen) const {
   cache_.point = screen;
   cache_.hit = interfaceTakes(screen) ? std::nullopt : uncovered(Physics::sharedRaycast(screen));
   return cache_.hit;
-}
-
-std::optional<RaycastHit> InputRouter::worldHitNow(Vec2 screen) const {
-  if (interfaceTakes(screen)) return std::nullopt;
-  return uncovered(Physics::raycast(screen));
 }
 
 }  // namespace ss

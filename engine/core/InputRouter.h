@@ -13,7 +13,13 @@
 //   it; given just before the component's per-frame step;
 // - onPointerHeld / onPointerFree: for a component that tracks the pointer (a
 //   carried item, a long press), each frame just before its per-frame step,
-//   whether the pointer is held and where, or free.
+//   whether the pointer is held and where, or free;
+// - onTap: the pointer went down on this object and came up on it again (the
+//   press and the release both reached it, in one frame or several), just
+//   before the component's per-frame step in the release frame; also given to
+//   components that hear every tap (a controller of several 3D buttons);
+// - onBack / onFocusLost: the platform's back key, the window losing the
+//   player's attention; every component, just before its per-frame step.
 #pragma once
 
 #include <optional>
@@ -35,6 +41,7 @@ struct PointerEvent {
   Vec2 screen;        // screen pixels, origin top-left
   bool down = false;  // went down this frame
   bool up = false;    // went up this frame
+  GameObject* target = nullptr;  // onTap: the object tapped
   // The point in the world (x, y; the camera's z), through the main camera as
   // it stands when asked.
   Vec3 world() const;
@@ -59,11 +66,11 @@ class InputRouter {
   InputRouter(const InputRouter&) = delete;
   InputRouter& operator=(const InputRouter&) = delete;
 
-  // The frame's routing: interface buttons, then the press report. The engine
-  // calls it once a frame, after the first-frame steps.
+  // The frame's routing: interface buttons, then the world's pick, tap and
+  // press report. The engine calls it once a frame, after the first-frame steps.
   void route();
-  // The pick and pointer state for one component, given just before its
-  // per-frame step.
+  // The platform events, pick, tap and pointer state for one component, given
+  // just before its per-frame step.
   void deliver(Component& c);
 
   // Starts giving `c` onPointerHeld / onPointerFree each frame, from its next
@@ -72,6 +79,11 @@ class InputRouter {
   enum class From { NextStep, Now };
   void track(Component& c, From from = From::NextStep);
   void stop(Component& c);
+  // Gives `c` onTap for a tap on any world object, not only on its own (a
+  // controller that tells its 3D buttons apart by name), for as long as it lives.
+  void hearEveryTap(Component& c);
+  // The object this frame's tap lies on (null without one).
+  GameObject* tapped() const { return tapped_.get(); }
 
   // Whether the interface takes this screen point: a button or a panel that
   // catches presses lies under it.
@@ -80,9 +92,6 @@ class InputRouter {
   // shared ray test, or none when the interface takes the point or a shown
   // panel covers the hit.
   std::optional<RaycastHit> worldHit(Vec2 screen) const;
-  // The same, with a fresh ray test (for whoever must see objects moved
-  // earlier in this frame).
-  std::optional<RaycastHit> worldHitNow(Vec2 screen) const;
   // The object this frame's pick lies on (null without one).
   GameObject* picked() const { return picked_.get(); }
   const PointerEvent& pointer() const { return pointer_; }
@@ -91,6 +100,8 @@ class InputRouter {
  private:
   std::optional<RaycastHit> uncovered(std::optional<RaycastHit> hit) const;
   void routeButtons();
+  void routeTaps();
+  void deliverTap(Component& c);
 
   Engine& engine_;
   PointerEvent pointer_;
@@ -100,6 +111,10 @@ class InputRouter {
   // runs for every component of a frame, and the object outlives the frame.
   const GameObject* pickedThisFrame_ = nullptr;
   Ref<UiButton> pressedButton_;  // the button a press began on, until released
+  Ref<GameObject> pressedObject_;  // the world object a press began on, until released
+  Ref<GameObject> tapped_;
+  const GameObject* tappedThisFrame_ = nullptr;  // compared with only, like pickedThisFrame_
+  bool backPressed_ = false, focusLost_ = false;
   struct Reach {
     int frame = -1;
     Vec2 point;

@@ -91,6 +91,12 @@ Scene& Component::scene() const { return owner_->scene(); }
 
 Engine& Component::engine() const { return owner_->scene().engine(); }
 
+void Component::setEnabled(bool e) {
+  // One switched on before its first-frame step may have it in the next pass.
+  if (e && !enabled_ && !started_ && owner_) owner_->scene().startsMayBeDue();
+  enabled_ = e;
+}
+
 bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
 
 void Component::dump(nlohmann::json& out) const { out["enabled"] = enabled_; }

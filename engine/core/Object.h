@@ -154,13 +154,22 @@ class Component {
   // just before its per-frame step, the pointer is held, or it is free.
   virtual void onPointerHeld(const PointerEvent&) {}
   virtual void onPointerFree(const PointerEvent&) {}
+  // A tap: a press that began on this object was released on it (also given
+  // to a component that hears every tap, InputRouter::hearEveryTap; the
+  // event's target is the object tapped). Given just before the per-frame step.
+  virtual void onTap(const PointerEvent&) {}
+  // Platform events, given to every component just before its per-frame step
+  // in the frame they happen: the back key (Escape on the desktop) was
+  // pressed; the window lost the player's attention.
+  virtual void onBack() {}
+  virtual void onFocusLost() {}
   // The main fields, by their game names, for the automation dump.
   virtual void dump(nlohmann::json& out) const;
   // Which per-frame steps this class has of its own: the engine's passes go
   // by objects none of whose components has the step (every class made with
-  // ComponentT says; any other has both). Pointer handlers other than the
-  // press report are given in the per-frame pass, so a class with one of them
-  // counts as having a per-frame step.
+  // ComponentT says; any other has both). Pointer and platform handlers other
+  // than the press report are given in the per-frame pass, so a class with
+  // one of them counts as having a per-frame step.
   enum Step : unsigned { kUpdateStep = 1, kLateUpdateStep = 2 };
   virtual unsigned steps() const { return kUpdateStep | kLateUpdateStep; }
 
@@ -172,7 +181,7 @@ class Component {
   Engine& engine() const;
 
   bool enabled() const { return enabled_; }
-  void setEnabled(bool e) { enabled_ = e; }
+  void setEnabled(bool e);
   // Enabled, on an object that is active in the hierarchy.
   bool isActiveAndEnabled() const;
 
@@ -196,6 +205,7 @@ class Component {
   bool awoken_ = false;
   bool started_ = false;
   bool tracksPointer_ = false;
+  bool hearsEveryTap_ = false;
 };
 
 namespace detail {
@@ -235,8 +245,11 @@ class ComponentT : public Component {
     using NoHandler = void (Component::*)(const PointerEvent&);
     constexpr bool hearsPointer = !std::is_same_v<decltype(&Derived::onPick), NoHandler> ||
                                   !std::is_same_v<decltype(&Derived::onPointerHeld), NoHandler> ||
-                                  !std::is_same_v<decltype(&Derived::onPointerFree), NoHandler>;
-    return (std::is_same_v<decltype(&Derived::update), Empty> && !hearsPointer ? 0u : kUpdateStep) |
+                                  !std::is_same_v<decltype(&Derived::onPointerFree), NoHandler> ||
+                                  !std::is_same_v<decltype(&Derived::onTap), NoHandler>;
+    constexpr bool hearsPlatform = !std::is_same_v<decltype(&Derived::onBack), Empty> ||
+                                   !std::is_same_v<decltype(&Derived::onFocusLost), Empty>;
+    return (std::is_same_v<decltype(&Derived::update), Empty> && !hearsPointer && !hearsPlatform ? 0u : kUpdateStep) |
            (std::is_same_v<decltype(&Derived::lateUpdate), Empty> ? 0u : kLateUpdateStep);
   }
 };

@@ -115,11 +115,24 @@ class Scene {
   void moveTreeTo(GameObject& root, Scene& dest);  // keeps creation order
   // The list of live objects or a component of one changed: lookups by
   // component type build their lists again when next asked.
-  void componentsChanged() { ++layoutVersion_; }
+  void componentsChanged() {
+    ++layoutVersion_;
+    startsDue_ = true;
+  }
   // An object of this scene was switched on or off, or moved to another
   // parent: every activeInHierarchy answer is worked out again when next asked.
-  void hierarchyChanged() { ++hierarchyVersion_; }
+  void hierarchyChanged() {
+    ++hierarchyVersion_;
+    startsDue_ = true;
+  }
   uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+  // Whether a component of this scene may have become ready for its first-frame
+  // step since the engine's last first-frame pass over it (and the pass is due
+  // again): an object or component was added or moved here, an object switched
+  // on or reparented, or a component enabled (Component::setEnabled). Nothing
+  // else makes a waiting component ready, so the pass skips the scene otherwise.
+  bool takeStartsDue() { return std::exchange(startsDue_, false); }
+  void startsMayBeDue() { startsDue_ = true; }
   // The live objects with a per-frame step of one kind (Component::Step) in
   // creation order, as they stood when last asked after a change: what the
   // engine's passes walk. Objects made or given the step later join the list
@@ -150,6 +163,7 @@ class Scene {
   mutable std::vector<TypeIndex> typeIndex_;
   uint64_t layoutVersion_ = 1;
   uint64_t hierarchyVersion_ = 1;
+  bool startsDue_ = true;
   struct StepList {
     uint64_t version = 0;
     std::vector<GameObject*> objects;

@@ -1,7 +1,9 @@
 // The input router: the interface takes the pointer before the world, a panel
 // shown over the world covers what lies behind it, picks go to the object
-// under the pointer just before its per-frame step, and tracked components
-// hear the held or free pointer each frame until they stop.
+// under the pointer just before its per-frame step, tracked components hear
+// the held or free pointer each frame until they stop, a tap is a press
+// released on the object it began on, and the back key and a lost focus reach
+// every component.
 #include <string>
 
 #include "engine/core/InputRouter.h"
@@ -27,11 +29,25 @@ class Handler : public ComponentT<Handler> {
   void onPick(const PointerEvent&) override { note("pick"); }
   void onPointerHeld(const PointerEvent& p) override { note(p.down ? "held(down)" : "held"); }
   void onPointerFree(const PointerEvent& p) override { note(p.up ? "free(up)" : "free"); }
+  void onTap(const PointerEvent&) override { note("tap"); }
+  void onFocusLost() override { note("focus"); }
 
  private:
   void note(const char* what) {
     if (log) log->push_back(label + "." + what);
   }
+};
+
+// A controller of several buttons: hears every tap, and the back key; it has
+// no per-frame step of its own.
+class Listener : public ComponentT<Listener> {
+ public:
+  static constexpr const char* kTypeName = "Listener";
+  Log* log = nullptr;
+
+  void awake() override { engine().router().hearEveryTap(*this); }
+  void onTap(const PointerEvent& tap) override { log->push_back("Listener.tap(" + tap.target->name + ")"); }
+  void onBack() override { log->push_back("Listener.back"); }
 };
 
 InputState down(Vec2 p) { return {.pointerDown = true, .pointerHeld = true, .pointerPosition = p}; }
@@ -178,6 +194,64 @@ TEST_F(RouterTest, ATrackedComponentHearsTheHeldOrFreePointerEachFrameUntilItSto
   router().stop(*station);
   frame(held(kAside));
   EXPECT_EQ(take(), (Log{"Station.update", "Carried.update"}));
+}
+
+TEST_F(RouterTest, ATapIsAPressReleasedOnTheObjectItBeganOn) {
+  Scene& s = engine.scene();
+  s.create("Controller").addComponent<Listener>().log = &log;
+  GameObject& veil = s.create("Veil");
+  veil.transform().setPosition({0, 0, -0.8f});  // nearer the camera than the station
+  veil.addComponent<PressCover>();
+  veil.setActive(false);
+  widget->gameObject().addComponent<UiImage>().catchesPresses = true;
+  frame();
+  take();
+
+  enum class Between { Nothing, Cover, Panel, FocusLost };
+  struct Case {
+    const char* what;
+    Vec2 press, release;
+    Between between;
+    bool tap;
+  };
+  const Case cases[] = {
+      {"press and release on it", kCentre, kCentre, Between::Nothing, true},
+      {"press on it, release beside it", kCentre, kAside, Between::Nothing, false},
+      {"press beside it, release on it", kAside, kCentre, Between::Nothing, false},
+      {"a panel over the world shown in between", kCentre, kCentre, Between::Cover, false},
+      {"an interface panel shown in between", kCentre, kCentre, Between::Panel, false},
+      {"the window lost focus in between", kCentre, kCentre, Between::FocusLost, false},
+  };
+  const Log tapped{"Station.tap", "Station.update", "Listener.tap(Station)"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    frame(down(c.press));
+    if (c.between == Between::Cover) veil.setActive(true);
+    if (c.between == Between::Panel) widget->gameObject().setActive(true);
+    frame(c.between == Between::FocusLost ? InputState{.focusLost = true} : held(c.release));
+    take();
+    frame(up(c.release));
+    EXPECT_EQ(take(), c.tap ? tapped : Log{"Station.update"}) << "just before the step, in the release frame";
+    EXPECT_EQ(router().tapped(), c.tap ? &station->gameObject() : nullptr);
+    veil.setActive(false);
+    widget->gameObject().setActive(false);
+    frame();
+    EXPECT_EQ(take(), Log{"Station.update"}) << "one tap per release";
+  }
+
+  // Down and up inside one frame still taps.
+  frame({.pointerDown = true, .pointerUp = true, .pointerPosition = kCentre});
+  EXPECT_EQ(take(), (Log{"Station.press", "Station.pick", "Station.tap", "Station.update", "Listener.tap(Station)"}));
+}
+
+TEST_F(RouterTest, TheBackKeyAndALostFocusReachEveryComponentForOneFrame) {
+  engine.scene().create("Controller").addComponent<Listener>().log = &log;
+  frame();
+  take();
+  frame({.focusLost = true, .backPressed = true});
+  EXPECT_EQ(take(), (Log{"Station.focus", "Station.update", "Listener.back"}));
+  frame();
+  EXPECT_EQ(take(), Log{"Station.update"});
 }
 
 }  // namespace

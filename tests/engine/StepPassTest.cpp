@@ -1,7 +1,8 @@
 // The engine's shortcuts in its per-frame passes and lookups, each against
 // the behaviour it must keep: objects whose components have no step of a
 // pass are passed over, objects whose components have all started are not
-// looked at again by the first-frame pass, and lookups by component type keep
+// looked at again by the first-frame pass (nor is a scene where nothing that
+// could let a waiting component start has changed), and lookups by component type keep
 // one list per class that follows every change to the scene. The passes walk
 // per-step object lists and ask a kept answer to "active in the hierarchy?":
 // both must follow changes made in the middle of a pass.
@@ -110,6 +111,38 @@ TEST_F(StepPassTest, FirstFrameStepWaitsForEveryComponentThatCannotStartYet) {
   frame();
   EXPECT_EQ(take(), (Log{"D.start", "A.update", "B.update", "C.update", "D.update", "A.late", "B.late", "C.late", "D.late"}))
       << "and so does one whose parent becomes active";
+}
+
+// The first-frame pass walks a scene again only after a change that can make
+// a waiting component ready. A component switched on is such a change even
+// when nothing else moves: by a first-frame step, on an object the same pass
+// has already passed, and by a per-frame step, in the kept scene.
+TEST_F(StepPassTest, AComponentSwitchedOnAloneStillGetsItsFirstFrameStep) {
+  Probe *early = nullptr, *starter = nullptr, *kept = nullptr;
+  load([&](Scene& s) {
+    kept = &probe(s, "K");
+    kept->setEnabled(false);
+    early = &probe(s, "A");
+    early->setEnabled(false);
+    starter = &probe(s, "B");
+    starter->onStart = [&](Probe&) { early->setEnabled(true); };
+  });
+  engine.dontDestroyOnLoad(kept->gameObject());
+  take();
+  frame();
+  EXPECT_EQ(take(), (Log{"B.start", "B.update", "B.late"}));
+  frame();
+  EXPECT_EQ(take(), (Log{"A.start", "A.update", "B.update", "A.late", "B.late"}))
+      << "switched on behind the pass: starts in the next one";
+  starter->onUpdate = [&](Probe& self) {
+    kept->setEnabled(true);
+    self.onUpdate = nullptr;
+  };
+  frame();
+  EXPECT_EQ(take(), (Log{"A.update", "B.update", "A.late", "B.late"}));
+  frame();
+  EXPECT_EQ(take(), (Log{"K.start", "K.update", "A.update", "B.update", "K.late", "A.late", "B.late"}))
+      << "switched on in the kept scene by a step of the running one";
 }
 
 TEST_F(StepPassTest, LookupsByTypeFollowEveryChangeOfTheScene) {

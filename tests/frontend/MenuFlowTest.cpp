@@ -1,7 +1,8 @@
 // The menu through its real input path: each tile to its scene once, one
 // second after the tap, whatever else is tapped meanwhile; scenes not in the
-// build open the coming-next card; the tablet canvas rule; more games; Escape
-// asks before quitting; the 3D back button.
+// build open the coming-next card; a tile takes only a finger that went down
+// on it; the tablet canvas rule; more games; Escape asks before quitting; the
+// 3D back button.
 #include "frontend/InterfaceState.h"
 #include "FrontFixture.h"
 
@@ -107,6 +108,37 @@ TEST_F(FrontTest, AScreenNotInTheBuildOpensTheComingNextCard) {
   h().press("Button-01");
   h().seconds(1.1);
   EXPECT_EQ(h().scene().name(), "Game");
+}
+
+// A tile answers the finger that went down on it and lifts from it: one that
+// slides off a tile, or onto one from beside it, opens nothing.
+TEST_F(FrontTest, ATileTakesOnlyAFingerThatWentDownOnItAndLiftsFromIt) {
+  struct Case {
+    const char* what;
+    bool downOnTile, upOnTile;
+    const char* scene;
+  };
+  const Case cases[] = {{"down on it, a wobble, up on it", true, true, "Game"},
+                        {"down on it, slid off", true, false, "Menu"},
+                        {"down beside it, slid on", false, true, "Menu"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    harness(20);
+    h().load("Menu");
+    h().frame();
+    const Vec2 tile = h().screenPointOf("Button-01");
+    const Vec2 beside = h().toScreen({0, 3.1f, 0});  // over the title
+    h().downAt(c.downOnTile ? tile : beside);
+    h().frame();
+    h().moveTo((c.downOnTile ? tile : beside) + Vec2{6, 4});
+    h().frame();
+    h().moveTo(c.upOnTile ? tile : beside);
+    h().frame();
+    h().up();
+    h().frame();
+    h().seconds(1.1);
+    EXPECT_EQ(h().scene().name(), c.scene);
+  }
 }
 
 namespace {
