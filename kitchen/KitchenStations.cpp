@@ -137,7 +137,7 @@ void takeToAssistedStation(CarriedItem& p) {
     station = match(p).lastPlate.get();
     if (!station) station = p.landings.empty() ? nullptr : p.landings.front().get();
     auto* pc = plateOf(station);
-    if (!pc || pc->carried() || !pc->canDeliverOrder) return;  // that plate is away or resting
+    if (!pc || pc->carried() || pc->resting()) return;  // that plate is away or resting
     p.target = station;
   }
   if (station) p.transform().setPosition(station->transform().position());

@@ -36,7 +36,8 @@ void setActive(const Ref<GameObject>& obj, bool active) {
   if (GameObject* o = obj.get()) o->setActive(active);
 }
 
-// "{0:00} : {1:00}": at least two digits each, a sign before a negative part.
+// A clock field as the HUD shows it ("02" in "02 : 05"): at least two digits,
+// with a sign before a negative part.
 std::string twoDigits(int v) {
   char buf[16];
   if (v < 0) std::snprintf(buf, sizeof buf, "-%02d", -v);
