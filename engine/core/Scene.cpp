@@ -176,6 +176,7 @@ void Scene::moveTreeTo(GameObject& root, Scene& dest) {
   std::erase_if(objects_, [&](const std::shared_ptr<GameObject>& o) {
     if (std::find(tree.begin(), tree.end(), o.get()) == tree.end()) return false;
     o->scene_ = &dest;
+    o->sceneHierarchyVersion_ = &dest.hierarchyVersion();
     o->activeVersion_ = 0;  // the other scene counts its own versions
     dest.objects_.push_back(o);
     return true;
