@@ -127,22 +127,31 @@ void Scene::flushDestroyed() {
   componentsChanged();
 }
 
+namespace {
+// a == b, with the first letters compared before the library's compare is
+// called: most names and tags of a scene differ there already, and many are
+// of the same length ("Untagged", "customer").
+bool sameText(const std::string& a, std::string_view b) {
+  return a.size() == b.size() && (b.empty() || (a[0] == b[0] && std::string_view(a) == b));
+}
+}  // namespace
+
 GameObject* Scene::find(std::string_view n) const {
   for (const auto& o : objects_)
-    if (!o->removed_ && o->name == n && o->activeInHierarchy()) return o.get();
+    if (!o->removed_ && sameText(o->name, n) && o->activeInHierarchy()) return o.get();
   return nullptr;
 }
 
 GameObject* Scene::findWithTag(std::string_view tag) const {
   for (const auto& o : objects_)
-    if (!o->removed_ && o->tag == tag && o->activeInHierarchy()) return o.get();
+    if (!o->removed_ && sameText(o->tag, tag) && o->activeInHierarchy()) return o.get();
   return nullptr;
 }
 
 std::vector<GameObject*> Scene::findAllWithTag(std::string_view tag) const {
   std::vector<GameObject*> out;
   for (const auto& o : objects_)
-    if (!o->removed_ && o->tag == tag && o->activeInHierarchy()) out.push_back(o.get());
+    if (!o->removed_ && sameText(o->tag, tag) && o->activeInHierarchy()) out.push_back(o.get());
   return out;
 }
 
