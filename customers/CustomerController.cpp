@@ -99,7 +99,7 @@ void CustomerController::awake() {
   patienceBarSliderFlag = false;
   isLeaving = false;
   moodIndex = 0;
-  isCloseEnoughToDelivery = false;
+  plateInReach_ = false;
   sideRequestIsFulfilled = false;
   mainOrderIsFulfilled = false;
   isOnlyAskingForDrink = false;
@@ -108,13 +108,13 @@ void CustomerController::awake() {
   productImage = nullptr;
   sideReq = nullptr;
   helperIngredients.clear();
-  target = nullptr;
+  nearestPlate_ = nullptr;
   lastPayment = {};
   creationTime = Time::time();
   startingPosition = transform().position();
-  serverPlates.clear();
-  for (GameObject* p : scene().findAllWithTag("serverPlate")) serverPlates.emplace_back(p);
-  distanceToPlates.assign(serverPlates.size(), 0.f);
+  plates_.clear();
+  for (GameObject* p : scene().findAllWithTag("serverPlate")) plates_.emplace_back(p);
+  plateDistances_.assign(plates_.size(), 0.f);
 
   // 2. Bubble and bar stay hidden until the seat is reached.
   if (GameObject* b = requestBubble.get()) b->setActive(false);
@@ -337,13 +337,13 @@ Task CustomerController::goToSeat() {
 
 void CustomerController::update() {
   const Vec3 me = transform().position();
-  distanceToPlates.resize(serverPlates.size());
-  for (size_t i = 0; i < serverPlates.size(); ++i) {
-    GameObject* plate = serverPlates[i].get();
-    distanceToPlates[i] = plate ? Vec3::distance(me, plate->transform().position()) : 1e9f;
+  plateDistances_.resize(plates_.size());
+  for (size_t i = 0; i < plates_.size(); ++i) {
+    GameObject* plate = plates_[i].get();
+    plateDistances_[i] = plate ? Vec3::distance(me, plate->transform().position()) : 1e9f;
   }
-  const int idx = nearestIndex(distanceToPlates);
-  target = idx >= 0 ? serverPlates[static_cast<size_t>(idx)] : Ref<GameObject>{};
+  const int idx = nearestIndex(plateDistances_);
+  nearestPlate_ = idx >= 0 ? plates_[static_cast<size_t>(idx)] : Ref<GameObject>{};
 
   if (patienceBarSliderFlag) startCoroutine(patienceBar());
 
@@ -388,32 +388,38 @@ void CustomerController::UpdatePatienceBarColor() {
 }
 
 void CustomerController::lateUpdate() {
-  GameObject* plate = target.get();
-  auto* pc = plate ? plate->getComponent<PlateController>() : nullptr;
-  if (pc && pc->isReadyToServe) {
-    checkDistanceToDelivery();
-  } else if (isCloseEnoughToDelivery) {
-    // The plate that was in reach is no longer carried here (let go, or
-    // another plate is nearer now): "in reach" must not outlive the drag, or
-    // a plate let go beside another customer would be handed to this one.
-    isCloseEnoughToDelivery = false;
-    if (GameObject* body = customerBody.get())
-      if (auto* r = body->getComponent<SpriteRenderer>()) r->setColor(Color{1, 1, 1, 1});
-  }
+  followCarriedPlate();
   if (sideRequestIsFulfilled && mainOrderIsFulfilled && !isLeaving) settle();
 }
 
-void CustomerController::checkDistanceToDelivery() {
-  GameObject* plate = target.get();
-  if (!plate) return;
-  const Vec3 platePos = plate->transform().position();
-  distanceToDelivery = Vec3::distance(transform().position(), platePos);
-  GameObject* bubble = requestBubble.get();
-  frameDistanceToDelivery = bubble ? Vec3::distance(bubble->transform().position(), platePos) : 1e9f;
-  isCloseEnoughToDelivery = distanceToDelivery < kReach || frameDistanceToDelivery < kReach;
+void CustomerController::followCarriedPlate() {
+  GameObject* plate = nearestPlate_.get();
+  auto* pc = plate ? plate->getComponent<PlateController>() : nullptr;
+  if (pc && pc->carried()) {
+    showPlateInReach(withinReach(*plate));
+  } else if (plateInReach_) {
+    // The plate that was in reach is no longer carried here (let go, or
+    // another plate is nearer now): "in reach" must not outlive the drag, or
+    // a plate let go beside another customer would be handed to this one.
+    showPlateInReach(false);
+  }
+}
+
+bool CustomerController::withinReach(const GameObject& plate) const {
+  const Vec3 at = plate.transform().position();
+  const GameObject* bubble = requestBubble.get();
+  return Vec3::distance(transform().position(), at) < kReach ||
+         (bubble && Vec3::distance(bubble->transform().position(), at) < kReach);
+}
+
+void CustomerController::showPlateInReach(bool inReach) {
+  plateInReach_ = inReach;
+  tintBody(inReach ? Color{0.5f, 0.5f, 0.5f, 1} : Color{1, 1, 1, 1});
+}
+
+void CustomerController::tintBody(Color c) {
   if (GameObject* body = customerBody.get())
-    if (auto* r = body->getComponent<SpriteRenderer>())
-      r->setColor(isCloseEnoughToDelivery ? Color{0.5f, 0.5f, 0.5f, 1} : Color{1, 1, 1, 1});
+    if (auto* r = body->getComponent<SpriteRenderer>()) r->setColor(c);
 }
 
 void CustomerController::fillCustomerPatience() {
@@ -432,6 +438,12 @@ bool CustomerController::ConfirmQuickDrinks(int sideRequestID) const {
   GameObject* pic = sideReq.get();
   auto* mover = pic ? pic->getComponent<SideRequestMover>() : nullptr;
   return mover && mover->sideReqID == sideRequestID;
+}
+
+bool CustomerController::offerPlate(const std::vector<int>& stack) {
+  if (!plateInReach_) return false;
+  receiveOrder(stack);
+  return true;
 }
 
 void CustomerController::receiveOrder(const std::vector<int>& getOrder) {
@@ -470,13 +482,9 @@ void CustomerController::receiveSideRequest(int id) {
 }
 
 Task CustomerController::PlayBlinkEffect() {
-  auto tint = [this](Color c) {
-    if (GameObject* body = customerBody.get())
-      if (auto* r = body->getComponent<SpriteRenderer>()) r->setColor(c);
-  };
-  tint({0.5f, 0.5f, 0.5f, 1});
+  tintBody({0.5f, 0.5f, 0.5f, 1});
   co_await waitSeconds(0.1);
-  tint({1, 1, 1, 1});
+  tintBody({1, 1, 1, 1});
 }
 
 void CustomerController::receiveCandy() {
@@ -621,7 +629,7 @@ void CustomerController::dump(nlohmann::json& out) const {
   out["mySeat"] = mySeat;
   out["mainOrderIsFulfilled"] = mainOrderIsFulfilled;
   out["sideRequestIsFulfilled"] = sideRequestIsFulfilled;
-  out["isCloseEnoughToDelivery"] = isCloseEnoughToDelivery;
+  out["isCloseEnoughToDelivery"] = plateInReach_;
   out["isCloseEnoughToSideRequest"] = isCloseEnoughToSideRequest;
   out["tutorialCustomerID"] = tutorialCustomerID;
   out["lastPayment"] = {{"product", lastPayment.product},

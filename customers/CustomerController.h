@@ -59,11 +59,6 @@ class CustomerController : public ComponentT<CustomerController>, public Diner {
   Ref<GameObject> patienceBarFgPivot;
   Ref<SpriteRenderer> patienceBarBody;
   std::vector<Material> availablePatienceBarColors;  // three looks
-  std::vector<Ref<GameObject>> serverPlates;
-  std::vector<float> distanceToPlates;
-  Ref<GameObject> target;
-  bool isCloseEnoughToDelivery = false;
-  float distanceToDelivery = 0, frameDistanceToDelivery = 0;
   bool sideRequestIsFulfilled = false;
   double creationTime = 0;
   audio::ClipPtr orderIsOkSfx, orderIsNotOkSfx, receivedSomethingGoodSfx;
@@ -84,7 +79,6 @@ class CustomerController : public ComponentT<CustomerController>, public Diner {
   Task patienceBar();
   void updateCustomerMood();
   void UpdatePatienceBarColor();
-  void checkDistanceToDelivery();
   void fillCustomerPatience();
   bool ConfirmQuickOrder(const std::vector<int>& getOrder) const;
   bool ConfirmQuickDrinks(int sideRequestID) const;
@@ -107,9 +101,9 @@ class CustomerController : public ComponentT<CustomerController>, public Diner {
   bool asksOnlyForDrink() const override { return isOnlyAskingForDrink; }
   const std::vector<int>& recipe() const override { return productIngredientsIDs; }
   bool seated() const override { return isOnSeat; }
-  bool plateInReach() const override { return isCloseEnoughToDelivery; }
   bool drinkInReach() const override { return isCloseEnoughToSideRequest; }
   float patienceLeft() const override { return currentCustomerPatience; }
+  bool offerPlate(const std::vector<int>& stack) override;
   void takeStack(const std::vector<int>& stack) override { receiveOrder(stack); }
   void takeDrink(int drink) override { receiveSideRequest(drink); }
   void takeCandy() override { receiveCandy(); }
@@ -122,6 +116,17 @@ class CustomerController : public ComponentT<CustomerController>, public Diner {
 
  private:
   void arrangeReadableBubble();
+  // The reach of her nearest plate while it is carried, measured after the
+  // frame's moves; it ends with the carry.
+  void followCarriedPlate();
+  bool withinReach(const GameObject& plate) const;
+  void showPlateInReach(bool inReach);
+  void tintBody(Color c);
+
+  std::vector<Ref<GameObject>> plates_;  // the serving plates, found at creation
+  std::vector<float> plateDistances_;    // this frame's, one per plate
+  Ref<GameObject> nearestPlate_;
+  bool plateInReach_ = false;
 };
 
 }  // namespace ss

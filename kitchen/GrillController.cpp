@@ -45,7 +45,7 @@ void TrashBinController::onPointerDown() {
   for (auto& ref : deliveryPlates) {
     GameObject* plate = ref.get();
     auto* pc = plate ? plate->getComponent<PlateController>() : nullptr;
-    if (pc && pc->canDeliverOrder && pc->deliveryQueueItems > 0) pc->throwAway(*this);
+    if (pc) pc->offerToBin(*this);
   }
 }
 

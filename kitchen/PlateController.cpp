@@ -25,9 +25,9 @@ GameObject* GetCustomerWithLeastPatience(const std::vector<QuickDeliveryResult>&
 }
 
 void PlateController::awake() {
-  canDeliverOrder = true;
-  isReadyToServe = false;
-  initialPosition = transform().position();
+  resting_ = false;
+  carried_ = false;
+  initialPosition_ = transform().position();
   deliveryQueueIsFull = false;
   deliveryQueueItems = 0;
   deliveryQueueItemsContent.clear();
@@ -60,24 +60,20 @@ void PlateController::onPointerFree(const PointerEvent& p) {
 
 Task PlateController::createDeliveryPackage() {
   dragging_ = true;
-  while (canDeliverOrder && deliveryQueueItems > 0) {
+  while (!resting_ && deliveryQueueItems > 0) {
     Vec3 p = pointer_.world();
     transform().setPosition({p.x, p.y, -0.5f});
-    isReadyToServe = true;
+    carried_ = true;
     if (auto* r = gameObject().getComponent<SpriteRenderer>()) r->material.color.a = 0.5f;
     if (pointerFree_) {
-      isReadyToServe = false;
+      carried_ = false;
       std::vector<GameObject*> customers = scene().findAllWithTag("customer");
       if (customers.empty()) {
         resetPosition();
         break;
       }
-      Diner* chosen = nullptr;
-      for (GameObject* c : customers)
-        if (Diner* d = dinerOf(c); d && d->plateInReach()) chosen = d;
-      if (chosen) {
+      if (handOverOnRelease(customers)) {
         lightImpact(*this);
-        chosen->takeStack(deliveryQueueItemsContent);
         emptyPlate();
         tellMatch(scene(), events::PlateServed{gameObject().name});
       }
@@ -87,6 +83,12 @@ Task PlateController::createDeliveryPackage() {
   }
   dragging_ = false;
   engine().router().stop(*this);
+}
+
+bool PlateController::handOverOnRelease(const std::vector<GameObject*>& customers) {
+  for (auto it = customers.rbegin(); it != customers.rend(); ++it)
+    if (Diner* d = dinerOf(*it); d && d->offerPlate(deliveryQueueItemsContent)) return true;
+  return false;
 }
 
 void PlateController::DeliverDishUponDoubleClick() {
@@ -128,13 +130,14 @@ void PlateController::add(int ingredient) {
 }
 
 void PlateController::resetPosition() {
-  transform().setPosition(initialPosition);
+  transform().setPosition(initialPosition_);
   if (auto* r = gameObject().getComponent<SpriteRenderer>()) r->material.color.a = 1;
-  canDeliverOrder = false;
+  resting_ = true;
   startCoroutine(reactivate());
 }
 
-void PlateController::throwAway(TrashBinController& bin) {
+void PlateController::offerToBin(TrashBinController& bin) {
+  if (resting_ || deliveryQueueItems <= 0) return;
   lightImpact(*this);
   playSfx(trashSfx);
   emptyPlate();
@@ -144,7 +147,7 @@ void PlateController::throwAway(TrashBinController& bin) {
 
 Task PlateController::reactivate() {
   co_await waitSeconds(0.25);
-  canDeliverOrder = true;
+  resting_ = false;
 }
 
 void PlateController::ResetState() {
@@ -155,8 +158,8 @@ void PlateController::playSfx(const audio::ClipPtr& clip) { playGated(*this, cli
 
 void PlateController::dump(nlohmann::json& out) const {
   Component::dump(out);
-  out["canDeliverOrder"] = canDeliverOrder;
-  out["isReadyToServe"] = isReadyToServe;
+  out["canDeliverOrder"] = !resting_;
+  out["isReadyToServe"] = carried_;
   out["deliveryQueueItems"] = deliveryQueueItems;
   out["deliveryQueueItemsContent"] = deliveryQueueItemsContent;
   out["deliveryQueueIsFull"] = deliveryQueueIsFull;

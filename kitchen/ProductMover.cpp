@@ -77,7 +77,7 @@ void ProductMover::takeToAssistedStation() {
     station = match(*this).lastPlate.get();
     if (!station) station = serverPlates.empty() ? nullptr : serverPlates.front().get();
     auto* pc = station ? station->getComponent<PlateController>() : nullptr;
-    if (!pc || pc->isReadyToServe || !pc->canDeliverOrder) return;  // that plate is away or resting
+    if (!pc || pc->carried() || pc->resting()) return;  // that plate is away or resting
     target = station;
   }
   if (station) transform().setPosition(station->transform().position());

@@ -1,8 +1,9 @@
 // A customer as the kitchen's stations see it: what it wants, whether it is
 // within reach of what the player carries, how long it will still wait, and
-// the three things it can be handed. The customer implements it; plates,
-// drinks and candy find it on the objects tagged "customer", so no station
-// needs to know the customer's own class.
+// the things it can be handed. The customer implements it; plates, drinks and
+// candy find it on the objects tagged "customer", so no station needs to know
+// the customer's own class. The customer keeps its own reach and tint: a
+// carried plate only offers itself when it is let go.
 #pragma once
 
 #include <vector>
@@ -27,13 +28,16 @@ class Diner {
 
   // ---- where it is
   virtual bool seated() const = 0;
-  // The dragged plate, or the carried drink, would reach it if let go now.
-  virtual bool plateInReach() const = 0;
+  // The carried drink would reach it if let go now.
   virtual bool drinkInReach() const = 0;
   // Seconds of patience left.
   virtual float patienceLeft() const = 0;
 
   // ---- handing it something (a wrong stack or drink sends it away unpaid)
+  // A carried plate let go: it takes the plate's stack when the plate was in
+  // its reach (as it last measured, at the end of the frame before), and
+  // answers whether it took it.
+  virtual bool offerPlate(const std::vector<int>& stack) = 0;
   virtual void takeStack(const std::vector<int>& stack) = 0;
   virtual void takeDrink(int drink) = 0;
   virtual void takeCandy() = 0;

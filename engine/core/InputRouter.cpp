@@ -200,9 +200,4 @@ std::optional<RaycastHit> InputRouter::worldHit(Vec2 screen) const {
   return cache_.hit;
 }
 
-std::optional<RaycastHit> InputRouter::worldHitNow(Vec2 screen) const {
-  if (interfaceTakes(screen)) return std::nullopt;
-  return uncovered(Physics::raycast(screen));
-}
-
 }  // namespace ss

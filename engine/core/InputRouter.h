@@ -92,9 +92,6 @@ class InputRouter {
   // shared ray test, or none when the interface takes the point or a shown
   // panel covers the hit.
   std::optional<RaycastHit> worldHit(Vec2 screen) const;
-  // The same, with a fresh ray test (for whoever must see objects moved
-  // earlier in this frame).
-  std::optional<RaycastHit> worldHitNow(Vec2 screen) const;
   // The object this frame's pick lies on (null without one).
   GameObject* picked() const { return picked_.get(); }
   const PointerEvent& pointer() const { return pointer_; }

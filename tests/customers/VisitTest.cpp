@@ -1,5 +1,6 @@
 // A customer's visit: the walk in, the patience drain and its moods and
-// colours, the plate reach test, and leaving with the seat freed.
+// colours, and leaving with the seat freed. (The reach of a carried plate is
+// tested with the real plates, in the kitchen's plate tests.)
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -122,7 +123,7 @@ TEST(Visit, BarColourByRemainingPatience) {
   }
 }
 
-TEST(Visit, MoodLooksAndReachTint) {
+TEST(Visit, MoodLooks) {
   CustomerLab lab;
   lab.load();
   CustomerController& c = lab.spawn(3, 1);
@@ -133,27 +134,6 @@ TEST(Visit, MoodLooksAndReachTint) {
   c.currentCustomerPatience = 10;
   lab.frame();
   EXPECT_EQ(body->material.name, "customer-3-impatient");
-
-  // The nearest plate, while dragged, tints the customer when within 1.1 of
-  // the customer or of its bubble.
-  GameObject& plate = lab.plate(1);
-  auto* pc = plate.getComponent<PlateController>();
-  const Vec3 bubble = c.requestBubble->transform().position();
-  plate.transform().setPosition(bubble + Vec3{0, -1.09f, 0});
-  lab.frame();
-  EXPECT_FALSE(c.isCloseEnoughToDelivery) << "not dragged: no test";
-  pc->isReadyToServe = true;
-  lab.frame();
-  EXPECT_TRUE(c.isCloseEnoughToDelivery);
-  EXPECT_EQ(body->material.color, (Color{0.5f, 0.5f, 0.5f, 1}));
-  plate.transform().setPosition(bubble + Vec3{0, 1.11f, 0});
-  lab.frame();
-  EXPECT_FALSE(c.isCloseEnoughToDelivery);
-  EXPECT_EQ(body->material.color, (Color{1, 1, 1, 1}));
-  plate.transform().setPosition(c.transform().position() + Vec3{0.5f, 0, 0});
-  pc->isReadyToServe = false;
-  lab.frame();
-  EXPECT_FALSE(c.isCloseEnoughToDelivery) << "keeps its last value while the plate is not dragged";
 }
 
 TEST(Visit, NearestPlateTakesTheFirstOfEqualDistances) {

@@ -3,6 +3,9 @@
 // rest, and the bin tap that empties every loaded plate at home.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "kitchen/KitchenEffects.h"
 #include "state/MatchState.h"
 #include "tests/kitchen/KitchenLab.h"
 
@@ -13,6 +16,23 @@ const std::vector<int> kBurger{1, 2, 5, 4, 10};
 const std::vector<int> kVeggie{1, 4, 5, 10};
 
 bool paid(const CustomerController& c) { return c.moodIndex == 2; }
+
+// A carried plate is drawn under the finger, in front of the kitchen.
+bool onFinger(Vec3 plate, Vec3 finger) { return std::hypot(plate.x - finger.x, plate.y - finger.y) < 1e-3f; }
+
+// The customer's look as the player sees it: the body's reach tint, and the
+// mark that shows it without colour.
+struct Look {
+  bool tinted = false, marked = false;
+  bool operator==(const Look&) const = default;
+};
+Look lookOf(CustomerController& c) {
+  Look look;
+  look.tinted = c.customerBody->getComponent<SpriteRenderer>()->material.color == Color{0.5f, 0.5f, 0.5f, 1};
+  for (GameObject* child : c.transform().children())
+    if (auto* mark = child->getComponent<ReachMarker>()) look.marked = mark->marker->activeSelf();
+  return look;
+}
 
 TEST(Plate, QuickDeliveryGoesToTheMostImpatientCustomerWhoWantsExactlyThatStack) {
   struct Case {
@@ -53,12 +73,13 @@ TEST(Plate, QuickDeliveryNeedsThreePiecesWithTheTopBreadAndAMatchingCustomer) {
     lab.stack(1, c.stack);
     // The same press, held and moved, drags the plate when nobody took it.
     const Vec3 home = lab.pos("serverPlate-1");
+    const Vec3 finger = home + Vec3{0.4f, 0.3f, 0};
     lab.downAt(lab.screenPointOf("serverPlate-1"));
     lab.frame();
-    lab.moveWorld(home + Vec3{0.4f, 0.3f, 0});
+    lab.moveWorld(finger);
     lab.frame();
     EXPECT_EQ(paid(cc), c.served);
-    EXPECT_EQ(lab.plate(1).isReadyToServe, !c.served);
+    EXPECT_EQ(onFinger(lab.pos("serverPlate-1"), finger), !c.served) << "an emptied plate stays home";
     lab.release();
     lab.frame();
     EXPECT_EQ(lab.plate(1).deliveryQueueItems, c.served ? 0 : static_cast<int>(c.stack.size()));
@@ -84,6 +105,52 @@ TEST(Plate, DraggedToACustomerItIsHandedOverRightOrWrongAndGoesHome) {
   EXPECT_EQ(lab.plate(2).deliveryQueueItems, 0);
 }
 
+// Reach is 1.1 from the customer or from her bubble, measured to the plate
+// where the finger holds it (in front of the kitchen, so partly in depth).
+TEST(Plate, ACarriedPlateTintsItsNearestCustomerWithinReachUntilLetGo) {
+  KitchenLab lab;
+  lab.open();
+  CustomerController& c = lab.seatCustomer(1, kVeggie);
+  lab.stack(1, {1, 4});  // no top bread: the press drags, no quick delivery
+  const Vec3 home = lab.pos("serverPlate-1"), home2 = lab.pos("serverPlate-2");
+  const Vec3 bubble = c.requestBubble->transform().position();
+  // Straight above the bubble, away from the customer, at a reach distance d
+  // when the plate is `depth` in front of the bubble.
+  float depth = 0;
+  auto above = [&](float d) { return bubble + Vec3{0, std::sqrt(d * d - depth * depth), 0}; };
+  const Look tinted{true, true}, plain{false, false};
+
+  // A plate that lies there without being carried is not measured.
+  lab.plate(2).transform().setPosition(above(1.05f));
+  lab.frame();
+  EXPECT_EQ(lookOf(c), plain);
+  lab.plate(2).transform().setPosition(home2);
+  lab.frame();
+
+  lab.downWorld(home);
+  lab.frame();
+  lab.moveWorld(home + Vec3{0, 0.3f, 0});
+  lab.frame();
+  depth = bubble.z - lab.pos("serverPlate-1").z;
+  EXPECT_EQ(lookOf(c), plain);
+  struct Step {
+    float reach;
+    Look look;
+  };
+  for (const Step& k : {Step{1.09f, tinted}, Step{1.11f, plain}, Step{1.09f, tinted}}) {
+    lab.moveWorld(above(k.reach));
+    lab.frame();  // the look follows within the frame of the move
+    ASSERT_TRUE(onFinger(lab.pos("serverPlate-1"), above(k.reach)));
+    EXPECT_EQ(lookOf(c), k.look) << "reach " << k.reach;
+  }
+  // Let go in reach: she takes the stack (the wrong one: she leaves angry),
+  // and the tint ends with the carry.
+  lab.release();
+  EXPECT_EQ(c.moodIndex, 3);
+  EXPECT_EQ(lab.plate(1).deliveryQueueItems, 0);
+  EXPECT_EQ(lookOf(c), plain);
+}
+
 TEST(Plate, AfterGoingHomeAPlateRestsAQuarterSecond) {
   KitchenLab lab;
   lab.open();
@@ -91,17 +158,18 @@ TEST(Plate, AfterGoingHomeAPlateRestsAQuarterSecond) {
   // Released where no customer is: home again with its pieces, resting.
   lab.dragWorld(lab.pos("serverPlate-1") + Vec3{0, 0.3f, 0}, {0, 2, 0});
   ASSERT_EQ(lab.plate(1).deliveryQueueItems, 2);
-  EXPECT_FALSE(lab.plate(1).canDeliverOrder);
+  EXPECT_TRUE(lab.plate(1).resting());
   lab.tap("TrashBin", 2);
   EXPECT_EQ(lab.plate(1).deliveryQueueItems, 2);  // not binned while resting
+  const Vec3 home = lab.pos("serverPlate-1");
   lab.downAt(lab.screenPointOf("serverPlate-1"));
   lab.frame();
   lab.moveWorld({1, 1, 0});
   lab.frame();
-  EXPECT_FALSE(lab.plate(1).isReadyToServe);  // nor dragged
+  EXPECT_EQ(lab.pos("serverPlate-1"), home);  // nor dragged
   lab.release();
   lab.seconds(0.25);
-  EXPECT_TRUE(lab.plate(1).canDeliverOrder);
+  EXPECT_FALSE(lab.plate(1).resting());
   lab.tap("TrashBin", 2);
   EXPECT_EQ(lab.plate(1).deliveryQueueItems, 0);
 }
@@ -128,8 +196,8 @@ TEST(Plate, OneBinTapBinsEveryLoadedPlateAtHome) {
     std::vector<std::string> texts = lab.moneyTexts();
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "- $15"), c.penalties);
     // A binned plate goes home and rests; an empty one was left alone.
-    EXPECT_EQ(lab.plate(1).canDeliverOrder, c.first.empty());
-    EXPECT_EQ(lab.plate(2).canDeliverOrder, c.second.empty());
+    EXPECT_EQ(lab.plate(1).resting(), !c.first.empty());
+    EXPECT_EQ(lab.plate(2).resting(), !c.second.empty());
   }
 }
 
