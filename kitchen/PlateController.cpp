@@ -8,7 +8,6 @@
 
 #include "engine/render/Renderer.h"
 #include "kitchen/GrillController.h"
-#include "kitchen/IngredientsController.h"
 #include "kit/Feedback.h"
 #include "state/Diner.h"
 #include "state/MatchEvents.h"
@@ -25,9 +24,9 @@ GameObject* GetCustomerWithLeastPatience(const std::vector<QuickDeliveryResult>&
 }
 
 void PlateController::awake() {
-  canDeliverOrder = true;
+  resting_ = false;
   carried_ = false;
-  initialPosition = transform().position();
+  initialPosition_ = transform().position();
   deliveryQueueIsFull = false;
   deliveryQueueItems = 0;
   deliveryQueueItemsContent.clear();
@@ -60,7 +59,7 @@ void PlateController::onPointerFree(const PointerEvent& p) {
 
 Task PlateController::createDeliveryPackage() {
   dragging_ = true;
-  while (canDeliverOrder && deliveryQueueItems > 0) {
+  while (!resting_ && deliveryQueueItems > 0) {
     Vec3 p = pointer_.world();
     transform().setPosition({p.x, p.y, -0.5f});
     carried_ = true;
@@ -130,13 +129,14 @@ void PlateController::add(int ingredient) {
 }
 
 void PlateController::resetPosition() {
-  transform().setPosition(initialPosition);
+  transform().setPosition(initialPosition_);
   if (auto* r = gameObject().getComponent<SpriteRenderer>()) r->material.color.a = 1;
-  canDeliverOrder = false;
+  resting_ = true;
   startCoroutine(reactivate());
 }
 
-void PlateController::throwAway(TrashBinController& bin) {
+void PlateController::offerToBin(TrashBinController& bin) {
+  if (resting_ || deliveryQueueItems <= 0) return;
   lightImpact(*this);
   playSfx(trashSfx);
   emptyPlate();
@@ -146,7 +146,7 @@ void PlateController::throwAway(TrashBinController& bin) {
 
 Task PlateController::reactivate() {
   co_await waitSeconds(0.25);
-  canDeliverOrder = true;
+  resting_ = false;
 }
 
 void PlateController::ResetState() {
@@ -157,7 +157,7 @@ void PlateController::playSfx(const audio::ClipPtr& clip) { playGated(*this, cli
 
 void PlateController::dump(nlohmann::json& out) const {
   Component::dump(out);
-  out["canDeliverOrder"] = canDeliverOrder;
+  out["canDeliverOrder"] = !resting_;
   out["isReadyToServe"] = carried_;
   out["deliveryQueueItems"] = deliveryQueueItems;
   out["deliveryQueueItemsContent"] = deliveryQueueItemsContent;

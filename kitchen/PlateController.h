@@ -23,8 +23,6 @@ GameObject* GetCustomerWithLeastPatience(const std::vector<QuickDeliveryResult>&
 class PlateController : public ComponentT<PlateController> {
  public:
   static constexpr const char* kTypeName = "PlateController";
-  bool canDeliverOrder = true;
-  Vec3 initialPosition;
   audio::ClipPtr trashSfx;
   bool deliveryQueueIsFull = false;
   int deliveryQueueItems = 0;
@@ -41,30 +39,37 @@ class PlateController : public ComponentT<PlateController> {
   void onPointerFree(const PointerEvent& p) override;
   void dump(nlohmann::json& out) const override;
 
+  // A piece landed on the plate: its ingredient joins the top of the stack,
+  // and this is the plate the player last used.
+  void add(int ingredient);
+  // The bin was tapped: a loaded plate that is not resting empties into it
+  // for the bin's penalty and goes home.
+  void offerToBin(TrashBinController& bin);
+  // A dragged piece left the plates: the plate's reach tint ends.
+  void ResetState();
+
+  // In the player's hand, away from home: the customers measure their reach
+  // to it only then.
+  bool carried() const { return carried_; }
+  // Back home a moment ago: neither dragged nor binned until it has rested.
+  bool resting() const { return resting_; }
+
+ private:
   Task createDeliveryPackage();
+  // Let go while carried: the last customer, in the scene's order, who has the
+  // plate in reach takes its stack. Whether anyone did.
+  bool handOverOnRelease(const std::vector<GameObject*>& customers);
   void DeliverDishUponDoubleClick();
   bool DeliveryContainsTopBread() const;
   int GetCustomersInScene() const;
   // Back home, and resting a moment before the next drag.
   void resetPosition();
-  // The bin took the stack: it is gone for the bin's penalty, and the plate goes home.
-  void throwAway(TrashBinController& bin);
   Task reactivate();
-  void ResetState();
   void playSfx(const audio::ClipPtr& clip);
   void emptyPlate();
-  // A piece landed on the plate: its ingredient joins the top of the stack,
-  // and this is the plate the player last used.
-  void add(int ingredient);
-  // In the player's hand, away from home: the customers measure their reach
-  // to it only then.
-  bool carried() const { return carried_; }
 
- private:
-  // Let go while carried: the last customer, in the scene's order, who has the
-  // plate in reach takes its stack. Whether anyone did.
-  bool handOverOnRelease(const std::vector<GameObject*>& customers);
-
+  Vec3 initialPosition_;
+  bool resting_ = false;
   bool carried_ = false;
   bool dragging_ = false;
   bool pointerFree_ = false;  // while dragged: the pointer let go this frame

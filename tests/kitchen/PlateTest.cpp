@@ -158,7 +158,7 @@ TEST(Plate, AfterGoingHomeAPlateRestsAQuarterSecond) {
   // Released where no customer is: home again with its pieces, resting.
   lab.dragWorld(lab.pos("serverPlate-1") + Vec3{0, 0.3f, 0}, {0, 2, 0});
   ASSERT_EQ(lab.plate(1).deliveryQueueItems, 2);
-  EXPECT_FALSE(lab.plate(1).canDeliverOrder);
+  EXPECT_TRUE(lab.plate(1).resting());
   lab.tap("TrashBin", 2);
   EXPECT_EQ(lab.plate(1).deliveryQueueItems, 2);  // not binned while resting
   const Vec3 home = lab.pos("serverPlate-1");
@@ -169,7 +169,7 @@ TEST(Plate, AfterGoingHomeAPlateRestsAQuarterSecond) {
   EXPECT_EQ(lab.pos("serverPlate-1"), home);  // nor dragged
   lab.release();
   lab.seconds(0.25);
-  EXPECT_TRUE(lab.plate(1).canDeliverOrder);
+  EXPECT_FALSE(lab.plate(1).resting());
   lab.tap("TrashBin", 2);
   EXPECT_EQ(lab.plate(1).deliveryQueueItems, 0);
 }
@@ -196,8 +196,8 @@ TEST(Plate, OneBinTapBinsEveryLoadedPlateAtHome) {
     std::vector<std::string> texts = lab.moneyTexts();
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "- $15"), c.penalties);
     // A binned plate goes home and rests; an empty one was left alone.
-    EXPECT_EQ(lab.plate(1).canDeliverOrder, c.first.empty());
-    EXPECT_EQ(lab.plate(2).canDeliverOrder, c.second.empty());
+    EXPECT_EQ(lab.plate(1).resting(), !c.first.empty());
+    EXPECT_EQ(lab.plate(2).resting(), !c.second.empty());
   }
 }
 
