@@ -9,14 +9,13 @@
 #include <nlohmann/json.hpp>
 
 #include "customers/OrderBubble.h"
-#include "drinks/SideRequestMover.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "kit/Nearest.h"
 #include "kitchen/PlateController.h"
 #include "kitchen/ProductManager.h"
 #include "state/StoreKeys.h"
-#include "kitchen/ProductMover.h"
+#include "station/CarriedItem.h"
 #include "platform/tournament/TournamentService.h"
 #include "kit/Feedback.h"
 #include "kit/MoneyEffects.h"
@@ -202,8 +201,8 @@ void CustomerController::Init() {
     disableColliders(&pic);
     pic.transform().setParent(bubbleT, true);
     setLocalX(pic, -0.05f);
-    if (auto* mover = pic.getComponent<SideRequestMover>()) {
-      if (mover->beforeAfterMat.size() > 1) mover->setMaterial(mover->beforeAfterMat[1]);
+    if (auto* mover = pic.getComponent<CarriedItem>()) {
+      mover->setLook(1);
       mover->setEnabled(false);
     }
     sideReq = &pic;
@@ -256,7 +255,7 @@ void CustomerController::Init() {
     GameObject& icon = sc.instantiate(*tmpl, at, kLying);
     icon.tag = "ingIcon";
     icon.name = "helperIngredient #" + std::to_string(i);
-    if (auto* mover = icon.getComponent<ProductMover>()) mover->setEnabled(false);
+    if (auto* mover = icon.getComponent<CarriedItem>()) mover->setEnabled(false);
     disableColliders(&icon);
     icon.transform().setParent(bubbleT, true);
     // A drink-only customer wants no product: its icons would point the player
@@ -291,8 +290,8 @@ void CustomerController::arrangeReadableBubble() {
     if (auto* r = icon->getComponent<SpriteRenderer>()) {
       const Vec3 s = icon->transform().localScale();
       icon->transform().setLocalScale({l.size.x / r->size.x, s.y, l.size.y / r->size.y});
-      if (auto* mover = icon->getComponent<ProductMover>(); mover && mover->beforeAfterMat.size() > 1)
-        r->setMaterial(mover->beforeAfterMat[1]);
+      if (auto* mover = icon->getComponent<CarriedItem>(); mover && mover->looks.size() > 1)
+        r->setMaterial(mover->looks[1]);
     }
   }
   if (GameObject* drink = sideReq.get()) {
@@ -436,8 +435,8 @@ bool CustomerController::ConfirmQuickOrder(const std::vector<int>& getOrder) con
 bool CustomerController::ConfirmQuickDrinks(int sideRequestID) const {
   if (customerSideReq == -1) return false;
   GameObject* pic = sideReq.get();
-  auto* mover = pic ? pic->getComponent<SideRequestMover>() : nullptr;
-  return mover && mover->sideReqID == sideRequestID;
+  auto* mover = pic ? pic->getComponent<CarriedItem>() : nullptr;
+  return mover && mover->itemId == sideRequestID;
 }
 
 bool CustomerController::offerPlate(const std::vector<int>& stack) {
@@ -517,7 +516,7 @@ void CustomerController::settle() {
   int drink = 0;
   if (customerSideReq >= 0 && customerSideReq < static_cast<int>(availableSideReqs.size()))
     if (GameObject* t = availableSideReqs[static_cast<size_t>(customerSideReq)].get())
-      if (auto* m = t->getComponent<SideRequestMover>()) drink = m->sideReqPrice;
+      if (auto* m = t->getComponent<CarriedItem>()) drink = m->price;
 
   const int total = product + drink + speed + upgrades;
   lastPayment = {.product = product, .drink = drink, .speed = speed, .upgrades = upgrades, .total = total};

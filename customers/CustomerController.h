@@ -23,8 +23,8 @@ class CustomerController : public ComponentT<CustomerController>, public Diner {
   float sideReqWithNoMainOrderChance = 0.2f;
   bool showProductIngredientHelpers = true;
   std::vector<Ref<GameObject>> availableProducts;     // templates carrying ProductManager
-  std::vector<Ref<GameObject>> availableIngredients;  // templates carrying ProductMover, id - 1
-  std::vector<Ref<GameObject>> availableSideReqs;     // templates carrying SideRequestMover, id - 1
+  std::vector<Ref<GameObject>> availableIngredients;  // ingredient piece templates, id - 1
+  std::vector<Ref<GameObject>> availableSideReqs;     // drink cup templates, id - 1
   Ref<GameObject> positionDummy;
   std::vector<Ref<GameObject>> helperIngredientDummies;
   Ref<GameObject> requestBubble;

@@ -1,11 +1,11 @@
-// The grill's definition, the trash bin's tap, lid and penalty, and the long
-// press that lights a customer's ingredients.
+// The trash bin's tap, lid and penalty, and the long press that lights a
+// customer's ingredients.
 #include "kitchen/GrillController.h"
 
 #include <nlohmann/json.hpp>
 
 #include "engine/physics/Collider.h"
-#include "kitchen/IngredientsController.h"
+#include "station/Dispenser.h"
 #include "kitchen/PlateController.h"
 #include "kit/Feedback.h"
 #include "kit/MoneyEffects.h"
@@ -14,24 +14,6 @@
 #include "state/MatchEvents.h"
 
 namespace ss {
-
-// ---------------------------------------------------------------- grill
-
-namespace {
-void dumpGrill(const ProcessingStation& g, nlohmann::json& out) {
-  out["isEmpty"] = g.free();
-  out["isWarm"] = g.ready();
-  out["isOverburned"] = g.spoilt();
-  out["light"] = g.ready() ? "warm" : g.spoilt() ? "burnt" : "normal";
-}
-}  // namespace
-
-// Looks: normal while empty or cooking, warm while the cooked patty waits, burnt.
-const ProcessingDef kGrillStation{.dumpName = "GrillController",
-                                  .processSeconds = 3,
-                                  .keepWarmSeconds = 5,
-                                  .lookOf = {0, 0, 1, 2},
-                                  .dump = dumpGrill};
 
 // ---------------------------------------------------------------- trash bin
 

@@ -1,5 +1,4 @@
-// The grill's definition, the trash bin and the long press that lights a
-// customer's ingredients.
+// The trash bin and the long press that lights a customer's ingredients.
 #pragma once
 
 #include <vector>
@@ -9,13 +8,8 @@
 #include "engine/core/InputRouter.h"
 #include "engine/render/Renderer.h"
 #include "state/MatchEvents.h"
-#include "station/ProcessingStation.h"
 
 namespace ss {
-
-// The grill: a processing station that cooks a raw patty in 3 s, keeps it
-// warm for 5 s of time in which the player holds nothing, and then burns it.
-extern const ProcessingDef kGrillStation;
 
 // The trash bin: a tap throws away every plate's stack that can go, and the
 // bin takes the one penalty for a stack or a burnt piece thrown away.

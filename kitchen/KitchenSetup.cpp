@@ -16,12 +16,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "kitchen/GrillController.h"
-#include "kitchen/IngredientsController.h"
 #include "kitchen/KitchenArt.h"
 #include "kitchen/KitchenEffects.h"
 #include "kitchen/PlateController.h"
 #include "kitchen/ProductManager.h"
-#include "kitchen/ProductMover.h"
+#include "kitchen/KitchenStations.h"
 
 namespace ss {
 
@@ -92,11 +91,12 @@ GameObject& ingredientTemplate(Scene& scene, int id) {
   auto& box = t.addComponent<BoxCollider>();
   box.size = {14, 1, raw ? 16.f : 7.f};
   box.setEnabled(false);
-  auto& m = t.addComponent<ProductMover>();
-  m.beforeAfterMat = {look(ka::pieceSprite(id, ka::Look::Fresh))};
+  auto& m = t.addComponent<CarriedItem>();
+  m.def = &kIngredientPiece;
+  m.looks = {look(ka::pieceSprite(id, ka::Look::Fresh))};
   if (raw) {
-    m.beforeAfterMat.push_back(look(ka::pieceSprite(id, ka::Look::Cooked)));
-    m.beforeAfterMat.push_back(look(ka::pieceSprite(id, ka::Look::Burnt)));
+    m.looks.push_back(look(ka::pieceSprite(id, ka::Look::Cooked)));
+    m.looks.push_back(look(ka::pieceSprite(id, ka::Look::Burnt)));
   }
   return t;
 }

@@ -8,7 +8,6 @@
 
 #include "engine/render/Renderer.h"
 #include "kitchen/GrillController.h"
-#include "kitchen/IngredientsController.h"
 #include "kit/Feedback.h"
 #include "state/Diner.h"
 #include "state/MatchEvents.h"

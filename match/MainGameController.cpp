@@ -4,7 +4,7 @@
 #include "match/MainGameController.h"
 
 #include <cmath>
-#include <cstdio>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -37,12 +37,12 @@ void setActive(const Ref<GameObject>& obj, bool active) {
 }
 
 // A clock field as the HUD shows it ("02" in "02 : 05"): at least two digits,
-// with a sign before a negative part.
+// with a sign before a negative part. Made by hand: the clock is written every
+// frame.
 std::string twoDigits(int v) {
-  char buf[16];
-  if (v < 0) std::snprintf(buf, sizeof buf, "-%02d", -v);
-  else std::snprintf(buf, sizeof buf, "%02d", v);
-  return buf;
+  std::string digits = std::to_string(v < 0 ? -static_cast<long long>(v) : static_cast<long long>(v));
+  if (digits.size() < 2) digits.insert(digits.begin(), '0');
+  return v < 0 ? "-" + digits : digits;
 }
 
 // Whole seconds, rounded up, without overflowing on absurd values.

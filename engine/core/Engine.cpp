@@ -207,7 +207,8 @@ void Engine::frame(double unscaledDt, const InputState& input, bool drawFrame) {
   runFirstFrameSteps();
   router_->route();
   runStep(Component::kUpdateStep, [this](Component& c) {
-    router_->deliver(c);
+    // A class without any of the router's handlers would hear nothing from it.
+    if (c.hasHandlers_) router_->deliver(c);
     c.update();
   });
   resumeSequences();

@@ -108,7 +108,12 @@ void Component::stopAllCoroutines() { Engine::get().stopSequencesOf(*this); }
 // ---------------------------------------------------------------- GameObject
 
 GameObject::GameObject(Scene& scene, std::string n, uint64_t id, bool isTemplate)
-    : name(std::move(n)), scene_(&scene), id_(id), isTemplate_(isTemplate), transform_(*this) {}
+    : name(std::move(n)),
+      scene_(&scene),
+      sceneHierarchyVersion_(&scene.hierarchyVersion()),
+      id_(id),
+      isTemplate_(isTemplate),
+      transform_(*this) {}
 
 GameObject::~GameObject() = default;
 
@@ -118,9 +123,8 @@ void GameObject::setActive(bool a) {
   scene_->hierarchyChanged();
 }
 
-bool GameObject::activeInHierarchy() const {
+bool GameObject::workOutActiveInHierarchy() const {
   const uint64_t version = scene_->hierarchyVersion();
-  if (activeVersion_ == version) return activeInHierarchy_;
   bool active = true;
   for (const GameObject* o = this; o && active; o = o->transform_.parent_) active = o->active_;
   activeVersion_ = version;
@@ -131,7 +135,9 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::adopt(std::unique_ptr<Component> c) {
   c->owner_ = this;
   c->slot_ = static_cast<int>(components_.size());
-  steps_ |= c->steps();
+  const unsigned steps = c->steps();
+  steps_ |= steps;
+  c->hasHandlers_ = (steps & Component::kHandlerStep) != 0;
   allStarted_ = false;
   components_.push_back(std::move(c));
   scene_->componentsChanged();

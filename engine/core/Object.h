@@ -169,9 +169,10 @@ class Component {
   // by objects none of whose components has the step (every class made with
   // ComponentT says; any other has both). Pointer and platform handlers other
   // than the press report are given in the per-frame pass, so a class with
-  // one of them counts as having a per-frame step.
-  enum Step : unsigned { kUpdateStep = 1, kLateUpdateStep = 2 };
-  virtual unsigned steps() const { return kUpdateStep | kLateUpdateStep; }
+  // one of them counts as having a per-frame step; kHandlerStep says it has
+  // one (the router's deliver call is made for its components only).
+  enum Step : unsigned { kUpdateStep = 1, kLateUpdateStep = 2, kHandlerStep = 4 };
+  virtual unsigned steps() const { return kUpdateStep | kLateUpdateStep | kHandlerStep; }
 
   GameObject& gameObject() const { return *owner_; }
   Transform& transform() const;
@@ -206,6 +207,9 @@ class Component {
   bool started_ = false;
   bool tracksPointer_ = false;
   bool hearsEveryTap_ = false;
+  // The class has a handler given in the per-frame pass (kHandlerStep); set
+  // when the component joins its object, the only way one comes to be used.
+  bool hasHandlers_ = false;
 };
 
 namespace detail {
@@ -250,7 +254,8 @@ class ComponentT : public Component {
     constexpr bool hearsPlatform = !std::is_same_v<decltype(&Derived::onBack), Empty> ||
                                    !std::is_same_v<decltype(&Derived::onFocusLost), Empty>;
     return (std::is_same_v<decltype(&Derived::update), Empty> && !hearsPointer && !hearsPlatform ? 0u : kUpdateStep) |
-           (std::is_same_v<decltype(&Derived::lateUpdate), Empty> ? 0u : kLateUpdateStep);
+           (std::is_same_v<decltype(&Derived::lateUpdate), Empty> ? 0u : kLateUpdateStep) |
+           (hearsPointer || hearsPlatform ? kHandlerStep : 0u);
   }
 };
 
@@ -270,8 +275,11 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   bool activeSelf() const { return active_; }
   void setActive(bool a);
   // Active, and so is every parent. Kept until the scene's activity or
-  // parenting next changes (Scene::hierarchyChanged), as every pass asks it.
-  bool activeInHierarchy() const;
+  // parenting next changes (Scene::hierarchyChanged), as every pass asks it:
+  // the kept answer is read inline, and worked out again out of line.
+  bool activeInHierarchy() const {
+    return activeVersion_ == *sceneHierarchyVersion_ ? activeInHierarchy_ : workOutActiveInHierarchy();
+  }
 
   bool isTemplate() const { return isTemplate_; }
   // Destroy was asked for; the object lives on until the end of the frame.
@@ -307,8 +315,12 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   friend class Engine;
   void attach(std::unique_ptr<Component> c);
   void adopt(std::unique_ptr<Component> c);  // takes its slot, wakes nothing
+  bool workOutActiveInHierarchy() const;
 
   Scene* scene_;
+  // The scene's hierarchy version (Scene::hierarchyVersion), read without
+  // its header; it moves with the object (Scene::moveTreeTo).
+  const uint64_t* sceneHierarchyVersion_;
   uint64_t id_;
   bool isTemplate_;
   bool active_ = true;

@@ -127,22 +127,31 @@ void Scene::flushDestroyed() {
   componentsChanged();
 }
 
+namespace {
+// a == b, with the first letters compared before the library's compare is
+// called: most names and tags of a scene differ there already, and many are
+// of the same length ("Untagged", "customer").
+bool sameText(const std::string& a, std::string_view b) {
+  return a.size() == b.size() && (b.empty() || (a[0] == b[0] && std::string_view(a) == b));
+}
+}  // namespace
+
 GameObject* Scene::find(std::string_view n) const {
   for (const auto& o : objects_)
-    if (!o->removed_ && o->name == n && o->activeInHierarchy()) return o.get();
+    if (!o->removed_ && sameText(o->name, n) && o->activeInHierarchy()) return o.get();
   return nullptr;
 }
 
 GameObject* Scene::findWithTag(std::string_view tag) const {
   for (const auto& o : objects_)
-    if (!o->removed_ && o->tag == tag && o->activeInHierarchy()) return o.get();
+    if (!o->removed_ && sameText(o->tag, tag) && o->activeInHierarchy()) return o.get();
   return nullptr;
 }
 
 std::vector<GameObject*> Scene::findAllWithTag(std::string_view tag) const {
   std::vector<GameObject*> out;
   for (const auto& o : objects_)
-    if (!o->removed_ && o->tag == tag && o->activeInHierarchy()) out.push_back(o.get());
+    if (!o->removed_ && sameText(o->tag, tag) && o->activeInHierarchy()) out.push_back(o.get());
   return out;
 }
 
@@ -176,6 +185,7 @@ void Scene::moveTreeTo(GameObject& root, Scene& dest) {
   std::erase_if(objects_, [&](const std::shared_ptr<GameObject>& o) {
     if (std::find(tree.begin(), tree.end(), o.get()) == tree.end()) return false;
     o->scene_ = &dest;
+    o->sceneHierarchyVersion_ = &dest.hierarchyVersion();
     o->activeVersion_ = 0;  // the other scene counts its own versions
     dest.objects_.push_back(o);
     return true;

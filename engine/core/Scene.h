@@ -125,7 +125,7 @@ class Scene {
     ++hierarchyVersion_;
     startsDue_ = true;
   }
-  uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+  const uint64_t& hierarchyVersion() const { return hierarchyVersion_; }
   // Whether a component of this scene may have become ready for its first-frame
   // step since the engine's last first-frame pass over it (and the pass is due
   // again): an object or component was added or moved here, an object switched

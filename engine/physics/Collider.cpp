@@ -69,11 +69,13 @@ std::optional<RaycastHit> raycast(Vec2 screenPoint) {
       if (!best || dist < best->distance) best = RaycastHit{&obj, box, dist, {p.x, p.y, mn.z}};
     }
   };
-  // Nothing here can create or destroy objects, so the scenes' lists are read
-  // as they are (no handle is taken per object), in the engine's usual order.
+  // Only the objects that hold a box are looked at, in the engine's usual
+  // order (the scenes keep that list). Nothing here can create or destroy
+  // objects, so the lists are read as they are.
   for (Scene* sc : {&e.persistentScene(), &e.scene()})
-    for (const auto& obj : sc->objects())
-      if (!obj->isDestroyedForRefs()) consider(*obj);
+    sc->forEachHolder<BoxCollider>([&](GameObject& obj, BoxCollider&) {
+      if (!obj.isDestroyedForRefs()) consider(obj);
+    });
   ++e.rayCache().tests;
   return best;
 }

@@ -24,9 +24,9 @@ void cupIntoMachine(KitchenLab& lab) { lab.dragItemTo("SideRequest-04", lab.pos(
 // Frames until the cup in the machine is brewed, with an optional pause of
 // `pauseFrames` frames at time scale 0 after `pauseAfter` frames.
 int brewFrames(KitchenLab& lab, int pauseAfter = -1, int pauseFrames = 0) {
-  auto* cup = cupInMachine(lab)->getComponent<SideRequestMover>();
+  auto* cup = cupInMachine(lab)->getComponent<CarriedItem>();
   int n = 0;
-  while (!cup->isProcessed && n < 2000) {
+  while (cup->stage() != CarriedItem::Stage::Ready && n < 2000) {
     if (n == pauseAfter) {
       Time::setTimeScale(0);
       lab.frames(pauseFrames);
@@ -114,7 +114,7 @@ TEST(Coffee, ASecondCupOntoABusyMachineIsThrownAway) {
   lab.frame();
   EXPECT_EQ(lab.count("rawSideRequest"), 1);
   EXPECT_EQ(cupInMachine(lab), first);
-  EXPECT_FALSE(first->getComponent<SideRequestMover>()->isProcessed);
+  EXPECT_EQ(first->getComponent<CarriedItem>()->stage(), CarriedItem::Stage::Processing);
 }
 
 TEST(Coffee, TheMachineTakesACupStrictlyWithinOnePointSevenFive) {

@@ -37,6 +37,13 @@ class LateOnly : public ComponentT<LateOnly> {
   void lateUpdate() override { ++lates; }
 };
 
+// Hears the platform's back key and nothing else.
+class BackOnly : public ComponentT<BackOnly> {
+ public:
+  static constexpr const char* kTypeName = "BackOnly";
+  void onBack() override {}
+};
+
 using StepPassTest = EngineTest;
 
 TEST_F(StepPassTest, EachClassSaysWhichStepsItHas) {
@@ -49,8 +56,10 @@ TEST_F(StepPassTest, EachClassSaysWhichStepsItHas) {
   LateOnly late;
   Probe probe;
   SpecialMarker special;
+  BackOnly back;
   for (const Case& k : {Case{marker, 0u}, Case{update, Component::kUpdateStep}, Case{late, Component::kLateUpdateStep},
-                        Case{probe, Component::kUpdateStep | Component::kLateUpdateStep}, Case{special, 0u}})
+                        Case{probe, Component::kUpdateStep | Component::kLateUpdateStep}, Case{special, 0u},
+                        Case{back, Component::kUpdateStep | Component::kHandlerStep}})
     EXPECT_EQ(k.c.steps(), k.steps) << k.c.typeName();
 }
 
