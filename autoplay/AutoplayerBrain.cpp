@@ -11,9 +11,9 @@
 #include "drinks/DrinkStations.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Ui.h"
-#include "kitchen/GrillController.h"
 #include "kitchen/KitchenStations.h"
 #include "kitchen/PlateController.h"
+#include "kitchen/TrashBin.h"
 #include "state/MatchState.h"
 #include "tutorial/TutorialManager.h"
 

@@ -558,9 +558,9 @@ Task CustomerController::leave() {
   const bool paid = moodIndex == 2;
   if (match(*this).tutorial && tutorialCustomerID >= 1 && !paid && !match(*this).finished)
     match(*this).scriptedCustomerToReplace = tutorialCustomerID;
-  startCoroutine(animate(0, patienceBarMain, 0.7f, 0.8f));
+  startCoroutine(animate(patienceBarMain, 0.7f, 0.8f));
   co_await waitSeconds(0.3);
-  startCoroutine(animate(0, requestBubble, 0.75f, 0.95f));
+  startCoroutine(animate(requestBubble, 0.75f, 0.95f));
   co_await waitSeconds(0.4);
   for (;;) {
     Vec3 p = transform().position();
@@ -580,8 +580,7 @@ Task CustomerController::leave() {
   }
 }
 
-Task CustomerController::animate(float time, Ref<GameObject> go, float in, float out) {
-  (void)time;
+Task CustomerController::animate(Ref<GameObject> go, float in, float out) {
   auto setX = [&go](float x) {
     if (GameObject* g = go.get()) {
       Vec3 s = g->transform().localScale();

@@ -90,8 +90,9 @@ class CustomerController : public ComponentT<CustomerController>, public Diner {
   void receiveCandy();
   void settle();
   Task CreateVisuals();
-  Task leave();
-  Task animate(float time, Ref<GameObject> go, float in, float out);
+  // The match is over: she walks out as she is, on her own sequence, so the
+  // walk ends with her.
+  void sendAway() { startCoroutine(leave()); }
   void playSfx(const audio::ClipPtr& sfx);
 
   // ---- what the stations see (Diner)
@@ -116,6 +117,9 @@ class CustomerController : public ComponentT<CustomerController>, public Diner {
 
  private:
   void arrangeReadableBubble();
+  Task leave();
+  // Pops the object's width from `in` to `out`, then folds it away.
+  Task animate(Ref<GameObject> go, float in, float out);
   // The reach of her nearest plate while it is carried, measured after the
   // frame's moves; it ends with the carry.
   void followCarriedPlate();

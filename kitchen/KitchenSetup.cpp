@@ -11,12 +11,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
-#include "kitchen/GrillController.h"
 #include "kitchen/KitchenArt.h"
 #include "kitchen/KitchenEffects.h"
+#include "kitchen/KitchenStations.h"
+#include "kitchen/OrderInspection.h"
 #include "kitchen/PlateController.h"
 #include "kitchen/ProductManager.h"
-#include "kitchen/KitchenStations.h"
+#include "kitchen/TrashBin.h"
 
 namespace ss {
 
@@ -234,9 +235,9 @@ KitchenParts buildKitchen(Scene& scene, const SharedTemplates& fx, layout::Kitch
     box.size = {0.95f, 1.2f, 0.2f};
     bin.addComponent<AudioSource>();
     auto& tb = bin.addComponent<TrashBinController>();
-    tb.deleteSfx = sound("lid");
-    tb.money3dText = fx.money3dText;
-    tb.state = {SpriteRegistry::get().find(ka::kBinClosed), SpriteRegistry::get().find(ka::kBinOpen)};
+    tb.lidSfx = sound("lid");
+    tb.penaltyText = fx.money3dText;
+    tb.lidLooks = {SpriteRegistry::get().find(ka::kBinClosed), SpriteRegistry::get().find(ka::kBinOpen)};
     tb.penaltyTextOffset = side.at(tb.penaltyTextOffset);
   }
   parts.trashBin = bin;
@@ -244,7 +245,7 @@ KitchenParts buildKitchen(Scene& scene, const SharedTemplates& fx, layout::Kitch
   // ---- order inspection
   GameObject& holder = scene.create("IngredientsHolder");
   auto& ih = holder.addComponent<IngredientsHolder>();
-  ih.ingredientsControllers = parts.dispensers;
+  ih.trays = parts.dispensers;
   return parts;
 }
 

@@ -9,8 +9,8 @@
 #include "engine/physics/Collider.h"
 #include "kit/Feedback.h"
 #include "kit/Nearest.h"
-#include "kitchen/GrillController.h"
 #include "kitchen/PlateController.h"
+#include "kitchen/TrashBin.h"
 #include "state/MatchEvents.h"
 #include "state/MatchState.h"
 #include "state/StoreKeys.h"
@@ -241,15 +241,15 @@ Task discardToBin(CarriedItem& p) {
 
   GameObject* bin = p.bin.get();
   auto* tb = bin ? bin->getComponent<TrashBinController>() : nullptr;
-  if (tb) tb->updateDoorState(1);
+  if (tb) tb->setLidOpen(true);
   lightImpact(p);
-  if (tb) tb->playSfx(tb->deleteSfx);
+  if (tb) tb->playSfx(tb->lidSfx);
   if (tb) tb->chargePenalty(events::Binned::BurntPiece);
   if (ProcessingStation* grill = p.processingStation()) grill->clear();
 
   co_await waitSeconds(0.2);
   if (GameObject* b = p.bin.get())
-    if (auto* t2 = b->getComponent<TrashBinController>()) t2->updateDoorState(0);
+    if (auto* t2 = b->getComponent<TrashBinController>()) t2->setLidOpen(false);
   p.scene().destroy(p.gameObject());
 }
 

@@ -79,6 +79,7 @@ TEST(Coffee, TheBrewedCupGoesToACustomerWhoWantsItOrBackIntoTheMachine) {
   lab.dragWorld(spot, {0.5f, 0.5f, 0});
   ASSERT_EQ(cupInMachine(lab), cup);
   EXPECT_EQ(cup->tag, "sideRequest");
+  EXPECT_EQ(cup->getComponent<CarriedItem>()->stage(), CarriedItem::Stage::Ready);
   EXPECT_NEAR(Vec3::distance(cup->transform().position(), spot), 0, 1e-3);
   EXPECT_FALSE(lab.coffeeMaker().free());
   EXPECT_FALSE(tea.sideRequestIsFulfilled);
@@ -87,6 +88,8 @@ TEST(Coffee, TheBrewedCupGoesToACustomerWhoWantsItOrBackIntoTheMachine) {
   Ref<GameObject> ref(cup);
   lab.dragWorld(spot, {0.5f, 0.5f, 0});
   EXPECT_TRUE(coffee.sideRequestIsFulfilled);
+  ASSERT_NE(ref.get(), nullptr);  // gone a moment after the hand-over
+  EXPECT_EQ(ref.get()->getComponent<CarriedItem>()->stage(), CarriedItem::Stage::Delivered);
   EXPECT_TRUE(lab.coffeeMaker().free());
   lab.seconds(0.1);
   EXPECT_EQ(ref.get(), nullptr);
