@@ -8,14 +8,12 @@
 #include <cstdio>
 
 #include "customers/CustomerController.h"
-#include "drinks/SideRequestMover.h"
-#include "drinks/SideRequestsController.h"
+#include "drinks/DrinkStations.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Ui.h"
-#include "kitchen/GrillController.h"
-#include "kitchen/IngredientsController.h"
+#include "kitchen/KitchenStations.h"
 #include "kitchen/PlateController.h"
-#include "kitchen/ProductMover.h"
+#include "kitchen/TrashBin.h"
 #include "state/MatchState.h"
 #include "tutorial/TutorialManager.h"
 
@@ -61,7 +59,7 @@ struct Kitchen {
   std::vector<Plate> plates;
   GameObject* grillObj = nullptr;
   ProcessingStation* grill = nullptr;
-  ProductMover* grillPiece = nullptr;
+  CarriedItem* grillPiece = nullptr;
   GameObject* coffeeObj = nullptr;
   ProcessingStation* coffee = nullptr;
   GameObject* brewed = nullptr;
@@ -72,7 +70,7 @@ struct Kitchen {
 int wantedDrink(const CustomerController& cc) {
   if (cc.customerSideReq < 0) return 0;
   if (GameObject* pic = cc.sideReq.get())
-    if (auto* m = pic->getComponent<SideRequestMover>()) return m->sideReqID;
+    if (auto* m = pic->getComponent<CarriedItem>()) return m->itemId;
   return cc.customerSideReq + 1;
 }
 
@@ -89,12 +87,12 @@ Kitchen look(Scene& scene) {
   k.grill = k.grillObj ? k.grillObj->getComponent<ProcessingStation>() : nullptr;
   if (k.grillObj)
     for (GameObject* child : k.grillObj->transform().children())
-      if (auto* m = child->getComponent<ProductMover>(); m && !child->isDestroyed()) k.grillPiece = m;
+      if (auto* m = child->getComponent<CarriedItem>(); m && !child->isDestroyed()) k.grillPiece = m;
   k.coffeeObj = scene.findWithTag("coffeeMaker");
   k.coffee = k.coffeeObj ? k.coffeeObj->getComponent<ProcessingStation>() : nullptr;
   if (k.coffeeObj)
     for (GameObject* child : k.coffeeObj->transform().children())
-      if (auto* m = child->getComponent<SideRequestMover>(); m && m->isProcessed && child->tag == "sideRequest") k.brewed = child;
+      if (auto* m = child->getComponent<CarriedItem>(); m && m->stage() == CarriedItem::Stage::Ready) k.brewed = child;
   k.bin = scene.findWithTag("trashbin");
   k.jar = scene.find("CandyController");
   return k;
@@ -181,7 +179,7 @@ std::optional<Gesture> tutorialMove(Scene& scene, Kitchen& k) {
         if (auto from = touchPoint(scene.find("Ingredient-02"))) return drag(*from, dropAbove(k.grillObj), "tutorial: patty");
       return std::nullopt;
     case Ask::PlateCookedPatty:
-      if (k.grillPiece && k.grillPiece->isProcessed() && first)
+      if (k.grillPiece && k.grillPiece->processed() && first)
         if (auto from = touchPoint(&k.grillPiece->gameObject())) return drag(*from, dropAbove(first->obj), "tutorial: cooked patty");
       return std::nullopt;
     case Ask::HandOverPlate: return tapOn("serverPlate-1");
@@ -225,8 +223,7 @@ std::optional<Gesture> decide(Scene& scene) {
   auto complete = [](const Plate& p) { return p.assigned && p.pc->deliveryQueueItemsContent == p.assigned->cc->productIngredientsIDs; };
 
   // 1. A cooked patty waiting on the grill goes to the plate that needs it now.
-  const bool cookedWaiting = k.grillPiece && k.grillPiece->isProcessed() && !k.grillPiece->isOverburned() &&
-                             k.grillPiece->gameObject().tag == "ingredient";
+  const bool cookedWaiting = k.grillPiece && k.grillPiece->processed() && !k.grillPiece->spoilt();
   if (cookedWaiting)
     for (const Plate& p : k.plates)
       if (nextFor(p) == 2 && !p.pc->deliveryQueueIsFull)

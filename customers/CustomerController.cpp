@@ -9,14 +9,13 @@
 #include <nlohmann/json.hpp>
 
 #include "customers/OrderBubble.h"
-#include "drinks/SideRequestMover.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "kit/Nearest.h"
 #include "kitchen/PlateController.h"
 #include "kitchen/ProductManager.h"
 #include "state/StoreKeys.h"
-#include "kitchen/ProductMover.h"
+#include "station/CarriedItem.h"
 #include "platform/tournament/TournamentService.h"
 #include "kit/Feedback.h"
 #include "kit/MoneyEffects.h"
@@ -110,7 +109,7 @@ void CustomerController::awake() {
   helperIngredients.clear();
   nearestPlate_ = nullptr;
   lastPayment = {};
-  creationTime = Time::time();
+  creationTime = engine().time();
   startingPosition = transform().position();
   plates_.clear();
   for (GameObject* p : scene().findAllWithTag("serverPlate")) plates_.emplace_back(p);
@@ -202,8 +201,8 @@ void CustomerController::Init() {
     disableColliders(&pic);
     pic.transform().setParent(bubbleT, true);
     setLocalX(pic, -0.05f);
-    if (auto* mover = pic.getComponent<SideRequestMover>()) {
-      if (mover->beforeAfterMat.size() > 1) mover->setMaterial(mover->beforeAfterMat[1]);
+    if (auto* mover = pic.getComponent<CarriedItem>()) {
+      mover->setLook(1);
       mover->setEnabled(false);
     }
     sideReq = &pic;
@@ -256,7 +255,7 @@ void CustomerController::Init() {
     GameObject& icon = sc.instantiate(*tmpl, at, kLying);
     icon.tag = "ingIcon";
     icon.name = "helperIngredient #" + std::to_string(i);
-    if (auto* mover = icon.getComponent<ProductMover>()) mover->setEnabled(false);
+    if (auto* mover = icon.getComponent<CarriedItem>()) mover->setEnabled(false);
     disableColliders(&icon);
     icon.transform().setParent(bubbleT, true);
     // A drink-only customer wants no product: its icons would point the player
@@ -291,8 +290,8 @@ void CustomerController::arrangeReadableBubble() {
     if (auto* r = icon->getComponent<SpriteRenderer>()) {
       const Vec3 s = icon->transform().localScale();
       icon->transform().setLocalScale({l.size.x / r->size.x, s.y, l.size.y / r->size.y});
-      if (auto* mover = icon->getComponent<ProductMover>(); mover && mover->beforeAfterMat.size() > 1)
-        r->setMaterial(mover->beforeAfterMat[1]);
+      if (auto* mover = icon->getComponent<CarriedItem>(); mover && mover->looks.size() > 1)
+        r->setMaterial(mover->looks[1]);
     }
   }
   if (GameObject* drink = sideReq.get()) {
@@ -317,9 +316,9 @@ Task CustomerController::goToSeat() {
   timeVariance = engine().cosmeticRandom().value01();
   for (;;) {
     Vec3 p = transform().position();
-    p.x += Time::deltaTime() * customerMoveSpeed;
+    p.x += engine().deltaTime() * customerMoveSpeed;
     p.y = startingPosition.y + clientOffsetY +
-          static_cast<float>(std::sin((Time::time() + timeVariance) * 10.0)) / ySineDivision;
+          static_cast<float>(std::sin((engine().time() + timeVariance) * 10.0)) / ySineDivision;
     transform().setPosition(p);
     if (p.x >= destination.x) {
       isOnSeat = true;
@@ -357,7 +356,7 @@ Task CustomerController::patienceBar() {
   while (currentCustomerPatience > 0 && !match(*this).finished) {
     // Tied to the requested frame rate, so the drain is the same per second of
     // game time whatever the real frame rate.
-    currentCustomerPatience -= Time::deltaTime() * static_cast<float>(Time::targetFrameRate()) * 0.02f;
+    currentCustomerPatience -= engine().deltaTime() * static_cast<float>(engine().targetFrameRate()) * 0.02f;
     if (GameObject* fill = patienceBarFgPivot.get())
       fill->transform().setLocalScale({1, currentCustomerPatience / customerPatience, 100});
     co_await nextFrame();
@@ -436,8 +435,8 @@ bool CustomerController::ConfirmQuickOrder(const std::vector<int>& getOrder) con
 bool CustomerController::ConfirmQuickDrinks(int sideRequestID) const {
   if (customerSideReq == -1) return false;
   GameObject* pic = sideReq.get();
-  auto* mover = pic ? pic->getComponent<SideRequestMover>() : nullptr;
-  return mover && mover->sideReqID == sideRequestID;
+  auto* mover = pic ? pic->getComponent<CarriedItem>() : nullptr;
+  return mover && mover->itemId == sideRequestID;
 }
 
 bool CustomerController::offerPlate(const std::vector<int>& stack) {
@@ -501,7 +500,7 @@ void CustomerController::settle() {
   // Speed bonus. The elapsed time is a sum of frame times; snapping it to a
   // microsecond removes the binary residue, so 870 frames at 60 Hz count as
   // exactly 14.5 s and a half still goes to the even neighbour.
-  double elapsed = Time::time() - creationTime;
+  double elapsed = engine().time() - creationTime;
   elapsed = std::nearbyint(elapsed * 1e6) / 1e6;
   const double left = static_cast<double>(customerPatience) - elapsed;
   const int speed = std::max(0, static_cast<int>(roundHalfEven(left)));
@@ -517,7 +516,7 @@ void CustomerController::settle() {
   int drink = 0;
   if (customerSideReq >= 0 && customerSideReq < static_cast<int>(availableSideReqs.size()))
     if (GameObject* t = availableSideReqs[static_cast<size_t>(customerSideReq)].get())
-      if (auto* m = t->getComponent<SideRequestMover>()) drink = m->sideReqPrice;
+      if (auto* m = t->getComponent<CarriedItem>()) drink = m->price;
 
   const int total = product + drink + speed + upgrades;
   lastPayment = {.product = product, .drink = drink, .speed = speed, .upgrades = upgrades, .total = total};
@@ -559,16 +558,16 @@ Task CustomerController::leave() {
   const bool paid = moodIndex == 2;
   if (match(*this).tutorial && tutorialCustomerID >= 1 && !paid && !match(*this).finished)
     match(*this).scriptedCustomerToReplace = tutorialCustomerID;
-  startCoroutine(animate(0, patienceBarMain, 0.7f, 0.8f));
+  startCoroutine(animate(patienceBarMain, 0.7f, 0.8f));
   co_await waitSeconds(0.3);
-  startCoroutine(animate(0, requestBubble, 0.75f, 0.95f));
+  startCoroutine(animate(requestBubble, 0.75f, 0.95f));
   co_await waitSeconds(0.4);
   for (;;) {
     Vec3 p = transform().position();
     if (p.x >= 10) co_return;
-    p.x += Time::deltaTime() * customerMoveSpeed;
+    p.x += engine().deltaTime() * customerMoveSpeed;
     // No phase here: leaving customers bob together.
-    p.y = startingPosition.y + clientOffsetY + static_cast<float>(std::sin(Time::time() * 10.0)) / ySineDivision;
+    p.y = startingPosition.y + clientOffsetY + static_cast<float>(std::sin(engine().time() * 10.0)) / ySineDivision;
     transform().setPosition(p);
     if (p.x >= 6) {
       if (match(*this).tutorial && tutorialCustomerID >= 1 && match(*this).scriptedCustomerToReplace == tutorialCustomerID)
@@ -581,8 +580,7 @@ Task CustomerController::leave() {
   }
 }
 
-Task CustomerController::animate(float time, Ref<GameObject> go, float in, float out) {
-  (void)time;
+Task CustomerController::animate(Ref<GameObject> go, float in, float out) {
   auto setX = [&go](float x) {
     if (GameObject* g = go.get()) {
       Vec3 s = g->transform().localScale();
@@ -593,14 +591,14 @@ Task CustomerController::animate(float time, Ref<GameObject> go, float in, float
   auto scaleX = [&go]() { return go.get() ? go->transform().localScale().x : 0.f; };
   float t = 0;
   do {
-    t += Time::deltaTime() * 10;
+    t += engine().deltaTime() * 10;
     setX(smoothstep(in, out, t));
     co_await nextFrame();
   } while (t <= 1);
   if (scaleX() < out) co_return;
   float r = 0;
   do {
-    r += 2 * Time::deltaTime();
+    r += 2 * engine().deltaTime();
     const float x = smoothstep(out, 0.01f, r);
     setX(x);
     // The small margin absorbs the float residue of the last smoothstep step.

@@ -23,8 +23,8 @@ class CustomerController : public ComponentT<CustomerController>, public Diner {
   float sideReqWithNoMainOrderChance = 0.2f;
   bool showProductIngredientHelpers = true;
   std::vector<Ref<GameObject>> availableProducts;     // templates carrying ProductManager
-  std::vector<Ref<GameObject>> availableIngredients;  // templates carrying ProductMover, id - 1
-  std::vector<Ref<GameObject>> availableSideReqs;     // templates carrying SideRequestMover, id - 1
+  std::vector<Ref<GameObject>> availableIngredients;  // ingredient piece templates, id - 1
+  std::vector<Ref<GameObject>> availableSideReqs;     // drink cup templates, id - 1
   Ref<GameObject> positionDummy;
   std::vector<Ref<GameObject>> helperIngredientDummies;
   Ref<GameObject> requestBubble;
@@ -90,8 +90,9 @@ class CustomerController : public ComponentT<CustomerController>, public Diner {
   void receiveCandy();
   void settle();
   Task CreateVisuals();
-  Task leave();
-  Task animate(float time, Ref<GameObject> go, float in, float out);
+  // The match is over: she walks out as she is, on her own sequence, so the
+  // walk ends with her.
+  void sendAway() { startCoroutine(leave()); }
   void playSfx(const audio::ClipPtr& sfx);
 
   // ---- what the stations see (Diner)
@@ -116,6 +117,9 @@ class CustomerController : public ComponentT<CustomerController>, public Diner {
 
  private:
   void arrangeReadableBubble();
+  Task leave();
+  // Pops the object's width from `in` to `out`, then folds it away.
+  Task animate(Ref<GameObject> go, float in, float out);
   // The reach of her nearest plate while it is carried, measured after the
   // frame's moves; it ends with the carry.
   void followCarriedPlate();

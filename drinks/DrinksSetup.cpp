@@ -11,8 +11,7 @@
 #include "kit/SceneParts.h"
 #include "kit/Sounds.h"
 #include "drinks/DrinksArt.h"
-#include "drinks/SideRequestMover.h"
-#include "drinks/SideRequestsController.h"
+#include "drinks/DrinkStations.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/DumpRegistry.h"
 #include "engine/physics/Collider.h"
@@ -87,11 +86,12 @@ DrinkParts buildDrinks(Scene& scene, const SharedTemplates& fx, layout::KitchenS
     auto& box = t.addComponent<BoxCollider>();
     box.size = {1.2f, 1.35f, 1};
     box.setEnabled(false);
-    auto& m = t.addComponent<SideRequestMover>();
-    m.sideReqID = d.id;
-    m.sideReqPrice = d.price;
-    m.beforeAfterMat = {look(da::drinkSprite(d.id))};
-    if (d.coffee) m.beforeAfterMat.push_back(look(da::drinkSprite(d.id, true)));
+    auto& m = t.addComponent<CarriedItem>();
+    m.def = &kDrinkCup;
+    m.itemId = d.id;
+    m.price = d.price;
+    m.looks = {look(da::drinkSprite(d.id))};
+    if (d.coffee) m.looks.push_back(look(da::drinkSprite(d.id, true)));
     parts.drinkTemplates.emplace_back(t);
   }
 
@@ -158,7 +158,7 @@ DrinkParts buildDrinks(Scene& scene, const SharedTemplates& fx, layout::KitchenS
   auto& candyBox = candy.addComponent<BoxCollider>();
   candyBox.size = {0.5f, 0.25f, 1};
   candyBox.setEnabled(false);
-  candy.addComponent<CandyMover>();
+  candy.addComponent<CarriedItem>().def = &kCandy;
 
   GameObject& jar = scene.create("CandyController");
   jar.tag = "candy";
@@ -179,11 +179,14 @@ DrinkParts buildDrinks(Scene& scene, const SharedTemplates& fx, layout::KitchenS
   tm.textColor = Color::white();
   tm.outlineColor = Color::hex(0x6A120C);
   tm.order = 2;
-  auto& cc = jar.addComponent<CandyController>();
-  cc.candyGO = candy;
-  cc.ingameCandyIcon = icon;
-  cc.availableCandyText = count;
-  cc.itemPick = sound("pick");
+  auto& cc = jar.addComponent<Dispenser>();
+  cc.def = &kCandyJar;
+  cc.templates = {Ref<GameObject>(candy)};
+  cc.itemId = 1;
+  cc.zOffset = -1;
+  cc.pickSfx = sound("pick");
+  cc.stockIcon = icon;
+  cc.stockCount = count;
   parts.candyJar = jar;
   return parts;
 }

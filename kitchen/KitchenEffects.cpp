@@ -5,9 +5,8 @@
 
 #include <cmath>
 
-#include "kitchen/GrillController.h"
 #include "kitchen/KitchenArt.h"
-#include "kitchen/ProductMover.h"
+#include "kitchen/KitchenStations.h"
 #include "kit/Feedback.h"
 
 namespace ss {
@@ -26,10 +25,10 @@ void Pulse::update() {
 
 namespace {
 // The cooked piece keeping warm on the grill, if any.
-const ProductMover* warmPiece(const ProcessingStation* g) {
+const CarriedItem* warmPiece(const ProcessingStation* g) {
   if (!g || !g->ready()) return nullptr;
   for (GameObject* child : g->transform().children())
-    if (auto* m = child->getComponent<ProductMover>(); m && !child->isDestroyed() && m->isProcessed() && !m->isOverburned())
+    if (auto* m = child->getComponent<CarriedItem>(); m && !child->isDestroyed() && m->processed() && !m->spoilt())
       return m;
   return nullptr;
 }
@@ -37,7 +36,7 @@ const ProductMover* warmPiece(const ProcessingStation* g) {
 
 void GrillSizzle::update() {
   ProcessingStation* g = grill.get();
-  const ProductMover* piece = warmPiece(g);
+  const CarriedItem* piece = warmPiece(g);
   const bool warn = piece && piece->keepWarmLeft >= 0 && piece->keepWarmLeft <= kWarnSeconds;
   if (warn && !warning_) playGated(*this, warningSfx);
   warning_ = warn;

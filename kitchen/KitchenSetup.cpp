@@ -15,13 +15,13 @@
 #include "engine/core/DumpRegistry.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
-#include "kitchen/GrillController.h"
-#include "kitchen/IngredientsController.h"
 #include "kitchen/KitchenArt.h"
 #include "kitchen/KitchenEffects.h"
+#include "kitchen/KitchenStations.h"
+#include "kitchen/OrderInspection.h"
 #include "kitchen/PlateController.h"
 #include "kitchen/ProductManager.h"
-#include "kitchen/ProductMover.h"
+#include "kitchen/TrashBin.h"
 
 namespace ss {
 
@@ -92,11 +92,12 @@ GameObject& ingredientTemplate(Scene& scene, int id) {
   auto& box = t.addComponent<BoxCollider>();
   box.size = {14, 1, raw ? 16.f : 7.f};
   box.setEnabled(false);
-  auto& m = t.addComponent<ProductMover>();
-  m.beforeAfterMat = {look(ka::pieceSprite(id, ka::Look::Fresh))};
+  auto& m = t.addComponent<CarriedItem>();
+  m.def = &kIngredientPiece;
+  m.looks = {look(ka::pieceSprite(id, ka::Look::Fresh))};
   if (raw) {
-    m.beforeAfterMat.push_back(look(ka::pieceSprite(id, ka::Look::Cooked)));
-    m.beforeAfterMat.push_back(look(ka::pieceSprite(id, ka::Look::Burnt)));
+    m.looks.push_back(look(ka::pieceSprite(id, ka::Look::Cooked)));
+    m.looks.push_back(look(ka::pieceSprite(id, ka::Look::Burnt)));
   }
   return t;
 }
@@ -246,9 +247,9 @@ KitchenParts buildKitchen(Scene& scene, const SharedTemplates& fx, layout::Kitch
     box.size = {0.95f, 1.2f, 0.2f};
     bin.addComponent<AudioSource>();
     auto& tb = bin.addComponent<TrashBinController>();
-    tb.deleteSfx = sound("lid");
-    tb.money3dText = fx.money3dText;
-    tb.state = {SpriteRegistry::get().find(ka::kBinClosed), SpriteRegistry::get().find(ka::kBinOpen)};
+    tb.lidSfx = sound("lid");
+    tb.penaltyText = fx.money3dText;
+    tb.lidLooks = {SpriteRegistry::get().find(ka::kBinClosed), SpriteRegistry::get().find(ka::kBinOpen)};
     tb.penaltyTextOffset = side.at(tb.penaltyTextOffset);
   }
   parts.trashBin = bin;
@@ -256,7 +257,7 @@ KitchenParts buildKitchen(Scene& scene, const SharedTemplates& fx, layout::Kitch
   // ---- order inspection
   GameObject& holder = scene.create("IngredientsHolder");
   auto& ih = holder.addComponent<IngredientsHolder>();
-  ih.ingredientsControllers = parts.dispensers;
+  ih.trays = parts.dispensers;
   return parts;
 }
 

@@ -7,8 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render/Renderer.h"
-#include "kitchen/GrillController.h"
-#include "kitchen/IngredientsController.h"
+#include "kitchen/TrashBin.h"
 #include "kit/Feedback.h"
 #include "state/Diner.h"
 #include "state/MatchEvents.h"

@@ -2,14 +2,12 @@
 // tools and tests know it.
 #include <nlohmann/json.hpp>
 
-#include "drinks/SideRequestMover.h"
-#include "drinks/SideRequestsController.h"
+#include "drinks/DrinkStations.h"
 #include "engine/core/DumpRegistry.h"
 #include "frontend/InterfaceState.h"
 #include "frontend/PauseManager.h"
 #include "frontend/UIController.h"
-#include "kitchen/GrillController.h"
-#include "kitchen/IngredientsController.h"
+#include "kitchen/KitchenStations.h"
 #include "match/MainGameController.h"
 #include "presentation/Audio.h"
 #include "state/MatchState.h"

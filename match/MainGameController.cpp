@@ -436,11 +436,8 @@ void MainGameController::saveCareerProgress() {
 }
 
 void MainGameController::ForceCustomersToLeave() {
-  for (GameObject* obj : engine().scene().findAllWithTag("customer")) {
-    // Run on the customer itself, so the walk out ends with the customer
-    // rather than outliving it.
-    if (auto* cc = obj->getComponent<CustomerController>()) cc->startCoroutine(cc->leave());
-  }
+  for (GameObject* obj : engine().scene().findAllWithTag("customer"))
+    if (auto* cc = obj->getComponent<CustomerController>()) cc->sendAway();
 }
 
 void MainGameController::TryToSubmitScore() {

@@ -57,8 +57,10 @@ struct MatchState {
   bool itemInHand = false;
   // A brewed drink is being dragged (the coffee maker's hand-over is open).
   bool drinkInHand = false;
-  // Candy left for this match, and a candy on its way to a customer.
+  // Candy left for this match (the bought ones among them), and a candy on
+  // its way to a customer.
   int candyLeft = 0;
+  int candyBought = 0;
   bool candyInHand = false;
 
   // The engine's match state, made on first use.

@@ -14,8 +14,17 @@ void Dispenser::awake() {
   if (def->freesHandOnRelease) engine().router().track(*this);
 }
 
+void Dispenser::start() {
+  if (def && def->started) def->started(*this);
+}
+
+void Dispenser::update() {
+  if (def && def->stepped) def->stepped(*this);
+}
+
 void Dispenser::onPick(const PointerEvent&) {
   if (!def || gameObject().tag != def->tag || match(*this).itemInHand) return;
+  if (def->hasStock && !def->hasStock(*this)) return;
   make();
 }
 
@@ -25,7 +34,7 @@ void Dispenser::onPointerFree(const PointerEvent&) {
 
 GameObject* Dispenser::make() {
   MatchState& m = match(*this);
-  if (!def || !canCreate || !m.started || m.finished) return nullptr;
+  if (!def || !canCreate || (!m.started && !def->worksBeforeStart) || m.finished) return nullptr;
   const bool raw = needsProcess;
   const size_t index = static_cast<size_t>(itemId - 1);
   GameObject* tmpl = itemId >= 1 && index < templates.size() ? templates[index].get() : nullptr;

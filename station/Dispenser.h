@@ -1,8 +1,8 @@
 // A dispenser: a pick on it makes one item (raw when it must be processed
 // first), which is then in the player's hand, and the dispenser rests a moment.
-// One class for the ingredient trays and the drink stations, configured by a
-// definition: the tags, the new item's turn and size, the rest, and what the
-// item's own component is told.
+// One class for the ingredient trays, the drink stations and the candy jar,
+// configured by a definition: the tags, the new item's turn and size, the
+// rest, what the item's own component is told, and a limited stock's own part.
 #pragma once
 
 #include <string>
@@ -31,12 +31,18 @@ struct DispenserDef {
   // The ingredient trays take the hand back whenever the pointer is let go
   // (they follow the pointer for it).
   bool freesHandOnRelease = false;
-  // The kind's own part: at the dispenser's creation, on a new item (its own
-  // component, which the pointer may carry from here), once the item is made,
-  // and the fields the dump shows.
+  // It makes items before the start countdown has opened the kitchen too.
+  bool worksBeforeStart = false;
+  // The kind's own part: at the dispenser's creation, at its first frame,
+  // whether it has anything left to give, on a new item (its own component,
+  // which the pointer may carry from here), once the item is made, each
+  // frame, and the fields the dump shows.
   void (*woke)(Dispenser&) = nullptr;
+  void (*started)(Dispenser&) = nullptr;
+  bool (*hasStock)(const Dispenser&) = nullptr;
   void (*prepare)(Dispenser&, GameObject& item, bool raw) = nullptr;
   void (*made)(Dispenser&, bool raw) = nullptr;
+  void (*stepped)(Dispenser&) = nullptr;
   void (*dump)(const Dispenser&, nlohmann::json&) = nullptr;
 };
 
@@ -52,11 +58,16 @@ class Dispenser : public ComponentT<Dispenser> {
   audio::ClipPtr pickSfx;
   Ref<GameObject> highlighter;  // lit by the order inspection (ingredient trays)
   std::vector<Material> looks;  // a drink station's unprocessed and processed looks
+  // A dispenser with a stock shows it: its picture and its count (the candy jar).
+  Ref<GameObject> stockIcon, stockCount;
   bool canCreate = true;
 
   const char* typeName() const override { return def ? def->dumpName : kTypeName; }
   void awake() override;
-  // A pick on the dispenser makes an item, unless something is in the hand.
+  void start() override;
+  void update() override;
+  // A pick on the dispenser makes an item, unless something is in the hand
+  // (or its stock is out).
   void onPick(const PointerEvent& p) override;
   // The pointer let go (for a dispenser that takes the hand back on release).
   void onPointerFree(const PointerEvent& p) override;

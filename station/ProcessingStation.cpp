@@ -39,6 +39,16 @@ void ProcessingStation::spoil() {
 
 void ProcessingStation::clear() { state_ = State::Empty; }
 
+void ProcessingStation::seat(Transform& item) {
+  item.setParent(&transform(), true);
+  if (def && def->seatsAtSpot) {
+    item.setLocalPosition(itemSpot);
+  } else {
+    item.setPosition(transform().position() + itemOffset);
+    item.setLocalPosition(item.localPosition() + itemNudge);
+  }
+}
+
 void ProcessingStation::dump(nlohmann::json& out) const {
   Component::dump(out);
   if (def && def->dump) def->dump(*this, out);

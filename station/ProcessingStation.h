@@ -26,6 +26,9 @@ struct ProcessingDef {
   // The status light's look (an index into statusMat) in each state: empty,
   // working, ready, spoilt.
   std::array<size_t, 4> lookOf{};
+  // An item laid in stands at the station's itemSpot in its own frame (the
+  // grill); otherwise at itemOffset in the world, nudged in the station's frame.
+  bool seatsAtSpot = false;
   // The station's fields as the dump has always shown them.
   void (*dump)(const ProcessingStation&, nlohmann::json&) = nullptr;
 };
@@ -66,6 +69,8 @@ class ProcessingStation : public ComponentT<ProcessingStation> {
   void finish();  // ready, with its ready sound
   void spoil();   // waited too long: spoilt, with its sound
   void clear();   // taken out or thrown away: free again
+  // Puts an item where the station holds it (laid in, or put back).
+  void seat(Transform& item);
 
  private:
   Ref<SpriteRenderer> light_;

@@ -10,13 +10,13 @@
 #include "kit/SceneParts.h"
 #include "kit/Sounds.h"
 #include "customers/CustomerController.h"
-#include "drinks/SideRequestMover.h"
+#include "drinks/DrinkStations.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
 #include "kitchen/PlateController.h"
 #include "kitchen/ProductManager.h"
-#include "kitchen/ProductMover.h"
+#include "kitchen/KitchenStations.h"
 #include "match/MainGameController.h"
 #include "engine/core/MemoryPrefsStore.h"
 #include "platform/tournament/TournamentService.h"
@@ -106,7 +106,9 @@ class CustomerLab {
       t.transform().setLocalScale({0.02f, 0.01f, 0.012f});
       t.addComponent<SpriteRenderer>().plane = QuadPlane::XZ;
       t.addComponent<BoxCollider>();
-      t.addComponent<ProductMover>().factoryID = id;
+      auto& piece = t.addComponent<CarriedItem>();
+      piece.def = &kIngredientPiece;
+      piece.itemId = id;
       kitchen.ingredientTemplates.emplace_back(&t);
     }
     for (size_t i = 0; i < labRecipes().size(); ++i) {
@@ -122,11 +124,12 @@ class CustomerLab {
       GameObject& t = s.createTemplate("Drink-" + std::to_string(id));
       t.addComponent<SpriteRenderer>().material = Material{.name = "drink-fresh"};
       t.addComponent<BoxCollider>();
-      auto& m = t.addComponent<SideRequestMover>();
-      m.sideReqID = id;
-      m.sideReqPrice = 15;
-      m.beforeAfterMat = {Material{.name = "drink-fresh"}};
-      if (id == 4) m.beforeAfterMat.push_back(Material{.name = "drink-brewed"});
+      auto& m = t.addComponent<CarriedItem>();
+      m.def = &kDrinkCup;
+      m.itemId = id;
+      m.price = 15;
+      m.looks = {Material{.name = "drink-fresh"}};
+      if (id == 4) m.looks.push_back(Material{.name = "drink-brewed"});
       drinksParts.drinkTemplates.emplace_back(&t);
     }
     for (int i = 0; i < 2; ++i) {

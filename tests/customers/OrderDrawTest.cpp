@@ -88,8 +88,8 @@ TEST(OrderDraw, KindsOfOrderAndTheirPictures) {
       ASSERT_NE(icon, nullptr);
       EXPECT_EQ(icon->name, "helperIngredient #" + std::to_string(k));
       EXPECT_EQ(icon->tag, "ingIcon");
-      EXPECT_FALSE(icon->getComponent<ProductMover>()->enabled());
-      EXPECT_EQ(icon->getComponent<ProductMover>()->factoryID, c.productIngredientsIDs[k]);
+      EXPECT_FALSE(icon->getComponent<CarriedItem>()->enabled());
+      EXPECT_EQ(icon->getComponent<CarriedItem>()->itemId, c.productIngredientsIDs[k]);
       EXPECT_FALSE(icon->getComponent<BoxCollider>()->enabled()) << "icons must not catch the customer's presses";
       EXPECT_EQ(icon->getComponent<SpriteRenderer>()->enabled(), !c.isOnlyAskingForDrink);
     }
@@ -105,9 +105,9 @@ TEST(OrderDraw, KindsOfOrderAndTheirPictures) {
     GameObject* drink = c.sideReq.get();
     ASSERT_NE(drink, nullptr);
     EXPECT_TRUE(c.isCloseEnoughToSideRequest);
-    auto* mover = drink->getComponent<SideRequestMover>();
+    auto* mover = drink->getComponent<CarriedItem>();
     EXPECT_FALSE(mover->enabled());
-    EXPECT_EQ(mover->sideReqID, c.customerSideReq + 1);
+    EXPECT_EQ(mover->itemId, c.customerSideReq + 1);
     EXPECT_TRUE(c.ConfirmQuickDrinks(c.customerSideReq + 1));
     EXPECT_FALSE(c.ConfirmQuickDrinks(c.customerSideReq == 0 ? 2 : 1));
     const std::string look = drink->getComponent<SpriteRenderer>()->material.name;

@@ -24,9 +24,9 @@ void cupIntoMachine(KitchenLab& lab) { lab.dragItemTo("SideRequest-04", lab.pos(
 // Frames until the cup in the machine is brewed, with an optional pause of
 // `pauseFrames` frames at time scale 0 after `pauseAfter` frames.
 int brewFrames(KitchenLab& lab, int pauseAfter = -1, int pauseFrames = 0) {
-  auto* cup = cupInMachine(lab)->getComponent<SideRequestMover>();
+  auto* cup = cupInMachine(lab)->getComponent<CarriedItem>();
   int n = 0;
-  while (!cup->isProcessed && n < 2000) {
+  while (cup->stage() != CarriedItem::Stage::Ready && n < 2000) {
     if (n == pauseAfter) {
       Time::setTimeScale(0);
       lab.frames(pauseFrames);
@@ -79,6 +79,7 @@ TEST(Coffee, TheBrewedCupGoesToACustomerWhoWantsItOrBackIntoTheMachine) {
   lab.dragWorld(spot, {0.5f, 0.5f, 0});
   ASSERT_EQ(cupInMachine(lab), cup);
   EXPECT_EQ(cup->tag, "sideRequest");
+  EXPECT_EQ(cup->getComponent<CarriedItem>()->stage(), CarriedItem::Stage::Ready);
   EXPECT_NEAR(Vec3::distance(cup->transform().position(), spot), 0, 1e-3);
   EXPECT_FALSE(lab.coffeeMaker().free());
   EXPECT_FALSE(tea.sideRequestIsFulfilled);
@@ -87,6 +88,8 @@ TEST(Coffee, TheBrewedCupGoesToACustomerWhoWantsItOrBackIntoTheMachine) {
   Ref<GameObject> ref(cup);
   lab.dragWorld(spot, {0.5f, 0.5f, 0});
   EXPECT_TRUE(coffee.sideRequestIsFulfilled);
+  ASSERT_NE(ref.get(), nullptr);  // gone a moment after the hand-over
+  EXPECT_EQ(ref.get()->getComponent<CarriedItem>()->stage(), CarriedItem::Stage::Delivered);
   EXPECT_TRUE(lab.coffeeMaker().free());
   lab.seconds(0.1);
   EXPECT_EQ(ref.get(), nullptr);
@@ -114,7 +117,7 @@ TEST(Coffee, ASecondCupOntoABusyMachineIsThrownAway) {
   lab.frame();
   EXPECT_EQ(lab.count("rawSideRequest"), 1);
   EXPECT_EQ(cupInMachine(lab), first);
-  EXPECT_FALSE(first->getComponent<SideRequestMover>()->isProcessed);
+  EXPECT_EQ(first->getComponent<CarriedItem>()->stage(), CarriedItem::Stage::Processing);
 }
 
 TEST(Coffee, TheMachineTakesACupStrictlyWithinOnePointSevenFive) {

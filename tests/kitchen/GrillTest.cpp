@@ -21,6 +21,9 @@ GameObject* pieceOnGrill(KitchenLab& lab) {
   return nullptr;
 }
 
+using Stage = CarriedItem::Stage;
+Stage stageOf(GameObject* piece) { return piece->getComponent<CarriedItem>()->stage(); }
+
 std::string lightSprite(KitchenLab& lab) {
   auto* r = lab.obj("GrillLight").getComponent<SpriteRenderer>();
   return SpriteRegistry::get().name(r->material.sprite);
@@ -47,6 +50,7 @@ TEST(Grill, CooksInThreeSecondsAndTheCookedPattyLandsOnAPlate) {
   GameObject* patty = pieceOnGrill(lab);
   ASSERT_NE(patty, nullptr);
   EXPECT_EQ(patty->name, "Ingredient-Type-02-RAW");
+  EXPECT_EQ(stageOf(patty), Stage::Processing);
   EXPECT_FALSE(lab.grill().free());
   EXPECT_EQ(lightSprite(lab), kitchen_art::kLightNormal);
   // The drop frame starts the cooking; 180 frames of 1/60 s later it is done.
@@ -54,6 +58,7 @@ TEST(Grill, CooksInThreeSecondsAndTheCookedPattyLandsOnAPlate) {
   EXPECT_EQ(cooked, 180);
   EXPECT_EQ(patty->name, "Ingredient-Type-02");
   EXPECT_EQ(patty->tag, "ingredient");
+  EXPECT_EQ(stageOf(patty), Stage::Ready);
   lab.frame();
   EXPECT_EQ(lightSprite(lab), kitchen_art::kLightWarm);
   EXPECT_EQ(patty->getComponent<SpriteRenderer>()->material.sprite,
@@ -65,6 +70,7 @@ TEST(Grill, CooksInThreeSecondsAndTheCookedPattyLandsOnAPlate) {
   EXPECT_TRUE(lab.grill().free());
   EXPECT_FALSE(lab.grill().ready());
   EXPECT_EQ(patty->tag, "deliveryQueueItem");
+  EXPECT_EQ(stageOf(patty), Stage::Delivered);
   lab.frame();
   EXPECT_EQ(lightSprite(lab), kitchen_art::kLightNormal);
   // Long after its keep-warm time the landed patty is still a good patty.
@@ -81,6 +87,7 @@ TEST(Grill, ACookedPattyLetGoOutOfReachGoesBackAndCanBeTakenAgain) {
   GameObject* patty = pieceOnGrill(lab);
   lab.dragWorld(patty->transform().position(), {1.5f, 2.5f, 0});
   ASSERT_EQ(pieceOnGrill(lab), patty);
+  EXPECT_EQ(stageOf(patty), Stage::Ready);
   EXPECT_NEAR(patty->transform().localPosition().z, 5, 1e-4);
   EXPECT_TRUE(lab.grill().ready());
   EXPECT_FALSE(lab.grill().free());
@@ -119,7 +126,9 @@ TEST(Grill, AnUntouchedPattyBurnsAndIsBinnedForTheBinPenalty) {
   const int burnt = framesUntil(lab, [&] { return lab.grill().spoilt(); }, 6);
   EXPECT_EQ(burnt, 300);
   EXPECT_EQ(patty->tag, "overburnedIngredient");
+  EXPECT_EQ(stageOf(patty), Stage::Spoilt);
   lab.frame();
+  EXPECT_EQ(stageOf(patty), Stage::Binned);  // on its way once the hand is empty
   EXPECT_EQ(lightSprite(lab), kitchen_art::kLightBurnt);
   EXPECT_EQ(lidSprite(lab), kitchen_art::kBinClosed);
   EXPECT_EQ(match().penalties, 0);

@@ -11,12 +11,11 @@
 #include "kit/KitchenLayout.h"
 #include "kit/SceneParts.h"
 #include "customers/CustomerController.h"
-#include "drinks/SideRequestMover.h"
-#include "drinks/SideRequestsController.h"
-#include "kitchen/GrillController.h"
-#include "kitchen/IngredientsController.h"
+#include "drinks/DrinkStations.h"
+#include "kitchen/OrderInspection.h"
+#include "kitchen/TrashBin.h"
+#include "kitchen/KitchenStations.h"
 #include "kitchen/PlateController.h"
-#include "kitchen/ProductMover.h"
 #include "match/MainGameController.h"
 #include "presentation/Effects.h"
 #include "tests/support/GameHarness.h"
@@ -72,10 +71,10 @@ class KitchenLab : public GameHarness {
       if (!pic) {
         pic = &scene().instantiate(*drinkTemplate(drink), cc.gameObject().transform().position(), Vec3{0, 180, 0},
                                    cc.requestBubble.get());
-        pic->getComponent<SideRequestMover>()->setEnabled(false);
+        pic->getComponent<CarriedItem>()->setEnabled(false);
         cc.sideReq = pic;
       }
-      pic->getComponent<SideRequestMover>()->sideReqID = drink;
+      pic->getComponent<CarriedItem>()->itemId = drink;
       cc.customerSideReq = drink - 1;
       cc.isCloseEnoughToSideRequest = true;
     } else {

@@ -2,7 +2,7 @@
 // back, and a tournament match can be left but not started over.
 #include "MatchFixture.h"
 
-#include "kitchen/IngredientsController.h"
+#include "kitchen/KitchenStations.h"
 #include "state/MatchState.h"
 
 namespace ss::test {

@@ -1,0 +1,310 @@
+// The ingredient trays', the grill's and the ingredient piece's definitions:
+// where a piece lands (a plate, the grill), the tap assist, and the burnt
+// patty's way to the bin.
+#include "kitchen/KitchenStations.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/PrefsStore.h"
+#include "engine/physics/Collider.h"
+#include "kit/Feedback.h"
+#include "kit/Nearest.h"
+#include "kitchen/PlateController.h"
+#include "kitchen/TrashBin.h"
+#include "state/MatchEvents.h"
+#include "state/MatchState.h"
+#include "state/StoreKeys.h"
+
+namespace ss {
+
+// ---------------------------------------------------------------- ingredient trays
+
+namespace {
+
+void trayWoke(Dispenser& d) { match(d).itemInHand = false; }
+
+void preparePiece(Dispenser& d, GameObject& piece, bool raw) {
+  if (auto* item = piece.getComponent<CarriedItem>()) {
+    item->itemId = d.itemId;
+    item->raw = raw;
+    d.engine().router().track(*item);  // the pointer carries the new piece
+  }
+}
+
+void pieceTaken(Dispenser& d, bool raw) { tellMatch(d.scene(), events::PieceTaken{.ingredient = d.itemId, .raw = raw}); }
+
+void dumpTray(const Dispenser& d, nlohmann::json& out) {
+  out["factoryID"] = d.itemId;
+  out["needsProcess"] = d.needsProcess;
+  out["canCreate"] = d.canCreate;
+  out["highlighted"] = d.highlighter && d.highlighter->activeSelf();
+}
+
+}  // namespace
+
+const DispenserDef kIngredientTray{.dumpName = "IngredientsController",
+                                   .tag = "ingredient",
+                                   .readyTag = "deliveryQueueItem",
+                                   .rawTag = "rawIngredient",
+                                   .rotation = {90, 180, 0},
+                                   .readyScale = {0.085f, 0.01f, 0.05f},
+                                   .rawScale = {0.085f, 0.01f, 0.06f},
+                                   .restSeconds = 0.25f,
+                                   .freesHandOnRelease = true,
+                                   .woke = trayWoke,
+                                   .prepare = preparePiece,
+                                   .made = pieceTaken,
+                                   .dump = dumpTray};
+
+// ---------------------------------------------------------------- grill
+
+namespace {
+void dumpGrill(const ProcessingStation& g, nlohmann::json& out) {
+  out["isEmpty"] = g.free();
+  out["isWarm"] = g.ready();
+  out["isOverburned"] = g.spoilt();
+  out["light"] = g.ready() ? "warm" : g.spoilt() ? "burnt" : "normal";
+}
+}  // namespace
+
+// Looks: normal while empty or cooking, warm while the cooked patty waits, burnt.
+const ProcessingDef kGrillStation{.dumpName = "GrillController",
+                                  .processSeconds = 3,
+                                  .keepWarmSeconds = 5,
+                                  .lookOf = {0, 0, 1, 2},
+                                  .seatsAtSpot = true,
+                                  .dump = dumpGrill};
+
+// ---------------------------------------------------------------- ingredient piece
+
+namespace {
+
+// The grilled ingredient, whose burnt piece goes to the bin by itself.
+constexpr int kPattyIngredient = 2;
+// Each piece on a plate sits this much higher than the one below it.
+constexpr float kStackStep = 0.18f;
+// A tap on a tray ends this near where the piece was made (not a drag).
+constexpr float kTapSlack = 0.6f;
+
+bool isPlate(const GameObject* o) { return o && o->tag == "serverPlate"; }
+
+PlateController* plateOf(GameObject* o) { return o ? o->getComponent<PlateController>() : nullptr; }
+
+bool plateIsFull(GameObject* plate) {
+  auto* pc = plateOf(plate);
+  return pc && pc->deliveryQueueIsFull;
+}
+
+void setUpPiece(CarriedItem& p) {
+  Scene& sc = p.scene();
+  p.landings.clear();
+  for (GameObject* plate : sc.findAllWithTag("serverPlate")) p.landings.emplace_back(plate);
+  p.bin = sc.findWithTag("trashbin");
+  p.target = p.raw ? p.station : (p.landings.empty() ? Ref<GameObject>() : p.landings.front());
+  p.tapAssist = p.engine().store().getInt(keys::kTapAssist) == 1;
+}
+
+// The grill for a raw piece, the bin for a burnt one, else the nearest plate.
+void aimPiece(CarriedItem& p) {
+  if (p.needsProcessing()) {
+    p.target = p.station;
+  } else if (p.spoilt()) {
+    p.target = p.bin;
+  } else {
+    const Vec3 me = p.transform().position();
+    std::vector<float> distances(p.landings.size());
+    for (size_t i = 0; i < p.landings.size(); ++i) {
+      GameObject* plate = p.landings[i].get();
+      distances[i] = plate ? Vec3::distance(plate->transform().position(), me) : 1e9f;
+    }
+    const int best = nearestIndex(distances);
+    if (best >= 0) p.target = p.landings[static_cast<size_t>(best)];
+  }
+}
+
+// The tap assist: a piece let go where it was made (a tap on its tray, not a
+// drag) is taken to where a drag would have put it, the plate the player last
+// used for a ready piece and the grill for a raw one, and the usual drop rules
+// then decide, as for a drag: a full plate or a busy grill refuses it.
+void takeToAssistedStation(CarriedItem& p) {
+  const Vec3 finger = p.pointerWorld();
+  const float dx = finger.x - p.madeAt.x, dy = finger.y - p.madeAt.y;
+  if (dx * dx + dy * dy > kTapSlack * kTapSlack) return;  // dragged away: the drop is the player's
+  GameObject* station = nullptr;
+  if (p.raw) {
+    station = p.station.get();
+  } else {
+    station = match(p).lastPlate.get();
+    if (!station) station = p.landings.empty() ? nullptr : p.landings.front().get();
+    auto* pc = plateOf(station);
+    if (!pc || pc->carried() || pc->resting()) return;  // that plate is away or resting
+    p.target = station;
+  }
+  if (station) p.transform().setPosition(station->transform().position());
+}
+
+void placeOnPlate(CarriedItem& p, GameObject& plate) {
+  auto* pc = plate.getComponent<PlateController>();
+  const float n = static_cast<float>(pc ? pc->deliveryQueueItems : 0);
+  const Vec3 pp = plate.transform().position();
+  p.transform().setPosition({pp.x, pp.y + kStackStep * n, pp.z - (0.2f * n + 0.1f)});
+  p.transform().setParent(&plate.transform(), true);
+  if (pc) {
+    Vec3 lp = p.transform().localPosition();
+    lp.x += pc->itemPositionAdjustment;
+    p.transform().setLocalPosition(lp);
+  }
+}
+
+void landOnPlate(CarriedItem& p) {
+  GameObject* plate = p.target.get();
+  auto* pc = plateOf(plate);
+  const float d = plate ? Vec3::distance(plate->transform().position(), p.transform().position()) : 1e9f;
+  if (pc && d < p.def->reach && !pc->deliveryQueueIsFull) {
+    lightImpact(p);
+    placeOnPlate(p, *plate);
+    pc->add(p.itemId);
+    tint(plate, Color::white());
+    tellMatch(p.scene(), events::PieceLanded{.ingredient = p.itemId, .spot = events::Spot::Plate});
+    p.setEnabled(false);
+    p.delivered();
+  } else {
+    p.drop();
+  }
+  for (auto& ref : p.landings)
+    if (auto* other = plateOf(ref.get())) other->ResetState();
+}
+
+void landOnGrill(CarriedItem& p) {
+  GameObject* g = p.station.get();
+  ProcessingStation* grill = p.processingStation();
+  if (!grill || !grill->free()) {
+    p.drop();
+    tint(g, Color::white());
+    return;
+  }
+  if (Vec3::distance(g->transform().position(), p.transform().position()) < p.def->reach) {
+    lightImpact(p);
+    p.seatIn(*grill);
+    tint(g, Color::white());
+    p.startProcessing();
+    tellMatch(p.scene(), events::PieceLanded{.ingredient = p.itemId, .spot = events::Spot::Grill});
+  } else {
+    p.drop();
+  }
+}
+
+void landPiece(CarriedItem& p) {
+  if (p.tapAssist) takeToAssistedStation(p);
+  if (p.raw) landOnGrill(p);
+  else landOnPlate(p);
+}
+
+void pieceCooked(CarriedItem& p) { tellMatch(p.scene(), events::PattyCooked{}); }
+
+void pieceBurnt(CarriedItem& p) {
+  p.target = p.bin;
+  tellMatch(p.scene(), events::PattyBurnt{});
+}
+
+// The cooked piece comes off the grill unless the plate it would land on is full.
+bool mayTakePieceOut(const CarriedItem& p) { return !plateIsFull(p.target.get()); }
+
+void pieceTakenOut(CarriedItem& p) { lightImpact(p); }
+
+// Let go off the grill: onto the plate it is aimed at, if within reach;
+// otherwise back on the grill.
+bool deliverCookedPiece(CarriedItem& p) {
+  GameObject* plate = isPlate(p.target.get()) ? p.target.get() : nullptr;
+  auto* pc = plateOf(plate);
+  const float d = plate ? Vec3::distance(plate->transform().position(), p.transform().position()) : 1e9f;
+  if (pc && d <= p.def->reach) {
+    lightImpact(p);
+    if (ProcessingStation* grill = p.processingStation()) grill->clear();
+    p.delivered();
+    p.gameObject().tag = "deliveryQueueItem";
+    if (auto* box = p.gameObject().getComponent<BoxCollider>()) box->setEnabled(false);
+    placeOnPlate(p, *plate);
+    tellMatch(p.scene(), events::PieceLanded{.ingredient = p.itemId, .spot = events::Spot::Plate, .cooked = true});
+    pc->add(p.itemId);
+    tint(plate, Color::white());
+    p.setEnabled(false);
+    return true;
+  }
+  return !p.station;  // without a grill there is nothing to put it back on
+}
+
+// A burnt patty waits a second, then the bin opens, takes it and charges the penalty.
+Task discardToBin(CarriedItem& p) {
+  if (!p.bin || p.target.get() != p.bin.get()) co_return;
+  co_await waitSeconds(1);
+
+  GameObject* bin = p.bin.get();
+  auto* tb = bin ? bin->getComponent<TrashBinController>() : nullptr;
+  if (tb) tb->setLidOpen(true);
+  lightImpact(p);
+  if (tb) tb->playSfx(tb->lidSfx);
+  if (tb) tb->chargePenalty(events::Binned::BurntPiece);
+  if (ProcessingStation* grill = p.processingStation()) grill->clear();
+
+  co_await waitSeconds(0.2);
+  if (GameObject* b = p.bin.get())
+    if (auto* t2 = b->getComponent<TrashBinController>()) t2->setLidOpen(false);
+  p.scene().destroy(p.gameObject());
+}
+
+// Only the patty is thrown away by itself (the one ingredient that is grilled).
+void discard(CarriedItem& p) {
+  if (p.itemId != kPattyIngredient || p.stage() != CarriedItem::Stage::Spoilt) return;
+  match(p).itemInHand = true;
+  p.binned();
+  p.target = p.bin;
+  p.startCoroutine(discardToBin(p));
+}
+
+// A burnt piece goes to the bin once the hand is empty; a piece in the hand
+// lights the plate (or the grill) within its reach, unless that plate is full.
+void pieceStepped(CarriedItem& p) {
+  if (p.spoilt() && !match(p).itemInHand) discard(p);
+  GameObject* t = p.target.get();
+  if (p.fresh() || (p.processed() && isPlate(t)))
+    if (!(isPlate(t) && plateIsFull(t))) p.tintTarget(t);
+}
+
+void dumpPiece(const CarriedItem& p, nlohmann::json& out) {
+  out["factoryID"] = p.itemId;
+  out["needsProcess"] = p.needsProcessing();
+  out["processFlag"] = p.wasLaidIn();
+  out["isProcessed"] = p.processed();
+  out["isOverburned"] = p.spoilt();
+  out["isFinished"] = !p.fresh();
+  out["canGetDragged"] = p.fresh();
+  out["target"] = p.target ? p.target->name : "";
+}
+
+}  // namespace
+
+const CarriedItemDef kIngredientPiece{.dumpName = "ProductMover",
+                                      .stationTag = "grill",
+                                      .readyTag = "ingredient",
+                                      .spoiltTag = "overburnedIngredient",
+                                      .readyLosesRawName = true,
+                                      .reach = 1.1f,
+                                      .lift = 0.55f,
+                                      .carriedScale = 1.5f,
+                                      .drawnOnTop = true,
+                                      .setUpOnFirstFrame = true,
+                                      .stopsWithMatch = true,
+                                      .putBackEndsCarry = true,
+                                      .setUp = setUpPiece,
+                                      .aim = aimPiece,
+                                      .land = landPiece,
+                                      .readied = pieceCooked,
+                                      .spoilt = pieceBurnt,
+                                      .mayTakeOut = mayTakePieceOut,
+                                      .tookOut = pieceTakenOut,
+                                      .deliverOut = deliverCookedPiece,
+                                      .stepped = pieceStepped,
+                                      .dump = dumpPiece};
+
+}  // namespace ss

@@ -1,0 +1,223 @@
+// A carried item: the first carry and its release, the processing in its
+// station (keeping warm and spoiling where the station says), and the carry
+// out of the station.
+#include "station/CarriedItem.h"
+
+#include <string_view>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "station/ProcessingStation.h"
+#include "state/MatchState.h"
+
+namespace ss {
+
+namespace {
+
+// What a dispenser adds to a raw item's name.
+constexpr std::string_view kRawSuffix = "-RAW";
+
+// Frame times summed in float fall a few millionths short of the whole; a
+// processing or keep-warm loop ends on the frame whose times add up to it.
+constexpr float kWhole = 1 - 1e-5f;
+
+// A carried item stands in front of the kitchen, at the hand's depth.
+constexpr float kHandZ = -0.5f;
+
+}  // namespace
+
+// ---------------------------------------------------------------- creation
+
+void CarriedItem::awake() {
+  if (!def || def->setUpOnFirstFrame) return;
+  if (*def->stationTag) station = scene().findWithTag(def->stationTag);
+  ownScale = transform().localScale();
+  madeAt = transform().position();
+  if (def->setUp) def->setUp(*this);
+}
+
+void CarriedItem::start() {
+  if (!def || !def->setUpOnFirstFrame) return;
+  if (*def->stationTag) station = scene().findWithTag(def->stationTag);
+  ownScale = transform().localScale();
+  madeAt = transform().position();
+  if (def->setUp) def->setUp(*this);
+}
+
+ProcessingStation* CarriedItem::processingStation() const {
+  GameObject* s = station.get();
+  return s ? s->getComponent<ProcessingStation>() : nullptr;
+}
+
+// ---------------------------------------------------------------- the pointer
+
+void CarriedItem::onPick(const PointerEvent&) { picked_ = true; }
+
+void CarriedItem::onPointerHeld(const PointerEvent& p) {
+  hand_ = Hand::Held;
+  pointer_ = p;
+}
+
+void CarriedItem::onPointerFree(const PointerEvent& p) {
+  hand_ = Hand::Free;
+  pointer_ = p;
+}
+
+void CarriedItem::stopCarrying() {
+  engine().router().stop(*this);
+  hand_ = Hand::Away;
+}
+
+void CarriedItem::setDrawnOnTop(bool onTop) {
+  if (auto* r = gameObject().getComponent<SpriteRenderer>()) r->depthBias = onTop ? -2.f : 0.f;
+}
+
+void CarriedItem::follow() {
+  const Vec3 p = pointer_.world();
+  transform().setPosition({p.x, p.y + def->lift, kHandZ});
+  if (def->drawnOnTop) setDrawnOnTop(true);
+}
+
+// ---------------------------------------------------------------- the frame
+
+void CarriedItem::update() {
+  const bool picked = std::exchange(picked_, false);
+  if (!def || (def->stopsWithMatch && match(*this).finished)) return;
+  if (def->aim) def->aim(*this);
+
+  // The first carry: follow while held, land when let go; or at once.
+  if (stage_ == Stage::Made) {
+    if (def->readyGoesAtOnce && !raw) {
+      transform().setLocalScale(ownScale);
+      if (def->land) def->land(*this);
+    } else if (hand_ == Hand::Held) {
+      follow();
+      transform().setLocalScale(ownScale * def->carriedScale);
+    } else if (hand_ == Hand::Free) {
+      transform().setLocalScale(ownScale);
+      stopCarrying();
+      if (def->drawnOnTop) setDrawnOnTop(false);
+      if (def->land) def->land(*this);
+    }
+  }
+  if (picked && stage_ == Stage::Ready && !match(*this).itemInHand && (!def->mayTakeOut || def->mayTakeOut(*this)))
+    takeOut();
+  if (def->stepped) def->stepped(*this);
+}
+
+// ---------------------------------------------------------------- in the station
+
+void CarriedItem::seatIn(ProcessingStation& st) { st.seat(transform()); }
+
+void CarriedItem::startProcessing() { startCoroutine(process()); }
+
+void CarriedItem::setLook(size_t i) {
+  if (looks.size() > i)
+    if (auto* r = gameObject().getComponent<SpriteRenderer>()) r->setMaterial(looks[i]);
+}
+
+Task CarriedItem::process() {
+  stage_ = Stage::Processing;
+  ProcessingStation* st = processingStation();
+  const float work = st && st->def ? st->def->processSeconds : 0;
+  const float keepWarm = st && st->def ? st->def->keepWarmSeconds : 0;
+  if (st) st->begin();
+
+  float t = 0;
+  do {
+    t += engine().deltaTime() / work;
+    co_await nextFrame();
+  } while (t < kWhole);
+
+  stage_ = Stage::Ready;
+  if (ProcessingStation* s = processingStation()) s->finish();
+  GameObject& self = gameObject();
+  self.tag = def->readyTag;
+  if (def->readyLosesRawName && self.name.ends_with(kRawSuffix)) self.name.resize(self.name.size() - kRawSuffix.size());
+  setLook(1);
+  if (def->readied) def->readied(*this);
+  if (keepWarm <= 0) co_return;
+
+  // Keeping warm: the time runs while nothing is held (and never in the tutorial).
+  float v = 0;
+  do {
+    if (!match(*this).itemInHand) v += engine().deltaTime() / keepWarm;
+    if (match(*this).tutorial) v = 0;
+    keepWarmLeft = (1 - v) * keepWarm;
+    co_await nextFrame();
+  } while (v < kWhole);
+  keepWarmLeft = -1;
+
+  if ((stage_ == Stage::Ready || stage_ == Stage::CarriedOut) && !match(*this).itemInHand) {
+    stage_ = Stage::Spoilt;
+    setLook(2);
+    if (ProcessingStation* s = processingStation()) s->spoil();
+    gameObject().tag = def->spoiltTag;
+    if (def->spoilt) def->spoilt(*this);
+  }
+}
+
+// ---------------------------------------------------------------- the carry out
+
+void CarriedItem::takeOut() {
+  match(*this).itemInHand = true;
+  if (def->tookOut) def->tookOut(*this);
+  engine().router().track(*this, InputRouter::From::Now);
+  startCoroutine(carryOut());
+}
+
+Task CarriedItem::carryOut() {
+  for (;;) {
+    // Put back, with nothing in the hand: the carry is over.
+    if (!match(*this).itemInHand && target.get() == station.get()) {
+      stopCarrying();
+      co_return;
+    }
+    stage_ = Stage::CarriedOut;
+    if (def->carriedOutTag) gameObject().tag = def->carriedOutTag;
+    if (def->carriedOut) def->carriedOut(*this);
+    follow();
+    if (hand_ == Hand::Free) {
+      if (def->drawnOnTop) setDrawnOnTop(false);
+      if (!def->deliverOut || def->deliverOut(*this)) {
+        stopCarrying();
+        co_return;
+      }
+      stage_ = Stage::Ready;
+      gameObject().tag = def->readyTag;
+      target = station;
+      if (ProcessingStation* st = processingStation()) seatIn(*st);
+      if (def->putBackEndsCarry) {
+        stopCarrying();
+        co_return;
+      }
+    }
+    co_await nextFrame();
+  }
+}
+
+// ---------------------------------------------------------------- gone
+
+void CarriedItem::drop() {
+  stage_ = Stage::Dropped;
+  scene().destroy(gameObject());
+}
+
+void CarriedItem::tintTarget(GameObject* t) {
+  if (!t || !match(*this).itemInHand) return;
+  const float d = Vec3::distance(t->transform().position(), transform().position());
+  tint(t, d < def->reach ? Color::grey(0.5f) : Color::white());
+}
+
+void tint(GameObject* obj, Color c) {
+  if (!obj) return;
+  if (auto* r = obj->getComponent<SpriteRenderer>()) r->material.color = c;
+}
+
+void CarriedItem::dump(nlohmann::json& out) const {
+  Component::dump(out);
+  if (def && def->dump) def->dump(*this, out);
+}
+
+}  // namespace ss
