@@ -2,5 +2,7 @@
 #pragma once
 
 namespace ss {
-void paintLobbyArt();
+
+class SpriteRegistry;
+void paintLobbyArt(SpriteRegistry& reg);
 }  // namespace ss

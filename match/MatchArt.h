@@ -3,6 +3,8 @@
 #pragma once
 
 namespace ss {
+
+class SpriteRegistry;
 // Paints every match picture once per process.
-void paintMatchArt();
+void paintMatchArt(SpriteRegistry& reg);
 }  // namespace ss
