@@ -18,7 +18,7 @@ void Pulse::start() {
 
 void Pulse::update() {
   if (!captured_) start();
-  float s = std::sin(static_cast<float>(Time::time()) * speed);
+  float s = std::sin(static_cast<float>(engine().time()) * speed);
   transform().setLocalScale(base_ * (1.f + scaleAmount * s));
   if (auto* r = gameObject().getComponent<SpriteRenderer>()) r->material.color.a = alphaMin + (1.f - alphaMin) * (0.5f + 0.5f * s);
 }
@@ -49,7 +49,7 @@ void GrillSizzle::update() {
   const bool busy = g && !g->free();
   const bool burnt = g && (g->spoilt() || warning_);
   const bool cooking = busy && !g->ready() && !burnt;
-  const float t = static_cast<float>(Time::time());
+  const float t = static_cast<float>(engine().time());
   const Vec3 origin = transform().position();
   for (size_t i = 0; i < puffs.size(); ++i) {
     GameObject* puff = puffs[i].get();
@@ -117,7 +117,7 @@ void GrillSizzle::lateUpdate() {
   GameObject* light = g->lightGO.get();
   auto* r = light ? light->getComponent<SpriteRenderer>() : nullptr;
   if (!r) return;
-  const bool crossShown = wrap01(static_cast<float>(Time::time()) * 6.f) < 0.5f;
+  const bool crossShown = wrap01(static_cast<float>(engine().time()) * 6.f) < 0.5f;
   r->setMaterial(g->statusMat[crossShown ? 2 : 1]);
 }
 
