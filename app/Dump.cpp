@@ -92,7 +92,7 @@ nlohmann::json buildDump(Engine& engine) {
   d["timeScale"] = engine.timeScale();
   d["scene"] = engine.scene().name();
   d["store"] = storeJson(engine.store());
-  d["statics"] = DumpRegistry::statics();
+  d["statics"] = engine.dumpRegistry().read();
   nlohmann::json objects = nlohmann::json::array();
   engine.forEachLiveObject([&](GameObject& obj) {
     if (!obj.isDestroyed()) objects.push_back(objectJson(obj));

@@ -98,6 +98,7 @@ bool Session::begin(const Services& services, std::string& error) {
 
   engine_.setStore(store_.get());
   engine_.seed(config_.seed);
+  engine_.runOptions().autoplay = config_.autoplay;
   setScreenSize(config_.screenWidth, config_.screenHeight);
   render_ = services.render;
   engine_.setRenderBackend(services.render);

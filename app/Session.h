@@ -38,6 +38,8 @@ struct SessionConfig {
   std::optional<std::string> screenshotPath;  // of the last frame
   std::optional<std::string> recordPath;      // the run file of the run's tournament match
   int fps = 60;
+  // The game plays by itself (the autoplayer joins every match).
+  bool autoplay = false;
   // The window (or the whole screen), in pixels. The game takes the part of
   // it its portrait layout fits (ScreenFit); script points are window pixels.
   int screenWidth = 1080, screenHeight = 1920;

@@ -18,6 +18,7 @@ bool makeSessionConfig(const Options& options, const SessionDefaults& defaults, 
   out.screenshotPath = options.screenshotPath;
   out.recordPath = options.recordPath;
   out.fps = options.fps;
+  out.autoplay = options.autoplay;
   out.serverUrl = options.serverUrl;
   out.screenWidth = options.width.value_or(defaults.width);
   out.screenHeight = options.height.value_or(defaults.height);

@@ -49,7 +49,7 @@ void Autoplayer::update() {
       return;
     }
     if (!match(*this).started || match(*this).finished) return;
-    if (Time::timeScale() == 0) return;  // paused: wait like a player would
+    if (engine().timeScale() == 0) return;  // paused: wait like a player would
     current_ = autoplay::decide(scene());
     if (!current_) {
       idle_ = 4;

@@ -172,8 +172,9 @@ std::optional<Gesture> tutorialMove(Scene& scene, Kitchen& k) {
     return std::nullopt;
   };
   using Ask = TutorialAsk;
-  switch (TutorialManager::currentAsk()) {
-    case Ask::TakeIngredient: return ingredient(TutorialManager::askedIngredient());
+  const MatchState& m = MatchState::of(scene.engine());
+  switch (TutorialManager::currentAsk(m)) {
+    case Ask::TakeIngredient: return ingredient(TutorialManager::askedIngredient(m));
     case Ask::GrillPatty:
       if (k.grill && k.grill->free())
         if (auto from = touchPoint(scene.find("Ingredient-02"))) return drag(*from, dropAbove(k.grillObj), "tutorial: patty");

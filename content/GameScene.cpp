@@ -17,7 +17,6 @@
 #include "kit/Sounds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/InputRouter.h"
-#include "engine/core/RunOptions.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "frontend/EnvironmentManager.h"
@@ -358,11 +357,11 @@ void buildGameScene(Scene& s) {
 
   SharedTemplates fx = buildEffectTemplates(s);
   // A left-handed player's kitchen is the mirror image of the usual one.
-  const layout::KitchenSide side{.mirrored = keys::flag(Engine::get().store(), keys::kLeftHanded)};
+  const layout::KitchenSide side{.mirrored = keys::flag(s.engine().store(), keys::kLeftHanded)};
   KitchenParts kitchen = buildKitchen(s, fx, side);
   // The bot that plays through the finger's path, when the run asks for one
   // (made right after the kitchen it plays).
-  if (runOptions().autoplay) s.create("Autoplayer").addComponent<Autoplayer>();
+  if (s.engine().runOptions().autoplay) s.create("Autoplayer").addComponent<Autoplayer>();
   DrinkParts drinks = buildDrinks(s, fx, side);
   CustomerParts people = buildCustomers(s, kitchen, drinks, fx);
 
@@ -447,13 +446,13 @@ void buildGameScene(Scene& s) {
   // A tutorial that ran out of time keeps its retry button beside the menu
   // button the score screen brings in: side by side, not on top of each other.
   Ref<GameObject> retryRef = panel.retry, menuRef = panel.menu;
-  mgc.onGameoverPanelShown.push_back([retryRef, menuRef] {
+  mgc.onGameoverPanelShown.push_back([&engine = s.engine(), retryRef, menuRef] {
     GameObject* retry = retryRef.get();
     GameObject* menu = menuRef.get();
     if (!menu) return;
     // Only the tutorial's score screen brings the menu button in; elsewhere it
     // stays shrunk to nothing in the gap between the other two.
-    const bool beside = match().tutorial && retry && retry->activeSelf();
+    const bool beside = MatchState::of(engine).tutorial && retry && retry->activeSelf();
     if (auto* rt = menu->getComponent<RectTransform>()) rt->anchoredPosition.x = beside ? 190.f : 0.f;
   });
   Ref<ScoreScreenManager> scoreRef(score);
@@ -469,8 +468,8 @@ void buildGameScene(Scene& s) {
   panel.submit.get()->getComponent<UiButton>()->onClick.push_back(goBack);
   // Retry in a tutorial plays the tutorial again; after a tournament match it
   // goes back to the service, where the next match is started.
-  panel.retry.get()->getComponent<UiButton>()->onClick.push_back([goBack] {
-    if (match().tutorial) Engine::get().loadScene("Game");
+  panel.retry.get()->getComponent<UiButton>()->onClick.push_back([&engine = s.engine(), goBack] {
+    if (MatchState::of(engine).tutorial) engine.loadScene("Game");
     else goBack();
   });
   Ref<UIController> uiRef(ui);

@@ -46,7 +46,7 @@ void buildTournamentLobby(Scene& s) {
   cam.addComponent<Camera>().background = Color::hex(0x3A2060);
   GameObject& canvas = s.create("Canvas");
   // Fits 1080x1920 units on any screen: by width on phones, by height on wider screens.
-  const bool wide = Screen::width() * 1920 > Screen::height() * 1080;
+  const bool wide = s.engine().screenWidth() * 1920 > s.engine().screenHeight() * 1080;
   canvas.addComponent<Canvas>().matchWidthOrHeight = wide ? 1.f : 0.f;
   canvas.addComponent<RectTransform>();
 

@@ -33,7 +33,7 @@ class MenuCameraFit : public ComponentT<MenuCameraFit> {
  private:
   void fit() {
     if (auto* cam = gameObject().getComponent<Camera>()) {
-      const float aspect = static_cast<float>(Screen::width()) / static_cast<float>(std::max(1, Screen::height()));
+      const float aspect = static_cast<float>(engine().screenWidth()) / static_cast<float>(std::max(1, engine().screenHeight()));
       cam->orthographicSize = std::max(kHalfHeight, kMinHalfWidth / std::max(aspect, 0.01f));
     }
   }
@@ -104,7 +104,7 @@ void buildMenuScene(Scene& s) {
                                      {.name = "QuitCard",
                                       .title = "Quit the game?",
                                       .body = "Your coins and progress are kept.",
-                                      .buttons = {{.name = "QuitButton", .sprite = "card/btn-quit", .onClick = [] { Engine::get().requestQuit(); }, .closesCard = false},
+                                      .buttons = {{.name = "QuitButton", .sprite = "card/btn-quit", .onClick = [&engine = s.engine()] { engine.requestQuit(); }, .closesCard = false},
                                                   {.name = "StayButton", .sprite = "card/btn-stay"}}});
   auto& menu = controller.addComponent<MenuController>();
   menu.quitCard = &quit;

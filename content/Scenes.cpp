@@ -84,7 +84,7 @@ void buildStartup(Scene& s) {
 void registerGameScenes(Engine& engine) {
   SpriteRegistry::get().setArtVersion(kArtVersion);
   paintAllArt();
-  MainGameController::registerDump();
+  MainGameController::registerDump(engine);
   engine.registerScene("Startup", buildStartup);
   engine.registerScene("Menu", [](Scene& s) {
     ensureMusicPlayer(s);

@@ -5,9 +5,9 @@
 namespace ss {
 
 void ScreenAnchor::place() {
-  Camera* cam = Engine::get().scene().mainCamera();
+  Camera* cam = engine().scene().mainCamera();
   if (!cam) return;
-  const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+  const float w = static_cast<float>(engine().screenWidth()), h = static_cast<float>(engine().screenHeight());
   const float unit = w / 1080.f;
   const Vec2 px{corner.x * w + offset.x * unit, corner.y * h + offset.y * unit};
   Vec3 p = cam->screenToWorld(px);

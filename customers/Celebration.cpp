@@ -29,7 +29,7 @@ Task CelebrationBurst::play() {
   }
   float t = 0;
   while (t < lifetime) {
-    t += Time::deltaTime();
+    t += engine().deltaTime();
     for (auto& pc : pieces) {
       GameObject* o = pc.obj.get();
       if (!o) continue;

@@ -112,7 +112,7 @@ void flyToAndVanish(CarriedItem& item, GameObject& customer) {
   t->setEase(Ease::Linear).onComplete([self] {
     if (GameObject* o = self.get()) o->scene().destroy(*o);
   });
-  Tweens::play(t);
+  Tweens::play(item.engine(), t);
 }
 
 }  // namespace

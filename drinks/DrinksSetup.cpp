@@ -4,16 +4,12 @@
 #include <cstdio>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
-#include "state/MatchState.h"
 #include "kit/KitchenLayout.h"
 #include "kit/SceneParts.h"
 #include "kit/Sounds.h"
 #include "drinks/DrinksArt.h"
 #include "drinks/DrinkStations.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/DumpRegistry.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "kitchen/KitchenEffects.h"
@@ -55,23 +51,12 @@ constexpr DrinkKind kDrinks[] = {{1, 15, false}, {2, 15, false}, {3, 15, false},
 // local z of -102 sits just in front of it (z about -0.6).
 constexpr float kMachineScale = 0.005f;
 
-void registerDrinksDump() {
-  DumpRegistry::addStatics("SideRequestsController", [] {
-    return nlohmann::json{{"canDeliverSideRequest", match().drinkInHand}};
-  });
-  DumpRegistry::addStatics("CoffeeMakerController", [] { return nlohmann::json{{"processTimer", kCoffeeStation.processSeconds}}; });
-  DumpRegistry::addStatics("CandyController", [] {
-    return nlohmann::json{{"availableCandy", match().candyLeft}, {"canDeliverCandy", match().candyInHand}};
-  });
-}
-
 }  // namespace
 
 void paintDrinksArt() { da::paintAll(); }
 
 DrinkParts buildDrinks(Scene& scene, const SharedTemplates& fx, layout::KitchenSide side) {
   (void)fx;
-  registerDrinksDump();
   DrinkParts parts;
 
   // ---- drink templates: pictures 0.7 of their painted size, as the dispensers scale them

@@ -6,7 +6,7 @@ namespace ss {
 
 void ModalCard::open() {
   closing_ = false;
-  openedAt_ = Time::frameCount();
+  openedAt_ = engine().frameCount();
   gameObject().setActive(true);
   for (auto& fn : onOpen) fn();
 }

@@ -6,10 +6,10 @@ namespace ss {
 
 void TournamentGameController::onMatchBegin(const MatchInfo& match) {
   (void)match;  // the store already says "CHALLENGE"; the shared sequence carries the rest
-  Engine::get().loadScene("Game");
+  engine_.loadScene("Game");
 }
 
-void TournamentGameController::onLobbyExit() { Engine::get().loadScene("Menu"); }
+void TournamentGameController::onLobbyExit() { engine_.loadScene("Menu"); }
 
 void TournamentGameController::onProgressionRoom() {}
 

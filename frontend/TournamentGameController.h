@@ -6,11 +6,17 @@
 
 namespace ss {
 
+class Engine;
+
 class TournamentGameController : public TournamentReceiver {
  public:
+  explicit TournamentGameController(Engine& engine) : engine_(engine) {}
   void onMatchBegin(const MatchInfo& match) override;
   void onLobbyExit() override;
   void onProgressionRoom() override;
+
+ private:
+  Engine& engine_;
 };
 
 }  // namespace ss

@@ -46,7 +46,7 @@ bool TournamentLobbyScreen::needsName() const {
 }
 
 void TournamentLobbyScreen::awake() {
-  Time::setTimeScale(1);
+  engine().setTimeScale(1);
   if (VoMusicPlayer* music = VoMusicPlayer::of(engine())) music->UnMuteMainMusic();
   show(resultsPanel, false);
   show(namePanel, false);
@@ -56,12 +56,12 @@ void TournamentLobbyScreen::awake() {
 }
 
 void TournamentLobbyScreen::update() {
-  if (Engine::get().unscaledTime() < nextRefresh_) return;
+  if (engine().unscaledTime() < nextRefresh_) return;
   refresh();
 }
 
 void TournamentLobbyScreen::refresh() {
-  nextRefresh_ = Engine::get().unscaledTime() + 1.0;
+  nextRefresh_ = engine().unscaledTime() + 1.0;
   const LobbyView v = TournamentService::of(engine()).lobby();
   if (v.tournament) {
     setText(tournamentText, v.tournament->name);
@@ -112,7 +112,7 @@ void TournamentLobbyScreen::PlayMatch() {
   if (TournamentService::of(engine()).matchRequestWaiting()) return;  // the answer is on its way
   // The store says "tournament match" before the match begins, so that the
   // match's record starts from the store the kitchen will read.
-  PrefsStore& store = Engine::get().store();
+  PrefsStore& store = engine().store();
   store.setString(keys::kGameMode, keys::kModeChallenge);
   store.setInt(keys::kIsTutorial, 0);
   startProblem_.clear();
@@ -136,7 +136,7 @@ void TournamentLobbyScreen::PlayMatch() {
 void TournamentLobbyScreen::matchStarted() {
   // No receiver was registered (the lobby was opened by a match's hand-back
   // in a run that never went through the menu): begin the match ourselves.
-  if (Engine::get().pendingScene().empty()) Engine::get().loadScene("Game");
+  if (engine().pendingScene().empty()) engine().loadScene("Game");
 }
 
 void TournamentLobbyScreen::startFailed(const std::string& why) {
@@ -150,7 +150,7 @@ void TournamentLobbyScreen::Back() {
   TournamentService::of(engine()).exitLobby();
   // Opened without a receiver (a match that handed back on its own), the
   // lobby must still lead somewhere.
-  if (Engine::get().pendingScene().empty()) Engine::get().loadScene("Menu");
+  if (engine().pendingScene().empty()) engine().loadScene("Menu");
 }
 
 void TournamentLobbyScreen::OpenResults() {
@@ -167,7 +167,7 @@ void TournamentLobbyScreen::ChangeName() {
 }
 
 void TournamentLobbyScreen::AnotherName() {
-  Rng& rng = Engine::get().cosmeticRandom();
+  Rng& rng = engine().cosmeticRandom();
   std::string next;
   do {
     next = std::string(kFirst[static_cast<std::size_t>(rng.range(0, static_cast<int>(kFirst.size())))]) + " " +

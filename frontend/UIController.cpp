@@ -69,7 +69,7 @@ void UIController::LoadChallange() {
     playSfx(tapSfx);
     engine().store().setInt(keys::kIsTutorial, 0);
     engine().store().setString(keys::kGameMode, keys::kModeChallenge);
-    TournamentService::of(engine()).launchLobby(std::make_shared<TournamentGameController>());
+    TournamentService::of(engine()).launchLobby(std::make_shared<TournamentGameController>(engine()));
   } else {
     // The first use plays the tutorial, and marks it offered.
     LoadTutorial();
@@ -105,7 +105,7 @@ void UIController::Pause() {
 
 void UIController::Unpause() {
   if (PauseManager* pm = InterfaceState::of(engine()).pause.get()) pm->UnPauseGame();
-  else Time::setTimeScale(1);
+  else engine().setTimeScale(1);
   HidePausePanel();
 }
 

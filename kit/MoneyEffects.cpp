@@ -37,7 +37,7 @@ Task TextMeshController::rise() {
   }
   float timer = 2;
   for (;;) {
-    timer -= 2 * Time::deltaTime();
+    timer -= 2 * engine().deltaTime();
     transform().translate({0, 0.005f, 0});
     if (timer <= 0) {
       scene().destroy(gameObject());
@@ -73,7 +73,7 @@ Task flyCoin(Engine& engine, Ref<GameObject> coinRef, Ref<GameObject> targetRef)
   const Vec3 p = coin->transform().position();
   float t = 0;
   do {
-    t += Time::deltaTime() * 2.8f;
+    t += engine.deltaTime() * 2.8f;
     coin = coinRef.get();
     if (!coin) co_return;
     const GameObject* target = targetRef.get();
@@ -121,7 +121,7 @@ Task CoinReward::openCo() {
   const Vec3 centre = transform().position();
   float t = 0;
   for (;;) {
-    t += Time::deltaTime();
+    t += engine().deltaTime();
     const float k = easeOutBack(clamp01(t / 0.45f));
     const float pop = 0.2f + 0.8f * clamp01(t / 0.3f);
     for (size_t i = 0; i < made_.size(); ++i) {

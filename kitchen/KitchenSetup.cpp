@@ -5,14 +5,10 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "state/MatchState.h"
 #include "kit/KitchenLayout.h"
 #include "kit/SceneParts.h"
 #include "kit/Sounds.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/DumpRegistry.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "kitchen/KitchenArt.h"
@@ -102,13 +98,6 @@ GameObject& ingredientTemplate(Scene& scene, int id) {
   return t;
 }
 
-void registerKitchenDump() {
-  DumpRegistry::addStatics("IngredientsController", [] { return nlohmann::json{{"itemIsInHand", match().itemInHand}}; });
-  DumpRegistry::addStatics("GrillController", [] {
-    return nlohmann::json{{"grillTimer", kGrillStation.processSeconds}, {"grillKeepWarmTimer", kGrillStation.keepWarmSeconds}};
-  });
-}
-
 }  // namespace
 
 void paintKitchenArt() {
@@ -118,7 +107,6 @@ void paintKitchenArt() {
 }
 
 KitchenParts buildKitchen(Scene& scene, const SharedTemplates& fx, layout::KitchenSide side) {
-  registerKitchenDump();
   KitchenParts parts;
 
   // ---- the wall with its shelves and the steel worktop, behind every station

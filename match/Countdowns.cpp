@@ -79,7 +79,7 @@ void CountDown::start() {
     if (auto* c = self.get()) c->SequnceComplete();
   }));
   chain->bindTo(gameObject());
-  Tweens::play(chain);
+  Tweens::play(engine(), chain);
 }
 
 void CountDown::ThreeVoice() {
@@ -121,7 +121,7 @@ void CounterFinal::LastCountDown() {
     first = false;
   }
   chain->bindTo(gameObject());
-  Tweens::play(chain);
+  Tweens::play(engine(), chain);
 }
 
 void CounterFinal::StopCounter() {
@@ -155,7 +155,7 @@ void ScoreScreenManager::StartAnimatingScoreItems() {
   popThen(PerfectBonus, &ScoreScreenManager::PlayScore3);
   popThen(FinalScoreBlock, &ScoreScreenManager::StartTotalScoreAnimation);
   chain->bindTo(gameObject());
-  Tweens::play(chain);
+  Tweens::play(engine(), chain);
 }
 
 void ScoreScreenManager::PlayScore1() {
@@ -171,8 +171,8 @@ void ScoreScreenManager::PlayScore3() {
 }
 
 void ScoreScreenManager::StartTotalScoreAnimation() {
-  if (match().tutorial) {
-    if (GameObject* menu = MenuButton.get()) Tweens::play(bouncePop(*menu));
+  if (match(*this).tutorial) {
+    if (GameObject* menu = MenuButton.get()) Tweens::play(engine(), bouncePop(*menu));
     return;
   }
   if (AudioSource* s = source.get()) s->playOneShot(scoreRollup);
@@ -195,7 +195,7 @@ void ScoreScreenManager::StartTotalScoreAnimation() {
     }
   });
   roll->bindTo(gameObject());
-  Tweens::play(roll);
+  Tweens::play(engine(), roll);
 }
 
 void ScoreScreenManager::PlayFinalScorePopupAudio() {
@@ -211,13 +211,13 @@ void ScoreScreenManager::PlayFinalScorePopupAudio() {
   pulse->onComplete([self] {
     if (auto* s = self.get()) s->ShowSubmitButton();
   });
-  Tweens::play(pulse);
+  Tweens::play(engine(), pulse);
 }
 
 void ScoreScreenManager::ShowSubmitButton() {
   Ref<ScoreScreenManager> self(this);
   if (GameObject* button = SubmitScoreButton.get()) {
-    Tweens::play(withEnd(bouncePop(*button), [self] {
+    Tweens::play(engine(), withEnd(bouncePop(*button), [self] {
       if (auto* s = self.get()) s->StartSubmitButtonAnimation();
     }));
   } else {
@@ -233,7 +233,7 @@ Task ScoreScreenManager::WaitAndReturnToTournament() {
   if (UiImage* bar = ProgressBar.get()) bar->fillAmount = 0;
   co_await nextFrame();
   for (;;) {
-    f += Time::deltaTime();
+    f += engine().deltaTime();
     if (f > runtime) break;
     if (UiImage* bar = ProgressBar.get()) bar->fillAmount = f / runtime;
     co_await nextFrame();

@@ -22,9 +22,10 @@ bool alive(const Ref<T>& r) {
 }
 }  // namespace
 
-void MainGameController::registerDump() {
-  DumpRegistry::addStatics("MainGameController", [] {
-    const MatchState& m = match();
+void MainGameController::registerDump(Engine& engine) {
+  DumpRegistry& dumps = engine.dumpRegistry();
+  dumps.add("MainGameController", [&engine] {
+    const MatchState& m = MatchState::of(engine);
     return nlohmann::json{
         {"gameMode", m.mode},
         {"isTutorial", m.tutorial},
@@ -50,42 +51,42 @@ void MainGameController::registerDump() {
         {"staticFreeplayGoalBallance", 0},
     };
   });
-  DumpRegistry::addStatics("IngredientsController", [] { return nlohmann::json{{"itemIsInHand", match().itemInHand}}; });
-  DumpRegistry::addStatics("SideRequestsController", [] { return nlohmann::json{{"canDeliverSideRequest", match().drinkInHand}}; });
-  DumpRegistry::addStatics("CandyController", [] {
-    return nlohmann::json{{"canDeliverCandy", match().candyInHand}, {"availableCandy", match().candyLeft}};
+  dumps.add("IngredientsController", [&engine] { return nlohmann::json{{"itemIsInHand", MatchState::of(engine).itemInHand}}; });
+  dumps.add("SideRequestsController", [&engine] { return nlohmann::json{{"canDeliverSideRequest", MatchState::of(engine).drinkInHand}}; });
+  dumps.add("CandyController", [&engine] {
+    return nlohmann::json{{"canDeliverCandy", MatchState::of(engine).candyInHand}, {"availableCandy", MatchState::of(engine).candyLeft}};
   });
-  DumpRegistry::addStatics("GrillController", [] {
+  dumps.add("GrillController", [] {
     return nlohmann::json{{"grillTimer", kGrillStation.processSeconds},
                           {"grillKeepWarmTimer", kGrillStation.keepWarmSeconds}};
   });
-  DumpRegistry::addStatics("CoffeeMakerController",
+  dumps.add("CoffeeMakerController",
                            [] { return nlohmann::json{{"processTimer", kCoffeeStation.processSeconds}}; });
-  DumpRegistry::addStatics("TutorialManager", [] {
+  dumps.add("TutorialManager", [&engine] {
     // "instance": the kitchen's tutorial component exists (shown or not).
     bool present = false;
-    for (const auto& o : Engine::get().scene().objects())
+    for (const auto& o : engine.scene().objects())
       if (!o->isDestroyedForRefs() && o->getComponent<TutorialManager>()) present = true;
     return nlohmann::json{{"instance", present},
-                          {"currentTutorialStep", match().tutorialStep},
-                          {"tutorialIsFinished", match().tutorialFinished}};
+                          {"currentTutorialStep", MatchState::of(engine).tutorialStep},
+                          {"tutorialIsFinished", MatchState::of(engine).tutorialFinished}};
   });
   // The pause and the interface, as the engine's interface state holds them.
-  DumpRegistry::addStatics("PauseManager", [] {
-    const InterfaceState& ui = InterfaceState::of(Engine::get());
+  dumps.add("PauseManager", [&engine] {
+    const InterfaceState& ui = InterfaceState::of(engine);
     return nlohmann::json{{"instance", alive(ui.pause)}, {"isPaused", ui.paused}, {"soundEnabled", ui.pauseSoundOn}};
   });
-  DumpRegistry::addStatics("UIController", [] {
-    const InterfaceState& ui = InterfaceState::of(Engine::get());
+  dumps.add("UIController", [&engine] {
+    const InterfaceState& ui = InterfaceState::of(engine);
     return nlohmann::json{{"instance", alive(ui.controller)}, {"soundState", ui.soundSwitch}};
   });
   // The sound and vibration switches and the players, as the engine's feedback holds them.
-  DumpRegistry::addStatics("VoMusicPlayer", [] {
-    const Feedback& f = Feedback::of(Engine::get());
+  dumps.add("VoMusicPlayer", [&engine] {
+    const Feedback& f = Feedback::of(engine);
     return nlohmann::json{{"instance", alive(f.music)}, {"globalSoundState", f.sound}, {"globalVibrationState", f.vibration}};
   });
-  DumpRegistry::addStatics("VoSfxPlayer", [] { return nlohmann::json{{"instance", alive(Feedback::of(Engine::get()).effects)}}; });
-  DumpRegistry::addStatics("HapticsManager", [] { return nlohmann::json{{"instance", alive(Feedback::of(Engine::get()).haptics)}}; });
+  dumps.add("VoSfxPlayer", [&engine] { return nlohmann::json{{"instance", alive(Feedback::of(engine).effects)}}; });
+  dumps.add("HapticsManager", [&engine] { return nlohmann::json{{"instance", alive(Feedback::of(engine).haptics)}}; });
 }
 
 }  // namespace ss

@@ -13,7 +13,7 @@ void EndPlaneCaption::update() {
   auto* text = gameObject().getComponent<TextMesh>();
   if (!text) return;
   decided_ = true;
-  const bool won = match().money >= match().goal;
+  const bool won = match(*this).money >= match(*this).goal;
   text->text = won ? "Level Complete!" : "Out of Time!";
   text->outlineColor = won ? Color::hex(0x1E5A24) : Color::hex(0x7A1A12);
   if (SpriteRenderer* r = card.get()) r->setMaterial(won ? wonLook : lostLook);

@@ -58,8 +58,8 @@ int ceilSeconds(float v) {
 // ---------------------------------------------------------------- set-up
 
 void MainGameController::endMatch() {
-  const bool already = match().finished;
-  match().finished = true;
+  const bool already = match(*this).finished;
+  match(*this).finished = true;
   if (!already) tellMatch(scene(), events::MatchEnded{});
 }
 
@@ -74,15 +74,15 @@ void MainGameController::awake() {
 }
 
 void MainGameController::Init() {
-  Time::setTargetFrameRate(60);
+  engine().setTargetFrameRate(60);
 
-  match().plateCapacity = MatchState::kPlateCapacity;
-  match().served = 0;
-  match().penalties = 0;
-  match().missedOrder = false;
-  match().money = 0;
-  match().finished = false;
-  match().started = false;
+  match(*this).plateCapacity = MatchState::kPlateCapacity;
+  match(*this).served = 0;
+  match(*this).penalties = 0;
+  match(*this).missedOrder = false;
+  match(*this).money = 0;
+  match(*this).finished = false;
+  match(*this).started = false;
   setActive(gameoverPanelHolder, false);
   finalMoney = 0;
   isAlreadyGone = false;
@@ -114,14 +114,14 @@ void MainGameController::Init() {
     if (RectTransform* coins = usersCoins.get()) coins->anchoredPosition = {55, -50};
   };
   if (store.getInt(keys::kIsTutorial) == 1) {
-    match().tutorial = true;
+    match(*this).tutorial = true;
     setActive(tutorialModeIndicatorUI, true);
     setActive(countdownObject, false);
-    match().started = true;
+    match(*this).started = true;
     if (tall) placeCoinTarget(0.6f);
     else placeBarDefault();
   } else {
-    match().tutorial = false;
+    match(*this).tutorial = false;
     setActive(tutorialModeIndicatorUI, false);
     if (tall) {
       if (RectTransform* bar = topUIHolder.get()) bar->anchoredPosition.x = 55;
@@ -133,8 +133,8 @@ void MainGameController::Init() {
     setActive(countdownObject, true);
   }
 
-  match().scriptedCustomerPresent = false;
-  match().scriptedCustomerToReplace = 0;
+  match(*this).scriptedCustomerPresent = false;
+  match(*this).scriptedCustomerToReplace = 0;
   for (size_t i = 0; i < canSpawnSpecialCustomer.size(); ++i) canSpawnSpecialCustomer[i] = true;
 }
 
@@ -148,13 +148,13 @@ void MainGameController::readModeFromStore() {
     log::warn("MainGameController: unknown stored gameMode '" + stored + "'; running a CHALLENGE match");
     stored = std::string(keys::kModeChallenge);
   }
-  match().mode = stored;
+  match(*this).mode = stored;
 
-  if (match().mode == keys::kModeFreeplay) {
-    match().goal = freeplayGoalBallance;
-    match().clock = 0;
-    match().candyAllowed = true;
-  } else if (match().mode == keys::kModeCareer) {
+  if (match(*this).mode == keys::kModeFreeplay) {
+    match(*this).goal = freeplayGoalBallance;
+    match(*this).clock = 0;
+    match(*this).candyAllowed = true;
+  } else if (match(*this).mode == keys::kModeCareer) {
     // A goal of 0 would be won in the first frame, a time of 0 lost in it.
     int goal = store.getInt(keys::kCareerGoal, 0);
     if (!store.hasKey(keys::kCareerGoal) || goal <= 0) {
@@ -168,12 +168,12 @@ void MainGameController::readModeFromStore() {
                 "); using " + std::to_string(kFallbackCareerTime));
       time = kFallbackCareerTime;
     }
-    match().goal = goal;
+    match(*this).goal = goal;
     availableTime = time;
-    match().candyAllowed = store.getInt(keys::kCanUseCandy) == 1;
+    match(*this).candyAllowed = store.getInt(keys::kCanUseCandy) == 1;
   } else {
-    availableTime = match().timeLimit;
-    match().candyAllowed = true;
+    availableTime = match(*this).timeLimit;
+    match(*this).candyAllowed = true;
     setActive(levelTargetUI, false);
   }
 }
@@ -181,14 +181,14 @@ void MainGameController::readModeFromStore() {
 void MainGameController::FixCamSizeInThinDevices() {
   Camera* cam = engine().scene().mainCamera();
   mainCam = cam ? &cam->gameObject() : nullptr;
-  currentScreenRatio = static_cast<float>(Screen::height()) / (static_cast<float>(Screen::width()) + 0.001f);
+  currentScreenRatio = static_cast<float>(engine().screenHeight()) / (static_cast<float>(engine().screenWidth()) + 0.001f);
   ratioDiff = currentScreenRatio - defaultScreenRatio;
   if (cam && ratioDiff > 0.2f) cam->orthographicSize = defaultCamSize + 2.5f * ratioDiff;
 }
 
 bool MainGameController::DeviceARatio() const {
-  if (Screen::width() <= 0) return false;
-  double ratio = static_cast<double>(Screen::height()) / static_cast<double>(Screen::width());
+  if (engine().screenWidth() <= 0) return false;
+  double ratio = static_cast<double>(engine().screenHeight()) / static_cast<double>(engine().screenWidth());
   return roundHalfEven(ratio * 100.0) / 100.0 >= 2.0;
 }
 
@@ -202,21 +202,21 @@ Task MainGameController::firstFrameSequence() {
 }
 
 void MainGameController::EnableDelayedStart() {
-  match().started = true;
+  match(*this).started = true;
   if (GameObject* cd = countdownObject.get()) engine().scene().destroy(*cd);
 }
 
 // ---------------------------------------------------------------- the frame
 
 void MainGameController::update() {
-  if (!match().finished) {
+  if (!match(*this).finished) {
     manageClock();
     manageGuiTexts();
     checkGameWinState();
   }
-  if (canCreateNewCustomer && !match().finished && monitorAvailableSeats() != 0) {
+  if (canCreateNewCustomer && !match(*this).finished && monitorAvailableSeats() != 0) {
     const int free = static_cast<int>(freeSeatIndex.size());
-    if (match().tutorial) {
+    if (match(*this).tutorial) {
       // The tutorial sits its customer on the second free seat.
       if (free >= 2) createCustomer(freeSeatIndex[1]);
     } else {
@@ -224,7 +224,7 @@ void MainGameController::update() {
       createCustomer(freeSeatIndex[static_cast<size_t>(pick)]);
     }
   }
-  if (match().money < 0) match().money = 0;
+  if (match(*this).money < 0) match(*this).money = 0;
 }
 
 int MainGameController::monitorAvailableSeats() {
@@ -239,16 +239,16 @@ void MainGameController::createCustomer(int seat) {
       seat >= static_cast<int>(availableSeatForCustomers.size()))
     return;
   GameObject* tmpl = nullptr;
-  if (match().tutorial) {
-    if (match().scriptedCustomerPresent) return;
+  if (match(*this).tutorial) {
+    if (match(*this).scriptedCustomerPresent) return;
     // A scripted customer who left unserved comes again before the script goes on.
-    const int index = match().scriptedCustomerToReplace >= 1 ? match().scriptedCustomerToReplace - 1
-                                                             : TutorialManager::scriptedCustomerDue();
+    const int index = match(*this).scriptedCustomerToReplace >= 1 ? match(*this).scriptedCustomerToReplace - 1
+                                                             : TutorialManager::scriptedCustomerDue(match(*this));
     if (index < 0 || index >= static_cast<int>(tutorialCustomers.size())) return;  // none belongs to this step
     tmpl = tutorialCustomers[static_cast<size_t>(index)].get();
     if (!tmpl) return;
-    match().scriptedCustomerPresent = true;
-    match().scriptedCustomerToReplace = 0;
+    match(*this).scriptedCustomerPresent = true;
+    match(*this).scriptedCustomerToReplace = 0;
   } else {
     if (customers.empty()) return;
     int k = TournamentService::of(engine()).sharedRandomInt(0, static_cast<int>(customers.size()));
@@ -285,47 +285,47 @@ Task MainGameController::reactiveCustomerCreation() {
 }
 
 void MainGameController::manageClock() {
-  if (match().finished) return;
-  const float t = Time::timeSinceLevelLoad();
+  if (match(*this).finished) return;
+  const float t = engine().timeSinceLevelLoad();
   if (countdownObject.get()) {
-    match().clock = static_cast<float>(availableTime) - t;
+    match(*this).clock = static_cast<float>(availableTime) - t;
     setText(timeText, "02 : 00");
     return;
   }
   int c = 0;
-  if (match().mode == keys::kModeFreeplay) {
-    match().clock = t;
+  if (match(*this).mode == keys::kModeFreeplay) {
+    match(*this).clock = t;
     c = ceilSeconds(t);
-  } else if (match().mode == keys::kModeCareer) {
-    match().clock = static_cast<float>(availableTime) - t;
+  } else if (match(*this).mode == keys::kModeCareer) {
+    match(*this).clock = static_cast<float>(availableTime) - t;
     c = ceilSeconds(static_cast<float>(availableTime) - t);
-  } else if (match().mode == keys::kModeChallenge) {
-    match().clock = static_cast<float>(availableTime) - t + delayedStartTime;
-    c = ceilSeconds(match().clock);
+  } else if (match(*this).mode == keys::kModeChallenge) {
+    match(*this).clock = static_cast<float>(availableTime) - t + delayedStartTime;
+    c = ceilSeconds(match(*this).clock);
   } else {
     return;
   }
   seconds = c % 60;
   minutes = c / 60;
-  if (match().mode == keys::kModeChallenge && minutes <= 0 && seconds == 5 && !match().tutorial)
+  if (match(*this).mode == keys::kModeChallenge && minutes <= 0 && seconds == 5 && !match(*this).tutorial)
     if (CounterFinal* fc = finalCounter.get()) fc->LastCountDown();
   remainingTime = twoDigits(minutes) + " : " + twoDigits(seconds);
   setText(timeText, remainingTime);
 }
 
 void MainGameController::manageGuiTexts() {
-  setText(moneyText, "$" + std::to_string(match().money));
-  setText(missionText, match().mode == keys::kModeChallenge ? std::string("N/A") : "$" + std::to_string(match().goal));
+  setText(moneyText, "$" + std::to_string(match(*this).money));
+  setText(missionText, match(*this).mode == keys::kModeChallenge ? std::string("N/A") : "$" + std::to_string(match(*this).goal));
 }
 
 // ---------------------------------------------------------------- the end
 
 void MainGameController::checkGameWinState() {
-  if (match().finished) return;
+  if (match(*this).finished) return;
   PrefsStore& store = engine().store();
-  const bool career = match().mode == keys::kModeCareer;
+  const bool career = match(*this).mode == keys::kModeCareer;
 
-  if (career && match().clock <= 0 && match().money < match().goal) {
+  if (career && match(*this).clock <= 0 && match(*this).money < match(*this).goal) {
     ToggleMainMusic();
     endMatch();
     setActive(endGamePlane, true);
@@ -335,33 +335,33 @@ void MainGameController::checkGameWinState() {
   }
   // A goal reached in the very frame the clock runs out counts as won: the
   // money is there, and the match must not be left without an outcome.
-  if (career && match().money >= match().goal) {
+  if (career && match(*this).money >= match(*this).goal) {
     saveCareerProgress();
     keys::creditCoins(store, keys::readCount(store, keys::kCareerPrize, log::warn), log::warn);
     endMatch();
     setActive(endGamePlane, true);
     playNormalSfx(winSfx);
-    keys::recordLevelTime(store, keys::readCount(store, keys::kCareerLevelId, log::warn), Time::timeSinceLevelLoad());
+    keys::recordLevelTime(store, keys::readCount(store, keys::kCareerLevelId, log::warn), engine().timeSinceLevelLoad());
     return;
   }
-  if (match().mode == keys::kModeFreeplay && match().money >= match().goal) {
+  if (match(*this).mode == keys::kModeFreeplay && match(*this).money >= match(*this).goal) {
     playNormalSfx(winSfx);
     return;
   }
   // The tutorial runs on its script, never on the clock: a slow first player
   // must not meet a time-up panel with zeros.
-  if (match().mode == keys::kModeChallenge && match().clock <= 0 && !match().tutorial) {
+  if (match(*this).mode == keys::kModeChallenge && match(*this).clock <= 0 && !match(*this).tutorial) {
     ToggleMainMusic();
     playNormalSfx(timeEndSfx);
     endMatch();
     // A penalty taken earlier in this frame may have left the money below 0
     // until the floor at the end of the frame: it must not take coins away.
-    keys::creditCoins(store, match().money, log::warn);
+    keys::creditCoins(store, match(*this).money, log::warn);
     setText(timeText, "00:00");
     startCoroutine(tournamentEndingAfterTimeUp());
     return;
   }
-  if (match().tutorialFinished) tutorialEnding();
+  if (match(*this).tutorialFinished) tutorialEnding();
 }
 
 Task MainGameController::loseSoundAfterTimeUp() {
@@ -375,32 +375,32 @@ Task MainGameController::tournamentEndingAfterTimeUp() {
 }
 
 void MainGameController::tournamentEnding() {
-  if (!match().tutorial)
+  if (!match(*this).tutorial)
     if (CounterFinal* fc = finalCounter.get()) fc->StopCounter();
   setActive(gameoverPanelHolder, true);
-  setText(customersServedUI, std::to_string(match().served));
-  const long long penalty = static_cast<long long>(match().penalties) * MatchState::kBinPenalty;
+  setText(customersServedUI, std::to_string(match(*this).served));
+  const long long penalty = static_cast<long long>(match(*this).penalties) * MatchState::kBinPenalty;
   if (penalty == 0) {
     setText(totalPenaltiesUI, "0");
   } else {
     setText(totalPenaltiesUI, "-" + std::to_string(penalty));
-    match().missedOrder = true;
+    match(*this).missedOrder = true;
   }
-  if (match().missedOrder) {
-    match().flawlessBonus = 0;
+  if (match(*this).missedOrder) {
+    match(*this).flawlessBonus = 0;
     setText(perfectionBonusLabel, "Perfection Bonus (No screw ups):");
   } else {
-    match().flawlessBonus = MatchState::kFlawlessBonus;
+    match(*this).flawlessBonus = MatchState::kFlawlessBonus;
   }
-  setText(perfectionBonusUI, std::to_string(match().flawlessBonus));
-  long long score = static_cast<long long>(match().money) + match().flawlessBonus - penalty;
+  setText(perfectionBonusUI, std::to_string(match(*this).flawlessBonus));
+  long long score = static_cast<long long>(match(*this).money) + match(*this).flawlessBonus - penalty;
   if (score < 0) score = 0;
   if (score > INT32_MAX) score = INT32_MAX;
   finalMoney = static_cast<int>(score);
-  setText(gameoverPanelMoneyMadeUI, std::to_string(match().money));
+  setText(gameoverPanelMoneyMadeUI, std::to_string(match(*this).money));
   setText(gameoverPanelFinalScoreUI, std::to_string(finalMoney / 10));
   ForceCustomersToLeave();
-  if (!match().tutorial) TryToSubmitScore();
+  if (!match(*this).tutorial) TryToSubmitScore();
   auto hooks = onGameoverPanelShown;
   for (auto& hook : hooks)
     if (hook) hook();

@@ -93,8 +93,8 @@ class MainGameController : public ComponentT<MainGameController> {
   void playSfx(const audio::ClipPtr& clip);
   void ToggleMainMusic();
 
-  // Registers the statics with the automation dump (once per run).
-  static void registerDump();
+  // Registers the match-wide figures with the engine's automation dump.
+  static void registerDump(Engine& engine);
 
  private:
   Task firstFrameSequence();

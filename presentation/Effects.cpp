@@ -39,14 +39,14 @@ Task HeartBeatAnimationEffect::beat() {
   };
   float t = 0;
   do {
-    t += Time::deltaTime() * 5.5f * animSpeed;
+    t += engine().deltaTime() * 5.5f * animSpeed;
     setXY(smoothstep(startScaleX, endScaleX, t), smoothstep(startScaleY, endScaleY, t));
     co_await nextFrame();
   } while (t <= 1);
   if (transform().localScale().x >= endScaleX) {
     float r = 0;
     while (r <= 1) {
-      r += 2 * Time::deltaTime() * animSpeed;
+      r += 2 * engine().deltaTime() * animSpeed;
       setXY(smoothstep(endScaleX, startScaleX, r), smoothstep(endScaleY, startScaleY, r));
       co_await nextFrame();
     }
@@ -66,7 +66,7 @@ void Fade::fadeOut() {
   GameObject* img = image.get();
   if (!img) return;
   Ref<Fade> self(this);
-  Tweens::play(Tweens::alphaTo(*img, 0, 1))->setEase(Ease::Linear).onComplete([self] {
+  Tweens::play(engine(), Tweens::alphaTo(*img, 0, 1))->setEase(Ease::Linear).onComplete([self] {
     if (Fade* f = self.get()) f->fadeIn();
   });
 }
@@ -75,7 +75,7 @@ void Fade::fadeIn() {
   GameObject* img = image.get();
   if (!img) return;
   Ref<Fade> self(this);
-  Tweens::play(Tweens::alphaTo(*img, 1, 1))->setEase(Ease::Linear).onComplete([self] {
+  Tweens::play(engine(), Tweens::alphaTo(*img, 1, 1))->setEase(Ease::Linear).onComplete([self] {
     if (Fade* f = self.get()) f->fadeOut();
   });
 }
@@ -83,7 +83,7 @@ void Fade::fadeIn() {
 // ---------------------------------------------------------------- scrolling texture
 
 void TextureScroller::lateUpdate() {
-  offset += damper * Time::deltaTime();
+  offset += damper * engine().deltaTime();
   if (auto* r = gameObject().getComponent<SpriteRenderer>()) r->material.textureOffset = {0, offset};
 }
 

@@ -1,7 +1,6 @@
 #include "replay/Replayer.h"
 
 #include "content/Scenes.h"
-#include "engine/core/RunOptions.h"
 #include "engine/core/MemoryPrefsStore.h"
 #include "platform/tournament/TournamentService.h"
 #include "replay/BuildId.h"
@@ -17,19 +16,6 @@ void put(PrefsStore& store, const PrefsStore::Entry& e) {
   }
 }
 
-// The run options of the replay (no autoplayer, headless), put back afterwards.
-class ReplayOptions {
- public:
-  ReplayOptions() : saved_(runOptions()) {
-    runOptions().autoplay = false;
-    runOptions().headless = true;
-  }
-  ~ReplayOptions() { runOptions() = saved_; }
-
- private:
-  RunOptions saved_;
-};
-
 }  // namespace
 
 Verdict replayRun(const RunRecord& run) {
@@ -38,7 +24,6 @@ Verdict replayRun(const RunRecord& run) {
     v.error = "the run was made by another build (" + run.build + "; this is " + buildId() + ")";
     return v;
   }
-  ReplayOptions options;
   MemoryPrefsStore store;
   for (const auto& e : run.store) put(store, e);
   {

@@ -72,7 +72,5 @@ struct MatchState {
 
 // The match state of the engine that runs a component.
 inline MatchState& match(const Component& from) { return MatchState::of(from.engine()); }
-// The running engine's match state, for code that has no component at hand.
-inline MatchState& match() { return MatchState::of(Engine::get()); }
 
 }  // namespace ss

@@ -39,9 +39,8 @@ constexpr FingerPath kPaths[] = {
     {"Finger_Step-16", "#customer", "", Gesture::Hold},
 };
 
-GameObject* lookup(std::string_view key) {
+GameObject* lookup(Scene& s, std::string_view key) {
   if (key.empty()) return nullptr;
-  Scene& s = Engine::get().scene();
   if (key.front() == '#') return s.findWithTag(key.substr(1));
   return s.find(key);
 }
@@ -60,15 +59,15 @@ void TutorialFinger::update() {
     playing_ = state;
     clock_ = 0;
   }
-  clock_ += Time::deltaTime();
+  clock_ += engine().deltaTime();
   const FingerPath* path = nullptr;
   for (const auto& fp : kPaths)
     if (fp.state == playing_) path = &fp;
   if (!path) return;
-  GameObject* from = lookup(path->from);
+  GameObject* from = lookup(scene(), path->from);
   if (!from) return;
   const Vec3 a = from->transform().position();
-  GameObject* toObj = lookup(path->to);
+  GameObject* toObj = lookup(scene(), path->to);
   const Vec3 b = toObj ? toObj->transform().position() : a;
 
   // The fingertip sits at the hand's top-left; the hand hangs below-right of it.
@@ -109,7 +108,7 @@ void TutorialFinger::update() {
 void TutorialFinger::dump(nlohmann::json& out) const { out["state"] = playing_; }
 
 void HighlightPulse::update() {
-  clock_ += Time::deltaTime();
+  clock_ += engine().deltaTime();
   const float s = baseScale * (1.0f + 0.08f * std::sin(clock_ * 5.0f));
   transform().setLocalScale({s, s, 1});
 }

@@ -125,7 +125,7 @@ void TutorialManager::listen() {
   MatchEvents* channel = scene().service<MatchEvents>();
   if (!channel) return;
   // The script moves on only in a tutorial match, and only from the step that asked.
-  auto at = [](const EventStep& s) { return match().tutorial && match().tutorialStep == s.step; };
+  auto at = [this](const EventStep& s) { return match(*this).tutorial && match(*this).tutorialStep == s.step; };
   auto finish = [this](const EventStep& s) {
     if (s.next >= 0) {
       advance(s.next, s.delay);
@@ -135,9 +135,9 @@ void TutorialManager::listen() {
     }
   };
   listening_.push_back(channel->on<events::PieceLanded>([this](const events::PieceLanded& e) {
-    if (!match().tutorial) return;
+    if (!match(*this).tutorial) return;
     for (const PieceStep& p : kPieceSteps)
-      if (p.step == match().tutorialStep && p.ingredient == e.ingredient && p.spot == e.spot && p.cooked == e.cooked) {
+      if (p.step == match(*this).tutorialStep && p.ingredient == e.ingredient && p.spot == e.spot && p.cooked == e.cooked) {
         advance(p.next, p.delay);
         return;
       }
@@ -164,31 +164,31 @@ void TutorialManager::listen() {
     if (at(kOrderInspected)) finish(kOrderInspected);
   }));
   listening_.push_back(channel->on<events::CustomerSeated>([this](const events::CustomerSeated& e) {
-    if (!match().tutorial || e.scripted < 1 || e.scripted > 4) return;
+    if (!match(*this).tutorial || e.scripted < 1 || e.scripted > 4) return;
     // A customer who came again (the first one left unserved) finds its step
     // already showing, or passed: the script is not sent back.
-    const int step = kStepOnSeat[e.scripted - 1], now = match().tutorialStep;
+    const int step = kStepOnSeat[e.scripted - 1], now = match(*this).tutorialStep;
     if (step > now || (step == 0 && now == 0)) UpdateTutorialStep(step, 1);
   }));
 }
 
-int TutorialManager::scriptedCustomerDue() {
+int TutorialManager::scriptedCustomerDue(const MatchState& m) {
   for (const CustomerStep& c : kCustomerSteps)
-    if (c.step == match().tutorialStep) return c.customer;
+    if (c.step == m.tutorialStep) return c.customer;
   return -1;
 }
 
-TutorialAsk TutorialManager::currentAsk() {
-  return match().tutorialStep >= 0 && match().tutorialStep <= kLastStep ? kSteps[match().tutorialStep].ask : Ask::Nothing;
+TutorialAsk TutorialManager::currentAsk(const MatchState& m) {
+  return m.tutorialStep >= 0 && m.tutorialStep <= kLastStep ? kSteps[m.tutorialStep].ask : Ask::Nothing;
 }
 
-int TutorialManager::askedIngredient() {
-  return match().tutorialStep >= 0 && match().tutorialStep <= kLastStep ? kSteps[match().tutorialStep].ingredient : 0;
+int TutorialManager::askedIngredient(const MatchState& m) {
+  return m.tutorialStep >= 0 && m.tutorialStep <= kLastStep ? kSteps[m.tutorialStep].ingredient : 0;
 }
 
 void TutorialManager::TutorialReference() {
-  match().tutorialStep = 0;
-  match().tutorialFinished = false;
+  match(*this).tutorialStep = 0;
+  match(*this).tutorialFinished = false;
   if (GameObject* plane = tutorialPlane.get()) plane->setActive(true);
   if (SpriteRenderer* r = planeRenderer(tutorialPlane)) r->setEnabled(false);
   if (GameObject* f = finger.get()) f->setActive(false);
@@ -197,11 +197,11 @@ void TutorialManager::TutorialReference() {
 }
 
 void TutorialManager::start() {
-  if (!match().tutorial) gameObject().setActive(false);
+  if (!match(*this).tutorial) gameObject().setActive(false);
 }
 
 void TutorialManager::UpdateTutorialStep(int step, float delay) {
-  match().tutorialStep = step;
+  match(*this).tutorialStep = step;
   if (step >= 0 && step <= kLastStep) startCoroutine(runStep(step, delay));
 }
 
@@ -212,7 +212,7 @@ Task TutorialManager::runStep(int step, float delay) {
     case StepKind::Pointer: {
       if (SpriteRenderer* r = planeRenderer(tutorialPlane)) r->setEnabled(true);
       if (GameObject* f = finger.get()) f->setActive(true);
-      if (GameObject* target = Engine::get().scene().find(info.target)) {
+      if (GameObject* target = engine().scene().find(info.target)) {
         SetPosition(target);
         fingerState = info.fingerState;
       }
@@ -223,8 +223,8 @@ Task TutorialManager::runStep(int step, float delay) {
       if (panel) panel->setActive(true);
       if (info.text) {
         if (UiText* label = tutorialDescription.get()) label->text = info.text;
-      } else if (panel && Engine::get().device().modelName().find("iPad") == std::string::npos) {
-        const double ratio = static_cast<double>(Screen::height()) / static_cast<double>(Screen::width());
+      } else if (panel && engine().device().modelName().find("iPad") == std::string::npos) {
+        const double ratio = static_cast<double>(engine().screenHeight()) / static_cast<double>(engine().screenWidth());
         if (roundHalfEven(ratio * 100.0) / 100.0 > 2.0) panel->transform().setLocalScale({0.875f, 1, 1});
       }
       break;
@@ -257,7 +257,7 @@ void TutorialManager::ClickOnTpNextButton() {
   if (GameObject* panel = tutorialTextPanel.get()) panel->setActive(false);
   DisableHelperElements(false, false);
   for (const PanelStep& p : kPanelSteps)
-    if (p.step == match().tutorialStep) {
+    if (p.step == match(*this).tutorialStep) {
       UpdateTutorialStep(p.next, 1);
       break;
     }
@@ -268,16 +268,16 @@ void TutorialManager::releaseNextCustomer(float seconds) { startCoroutine(releas
 // Each release moves the script on to the next customer: whoever walked out
 // before it is not brought back.
 Task TutorialManager::releaseCustomerCo(float seconds) {
-  match().scriptedCustomerToReplace = 0;
+  match(*this).scriptedCustomerToReplace = 0;
   co_await waitSeconds(seconds);
-  match().scriptedCustomerPresent = false;
+  match(*this).scriptedCustomerPresent = false;
 }
 
 void TutorialManager::FinishIt() { startCoroutine(FinishItCo()); }
 
 Task TutorialManager::FinishItCo() {
   co_await waitSeconds(3);
-  match().tutorialFinished = true;
+  match(*this).tutorialFinished = true;
 }
 
 void TutorialManager::dump(nlohmann::json& out) const {

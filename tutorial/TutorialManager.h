@@ -26,6 +26,8 @@ enum class TutorialAsk {
   InspectOrder,
 };
 
+struct MatchState;
+
 class TutorialManager : public ComponentT<TutorialManager> {
  public:
   static constexpr const char* kTypeName = "TutorialManager";
@@ -49,10 +51,11 @@ class TutorialManager : public ComponentT<TutorialManager> {
   Task FinishItCo();
   void TutorialReference();
 
-  // The scripted customer (0-3) the current step brings in, or -1.
-  static int scriptedCustomerDue();
-  static TutorialAsk currentAsk();
-  static int askedIngredient();  // for TutorialAsk::TakeIngredient
+  // What a match's current tutorial step asks for. The scripted customer (0-3)
+  // the step brings in, or -1.
+  static int scriptedCustomerDue(const MatchState& m);
+  static TutorialAsk currentAsk(const MatchState& m);
+  static int askedIngredient(const MatchState& m);  // for TutorialAsk::TakeIngredient
 
   // The finger's current animation state (the finger draws it).
   std::string fingerState;

@@ -19,7 +19,6 @@
 #include "app/Options.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/RunOptions.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Ui.h"
@@ -149,8 +148,6 @@ int main(int argc, char** argv) {
   gPage = new Page;  // lives as long as the page
   gPage->options = pageOptions(argc, argv);
   ss::log::setQuiet(!gPage->options.verbose);
-  ss::runOptions().autoplay = gPage->options.autoplay;
-  ss::runOptions().headless = false;
 
   if (!ss::web::installStoreSync(ss::web::requestStoreSave))
     ss::log::warn("page: the store cannot save to IndexedDB after each change; it saves on leaving the page");

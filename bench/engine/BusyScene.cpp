@@ -106,9 +106,9 @@ class Walker : public ComponentT<Walker> {
     for (;;) {
       for (int i = 0; i < 90; ++i) {
         Vec3 p = transform().position();
-        p.x += Time::deltaTime() * speed;
+        p.x += engine().deltaTime() * speed;
         if (p.x > 3.2f) p.x = -3.2f;
-        p.y = baseY + std::sin(static_cast<float>(Time::time()) * 10.f) / 20.f;
+        p.y = baseY + std::sin(static_cast<float>(engine().time()) * 10.f) / 20.f;
         transform().setPosition(p);
         co_await nextFrame();
       }
@@ -131,7 +131,7 @@ class Pulser : public ComponentT<Pulser> {
     TweenPtr t = fade ? Tweens::alphaTo(gameObject(), 0.3f, period) : Tweens::scaleTo(gameObject(), {1.2f, 1.2f, 1}, period);
     t->setLoops(2, true).setEase(fade ? Ease::Linear : Ease::OutBounce);
     t->onComplete([this] { play(); });
-    Tweens::play(t);
+    Tweens::play(engine(), t);
   }
 };
 
@@ -149,14 +149,14 @@ class Hud : public ComponentT<Hud> {
   std::vector<Ref<UiImage>> bars;
 
   void update() override {
-    int seconds = 120 - static_cast<int>(Time::timeSinceLevelLoad());
+    int seconds = 120 - static_cast<int>(engine().timeSinceLevelLoad());
     if (seconds != lastSeconds_) {
       lastSeconds_ = seconds;
       if (auto* c = clock.get()) c->text = twoDigits(seconds / 60) + " : " + twoDigits(seconds % 60);
     }
-    if (Time::frameCount() % 4 == 0)
-      if (auto* m = money.get()) m->text = "$ " + std::to_string(Time::frameCount() % 1000);
-    float f = 0.5f + 0.5f * std::sin(static_cast<float>(Time::time()));
+    if (engine().frameCount() % 4 == 0)
+      if (auto* m = money.get()) m->text = "$ " + std::to_string(engine().frameCount() % 1000);
+    float f = 0.5f + 0.5f * std::sin(static_cast<float>(engine().time()));
     for (auto& b : bars)
       if (auto* img = b.get()) img->fillAmount = f;
   }

@@ -8,7 +8,6 @@
 
 #include "state/MatchState.h"
 #include "customers/CustomerController.h"
-#include "engine/core/RunOptions.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tween.h"
 #include "match/MainGameController.h"
@@ -29,16 +28,12 @@ struct MatchCounts {
 class AutoplayMatch {
  public:
   explicit AutoplayMatch(RenderBackend* backend = nullptr, uint64_t seed = kMatchSeed) {
-    // The kitchen adds the bot while it is built, so the option comes first.
-    runOptions().autoplay = true;
     harness_ = std::make_unique<test::GameHarness>(seed);
+    // The kitchen adds the bot while it is built, so the option comes first.
+    harness_->engine().runOptions().autoplay = true;
     harness_->store().setString("gameMode", "CHALLENGE");
     harness_->engine().setRenderBackend(backend);
     harness_->load("Game");
-  }
-  ~AutoplayMatch() {
-    harness_.reset();
-    runOptions().autoplay = false;
   }
   AutoplayMatch(const AutoplayMatch&) = delete;
   AutoplayMatch& operator=(const AutoplayMatch&) = delete;

@@ -43,7 +43,7 @@ class BusyMatch {
   AutoplayMatch& match() { return *match_; }
   bool needsRestart() const { return match_->finished(); }
   void restart() {
-    match_.reset();  // one engine at a time
+    match_.reset();  // the previous engine goes before the next is built
     match_ = std::make_unique<AutoplayMatch>(backend_);
     match_->skipSeconds(kWarmSeconds);
     ++matches_;

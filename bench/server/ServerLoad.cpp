@@ -24,7 +24,6 @@
 #include <thread>
 
 #include "engine/core/Log.h"
-#include "engine/core/RunOptions.h"
 #include "replay/Replayer.h"
 #include "replay/RunRecorder.h"
 #include "content/Scenes.h"
@@ -51,11 +50,11 @@ std::string sh(const std::string& cmd) {
 
 // An autoplayed match recorded in-process (the bench's submissions carry a real run's size).
 ss::replay::RunRecord record(std::uint64_t matchId, std::uint64_t seed) {
-  ss::runOptions().autoplay = true;
   std::optional<ss::replay::RunRecord> run;
   {
     ss::MemoryPrefsStore store;
     ss::Engine engine;
+    engine.runOptions().autoplay = true;
     engine.setStore(&store);
     engine.seed(seed);
     ss::registerGameScenes(engine);
@@ -70,7 +69,6 @@ ss::replay::RunRecord record(std::uint64_t matchId, std::uint64_t seed) {
     }
     run = recorder.latest();
   }
-  ss::runOptions().autoplay = false;
   return *run;
 }
 

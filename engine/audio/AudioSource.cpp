@@ -9,11 +9,6 @@
 
 namespace ss {
 
-namespace {
-double now() { return Engine::get().unscaledTime(); }
-audio::AudioOutput* mixer() { return Engine::get().audioOutput(); }
-}  // namespace
-
 AudioSource::AudioSource(const AudioSource& o) : ComponentT<AudioSource>(o), clip(o.clip), volume(o.volume), loop(o.loop), mute_(o.mute_) {}
 
 AudioSource::~AudioSource() {
@@ -22,7 +17,7 @@ AudioSource::~AudioSource() {
 }
 
 void AudioSource::stopVoices() {
-  if (auto* m = mixer()) {
+  if (auto* m = engine().audioOutput()) {
     if (voice_) m->stop(static_cast<audio::VoiceId>(voice_));
     for (auto v : oneShotVoices_) m->stop(static_cast<audio::VoiceId>(v));
   }
@@ -33,14 +28,14 @@ void AudioSource::stopVoices() {
 double AudioSource::clipLength() const { return clip ? clip->lengthSeconds() : 0.0; }
 
 void AudioSource::play() {
-  if (auto* m = mixer(); m && voice_) m->stop(static_cast<audio::VoiceId>(voice_));
+  if (auto* m = engine().audioOutput(); m && voice_) m->stop(static_cast<audio::VoiceId>(voice_));
   voice_ = 0;
   if (!clip) return;
   ++plays_;
   lastPlayed_ = clip->name;
-  startedAt_ = now();
+  startedAt_ = engine().unscaledTime();
   endsAt_ = loop ? std::numeric_limits<double>::infinity() : std::max(endsAt_, startedAt_ + clip->lengthSeconds());
-  if (auto* m = mixer()) {
+  if (auto* m = engine().audioOutput()) {
     voice_ = m->play(clip, volume, loop);
     if (mute_) m->setMuted(static_cast<audio::VoiceId>(voice_), true);
   }
@@ -50,9 +45,9 @@ void AudioSource::playOneShot(const audio::ClipPtr& c, float volumeScale) {
   if (!c) return;
   ++oneShots_;
   lastPlayed_ = c->name;
-  double t = now();
+  double t = engine().unscaledTime();
   endsAt_ = std::max(endsAt_, t + c->lengthSeconds());
-  if (auto* m = mixer()) {
+  if (auto* m = engine().audioOutput()) {
     auto v = m->play(c, volume * volumeScale, false);
     if (mute_) m->setMuted(v, true);
     if (oneShotVoices_.size() > 16) oneShotVoices_.erase(oneShotVoices_.begin());
@@ -66,11 +61,11 @@ void AudioSource::stop() {
 }
 
 // Ends in the first frame at or after the clip's end, like a wait of its length.
-bool AudioSource::isPlaying() const { return now() + Engine::kTimeTolerance < endsAt_; }
+bool AudioSource::isPlaying() const { return engine().unscaledTime() + Engine::kTimeTolerance < endsAt_; }
 
 void AudioSource::setMute(bool m) {
   mute_ = m;
-  if (auto* mx = mixer()) {
+  if (auto* mx = engine().audioOutput()) {
     if (voice_) mx->setMuted(static_cast<audio::VoiceId>(voice_), m);
     for (auto v : oneShotVoices_) mx->setMuted(static_cast<audio::VoiceId>(v), m);
   }

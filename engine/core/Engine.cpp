@@ -1,9 +1,9 @@
 #include "engine/core/Engine.h"
 
-#include <cassert>
 #include <cstdio>
 #include <algorithm>
 
+#include "engine/core/DumpRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/DrawList.h"
@@ -15,10 +15,6 @@
 
 
 namespace ss {
-
-namespace {
-Engine* gEngine = nullptr;
-}
 
 bool Device::openUrl(const std::string& url) {
   // Only web addresses with a host: no files, no other schemes, nothing a
@@ -40,9 +36,8 @@ Engine::Engine()
       device_(&nullDevice_),
       tweens_(std::make_unique<TweenManager>()),
       rayCache_(std::make_unique<RayCache>()),
-      router_(std::make_unique<InputRouter>(*this)) {
-  assert(!gEngine && "only one engine runs at a time");
-  gEngine = this;
+      router_(std::make_unique<InputRouter>(*this)),
+      dumps_(std::make_unique<DumpRegistry>()) {
   scene_ = std::make_unique<Scene>(*this, "");
   scene_->finishLoading();
   persistent_ = std::make_unique<Scene>(*this, "persistent");
@@ -56,12 +51,6 @@ Engine::~Engine() {
   tweens_->clear();
   scene_.reset();
   persistent_.reset();
-  gEngine = nullptr;
-}
-
-Engine& Engine::get() {
-  assert(gEngine && "no engine is running");
-  return *gEngine;
 }
 
 void Engine::seed(uint64_t s) {

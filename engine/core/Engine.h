@@ -13,6 +13,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Object.h"
 #include "engine/core/Rng.h"
+#include "engine/core/RunOptions.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Services.h"
 
@@ -24,6 +25,7 @@ struct RayCache;
 class InputRouter;
 class RenderBackend;
 class AudioSystem;
+class DumpRegistry;
 
 namespace audio {
 class AudioOutput;
@@ -82,8 +84,6 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  static Engine& get();  // the running engine; asserts if none
-
   // ---- set-up
   void registerScene(const std::string& name, SceneBuilder builder);
   bool hasScene(const std::string& name) const { return builders_.count(name) > 0; }
@@ -94,6 +94,10 @@ class Engine {
   void setRenderBackend(RenderBackend* r) { render_ = r; }
   void setAudioOutput(audio::AudioOutput* out) { audio_ = out; }
   void seed(uint64_t s);
+  // How this run was started (set by whoever builds the engine, before the
+  // first scene loads).
+  RunOptions& runOptions() { return runOptions_; }
+  const RunOptions& runOptions() const { return runOptions_; }
 
   // ---- the frame: input, first-frame steps, the pointer's routing (interface,
   // press reports), per-frame steps (each after its pointer handlers),
@@ -163,6 +167,8 @@ class Engine {
   audio::AudioOutput* audioOutput() { return audio_; }
   TweenManager& tweens() { return *tweens_; }
   RayCache& rayCache() { return *rayCache_; }
+  // The readers of the match-wide figures the automation dump shows.
+  DumpRegistry& dumpRegistry() { return *dumps_; }
   int screenWidth() const { return screenW_; }
   int screenHeight() const { return screenH_; }
   // Local generators: gameplay draws outside a tournament match, and cosmetic
@@ -257,40 +263,11 @@ class Engine {
   std::unique_ptr<TweenManager> tweens_;
   std::unique_ptr<RayCache> rayCache_;
   std::unique_ptr<InputRouter> router_;
+  std::unique_ptr<DumpRegistry> dumps_;
+  RunOptions runOptions_;
   ServiceSet services_;
   Rng gameplayRng_{1};
   Rng cosmeticRng_{2};
 };
-
-// Short names for game code.
-namespace Time {
-inline double time() { return Engine::get().time(); }
-inline float deltaTime() { return Engine::get().deltaTime(); }
-inline float unscaledDeltaTime() { return Engine::get().unscaledDeltaTime(); }
-inline float timeScale() { return Engine::get().timeScale(); }
-inline void setTimeScale(float s) { Engine::get().setTimeScale(s); }
-inline float timeSinceLevelLoad() { return Engine::get().timeSinceLevelLoad(); }
-inline int frameCount() { return Engine::get().frameCount(); }
-inline int targetFrameRate() { return Engine::get().targetFrameRate(); }
-inline void setTargetFrameRate(int f) { Engine::get().setTargetFrameRate(f); }
-}  // namespace Time
-
-namespace Input {
-inline const InputState& state() { return Engine::get().input(); }
-inline int touchCount() { return static_cast<int>(state().touches.size()); }
-inline const Touch& touch(int i) { return state().touches.at(static_cast<size_t>(i)); }
-inline bool pointerDown() { return state().pointerDown; }
-inline bool pointerHeld() { return state().pointerHeld; }
-inline bool pointerUp() { return state().pointerUp; }
-inline Vec2 pointerPosition() { return state().pointerPosition; }
-inline bool focusLost() { return state().focusLost; }
-inline bool focusGained() { return state().focusGained; }
-inline bool backPressed() { return state().backPressed; }
-}  // namespace Input
-
-namespace Screen {
-inline int width() { return Engine::get().screenWidth(); }
-inline int height() { return Engine::get().screenHeight(); }
-}  // namespace Screen
 
 }  // namespace ss

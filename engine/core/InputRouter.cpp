@@ -196,7 +196,7 @@ std::optional<RaycastHit> InputRouter::worldHit(Vec2 screen) const {
     return cache_.hit;
   cache_.frame = engine_.frameCount();
   cache_.point = screen;
-  cache_.hit = interfaceTakes(screen) ? std::nullopt : uncovered(Physics::sharedRaycast(screen));
+  cache_.hit = interfaceTakes(screen) ? std::nullopt : uncovered(Physics::sharedRaycast(engine_, screen));
   return cache_.hit;
 }
 

@@ -101,9 +101,9 @@ bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_
 
 void Component::dump(nlohmann::json& out) const { out["enabled"] = enabled_; }
 
-SequenceHandle Component::startCoroutine(Task task) { return Engine::get().startSequence(*this, std::move(task)); }
-void Component::stopCoroutine(SequenceHandle h) { Engine::get().stopSequence(h); }
-void Component::stopAllCoroutines() { Engine::get().stopSequencesOf(*this); }
+SequenceHandle Component::startCoroutine(Task task) { return engine().startSequence(*this, std::move(task)); }
+void Component::stopCoroutine(SequenceHandle h) { engine().stopSequence(h); }
+void Component::stopAllCoroutines() { engine().stopSequencesOf(*this); }
 
 // ---------------------------------------------------------------- GameObject
 

@@ -40,9 +40,10 @@ class Ref {
   Ref(std::nullptr_t) {}
   Ref(T* target) { assign(target); }
   Ref(T& target) { assign(&target); }
-  Ref(const Ref& o) : obj_(o.obj_), index_(o.index_) { remap(); }
+  Ref(const Ref& o) : obj_(o.obj_), object_(o.object_), index_(o.index_) { remap(); }
   Ref& operator=(const Ref& o) {
     obj_ = o.obj_;
+    object_ = o.object_;
     index_ = o.index_;
     remap();
     return *this;
@@ -61,13 +62,20 @@ class Ref {
   void assign(T* target);
   void remap() {
     if (const auto* map = detail::activeCloneMap()) {
-      if (auto sp = obj_.lock()) {
-        auto it = map->find(sp.get());
-        if (it != map->end()) obj_ = it->second;
+      if (!obj_.expired()) {
+        auto it = map->find(object_);
+        if (it != map->end()) {
+          obj_ = it->second;
+          object_ = it->second.lock().get();
+        }
       }
     }
   }
   std::weak_ptr<GameObject> obj_;
+  // The same object, read only while obj_ has not expired: an object is freed
+  // only when its last owner lets go, and game code runs on one thread, so
+  // get() need not take a share of the ownership (an atomic count up and down).
+  GameObject* object_ = nullptr;
   int index_ = -1;  // component slot in its object; -1 for the object itself
 };
 
@@ -350,21 +358,22 @@ void Ref<T>::assign(T* target) {
   if (!target) return;
   if constexpr (std::is_base_of_v<GameObject, T>) {
     obj_ = target->weak_from_this();
+    object_ = target;
     index_ = -1;
   } else {
     obj_ = target->gameObject().weak_from_this();
+    object_ = &target->gameObject();
     index_ = target->slot();
   }
 }
 
 template <class T>
 T* Ref<T>::get() const {
-  auto sp = obj_.lock();
-  if (!sp || sp->isDestroyedForRefs()) return nullptr;
+  if (obj_.expired() || object_->isDestroyedForRefs()) return nullptr;
   if constexpr (std::is_base_of_v<GameObject, T>) {
-    return sp.get();
+    return static_cast<T*>(object_);
   } else {
-    return detail::componentAs<T>(sp->componentAt(index_));
+    return detail::componentAs<T>(object_->componentAt(index_));
   }
 }
 

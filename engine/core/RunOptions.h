@@ -1,20 +1,12 @@
-// How this run was started, for the few game parts that care (the autoplayer,
-// the headless layout of debug output). Set by the app before the first frame.
+// How a run was started, for the few game parts that care (the autoplayer).
+// Each engine holds one, set by whoever builds the engine before its first
+// scene loads.
 #pragma once
-
-#include <cstdint>
 
 namespace ss {
 
 struct RunOptions {
-  bool headless = false;
   bool autoplay = false;
-  uint64_t seed = 1;
 };
-
-inline RunOptions& runOptions() {
-  static RunOptions options;
-  return options;
-}
 
 }  // namespace ss

@@ -93,7 +93,7 @@ void Scene::destroy(GameObject& obj, float delaySeconds) {
     markDestroyed(obj);
     return;
   }
-  pending_.push_back({obj.weak_from_this(), Engine::get().time() + delaySeconds});
+  pending_.push_back({obj.weak_from_this(), engine_->time() + delaySeconds});
 }
 
 void Scene::tickDelayedDestroys(double, double scaledNow) {

@@ -46,8 +46,7 @@ bool mayContain(const BoxCollider& box, float x, float y) {
 
 }  // namespace
 
-std::optional<RaycastHit> raycast(Vec2 screenPoint) {
-  Engine& e = Engine::get();
+std::optional<RaycastHit> raycast(Engine& e, Vec2 screenPoint) {
   Camera* cam = e.scene().mainCamera();
   if (!cam) return std::nullopt;
   Vec3 p = cam->screenToWorld(screenPoint);
@@ -80,8 +79,7 @@ std::optional<RaycastHit> raycast(Vec2 screenPoint) {
   return best;
 }
 
-std::optional<RaycastHit> sharedRaycast(Vec2 screenPoint) {
-  Engine& e = Engine::get();
+std::optional<RaycastHit> sharedRaycast(Engine& e, Vec2 screenPoint) {
   RayCache& cache = e.rayCache();
   const bool same = cache.frame == e.frameCount() && cache.point.x == screenPoint.x && cache.point.y == screenPoint.y;
   // A hit from an earlier frame may point at an object a scene load has freed:
@@ -89,7 +87,7 @@ std::optional<RaycastHit> sharedRaycast(Vec2 screenPoint) {
   if (same && (!cache.hit || (!cache.hit->object->isDestroyed() && cache.hit->object->activeInHierarchy() &&
                               cache.hit->collider->enabled())))
     return cache.hit;
-  cache.hit = raycast(screenPoint);
+  cache.hit = raycast(e, screenPoint);
   cache.frame = e.frameCount();
   cache.point = screenPoint;
   return cache.hit;

@@ -24,12 +24,13 @@ struct RaycastHit {
 };
 
 namespace Physics {
-// Nearest enabled collider on an active object under the screen point.
-std::optional<RaycastHit> raycast(Vec2 screenPoint);
+// Nearest enabled collider on an active object of the engine's scene under the
+// screen point.
+std::optional<RaycastHit> raycast(Engine& engine, Vec2 screenPoint);
 // The same test done once per frame and screen point, and shared by everyone
 // who asks in that frame (the press report and every station's pick). A hit
 // whose object or collider has gone meanwhile is tested again.
-std::optional<RaycastHit> sharedRaycast(Vec2 screenPoint);
+std::optional<RaycastHit> sharedRaycast(Engine& engine, Vec2 screenPoint);
 }  // namespace Physics
 
 // What sharedRaycast() keeps for the frame; the engine holds one.

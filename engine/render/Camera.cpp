@@ -7,16 +7,16 @@
 namespace ss {
 
 float Camera::aspect() const {
-  auto& e = Engine::get();
+  auto& e = engine();
   return e.screenHeight() > 0 ? static_cast<float>(e.screenWidth()) / static_cast<float>(e.screenHeight()) : 1.f;
 }
 
 float Camera::pixelsPerUnit() const {
-  return static_cast<float>(Engine::get().screenHeight()) / (2.f * orthographicSize);
+  return static_cast<float>(engine().screenHeight()) / (2.f * orthographicSize);
 }
 
 Vec3 Camera::screenToWorld(Vec2 s) const {
-  auto& e = Engine::get();
+  auto& e = engine();
   float ppu = pixelsPerUnit();
   Vec3 c = transform().position();
   return {c.x + (s.x - static_cast<float>(e.screenWidth()) * 0.5f) / ppu,
@@ -24,7 +24,7 @@ Vec3 Camera::screenToWorld(Vec2 s) const {
 }
 
 Vec2 Camera::worldToScreen(Vec3 w) const {
-  auto& e = Engine::get();
+  auto& e = engine();
   float ppu = pixelsPerUnit();
   Vec3 c = transform().position();
   return {(w.x - c.x) * ppu + static_cast<float>(e.screenWidth()) * 0.5f,

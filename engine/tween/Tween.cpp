@@ -211,8 +211,8 @@ TweenPtr value(float from, float to, float d, std::function<void(float)> f) {
 }
 TweenPtr interval(float d) { return std::make_shared<IntervalTween>(d); }
 std::shared_ptr<TweenChain> chain() { return std::make_shared<TweenChain>(); }
-TweenPtr play(TweenPtr t) {
-  Engine::get().tweens().add(t);
+TweenPtr play(Engine& engine, TweenPtr t) {
+  engine.tweens().add(t);
   return t;
 }
 }  // namespace Tweens

@@ -111,7 +111,7 @@ TweenPtr value(float from, float to, float duration, std::function<void(float)> 
 TweenPtr interval(float duration);
 std::shared_ptr<TweenChain> chain();
 // Hands the tween to the engine; returns it for later kill().
-TweenPtr play(TweenPtr t);
+TweenPtr play(Engine& engine, TweenPtr t);
 }  // namespace Tweens
 
 }  // namespace ss

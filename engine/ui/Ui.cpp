@@ -11,14 +11,14 @@
 namespace ss {
 
 float Canvas::scaleFactor() const {
-  auto& e = Engine::get();
+  auto& e = engine();
   float lw = std::log2(static_cast<float>(e.screenWidth()) / referenceResolution.x);
   float lh = std::log2(static_cast<float>(e.screenHeight()) / referenceResolution.y);
   return std::exp2(lerp(lw, lh, matchWidthOrHeight));
 }
 
 Rect Canvas::rect() const {
-  auto& e = Engine::get();
+  auto& e = engine();
   float s = scaleFactor();
   return {0, 0, static_cast<float>(e.screenWidth()) / s, static_cast<float>(e.screenHeight()) / s};
 }
@@ -107,14 +107,14 @@ void UiButton::dump(nlohmann::json& out) const { out["interactable"] = interacta
 namespace Ui {
 Vec2 screenToCanvas(const Canvas& c, Vec2 s) {
   float f = c.scaleFactor();
-  return {s.x / f, (static_cast<float>(Engine::get().screenHeight()) - s.y) / f};
+  return {s.x / f, (static_cast<float>(c.engine().screenHeight()) - s.y) / f};
 }
 
 Vec2 screenCenter(const RectTransform& rt) {
   Rect r = rt.drawnRect();
   Canvas* c = rt.canvas();
   float f = c ? c->scaleFactor() : 1.f;
-  return {(r.x + r.w * 0.5f) * f, static_cast<float>(Engine::get().screenHeight()) - (r.y + r.h * 0.5f) * f};
+  return {(r.x + r.w * 0.5f) * f, static_cast<float>(rt.engine().screenHeight()) - (r.y + r.h * 0.5f) * f};
 }
 }  // namespace Ui
 

@@ -29,7 +29,6 @@ TEST(Dump, RoundsEveryFloatToFourDecimals) {
 }
 
 TEST(Dump, HoldsClockSceneStoreStaticsObjectsAndTournament) {
-  DumpRegistry::clear();
   MemoryPrefsStore store;
   store.setString("gameMode", "CHALLENGE");
   store.setInt("PlayerMoney", 120);
@@ -44,8 +43,8 @@ TEST(Dump, HoldsClockSceneStoreStaticsObjectsAndTournament) {
     a.addComponent<Counter>().count = 4;
     s.create("Hidden").setActive(false);
   });
-  DumpRegistry::addStatics("Zeta", [] { return nlohmann::json{{"z", 1}}; });
-  DumpRegistry::addStatics("MainGameController", [] { return nlohmann::json{{"totalMoneyMade", 15}}; });
+  engine.dumpRegistry().add("Zeta", [] { return nlohmann::json{{"z", 1}}; });
+  engine.dumpRegistry().add("MainGameController", [] { return nlohmann::json{{"totalMoneyMade", 15}}; });
   engine.loadSceneNow("Kitchen");
   engine.frame(1.0 / 60, {}, false);
   TournamentService::of(engine).startMatch(77);
@@ -69,8 +68,6 @@ TEST(Dump, HoldsClockSceneStoreStaticsObjectsAndTournament) {
   EXPECT_EQ(d["tournament"]["matchInProgress"], true);
   EXPECT_EQ(d["tournament"]["match"]["seed"], 77);
   EXPECT_TRUE(d["tournament"]["submissions"].empty());
-
-  DumpRegistry::clear();
 }
 
 }  // namespace

@@ -26,8 +26,8 @@ class InputRecorder : public ComponentT<InputRecorder> {
   static constexpr const char* kTypeName = "InputRecorder";
   std::vector<Sample>* out = nullptr;
   void update() override {
-    const InputState& s = Input::state();
-    out->push_back({Time::frameCount(), s.pointerDown, s.pointerUp, s.pointerHeld, s.pointerPosition, s.touches.size()});
+    const InputState& s = engine().input();
+    out->push_back({engine().frameCount(), s.pointerDown, s.pointerUp, s.pointerHeld, s.pointerPosition, s.touches.size()});
   }
 };
 

@@ -59,6 +59,7 @@ class ProgressionTest : public ::testing::Test {
     return *h_;
   }
   GameHarness& h() { return *h_; }
+  MatchState& match() { return h_->match(); }
 
   // Opens a scene and runs its first frame.
   void open(const std::string& scene) {

@@ -7,7 +7,6 @@
 
 #include "career/CareerLevels.h"
 #include "customers/CustomerController.h"
-#include "engine/core/RunOptions.h"
 #include "frontend/EnvironmentManager.h"
 
 namespace ss::test {
@@ -161,13 +160,13 @@ TEST_F(ProgressionTest, TheAutoplayerBeatsLevelOneFromTheMap) {
   harness(3);
   h().store().setInt("PlayerMoney", 40);
   open("LevelSelection");
-  runOptions().autoplay = true;
+  h().engine().runOptions().autoplay = true;
   h().press("Level-1");
   h().seconds(0.3);
   ASSERT_EQ(h().scene().name(), "Game");
-  runOptions().autoplay = false;
+  h().engine().runOptions().autoplay = false;
   const career::Level& level = career::levels()[0];
-  ASSERT_TRUE(h().until([] { return match().finished; }, level.seconds + 1.0));
+  ASSERT_TRUE(h().until([&] { return match().finished; }, level.seconds + 1.0));
   EXPECT_GE(match().money, level.goal);
   EXPECT_EQ(h().store().getInt("userLevelAdvance"), 1);
   EXPECT_EQ(h().store().getInt("PlayerMoney"), 40 + level.prize);

@@ -18,7 +18,7 @@ TEST_F(ProgressionTest, ReplaysKeepTheBestTimeOfALevel) {
     h().load("Game");
     h().seconds(wonAfter);
     match().money = level.goal;
-    h().until([] { return match().finished; }, 1);
+    h().until([&] { return match().finished; }, 1);
     EXPECT_NEAR(h().store().getFloat("Level-4", -1), stored, 0.05f);
   }
   EXPECT_EQ(h().store().getInt("userLevelAdvance"), 4);

@@ -21,6 +21,7 @@
 #include "engine/core/MemoryPrefsStore.h"
 #include "platform/tournament/TournamentService.h"
 #include "presentation/Audio.h"
+#include "state/MatchState.h"
 #include "tutorial/TutorialManager.h"
 
 namespace ss::test {
@@ -58,6 +59,7 @@ class CustomerLab {
   Engine& engine() { return engine_; }
   MemoryPrefsStore& store() { return store_; }
   Scene& scene() { return engine_.scene(); }
+  MatchState& match() { return MatchState::of(engine_); }
   MainGameController& controller() { return *scene().findWithTag("GameController")->getComponent<MainGameController>(); }
   AudioSource& sfxSource() { return *scene().find("SfxPlayer")->getComponent<AudioSource>(); }
   GameObject& plate(int i) { return *scene().find("serverPlate-" + std::to_string(i + 1)); }

@@ -90,7 +90,7 @@ TEST(GameCustomers, TutorialCustomersFitTheScript) {
   EXPECT_EQ(first->tutorialCustomerID, 1);
   EXPECT_EQ(first->productIngredientsIDs, (std::vector<int>{1, 2, 5, 4, 10}));
   EXPECT_EQ(first->customerSideReq, -1);
-  EXPECT_EQ(match().tutorialStep, 0);
+  EXPECT_EQ(game.match().tutorialStep, 0);
 
   // The others, seated by hand: each arrival moves the script to its step.
   auto* mgc = game.scene().findWithTag("GameController")->getComponent<MainGameController>();
@@ -113,7 +113,7 @@ TEST(GameCustomers, TutorialCustomersFitTheScript) {
     EXPECT_EQ(c->isOnlyAskingForDrink, w.drinkOnly);
     EXPECT_EQ(c->customerSideReq + 1, w.drinkId);
     ASSERT_TRUE(game.until([&] { return c->isOnSeat; }, 10));
-    EXPECT_EQ(match().tutorialStep, w.step);
+    EXPECT_EQ(game.match().tutorialStep, w.step);
     if (i == 3) {
       ASSERT_FALSE(c->productIngredientsIDs.empty());
       EXPECT_NE(std::find(c->productIngredientsIDs.begin(), c->productIngredientsIDs.end(), 5),

@@ -217,7 +217,7 @@ TEST(OrderDraw, TutorialDrawsLocallyAndFollowsTheScript) {
   CustomerLab lab(21);
   lab.store().setInt("IsTutorial", 1);
   lab.load();
-  ASSERT_TRUE(match().tutorial);
+  ASSERT_TRUE(lab.match().tutorial);
   const float untouched = Rng(21).value01();
   // Outside a match the service answers from its local generator: it must be unused.
   TournamentService::of(lab.engine()).startMatch(21);

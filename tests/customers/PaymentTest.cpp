@@ -56,7 +56,7 @@ TEST(Payment, SumsOfTheRules) {
     lab.frames(frames(stepped) - (paysInLateStep ? 1 : 0));
     if (k.order.drink) c.receiveOrder(c.productIngredientsIDs);
     if (paysInLateStep) {
-      EXPECT_EQ(match().money, 0);
+      EXPECT_EQ(lab.match().money, 0);
       c.receiveSideRequest(c.customerSideReq + 1);
       lab.frame();  // the late step pays
     } else {
@@ -67,8 +67,8 @@ TEST(Payment, SumsOfTheRules) {
     EXPECT_EQ(c.lastPayment.drink, k.drink);
     EXPECT_EQ(c.lastPayment.speed, k.speed);
     EXPECT_EQ(c.lastPayment.upgrades, k.upgrades);
-    EXPECT_EQ(match().money, total);
-    EXPECT_EQ(match().served, 1);
+    EXPECT_EQ(lab.match().money, total);
+    EXPECT_EQ(lab.match().served, 1);
     EXPECT_EQ(c.moodIndex, 2);
     GameObject* text = lab.scene().find("MoneyText");
     ASSERT_NE(text, nullptr);
@@ -77,7 +77,7 @@ TEST(Payment, SumsOfTheRules) {
     ASSERT_NE(lab.scene().find("CoinBurst"), nullptr);
     // Paid once only.
     lab.frames(3);
-    EXPECT_EQ(match().money, total);
+    EXPECT_EQ(lab.match().money, total);
   }
 }
 
@@ -98,7 +98,7 @@ TEST(Payment, ProductThenDrinkAndDrinkThenProduct) {
       lab.frame();
       EXPECT_EQ(body->material.color, (Color{1, 1, 1, 1}));
       lab.seconds(0.2);
-      EXPECT_EQ(match().money, 0) << "still waits for the product";
+      EXPECT_EQ(lab.match().money, 0) << "still waits for the product";
       EXPECT_FALSE(c.isLeaving);
       c.receiveOrder(c.productIngredientsIDs);
     } else {
@@ -107,14 +107,14 @@ TEST(Payment, ProductThenDrinkAndDrinkThenProduct) {
       EXPECT_FALSE(c.productImage->getComponent<SpriteRenderer>()->enabled());
       for (auto& icon : c.helperIngredients) EXPECT_FALSE(icon->getComponent<SpriteRenderer>()->enabled());
       lab.frames(2);
-      EXPECT_EQ(match().money, 0) << "still waits for the drink";
+      EXPECT_EQ(lab.match().money, 0) << "still waits for the drink";
       c.receiveSideRequest(c.customerSideReq + 1);
     }
-    EXPECT_EQ(match().money, 0);
+    EXPECT_EQ(lab.match().money, 0);
     lab.frame();
-    EXPECT_GT(match().money, 115);
+    EXPECT_GT(lab.match().money, 115);
     EXPECT_TRUE(c.isLeaving);
-    EXPECT_FALSE(match().missedOrder);
+    EXPECT_FALSE(lab.match().missedOrder);
   }
 }
 
@@ -151,9 +151,9 @@ TEST(Payment, WrongPlateOrDrinkSendsItAwayAngry) {
     EXPECT_EQ(c.moodIndex, 3);
     EXPECT_EQ(c.customerBody->getComponent<SpriteRenderer>()->material.name, "customer-2-angry");
     EXPECT_TRUE(c.isLeaving);
-    EXPECT_TRUE(match().missedOrder);
-    EXPECT_EQ(match().money, 0);
-    EXPECT_EQ(match().served, 0);
+    EXPECT_TRUE(lab.match().missedOrder);
+    EXPECT_EQ(lab.match().money, 0);
+    EXPECT_EQ(lab.match().served, 0);
   }
 }
 

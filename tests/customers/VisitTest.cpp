@@ -39,11 +39,11 @@ TEST(Visit, LeftAloneItRunsOutOfPatienceAndLeaves) {
   EXPECT_EQ(c.patienceBarBody->material.name, "customer-bar-yellow");
   const int out = lab.framesUntil([&] { return c.isLeaving; }, 20);
   EXPECT_NEAR(half + out, 1500, 2) << "out of patience 25 s after sitting down";
-  EXPECT_TRUE(match().missedOrder);
+  EXPECT_TRUE(lab.match().missedOrder);
   EXPECT_FALSE(c.patienceBarMain->activeSelf());
   EXPECT_EQ(c.gameObject().tag, "Untagged");
   EXPECT_EQ(c.moodIndex, 1) << "leaves with its last mood";
-  EXPECT_EQ(match().money, 0);
+  EXPECT_EQ(lab.match().money, 0);
 
   // The bubble pops to 0.95 wide and folds away before the walk out begins;
   // the seat is free again in the frame the customer passes x = 6.
@@ -94,13 +94,13 @@ TEST(Visit, MatchEndStopsTheDrain) {
   CustomerController& c = lab.spawn(1, 1);
   lab.framesUntil([&] { return c.isOnSeat; }, 5);
   lab.seconds(2);
-  match().finished = true;
+  lab.match().finished = true;
   lab.frames(2);
   const float frozen = c.currentCustomerPatience;
   lab.seconds(40);
   EXPECT_EQ(c.currentCustomerPatience, frozen);
   EXPECT_FALSE(c.isLeaving);
-  EXPECT_FALSE(match().missedOrder);
+  EXPECT_FALSE(lab.match().missedOrder);
 }
 
 TEST(Visit, BarColourByRemainingPatience) {
@@ -155,7 +155,7 @@ TEST(Visit, ServedBeforeReachingTheSeatStillLeavesAndFreesIt) {
   lab.seconds(0.5);
   c.receiveOrder(c.productIngredientsIDs);
   EXPECT_TRUE(c.isLeaving);
-  EXPECT_GT(match().money, 0);
+  EXPECT_GT(lab.match().money, 0);
   const int gone = lab.framesUntil([&] { return obj.get() == nullptr; }, 10);
   ASSERT_GE(gone, 0);
   EXPECT_TRUE(lab.controller().availableSeatForCustomers[3]);

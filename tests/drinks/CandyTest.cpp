@@ -26,7 +26,7 @@ TEST(Candy, GoesToTheLeastPatientCustomerOnceAMatch) {
   EXPECT_NEAR(b.currentCustomerPatience, b.customerPatience, 0.1f);
   EXPECT_LT(c.currentCustomerPatience, 6.f);
   EXPECT_LT(a.currentCustomerPatience, 18.f);
-  EXPECT_EQ(match().candyLeft, 0);
+  EXPECT_EQ(lab.match().candyLeft, 0);
   lab.frame();
   EXPECT_EQ(label(lab), "x0");
   EXPECT_FLOAT_EQ(iconAlpha(lab), 0.5f);
@@ -43,7 +43,7 @@ TEST(Candy, WithNobodyThereTheCandyIsNotUsedUp) {
   lab.tap("CandyController");
   lab.frame();
   EXPECT_EQ(lab.count("deliveryCandy"), 0);
-  EXPECT_EQ(match().candyLeft, 1);
+  EXPECT_EQ(lab.match().candyLeft, 1);
   EXPECT_EQ(label(lab), "x1");
   EXPECT_FLOAT_EQ(iconAlpha(lab), 1.f);
 }
@@ -65,8 +65,8 @@ TEST(Candy, InTheTutorialEveryTapGivesACandy) {
   KitchenLab lab;
   lab.store().setInt("IsTutorial", 1);
   lab.open();
-  match().scriptedCustomerPresent = true;
-  match().tutorialStep = 10;
+  lab.match().scriptedCustomerPresent = true;
+  lab.match().tutorialStep = 10;
   CustomerController& a = lab.seatCustomer(0, {1, 2, 10});
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
@@ -78,7 +78,7 @@ TEST(Candy, InTheTutorialEveryTapGivesACandy) {
     EXPECT_FLOAT_EQ(iconAlpha(lab), 1.f);
     lab.seconds(0.3);
   }
-  EXPECT_EQ(match().tutorialStep, 11);
+  EXPECT_EQ(lab.match().tutorialStep, 11);
 }
 
 TEST(Candy, TheJarIsHiddenWhereTheLevelForbidsCandy) {

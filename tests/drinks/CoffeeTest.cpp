@@ -28,9 +28,9 @@ int brewFrames(KitchenLab& lab, int pauseAfter = -1, int pauseFrames = 0) {
   int n = 0;
   while (cup->stage() != CarriedItem::Stage::Ready && n < 2000) {
     if (n == pauseAfter) {
-      Time::setTimeScale(0);
+      lab.engine().setTimeScale(0);
       lab.frames(pauseFrames);
-      Time::setTimeScale(1);
+      lab.engine().setTimeScale(1);
       n += pauseFrames;
     }
     lab.frame();

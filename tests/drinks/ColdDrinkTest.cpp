@@ -63,7 +63,7 @@ TEST(ColdDrink, NobodySeatedWantsIt) {
   lab.release();
   EXPECT_EQ(drink.get(), nullptr);
   EXPECT_FALSE(walking.sideRequestIsFulfilled);
-  EXPECT_EQ(match().money, 0);
+  EXPECT_EQ(lab.match().money, 0);
 }
 
 TEST(ColdDrink, ADispenserMakesOneDrinkASecond) {
@@ -110,7 +110,7 @@ TEST(TapLength, AQuickTapServesAsALongOneDoes) {
     lab.tap(c.station, c.frames);
     lab.frames(10);
     EXPECT_EQ(lab.scene().findWithTag(c.itemTag), nullptr) << "nothing is left at the dispenser";
-    EXPECT_FALSE(match().itemInHand);
+    EXPECT_FALSE(lab.match().itemInHand);
     if (std::string(c.station) == "CandyController") {
       EXPECT_GT(b.currentCustomerPatience, 25) << "the candy refilled the most impatient customer";
     } else {

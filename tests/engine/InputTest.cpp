@@ -27,8 +27,8 @@ Camera& camera(Scene& s) {
   return cam;
 }
 
-std::string hitName(Vec2 screen) {
-  auto hit = Physics::raycast(screen);
+std::string hitName(Engine& engine, Vec2 screen) {
+  auto hit = Physics::raycast(engine, screen);
   return hit ? hit->object->name : "(none)";
 }
 
@@ -49,21 +49,21 @@ TEST_F(RaycastTest, NearestEnabledColliderOnAnActiveObjectIsHit) {
     box(s, "Child", {0.5f, 0, 0}, &holder);
   });
   Scene& s = engine.scene();
-  auto hit = Physics::raycast(kCentre);
+  auto hit = Physics::raycast(engine, kCentre);
   ASSERT_TRUE(hit);
   EXPECT_EQ(hit->object->name, "Near");
   EXPECT_EQ(hit->collider, s.find("Near")->getComponent<BoxCollider>());
   EXPECT_NEAR(hit->distance, 10.f, 1e-4f);
 
   s.find("Near")->getComponent<BoxCollider>()->setEnabled(false);
-  EXPECT_EQ(hitName(kCentre), "Far");
+  EXPECT_EQ(hitName(engine, kCentre), "Far");
 
   // The child sits at world x = 3 and is 2 units wide: it covers x 2..4.
-  EXPECT_EQ(hitName(cam->worldToScreen({3.9f, 0.9f, 0})), "Child");
-  EXPECT_EQ(hitName(cam->worldToScreen({4.1f, 0, 0})), "(none)");
+  EXPECT_EQ(hitName(engine, cam->worldToScreen({3.9f, 0.9f, 0})), "Child");
+  EXPECT_EQ(hitName(engine, cam->worldToScreen({4.1f, 0, 0})), "(none)");
 
   s.destroy(*s.find("Far"));
-  EXPECT_EQ(hitName(kCentre), "(none)") << "an object being destroyed is not hit";
+  EXPECT_EQ(hitName(engine, kCentre), "(none)") << "an object being destroyed is not hit";
 }
 
 TEST_F(RaycastTest, AsksAtOnePointInOneFrameShareOneTestUnlessTheHitWentMeanwhile) {
@@ -76,17 +76,17 @@ TEST_F(RaycastTest, AsksAtOnePointInOneFrameShareOneTestUnlessTheHitWentMeanwhil
   RayCache& cache = engine.rayCache();
   frame();
   const int before = cache.tests;
-  EXPECT_EQ(Physics::sharedRaycast(kCentre)->object->name, "Near");
-  EXPECT_EQ(Physics::sharedRaycast(kCentre)->object->name, "Near");
+  EXPECT_EQ(Physics::sharedRaycast(engine, kCentre)->object->name, "Near");
+  EXPECT_EQ(Physics::sharedRaycast(engine, kCentre)->object->name, "Near");
   EXPECT_EQ(cache.tests, before + 1) << "the second ask in the frame reuses the first test";
   s.find("Near")->getComponent<BoxCollider>()->setEnabled(false);
-  EXPECT_EQ(Physics::sharedRaycast(kCentre)->object->name, "Far") << "a hit whose collider went is tested again";
+  EXPECT_EQ(Physics::sharedRaycast(engine, kCentre)->object->name, "Far") << "a hit whose collider went is tested again";
   EXPECT_EQ(cache.tests, before + 2);
-  EXPECT_FALSE(Physics::sharedRaycast({5, 5}));
+  EXPECT_FALSE(Physics::sharedRaycast(engine, {5, 5}));
   EXPECT_EQ(cache.tests, before + 3) << "another point is another test";
   s.find("Near")->getComponent<BoxCollider>()->setEnabled(true);
   frame();
-  EXPECT_EQ(Physics::sharedRaycast(kCentre)->object->name, "Near") << "a new frame tests again";
+  EXPECT_EQ(Physics::sharedRaycast(engine, kCentre)->object->name, "Near") << "a new frame tests again";
 }
 
 TEST_F(RaycastTest, ScreenAndWorldPointsFollowTheOrthographicSize) {
@@ -116,7 +116,7 @@ TEST_F(RaycastTest, PressIsReportedToTheNearestHitBeforeThePerFrameSteps) {
     probe(s, "A");
     Probe& b = probe(s, "B");
     b.gameObject().addComponent<BoxCollider>();
-    b.onPress = [&](Probe&) { downSeenInPress = Input::pointerDown(); };
+    b.onPress = [&](Probe&) { downSeenInPress = engine.input().pointerDown; };
     Probe& c = probe(s, "C");
     c.gameObject().addComponent<BoxCollider>();
     c.transform().setPosition({0, 0, 4});

@@ -14,11 +14,11 @@ class Marker : public ComponentT<Marker> {
   static constexpr const char* kTypeName = "Marker";
 };
 
-std::string at(const std::string& name) { return name + "@" + std::to_string(Engine::get().frameCount()); }
+std::string at(const Engine& engine, const std::string& name) { return name + "@" + std::to_string(engine.frameCount()); }
 
-Task forever(Log* log, std::string name) {
+Task forever(const Engine& engine, Log* log, std::string name) {
   for (;;) {
-    log->push_back(at(name));
+    log->push_back(at(engine, name));
     co_await nextFrame();
   }
 }
@@ -36,7 +36,7 @@ TEST_F(LifecycleTest, DestroyedObjectFinishesItsFrameThenEveryRefReadsNull) {
     Probe& v = probe(s, "V");
     victim = &v.gameObject();
     s.create("VChild", victim).addComponent<Marker>();
-    v.onAwake = [&](Probe& self) { self.startCoroutine(forever(&log, "Vseq")); };
+    v.onAwake = [&](Probe& self) { self.startCoroutine(forever(engine, &log, "Vseq")); };
     killer.onUpdate = [&](Probe&) {
       if (engine.frameCount() != 2) return;
       engine.scene().destroy(*victim);
@@ -142,7 +142,7 @@ TEST_F(LifecycleTest, DisabledComponentRunsNoStepsButItsSequencesGoOn) {
     addCamera(s);
     p = &probe(s, "P");
     p->gameObject().addComponent<BoxCollider>();
-    p->onAwake = [&](Probe& self) { self.startCoroutine(forever(&log, "Pseq")); };
+    p->onAwake = [&](Probe& self) { self.startCoroutine(forever(engine, &log, "Pseq")); };
   });
   p->setEnabled(false);
   take();
@@ -162,7 +162,7 @@ TEST_F(LifecycleTest, InactiveObjectAndItsChildrenRunNothing) {
     addCamera(s);
     Probe& r = probe(s, "R");
     root = &r.gameObject();
-    r.onAwake = [&](Probe& self) { self.startCoroutine(forever(&log, "Rseq")); };
+    r.onAwake = [&](Probe& self) { self.startCoroutine(forever(engine, &log, "Rseq")); };
     Probe& child = probe(s, "C", root);
     child.gameObject().addComponent<BoxCollider>();
   });

@@ -34,9 +34,9 @@ class Holder : public ComponentT<Holder> {
   }
 };
 
-Task forever(Log* log, std::string name) {
+Task forever(const Engine& engine, Log* log, std::string name) {
   for (;;) {
-    log->push_back(name + "@" + std::to_string(Engine::get().frameCount()));
+    log->push_back(name + "@" + std::to_string(engine.frameCount()));
     co_await nextFrame();
   }
 }
@@ -166,12 +166,12 @@ TEST_F(SceneTest, LoadReplacesTheSceneAndKeepsTheObjectMarkedToSurvive) {
     Probe& music = probe(s, "M");
     music.onAwake = [&](Probe& self) {
       engine.dontDestroyOnLoad(self.gameObject());
-      self.startCoroutine(forever(&log, "Mseq"));
+      self.startCoroutine(forever(engine, &log, "Mseq"));
     };
     Probe& a1 = probe(s, "A1");
     a1.onAwake = [&](Probe& self) {
-      self.startCoroutine(forever(&log, "A1seq"));
-      Tweens::play(Tweens::moveTo(self.gameObject(), {5, 0, 0}, 10));
+      self.startCoroutine(forever(engine, &log, "A1seq"));
+      Tweens::play(engine, Tweens::moveTo(self.gameObject(), {5, 0, 0}, 10));
     };
     a1.onUpdate = [&](Probe&) {
       if (engine.frameCount() == 2) engine.loadScene("B");

@@ -13,26 +13,26 @@
 namespace ss::test {
 namespace {
 
-std::string at(const std::string& name) { return name + "@" + std::to_string(Engine::get().frameCount()); }
+std::string at(const Engine& engine, const std::string& name) { return name + "@" + std::to_string(engine.frameCount()); }
 
 // Logs "<name>@<frame>" on each of its passes, one frame apart, then ends.
-Task passes(Log* log, std::string name, int count) {
+Task passes(const Engine& engine, Log* log, std::string name, int count) {
   for (int i = 0; i < count; ++i) {
-    log->push_back(at(name));
+    log->push_back(at(engine, name));
     if (i + 1 < count) co_await nextFrame();
   }
 }
 
-Task forever(Log* log, std::string name) {
+Task forever(const Engine& engine, Log* log, std::string name) {
   for (;;) {
-    log->push_back(at(name));
+    log->push_back(at(engine, name));
     co_await nextFrame();
   }
 }
 
-Task waitThenLog(Log* log, std::string name, double seconds) {
+Task waitThenLog(const Engine& engine, Log* log, std::string name, double seconds) {
   co_await waitSeconds(seconds);
-  log->push_back(at(name));
+  log->push_back(at(engine, name));
 }
 
 using SequenceTest = EngineTest;
@@ -44,7 +44,7 @@ TEST_F(SequenceTest, FirstPassRunsInsideTheStartCall) {
     a->onUpdate = [&](Probe& self) {
       if (engine.frameCount() != 2) return;
       log.push_back("before");
-      self.startCoroutine(passes(&log, "seq", 2));
+      self.startCoroutine(passes(engine, &log, "seq", 2));
       log.push_back("after");
     };
   });
@@ -52,7 +52,7 @@ TEST_F(SequenceTest, FirstPassRunsInsideTheStartCall) {
   EXPECT_EQ(take(), (Log{"before", "seq@2", "after", "seq@3"}));
 
   // A sequence without waits runs to its end inside the call and leaves nothing behind.
-  SequenceHandle h = a->startCoroutine(passes(&log, "once", 1));
+  SequenceHandle h = a->startCoroutine(passes(engine, &log, "once", 1));
   EXPECT_EQ(take(), (Log{"once@3"}));
   EXPECT_TRUE(h);
   EXPECT_EQ(engine.runningSequences(), 0u);
@@ -61,8 +61,8 @@ TEST_F(SequenceTest, FirstPassRunsInsideTheStartCall) {
 TEST_F(SequenceTest, ResumesAfterAllPerFrameStepsAndBeforeLateSteps) {
   load([&](Scene& s) {
     probe(s, "A").onStart = [&](Probe& self) {
-      self.startCoroutine(forever(&log, "X"));
-      self.startCoroutine(forever(&log, "Y"));
+      self.startCoroutine(forever(engine, &log, "X"));
+      self.startCoroutine(forever(engine, &log, "Y"));
     };
     probe(s, "B");
   });
@@ -87,7 +87,7 @@ TEST_P(SequenceWaitTest, ResumesAtTheFirstFrameAtOrAfterTheWaitInScaledTime) {
   const WaitCase& c = GetParam();
   load([&](Scene& s) {
     auto& p = s.create("P").addComponent<Probe>();
-    auto begin = [&](Probe& self) { self.startCoroutine(waitThenLog(&log, "w", c.wait)); };
+    auto begin = [&](Probe& self) { self.startCoroutine(waitThenLog(engine, &log, "w", c.wait)); };
     if (c.startFrame == 0) p.onAwake = begin;
     p.onUpdate = [&, begin](Probe& self) {
       if (engine.frameCount() == c.startFrame) begin(self);
@@ -117,9 +117,9 @@ TEST_F(SequenceTest, TimeScaleZeroFreezesWaitsTweensAndClockWhileStepsRun) {
   load([&](Scene& s) {
     p = &s.create("P").addComponent<Probe>();
     p->onAwake = [&](Probe& self) {
-      self.startCoroutine(waitThenLog(&log, "wait", 1.0));
-      self.startCoroutine(passes(&log, "frames", 100));
-      Tweens::play(Tweens::value(0, 1, 1.0f, [&](float v) { tweened = v; }));
+      self.startCoroutine(waitThenLog(engine, &log, "wait", 1.0));
+      self.startCoroutine(passes(engine, &log, "frames", 100));
+      Tweens::play(engine, Tweens::value(0, 1, 1.0f, [&](float v) { tweened = v; }));
     };
   });
   frames(3);
@@ -163,8 +163,9 @@ std::string placeName(StartPlace p) {
 class SequenceStartPlaceTest : public EngineTest, public ::testing::WithParamInterface<StartPlace> {};
 
 Task startAnother(Log* log, Component* owner) {
-  while (Engine::get().frameCount() < 2) co_await nextFrame();
-  owner->startCoroutine(passes(log, "s", 2));
+  const Engine& engine = owner->engine();
+  while (engine.frameCount() < 2) co_await nextFrame();
+  owner->startCoroutine(passes(engine, log, "s", 2));
 }
 
 TEST_P(SequenceStartPlaceTest, OneFrameWaitResumesInTheNextFrameNotTheSameOne) {
@@ -174,7 +175,7 @@ TEST_P(SequenceStartPlaceTest, OneFrameWaitResumesInTheNextFrameNotTheSameOne) {
     cam.transform().setPosition({0, 0, -10});
     auto& p = s.create("P").addComponent<Probe>();
     p.gameObject().addComponent<BoxCollider>();
-    auto begin = [&](Probe& self) { self.startCoroutine(passes(&log, "s", 2)); };
+    auto begin = [&](Probe& self) { self.startCoroutine(passes(engine, &log, "s", 2)); };
     auto inFrame2 = [&, begin](Probe& self) {
       if (engine.frameCount() == 2) begin(self);
     };
@@ -214,9 +215,10 @@ struct Handles {
 };
 
 Task selfStopping(Log* log, Component* owner, Handles* h) {
+  const Engine& engine = owner->engine();
   for (;;) {
-    log->push_back(at("C"));
-    if (Engine::get().frameCount() == 3) owner->stopCoroutine(h->c);
+    log->push_back(at(engine, "C"));
+    if (engine.frameCount() == 3) owner->stopCoroutine(h->c);
     co_await nextFrame();
   }
 }
@@ -226,10 +228,10 @@ TEST_F(SequenceTest, EndingOrStoppingOneSequenceKeepsTheOthersDueInTheSameFrame)
   load([&](Scene& s) {
     auto& p = s.create("P").addComponent<Probe>();
     p.onAwake = [&](Probe& self) {
-      h.a = self.startCoroutine(forever(&log, "A"));
-      self.startCoroutine(passes(&log, "B", 3));  // last pass in frame 2
+      h.a = self.startCoroutine(forever(engine, &log, "A"));
+      self.startCoroutine(passes(engine, &log, "B", 3));  // last pass in frame 2
       h.c = self.startCoroutine(selfStopping(&log, &self, &h));
-      self.startCoroutine(forever(&log, "D"));
+      self.startCoroutine(forever(engine, &log, "D"));
     };
     p.onUpdate = [&](Probe& self) {
       if (engine.frameCount() == 2) self.stopCoroutine(h.a);

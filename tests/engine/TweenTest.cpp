@@ -11,11 +11,11 @@
 namespace ss::test {
 namespace {
 
-std::string at(const std::string& name) { return name + "@" + std::to_string(Engine::get().frameCount()); }
+std::string at(const Engine& engine, const std::string& name) { return name + "@" + std::to_string(engine.frameCount()); }
 
-Task waitThenLog(Log* log, std::string name, double seconds) {
+Task waitThenLog(const Engine& engine, Log* log, std::string name, double seconds) {
   co_await waitSeconds(seconds);
-  log->push_back(at(name));
+  log->push_back(at(engine, name));
 }
 
 using TweenTest = EngineTest;
@@ -25,13 +25,13 @@ TEST_F(TweenTest, ChainStartsEachStepWhenThePreviousEndsCarryingTheLeftoverTime)
   std::vector<float> value(3, -1.f);
   auto step = [&](int i, float duration) {
     auto t = Tweens::value(0, 1, duration, [&value, i](float v) { value[static_cast<size_t>(i)] = v; });
-    t->onStart([this, i] { log.push_back(at("start" + std::to_string(i))); });
+    t->onStart([this, i] { log.push_back(at(engine, "start" + std::to_string(i))); });
     return t;
   };
   auto chain = Tweens::chain();
   chain->append(step(0, 0.7f)).append(step(1, 0.5f)).appendInterval(0.35f).append(step(2, 0.7f));
-  chain->onComplete([this] { log.push_back(at("done")); });
-  Tweens::play(chain);
+  chain->onComplete([this] { log.push_back(at(engine, "done")); });
+  Tweens::play(engine, chain);
   EXPECT_FLOAT_EQ(chain->totalDuration(), 2.25f);
 
   // Starts at 0, 0.7, 1.2 (+0.35 pause) and 1.55, all measured from the play call at time 0.
@@ -68,14 +68,14 @@ TEST_P(TweenClockTest, ChainStepsLineUpWithWaitsOfTheSameLength) {
       for (int i = 0; i < c.numbers; ++i) {
         auto pop = Tweens::value(0, 1, c.steps[0], [](float) {});
         pop->setEase(Ease::InOutElastic);
-        pop->onStart([this, i] { log.push_back(at("number" + std::to_string(i))); });
+        pop->onStart([this, i] { log.push_back(at(engine, "number" + std::to_string(i))); });
         chain->append(pop);
         for (size_t k = 1; k < c.steps.size(); ++k) chain->append(Tweens::value(1, 0, c.steps[k], [](float) {}));
-        self.startCoroutine(waitThenLog(&log, "wait" + std::to_string(i), group * i));
+        self.startCoroutine(waitThenLog(engine, &log, "wait" + std::to_string(i), group * i));
       }
-      chain->onComplete([this] { log.push_back(at("chain")); });
-      Tweens::play(chain);
-      self.startCoroutine(waitThenLog(&log, "end", group * c.numbers));
+      chain->onComplete([this] { log.push_back(at(engine, "chain")); });
+      Tweens::play(engine, chain);
+      self.startCoroutine(waitThenLog(engine, &log, "end", group * c.numbers));
     };
     Probe& p = s.create("P").addComponent<Probe>();
     if (c.playFrame == 0) p.onAwake = begin;
@@ -141,7 +141,7 @@ TEST_F(TweenTest, EasedScaleTweenLandsExactlyOnItsTarget) {
   load([&](Scene& s) { o = &s.create("O"); });
   for (Ease e : {Ease::Linear, Ease::InCirc, Ease::OutBounce, Ease::InOutElastic}) {
     o->transform().setLocalScale({0, 0, 0});
-    Tweens::play(Tweens::scaleTo(*o, {1, 1, 0}, 0.7f))->setEase(e);
+    Tweens::play(engine, Tweens::scaleTo(*o, {1, 1, 0}, 0.7f))->setEase(e);
     frames(8);
     EXPECT_EQ(o->transform().localScale(), (Vec3{1, 1, 0})) << static_cast<int>(e);
   }
@@ -154,8 +154,8 @@ TEST_F(TweenTest, PingPongGoesThereAndBackThenCompletes) {
   auto t = Tweens::scaleTo(*o, {2, 2, 0}, 0.1f);
   t->setLoops(2, true);
   t->onUpdate([&] { xs.push_back(o->transform().localScale().x); });
-  t->onComplete([this] { log.push_back(at("back")); });
-  Tweens::play(t);
+  t->onComplete([this] { log.push_back(at(engine, "back")); });
+  Tweens::play(engine, t);
   frames(10, 0.025);
   ASSERT_EQ(xs.size(), 8u);
   const float expected[] = {1.25f, 1.5f, 1.75f, 2.f, 1.75f, 1.5f, 1.25f, 1.f};
@@ -177,7 +177,7 @@ TEST_F(TweenTest, CallbacksRunStartUpdatesCompleteInChainOrder) {
   chain->append(named("a", 0.15f)).appendCallback([this] { log.push_back("callback"); }).append(named("b", 0.1f));
   chain->onStart([this] { log.push_back("chain.start"); });
   chain->onComplete([this] { log.push_back("chain.complete"); });
-  Tweens::play(chain);
+  Tweens::play(engine, chain);
   frames(4);
   EXPECT_EQ(take(), (Log{"chain.start", "a.start", "a.update", "a.update", "a.complete", "callback", "b.start",
                          "b.update", "b.update", "b.complete", "chain.complete"}));
@@ -187,8 +187,8 @@ TEST_F(TweenTest, TweenOfADestroyedObjectEndsWithoutCompleting) {
   GameObject* o = nullptr;
   load([&](Scene& s) { o = &s.create("O"); });
   bool completed = false;
-  Tweens::play(Tweens::moveTo(*o, {5, 0, 0}, 1.f))->onComplete([&] { completed = true; });
-  Tweens::play(Tweens::value(0, 1, 1.f, [](float) {}))->bindTo(*o);
+  Tweens::play(engine, Tweens::moveTo(*o, {5, 0, 0}, 1.f))->onComplete([&] { completed = true; });
+  Tweens::play(engine, Tweens::value(0, 1, 1.f, [](float) {}))->bindTo(*o);
   frames(2);
   engine.scene().destroy(*o);
   frames(20);

@@ -21,11 +21,12 @@ class FrontTest : public ::testing::Test {
   void TearDown() override { h_.reset(); }
 
   GameHarness& harness(uint64_t seed = 1) {
-    h_.reset();  // one engine at a time
+    h_.reset();  // the previous engine goes before the next is built
     h_ = std::make_unique<GameHarness>(seed);
     return *h_;
   }
   GameHarness& h() { return *h_; }
+  MatchState& match() { return h_->match(); }
 
   // A stand-in for a screen another part of the game owns, so a menu entry
   // has somewhere to go.

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "state/MatchState.h"
-#include "engine/core/RunOptions.h"
 #include "autoplay/Autoplayer.h"
 #include "tests/kitchen/KitchenLab.h"
 #include "tutorial/TutorialManager.h"
@@ -12,31 +11,29 @@
 namespace ss::test {
 namespace {
 
-struct AutoplayOn {
-  AutoplayOn() { runOptions().autoplay = true; }
-  ~AutoplayOn() { runOptions().autoplay = false; }
+// A kitchen lab whose engine runs with the autoplayer.
+struct AutoplayedLab : KitchenLab {
+  explicit AutoplayedLab(uint64_t seed = 1) : KitchenLab(seed) { engine().runOptions().autoplay = true; }
 };
 
 TEST(Autoplayer, PlaysAWholeTournamentMatchWell) {
-  AutoplayOn on;
-  KitchenLab lab(11);
+  AutoplayedLab lab(11);
   lab.load("Game");
   ASSERT_TRUE(lab.scene().find("Autoplayer"));
-  ASSERT_TRUE(lab.until([] { return match().finished; }, 130));
-  EXPECT_GE(match().served, 12);
-  EXPECT_LE(match().penalties, 2);
-  EXPECT_GE(match().money, 1200);
+  ASSERT_TRUE(lab.until([&] { return lab.match().finished; }, 130));
+  EXPECT_GE(lab.match().served, 12);
+  EXPECT_LE(lab.match().penalties, 2);
+  EXPECT_GE(lab.match().money, 1200);
   // The score screen takes over; the bot keeps its hands off.
   lab.seconds(3);
 }
 
 TEST(Autoplayer, FollowsTheTutorialToItsEnd) {
-  AutoplayOn on;
-  KitchenLab lab;
+  AutoplayedLab lab;
   lab.store().setInt("IsTutorial", 1);
   lab.load("Game");
-  ASSERT_TRUE(lab.until([] { return match().tutorialFinished; }, 118));
-  EXPECT_EQ(match().tutorialStep, 17);
+  ASSERT_TRUE(lab.until([&] { return lab.match().tutorialFinished; }, 118));
+  EXPECT_EQ(lab.match().tutorialStep, 17);
 }
 
 // Adds the bot to a kitchen whose state the test has already set up.
@@ -53,7 +50,7 @@ TEST(Autoplayer, BinsAStackNobodyWants) {
   lab.seconds(0.3);
   startBot(lab);
   ASSERT_TRUE(lab.until([&] { return lab.plate(1).deliveryQueueItems == 0; }, 2));
-  EXPECT_EQ(match().penalties, 1);
+  EXPECT_EQ(lab.match().penalties, 1);
 }
 
 TEST(Autoplayer, BuildsGrillsAndServesWithDrinksAndCandy) {
@@ -63,10 +60,10 @@ TEST(Autoplayer, BuildsGrillsAndServesWithDrinksAndCandy) {
   lab.seatCustomer(1, {}, 3);            // only a lemonade
   lab.seatCustomer(2, {1, 4, 5, 10}, 0, 5);  // about to give up
   startBot(lab);
-  ASSERT_TRUE(lab.until([] { return match().served == 3; }, 30));
-  EXPECT_EQ(match().candyLeft, 0);  // the fading customer was kept from leaving
-  EXPECT_EQ(match().penalties, 0);
-  EXPECT_FALSE(match().missedOrder);
+  ASSERT_TRUE(lab.until([&] { return lab.match().served == 3; }, 30));
+  EXPECT_EQ(lab.match().candyLeft, 0);  // the fading customer was kept from leaving
+  EXPECT_EQ(lab.match().penalties, 0);
+  EXPECT_FALSE(lab.match().missedOrder);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST(Dispenser, ReadyAndRawPiecesComeOutAsTheirDispenserSays) {
     EXPECT_EQ(piece->tag, c.tag);
     EXPECT_EQ(piece->getComponent<BoxCollider>()->enabled(), c.collider);
     EXPECT_FLOAT_EQ(piece->transform().localScale().z, c.scaleZ);
-    EXPECT_TRUE(match().itemInHand);
+    EXPECT_TRUE(lab.match().itemInHand);
     // From its first frame it follows the finger, 0.55 above it and half as big again.
     lab.moveWorld({0, -1, 0});
     lab.frame();
@@ -101,16 +101,16 @@ TEST(Dispenser, MakesNothingBeforeTheKitchenOpensOrAfterItCloses) {
   KitchenLab lab;
   lab.load("Game");
   lab.frames(30);  // the start countdown is running
-  ASSERT_FALSE(match().started);
+  ASSERT_FALSE(lab.match().started);
   lab.press("Ingredient-01");
   EXPECT_EQ(piecesNamed(lab, "Ingredient-Type-01"), 0);
 
-  lab.until([] { return match().started; }, 6);
+  lab.until([&] { return lab.match().started; }, 6);
   lab.controller().setEnabled(false);
-  match().finished = true;
+  lab.match().finished = true;
   lab.press("Ingredient-01");
   EXPECT_EQ(piecesNamed(lab, "Ingredient-Type-01"), 0);
-  match().finished = false;
+  lab.match().finished = false;
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "state/MatchState.h"
-#include "engine/core/RunOptions.h"
 #include "tests/kitchen/KitchenLab.h"
 #include "tests/kitchen/Replay.h"
 
@@ -16,7 +15,6 @@ TEST(GoldenReplay, AMinuteOfPlayEndsAsRecorded) {
   Recording r;
   ASSERT_TRUE(readRecording(SS_KITCHEN_DATA "/golden-minute.txt", r));
   ASSERT_FALSE(r.events.empty());
-  runOptions().autoplay = false;
   KitchenLab lab(r.seed);
   lab.load("Game");
   InputBuilder finger;
@@ -25,8 +23,8 @@ TEST(GoldenReplay, AMinuteOfPlayEndsAsRecorded) {
     applyEvents(finger, r.events, next, f);
     lab.frameWith(finger.build());
   }
-  const MatchSummary got{match().money, match().penalties,
-                         match().served};
+  const MatchSummary got{lab.match().money, lab.match().penalties,
+                         lab.match().served};
   EXPECT_EQ(got.money, r.result.money);
   EXPECT_EQ(got.penalties, r.result.penalties);
   EXPECT_EQ(got.served, r.result.served);

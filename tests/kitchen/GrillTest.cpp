@@ -131,12 +131,12 @@ TEST(Grill, AnUntouchedPattyBurnsAndIsBinnedForTheBinPenalty) {
   EXPECT_EQ(stageOf(patty), Stage::Binned);  // on its way once the hand is empty
   EXPECT_EQ(lightSprite(lab), kitchen_art::kLightBurnt);
   EXPECT_EQ(lidSprite(lab), kitchen_art::kBinClosed);
-  EXPECT_EQ(match().penalties, 0);
+  EXPECT_EQ(lab.match().penalties, 0);
   // One second later the lid opens, 15 is taken and the text rises by the bin.
   const int open = framesUntil(lab, [&] { return lidSprite(lab) == kitchen_art::kBinOpen; }, 2);
   EXPECT_EQ(1 + open, 61);  // the discard starts on the frame after the burn
-  EXPECT_EQ(match().money, -15);
-  EXPECT_EQ(match().penalties, 1);
+  EXPECT_EQ(lab.match().money, -15);
+  EXPECT_EQ(lab.match().penalties, 1);
   std::vector<std::string> texts = lab.moneyTexts();
   EXPECT_NE(std::find(texts.begin(), texts.end(), "- $15"), texts.end());
   EXPECT_TRUE(lab.grill().free());
@@ -213,7 +213,7 @@ TEST(Grill, WarnsBeforeTheCookedPattyBurns) {
   lab.dragWorld(patty->transform().position(), lab.pos("serverPlate-1") - Vec3{0, 0.55f, 0});
   lab.frame();
   EXPECT_FALSE(sizzle->warning());
-  EXPECT_EQ(match().penalties, 0);
+  EXPECT_EQ(lab.match().penalties, 0);
   EXPECT_EQ(lightSprite(lab), kitchen_art::kLightNormal);
 }
 

@@ -33,7 +33,7 @@ class KitchenLab : public GameHarness {
   // customers of its own, no end.
   void open(bool spawning = false) {
     load("Game");
-    until([] { return match().started; }, 6);
+    until([this] { return match().started; }, 6);
     if (!spawning) controller().setEnabled(false);
   }
 

@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "state/MatchState.h"
-#include "engine/core/RunOptions.h"
 #include "tests/kitchen/KitchenLab.h"
 #include "tests/kitchen/Replay.h"
 
@@ -20,15 +19,15 @@ int main(int argc, char** argv) {
   r.seed = argc >= 3 ? std::strtoull(argv[2], nullptr, 10) : 5;
   const double seconds = argc >= 4 ? std::atof(argv[3]) : 64;
   r.frames = static_cast<int>(seconds * 60 + 0.5);
-  runOptions().autoplay = true;
   {
     test::KitchenLab lab(r.seed);
+    lab.engine().runOptions().autoplay = true;
     lab.load("Game");
     for (int f = 1; f <= r.frames; ++f) {
       lab.frame();
       test::diffInput(f, lab.engine().input(), r.events);
     }
-    r.result = {match().money, match().penalties, match().served};
+    r.result = {lab.match().money, lab.match().penalties, lab.match().served};
   }
   std::printf("money %d, penalties %d, served %d, %zu touch events\n", r.result.money, r.result.penalties, r.result.served, r.events.size());
   return test::writeRecording(argv[1], r) ? 0 : 1;

@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/core/RunOptions.h"
 #include "platform/sdl/SdlRenderBackend.h"
 #include "tests/kitchen/KitchenLab.h"
 
@@ -52,8 +51,8 @@ int main(int argc, char** argv) {
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
   {
     sdl::SdlRenderBackend backend(renderer, {.fontPath = SS_FONT_PATH, .width = w, .height = h, .presentToWindow = false});
-    runOptions().autoplay = autoplaySeconds > 0;
     test::KitchenLab lab(3);
+    lab.engine().runOptions().autoplay = autoplaySeconds > 0;
     lab.engine().setScreenSize(w, h);
     lab.engine().setRenderBackend(&backend);
     Shooter s{lab, backend, argv[1]};

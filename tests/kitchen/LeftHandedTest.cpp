@@ -8,7 +8,6 @@
 
 #include <cmath>
 
-#include "engine/core/RunOptions.h"
 #include "engine/render/Camera.h"
 #include "platform/tournament/TournamentService.h"
 #include "presentation/Effects.h"
@@ -31,7 +30,8 @@ std::ostream& operator<<(std::ostream& os, const Outcome& o) {
 }
 
 Outcome outcomeNow(Engine& engine) {
-  Outcome o{match().money, match().penalties, match().served, match().missedOrder, -1};
+  const MatchState& m = MatchState::of(engine);
+  Outcome o{m.money, m.penalties, m.served, m.missedOrder, -1};
   for (const auto& s : TournamentService::of(engine).submissions())
     if (s.kind == TournamentService::Submission::Kind::Submitted) o.score = s.score;
   return o;
@@ -61,7 +61,7 @@ Outcome playTheGoldenMinute(bool leftHanded, const Recording& r, MatchSummary& a
     applyEvents(finger, events, next, f);
     lab.frameWith(finger.build());
   }
-  atTheMinute = {match().money, match().penalties, match().served};
+  atTheMinute = {lab.match().money, lab.match().penalties, lab.match().served};
   EXPECT_TRUE(lab.until([&] { return outcomeNow(lab.engine()).score >= 0; }, 80));
   return outcomeNow(lab.engine());
 }
@@ -69,7 +69,6 @@ Outcome playTheGoldenMinute(bool leftHanded, const Recording& r, MatchSummary& a
 TEST(LeftHanded, TheGoldenMinuteWithMirroredTapsEndsAsInTheUsualKitchen) {
   Recording r;
   ASSERT_TRUE(readRecording(SS_KITCHEN_DATA "/golden-minute.txt", r));
-  runOptions().autoplay = false;
   MatchSummary usualMinute, mirroredMinute;
   const Outcome usual = playTheGoldenMinute(false, r, usualMinute);
   const Outcome mirrored = playTheGoldenMinute(true, r, mirroredMinute);

@@ -65,13 +65,13 @@ TEST(Inspection, AtTutorialStepSixteenTheLongPressMovesToSeventeen) {
   KitchenLab lab;
   lab.store().setInt("IsTutorial", 1);
   lab.open();
-  match().tutorialStep = 16;
+  lab.match().tutorialStep = 16;
   CustomerController& c = lab.seatCustomer(1, {1, 2, 5, 4, 10});
   lab.downWorld(bodyOf(c));
   lab.frame();
   lab.seconds(1.4);
   lab.release();
-  EXPECT_EQ(match().tutorialStep, 17);
+  EXPECT_EQ(lab.match().tutorialStep, 17);
 }
 
 }  // namespace

@@ -100,13 +100,13 @@ TEST(PieceDrop, TutorialStepsAdvanceOnlyOnTheirIngredient) {
     KitchenLab lab;
     lab.store().setInt("IsTutorial", 1);
     lab.open();
-    ASSERT_TRUE(match().tutorial);
-    match().tutorialStep = c.step;
+    ASSERT_TRUE(lab.match().tutorial);
+    lab.match().tutorialStep = c.step;
     char name[32];
     std::snprintf(name, sizeof name, "Ingredient-%02d", c.id);
     lab.dragItemTo(name, lab.pos("serverPlate-2"));
     EXPECT_EQ(lab.plate(2).deliveryQueueItems, 1);  // lands either way
-    EXPECT_EQ(match().tutorialStep, c.after);
+    EXPECT_EQ(lab.match().tutorialStep, c.after);
   }
 }
 
@@ -137,7 +137,7 @@ TEST(TapAssist, ATapPutsThePieceOnThePlateLastUsed) {
     lab.tap("Ingredient-02", 1);
     lab.frame();
     EXPECT_EQ(lab.grill().free(), !on) << "a raw patty goes to the grill";
-    EXPECT_FALSE(match().itemInHand);
+    EXPECT_FALSE(lab.match().itemInHand);
   }
 }
 

@@ -186,10 +186,10 @@ TEST(Plate, OneBinTapBinsEveryLoadedPlateAtHome) {
     lab.stack(1, c.first);
     lab.stack(2, c.second);
     lab.seconds(0.3);
-    const int money = match().money;
+    const int money = lab.match().money;
     lab.tap("TrashBin", 2);
-    EXPECT_EQ(match().penalties, c.penalties);
-    EXPECT_EQ(match().money, money - 15 * c.penalties);
+    EXPECT_EQ(lab.match().penalties, c.penalties);
+    EXPECT_EQ(lab.match().money, money - 15 * c.penalties);
     EXPECT_EQ(lab.plate(1).deliveryQueueItems + lab.plate(2).deliveryQueueItems, 0);
     lab.frame();
     EXPECT_EQ(lab.count("deliveryQueueItem"), 0);

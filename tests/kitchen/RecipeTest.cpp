@@ -34,7 +34,7 @@ TEST(Recipe, TheMenuIsBuildableAndHasTheTutorialBurger) {
     const std::vector<int> r(pm->ingredientsIDs.begin(), pm->ingredientsIDs.begin() + pm->totalIngredients);
     SCOPED_TRACE(ref->name);
     EXPECT_GE(r.size(), 3u);
-    EXPECT_LE(static_cast<int>(r.size()), match().plateCapacity);
+    EXPECT_LE(static_cast<int>(r.size()), lab.match().plateCapacity);
     EXPECT_EQ(r.front(), 1);
     EXPECT_EQ(r.back(), 10);
     EXPECT_GE(pm->price, 60);

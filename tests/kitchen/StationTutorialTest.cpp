@@ -15,22 +15,22 @@ namespace {
 void tutorialAt(KitchenLab& lab, int step) {
   lab.store().setInt("IsTutorial", 1);
   lab.open();
-  ASSERT_TRUE(match().tutorial);
-  match().scriptedCustomerPresent = true;
-  match().tutorialStep = step;
+  ASSERT_TRUE(lab.match().tutorial);
+  lab.match().scriptedCustomerPresent = true;
+  lab.match().tutorialStep = step;
 }
 
 TEST(StationTutorial, ThePattyOnTheGrillAndOffItAgainEndsStepsOneAndTwo) {
   KitchenLab lab;
   tutorialAt(lab, 1);
   lab.dragItemTo("Ingredient-02", lab.pos("Grill"));
-  EXPECT_EQ(match().tutorialStep, 2);
+  EXPECT_EQ(lab.match().tutorialStep, 2);
   ASSERT_TRUE(lab.until([&] { return lab.grill().ready(); }, 4));
   GameObject* patty = lab.scene().find("Ingredient-Type-02");
   ASSERT_NE(patty, nullptr);
   lab.dragWorld(patty->transform().position(), lab.pos("serverPlate-2") - Vec3{0, 0.55f, 0});
   EXPECT_EQ(lab.plate(2).deliveryQueueItemsContent, (std::vector<int>{2}));
-  EXPECT_EQ(match().tutorialStep, 3);
+  EXPECT_EQ(lab.match().tutorialStep, 3);
 }
 
 TEST(StationTutorial, APressOnTheFirstPlateReleasesTheNextCustomerEvenWhenNobodyTakesIt) {
@@ -41,11 +41,11 @@ TEST(StationTutorial, APressOnTheFirstPlateReleasesTheNextCustomerEvenWhenNobody
   lab.tap("serverPlate-1");
   EXPECT_EQ(lab.plate(1).deliveryQueueItems, 3);
   EXPECT_EQ(first.moodIndex, 0);
-  EXPECT_EQ(match().tutorialStep, 6);
+  EXPECT_EQ(lab.match().tutorialStep, 6);
   lab.seconds(4.9);
-  EXPECT_TRUE(match().scriptedCustomerPresent);
+  EXPECT_TRUE(lab.match().scriptedCustomerPresent);
   lab.seconds(0.2);
-  EXPECT_FALSE(match().scriptedCustomerPresent);
+  EXPECT_FALSE(lab.match().scriptedCustomerPresent);
 }
 
 TEST(StationTutorial, OneBinTapOnTwoPlatesMovesOnOneStep) {
@@ -55,8 +55,8 @@ TEST(StationTutorial, OneBinTapOnTwoPlatesMovesOnOneStep) {
   lab.stack(2, {1, 5});
   lab.seconds(0.3);
   lab.tap("TrashBin", 2);
-  EXPECT_EQ(match().penalties, 2);
-  EXPECT_EQ(match().tutorialStep, 15);
+  EXPECT_EQ(lab.match().penalties, 2);
+  EXPECT_EQ(lab.match().tutorialStep, 15);
 }
 
 }  // namespace

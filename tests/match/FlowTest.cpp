@@ -109,7 +109,7 @@ TEST_F(MatchTest, DumpShowsTheMatchWideStatics) {
   harness(56);
   h().load("Game");
   h().frame();
-  const nlohmann::json d = DumpRegistry::statics();
+  const nlohmann::json d = h().engine().dumpRegistry().read();
   EXPECT_EQ(d["MainGameController"]["gameMode"], "CHALLENGE");
   EXPECT_EQ(d["MainGameController"]["maxSlotState"], 7);
   EXPECT_EQ(d["MainGameController"]["globalTrashLoss"], 15);

@@ -1,12 +1,14 @@
 // The match's event channel and state: handlers hear only their event, in the
 // order they subscribed, and stop when their subscription goes (also in the
 // middle of an event); the tutorial's step table moves on from events alone;
-// a new engine starts a new match state with nothing to reset.
+// a new engine starts a new match state with nothing to reset, and two
+// engines side by side each keep their own match.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "app/Dump.h"
 #include "presentation/Audio.h"
 #include "state/MatchEvents.h"
 #include "state/MatchState.h"
@@ -64,9 +66,9 @@ void tutorialAt(GameHarness& h, int step) {
   h.store().setInt("IsTutorial", 1);
   h.load("Game");
   h.frames(2);
-  ASSERT_TRUE(match().tutorial);
-  match().scriptedCustomerPresent = true;
-  match().tutorialStep = step;
+  ASSERT_TRUE(h.match().tutorial);
+  h.match().scriptedCustomerPresent = true;
+  h.match().tutorialStep = step;
 }
 
 TEST(MatchEvents, TheTutorialMovesOnFromTheEventItsStepAsksFor) {
@@ -86,7 +88,7 @@ TEST(MatchEvents, TheTutorialMovesOnFromTheEventItsStepAsksFor) {
     GameHarness h;
     tutorialAt(h, c.step);
     h.scene().service<MatchEvents>()->emit(c.landed);
-    EXPECT_EQ(match().tutorialStep, c.after) << "from step " << c.step << ", ingredient " << c.landed.ingredient;
+    EXPECT_EQ(h.match().tutorialStep, c.after) << "from step " << c.step << ", ingredient " << c.landed.ingredient;
   }
 }
 
@@ -94,18 +96,18 @@ TEST(MatchEvents, OutsideTheTutorialTheStepTableIgnoresEvents) {
   GameHarness h;
   h.load("Game");
   h.frames(2);
-  ASSERT_FALSE(match().tutorial);
+  ASSERT_FALSE(h.match().tutorial);
   h.scene().service<MatchEvents>()->emit(events::PieceLanded{.ingredient = 1, .spot = events::Spot::Plate});
   h.scene().service<MatchEvents>()->emit(events::CandyGiven{});
-  EXPECT_EQ(match().tutorialStep, 0);
+  EXPECT_EQ(h.match().tutorialStep, 0);
 }
 
 TEST(MatchState, ANewEngineStartsAFreshMatchStateWithNothingToReset) {
   {
     GameHarness first;
-    match().money = 99;
-    match().penalties = 3;
-    match().itemInHand = true;
+    first.match().money = 99;
+    first.match().penalties = 3;
+    first.match().itemInHand = true;
   }
   GameHarness second;
   const MatchState& m = MatchState::of(second.engine());
@@ -113,6 +115,37 @@ TEST(MatchState, ANewEngineStartsAFreshMatchStateWithNothingToReset) {
   EXPECT_EQ(m.penalties, 0);
   EXPECT_FALSE(m.itemInHand);
   EXPECT_EQ(m.flawlessBonus, MatchState::kFlawlessBonus);
+}
+
+// Two engines at once, their frames interleaved: each plays its own match from
+// its own seed, the first one's dump is what it would be alone, and money made
+// in one shows in neither the other's state nor its dump.
+TEST(MatchState, TwoEnginesSideBySideEachKeepTheirOwnMatch) {
+  constexpr int kFrames = 420;  // past the start countdown, with the first customers in
+  auto dumpOf = [](GameHarness& h) { return automation::buildDump(h.engine()); };
+  std::string alone;
+  {
+    GameHarness h(21);
+    h.load("Game");
+    h.frames(kFrames);
+    alone = dumpOf(h).dump();
+  }
+
+  GameHarness first(21), second(22);
+  first.load("Game");
+  second.load("Game");
+  for (int i = 0; i < kFrames; ++i) {
+    first.frame();
+    second.frame();
+  }
+  EXPECT_EQ(dumpOf(first).dump(), alone) << "the engine beside it changed nothing in this one";
+  EXPECT_NE(dumpOf(second).dump(), alone) << "another seed plays another match";
+
+  first.match().money = 120;
+  second.frame();
+  EXPECT_EQ(second.match().money, 0);
+  EXPECT_EQ(dumpOf(first)["statics"]["MainGameController"]["totalMoneyMade"], 120);
+  EXPECT_EQ(dumpOf(second)["statics"]["MainGameController"]["totalMoneyMade"], 0);
 }
 
 // The sound and vibration switches and the players of music, effects and

@@ -33,11 +33,12 @@ class MatchTest : public ::testing::Test {
   }
 
   GameHarness& harness(uint64_t seed = 1, int w = 1080, int h = 1920) {
-    h_.reset();  // one engine at a time
+    h_.reset();  // the previous engine goes before the next is built
     h_ = std::make_unique<GameHarness>(seed, w, h);
     return *h_;
   }
   GameHarness& h() { return *h_; }
+  MatchState& match() { return h_->match(); }
 
   MainGameController& mgc() {
     auto* c = h_->scene().findComponent<MainGameController>();
@@ -54,7 +55,7 @@ class MatchTest : public ::testing::Test {
 
   // Steps until the match has ended; returns the seconds since the scene loaded.
   double runToEnd(double maxSeconds) {
-    h_->until([] { return match().finished; }, maxSeconds);
+    h_->until([&] { return match().finished; }, maxSeconds);
     return h_->engine().timeSinceLevelLoad();
   }
 

@@ -14,21 +14,21 @@ TEST_F(MatchTest, PauseButtonFreezesTheMatchAndResumeRestoresIt) {
   MainGameController& c = mgc();
   h().seconds(8);
   h().press("PauseBtn");
-  EXPECT_EQ(Time::timeScale(), 0.0f);
+  EXPECT_EQ(h().engine().timeScale(), 0.0f);
   ASSERT_TRUE(h().exists("PausePlane"));
   EXPECT_TRUE(h().exists("Btn-Restart"));
   const std::string clock = c.timeText->text;
   h().seconds(5);
   EXPECT_EQ(c.timeText->text, clock);
   h().press("Btn-Resume");
-  EXPECT_EQ(Time::timeScale(), 1.0f);
+  EXPECT_EQ(h().engine().timeScale(), 1.0f);
   EXPECT_FALSE(h().exists("PausePlane"));
   h().seconds(2);
   EXPECT_NE(c.timeText->text, clock);
   h().press("PauseBtn");
   h().press("Btn-Restart");
   h().frame();
-  EXPECT_EQ(Time::timeScale(), 1.0f);
+  EXPECT_EQ(h().engine().timeScale(), 1.0f);
   EXPECT_LT(h().engine().timeSinceLevelLoad(), 0.5f);  // a fresh kitchen
 }
 
@@ -44,11 +44,11 @@ TEST_F(MatchTest, TournamentPauseOffersNoRestartAndLeavingAbortsTheMatch) {
   ASSERT_TRUE(h().exists("LeaveMatchCard"));
   h().press("KeepPlayingButton");
   EXPECT_FALSE(h().exists("LeaveMatchCard"));
-  EXPECT_EQ(Time::timeScale(), 0.0f);
+  EXPECT_EQ(h().engine().timeScale(), 0.0f);
   EXPECT_TRUE(TournamentService::of(h().engine()).matchInProgress());
   h().press("Btn-Menu");
   h().press("LeaveMatchButton");
-  EXPECT_EQ(Time::timeScale(), 1.0f);
+  EXPECT_EQ(h().engine().timeScale(), 1.0f);
   EXPECT_FALSE(TournamentService::of(h().engine()).matchInProgress());
   ASSERT_EQ(TournamentService::of(h().engine()).submissions().size(), 1u);
   EXPECT_EQ(TournamentService::of(h().engine()).submissions()[0].kind, TournamentService::Submission::Kind::Aborted);
@@ -78,7 +78,7 @@ TEST_F(MatchTest, NothingBehindThePausePanelTakesAPress) {
   h().seconds(8);
   ASSERT_TRUE(h().exists("Ingredient-01"));
   h().press("PauseBtn");
-  ASSERT_EQ(Time::timeScale(), 0.0f);
+  ASSERT_EQ(h().engine().timeScale(), 0.0f);
   // A dispenser beside the panel's card, and one under it.
   for (const char* station : {"Ingredient-01", "SideRequest-02"}) {
     SCOPED_TRACE(station);
@@ -88,10 +88,10 @@ TEST_F(MatchTest, NothingBehindThePausePanelTakesAPress) {
     h().up();
     h().frame();
   }
-  EXPECT_EQ(Time::timeScale(), 0.0f);
+  EXPECT_EQ(h().engine().timeScale(), 0.0f);
   // The pause button itself still resumes, and then the kitchen takes presses again.
   h().press("PauseBtn");
-  EXPECT_EQ(Time::timeScale(), 1.0f);
+  EXPECT_EQ(h().engine().timeScale(), 1.0f);
   h().downAt(h().screenPointOf("Ingredient-01"));
   h().frame();
   EXPECT_TRUE(match().itemInHand);

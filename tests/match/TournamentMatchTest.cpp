@@ -122,11 +122,11 @@ TEST_F(MatchTest, ScoreScreenHandsBackByItselfOnce) {
   // The kitchen behind the panel takes no press: the panel takes the point
   // before the world's ray test (which would find the bin).
   const Vec2 bin = h().screenPointOf("TrashBin");
-  auto behind = Physics::raycast(bin);
+  auto behind = Physics::raycast(h().engine(), bin);
   ASSERT_TRUE(behind.has_value());
   EXPECT_EQ(behind->object->name, "TrashBin");
-  EXPECT_TRUE(Engine::get().router().interfaceTakes(bin));
-  EXPECT_FALSE(Engine::get().router().worldHit(bin).has_value());
+  EXPECT_TRUE(h().engine().router().interfaceTakes(bin));
+  EXPECT_FALSE(h().engine().router().worldHit(bin).has_value());
   h().press("SubmitScoreButton");
   c.GoBackToTournament();
   EXPECT_EQ(screenOpens, 1);
@@ -176,13 +176,13 @@ TEST_F(MatchTest, PausedTimeFreezesTheClockAndTheCustomerRhythm) {
   const float gameTime = match().clock;
   const bool canCreate = c.canCreateNewCustomer;
   const auto freeSeats = c.availableSeatForCustomers;
-  Time::setTimeScale(0);
+  h().engine().setTimeScale(0);
   h().seconds(20);
   EXPECT_EQ(c.timeText->text, clock);
   EXPECT_EQ(match().clock, gameTime);
   EXPECT_EQ(c.canCreateNewCustomer, canCreate);
   EXPECT_EQ(c.availableSeatForCustomers, freeSeats);
-  Time::setTimeScale(1);
+  h().engine().setTimeScale(1);
   h().seconds(2);
   EXPECT_NE(c.timeText->text, clock);
   EXPECT_LT(match().clock, gameTime);

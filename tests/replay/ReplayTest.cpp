@@ -2,7 +2,6 @@
 // follows the recorded input, not the claim, and refuses another build.
 #include <gtest/gtest.h>
 
-#include "engine/core/RunOptions.h"
 #include "replay/Replayer.h"
 #include "replay/RunRecorder.h"
 #include "tests/support/GameHarness.h"
@@ -13,10 +12,10 @@ namespace {
 // One autoplayed tournament match, recorded, after some time in the menu so
 // the kitchen loads with a clock and generators that have moved on.
 RunRecord recordMatch(std::uint64_t seed) {
-  runOptions().autoplay = true;
   std::optional<RunRecord> run;
   {
     test::GameHarness h(seed);
+    h.engine().runOptions().autoplay = true;
     RunRecorder recorder(h.engine(), 60);
     h.load("Menu", false);
     for (int i = 0; i < 37; ++i) {
@@ -32,7 +31,6 @@ RunRecord recordMatch(std::uint64_t seed) {
     }
     run = recorder.latest();
   }
-  runOptions().autoplay = false;
   return *run;
 }
 

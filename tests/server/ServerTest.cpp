@@ -21,7 +21,6 @@
 #include <thread>
 
 #include "engine/core/Log.h"
-#include "engine/core/RunOptions.h"
 #include "platform/tournament/NetworkTournaments.h"
 #include "replay/RunRecorder.h"
 #include "server/Pg.h"
@@ -79,10 +78,10 @@ pid_t spawn(const std::vector<std::string>& args, const std::string& logFile) {
 
 // One autoplayed (or idle) match of the server's issuing, recorded in-process.
 replay::RunRecord recordMatch(std::uint64_t matchId, std::uint64_t seed, bool autoplay) {
-  runOptions().autoplay = autoplay;
   std::optional<replay::RunRecord> run;
   {
     test::GameHarness h(seed);
+    h.engine().runOptions().autoplay = autoplay;
     replay::RunRecorder recorder(h.engine(), 60);
     TournamentService::of(h.engine()).beginReplay({.matchId = matchId, .seed = seed});
     h.load("Game", false);
@@ -92,7 +91,6 @@ replay::RunRecord recordMatch(std::uint64_t matchId, std::uint64_t seed, bool au
     }
     run = recorder.latest();
   }
-  runOptions().autoplay = false;
   return *run;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/ui/Ui.h"
 #include "engine/core/MemoryPrefsStore.h"
 #include "platform/tournament/TournamentService.h"
+#include "state/MatchState.h"
 
 namespace ss::test {
 
@@ -32,6 +33,7 @@ class GameHarness {
   Engine& engine() { return engine_; }
   MemoryPrefsStore& store() { return store_; }
   Scene& scene() { return engine_.scene(); }
+  MatchState& match() { return MatchState::of(engine_); }
 
   // Loads a scene before the next frame. For "Game" in the tournament mode a
   // tournament match is begun first, so the shared random sequence is used.
