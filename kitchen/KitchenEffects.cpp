@@ -24,6 +24,12 @@ void Pulse::update() {
 }
 
 namespace {
+// std::fmod(x, 1.f) without the library call, which is slow and asked many
+// times a frame here: x less its whole part is exact in floating point, and
+// the result takes x's sign, as fmod's does (a zero's too), so every value is
+// the same to the bit.
+float wrap01(float x) { return std::copysign(x - std::trunc(x), x); }
+
 // The cooked piece keeping warm on the grill, if any.
 const CarriedItem* warmPiece(const ProcessingStation* g) {
   if (!g || !g->ready()) return nullptr;
@@ -53,9 +59,9 @@ void GrillSizzle::update() {
     // Each puff rises and fades on its own phase; a burnt piece smokes faster and darker.
     const float rate = burnt ? 0.9f : cooking ? 0.75f : 0.4f;
     const float phase = static_cast<float>(i) / static_cast<float>(puffs.size());
-    float k = std::fmod(t * rate + phase, 1.f);
+    float k = wrap01(t * rate + phase);
     float sway = std::sin((t + static_cast<float>(i)) * 2.3f) * 0.08f;
-    float x = -0.36f + 0.72f * std::fmod(phase * 2.618f, 1.f);
+    float x = -0.36f + 0.72f * wrap01(phase * 2.618f);
     puff->transform().setPosition(origin + Vec3{x + sway, 0.05f + k * (burnt ? 0.9f : 0.7f), 0});
     float s = (burnt ? 0.45f : 0.32f) + 0.5f * k;
     puff->transform().setLocalScale({s, s, 1});
@@ -71,8 +77,8 @@ void GrillSizzle::update() {
     spark->setActive(cooking);
     if (!cooking) continue;
     const float phase = static_cast<float>(i) * 0.37f;
-    float k = std::fmod(t * 2.2f + phase, 1.f);
-    float dir = (i % 2 ? 1.f : -1.f) * (0.2f + 0.3f * std::fmod(phase * 3.1f, 1.f));
+    float k = wrap01(t * 2.2f + phase);
+    float dir = (i % 2 ? 1.f : -1.f) * (0.2f + 0.3f * wrap01(phase * 3.1f));
     spark->transform().setPosition(origin + Vec3{dir * k * 1.2f, 0.02f + 0.35f * k - 0.5f * k * k, -0.02f});
     if (auto* r = spark->getComponent<SpriteRenderer>()) r->material.color.a = 1.f - k;
   }
@@ -111,7 +117,7 @@ void GrillSizzle::lateUpdate() {
   GameObject* light = g->lightGO.get();
   auto* r = light ? light->getComponent<SpriteRenderer>() : nullptr;
   if (!r) return;
-  const bool crossShown = std::fmod(static_cast<float>(engine().time()) * 6.f, 1.f) < 0.5f;
+  const bool crossShown = wrap01(static_cast<float>(engine().time()) * 6.f) < 0.5f;
   r->setMaterial(g->statusMat[crossShown ? 2 : 1]);
 }
 

@@ -30,15 +30,14 @@ constexpr float kHandZ = -0.5f;
 // ---------------------------------------------------------------- creation
 
 void CarriedItem::awake() {
-  if (!def || def->setUpOnFirstFrame) return;
-  if (*def->stationTag) station = scene().findWithTag(def->stationTag);
-  ownScale = transform().localScale();
-  madeAt = transform().position();
-  if (def->setUp) def->setUp(*this);
+  if (def && !def->setUpOnFirstFrame) setUp();
 }
 
 void CarriedItem::start() {
-  if (!def || !def->setUpOnFirstFrame) return;
+  if (def && def->setUpOnFirstFrame) setUp();
+}
+
+void CarriedItem::setUp() {
   if (*def->stationTag) station = scene().findWithTag(def->stationTag);
   ownScale = transform().localScale();
   madeAt = transform().position();

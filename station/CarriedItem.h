@@ -48,8 +48,8 @@ struct CarriedItemDef {
   // A ready item goes to where it is delivered on its first frame, whether or
   // not the tap that made it is still down; otherwise it is carried there.
   bool readyGoesAtOnce = false;
-  // A carry out of the station ends when the item is put back (otherwise the
-  // hand may take it on until the pointer has been free for a frame).
+  // A carry out of the station ends when the item is put back; otherwise it
+  // ends on the first later frame that begins with nothing in the hand.
   bool putBackEndsCarry = false;
 
   // The kind's own part:
@@ -155,6 +155,8 @@ class CarriedItem : public ComponentT<CarriedItem> {
   void tintTarget(GameObject* t);
 
  private:
+  // Its size, where it was made, its station and the kind's own look round.
+  void setUp();
   void follow();
   void stopCarrying();
   void takeOut();

@@ -18,23 +18,39 @@ export ASAN_OPTIONS=detect_leaks=0
 cat >"$work/drive.sh" <<'DRIVE'
 set -u
 exe=$1 work=$2
-"$exe" --store "$work/prefs.sqlite" --seconds 60 --size 540x960 \
-  --dump "$work/window.json" --screenshot "$work/window.png" &
+# The game logs each scene as it is first drawn; the driver waits for those
+# lines rather than guessing how long a busy machine takes.
+"$exe" --store "$work/prefs.sqlite" --seconds 60 --size 540x960 --verbose \
+  --dump "$work/window.json" --screenshot "$work/window.png" 2>"$work/game.log" &
 pid=$!
+shown() {  # shown SCENE: waits up to 60 s for the scene's first drawn frame
+  for _ in $(seq 600); do
+    grep -q "scene '$1' first drawn" "$work/game.log" && return 0
+    kill -0 $pid 2>/dev/null || break
+    sleep 0.1
+  done
+  echo "scene $1 was never drawn"; cat "$work/game.log"; return 1
+}
 wid=$(timeout 120 xdotool search --sync --onlyvisible --name "Stack & Serve" | head -1)
 [ -n "$wid" ] || { echo "no window appeared"; kill $pid; exit 1; }
-sleep 1
+shown Menu || { kill $pid; exit 1; }
 xdotool windowsize "$wid" 600 800
 sleep 1
 # The menu's Free Play tile at 600x800 (a 3:4 window, the game fills it).
 # (Generous waits: the machine may be busy, and the kitchen paints its
 # pictures when it is first shown.)
 xdotool mousemove --window "$wid" 197 420 click 1
-sleep 6
+shown Game || { kill $pid; exit 1; }
+sleep 1
 xdotool key --window "$wid" Escape
 sleep 2
 xdotool key --window "$wid" Escape
-sleep 4
+# Leaving the match shows the menu again (its second first-drawn line).
+for _ in $(seq 600); do
+  [ "$(grep -c "scene 'Menu' first drawn" "$work/game.log")" -ge 2 ] && break
+  sleep 0.1
+done
+sleep 1
 xdotool key --window "$wid" Escape
 sleep 2
 # The quit card's Quit button.
@@ -47,7 +63,7 @@ timeout 180 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/drive.sh" "$exe"
 rc=$?
 set -e
 cat "$work/log.txt"
-[ "$rc" -eq 0 ] || { echo "stack-serve exited with $rc"; exit 1; }
+[ "$rc" -eq 0 ] || { cat "$work/game.log"; echo "stack-serve exited with $rc"; exit 1; }
 [ -s "$work/window.json" ] && [ -s "$work/window.png" ] || { echo "no dump or screenshot"; exit 1; }
 
 # The screenshot has the resized window's size (PNG header: width and height, big-endian).
