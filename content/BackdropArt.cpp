@@ -34,9 +34,9 @@ void cloud(Painter& p, float cx, float cy, float s, Color c) {
   p.fill(cl, c);
 }
 
-void paintWall(const std::string& name, const WallLight& L) {
+void paintWall(SpriteRegistry& reg, const std::string& name, const WallLight& L) {
   const int W = static_cast<int>(backdrop::kWallWidth * kPpu), H = static_cast<int>(backdrop::kWallHeight * kPpu);
-  art::paintOnce(name, W, H, [L](Painter& p, float w, float h) {
+  art::paintOnce(reg, name, W, H, [L](Painter& p, float w, float h) {
     // Striped wallpaper.
     p.rect(0, 0, w, h, L.wallA);
     for (float x = 0; x < w; x += 72) p.rect(x, 0, 36, h, L.wallB);
@@ -114,9 +114,9 @@ void paintWall(const std::string& name, const WallLight& L) {
   });
 }
 
-void paintFloor() {
+void paintFloor(SpriteRegistry& reg) {
   const int W = static_cast<int>(backdrop::kFloorWidth * 100), H = static_cast<int>(backdrop::kFloorHeight * 100);
-  art::paintOnce("kitchen/floor", W, H, [](Painter& p, float w, float h) {
+  art::paintOnce(reg, "kitchen/floor", W, H, [](Painter& p, float w, float h) {
     const float tile = 110;
     for (int y = 0; y * tile < h; ++y)
       for (int x = 0; x * tile < w; ++x) {
@@ -133,9 +133,9 @@ void paintFloor() {
   });
 }
 
-void paintCounter() {
+void paintCounter(SpriteRegistry& reg) {
   const int W = static_cast<int>(backdrop::kCounterWidth * 180), H = static_cast<int>(backdrop::kCounterHeight * 180);
-  art::paintOnce("kitchen/counter", W, H, [](Painter& p, float w, float h) {
+  art::paintOnce(reg, "kitchen/counter", W, H, [](Painter& p, float w, float h) {
     const float topH = h * 0.32f;
     // Front face: wooden panels with a brass foot rail.
     const Path face = Path::rect(0, topH - 4, w, h - topH + 4);
@@ -157,7 +157,7 @@ void paintCounter() {
     p.rect(0, topH - 12, w, 12, Paint::linear(0, topH - 12, 0, topH, Color::rgb(0xE0CFB4), Color::rgb(0xB89C78)));
     p.stroke(top, Color::rgb(0x6A4A2A), 4);
   });
-  art::paintOnce("kitchen/placemat", 240, 90, [](Painter& p, float w, float h) {
+  art::paintOnce(reg, "kitchen/placemat", 240, 90, [](Painter& p, float w, float h) {
     const Path mat = Path::ellipse(w / 2, h / 2, w / 2 - 6, h / 2 - 8);
     p.fill(mat, Paint::linear(0, 0, 0, h, Color::rgb(0xFF8C6A), Color::rgb(0xE0583A)));
     p.stroke(mat, Color::rgb(0x8A2A1A), 3);
@@ -168,9 +168,9 @@ void paintCounter() {
   });
 }
 
-void paintDecorations() {
+void paintDecorations(SpriteRegistry& reg) {
   // A potted fern.
-  art::paintOnce("deco/plant", 200, 240, [](Painter& p, float w, float) {
+  art::paintOnce(reg, "deco/plant", 200, 240, [](Painter& p, float w, float) {
     p.shadow(Path::ellipse(w / 2, 204, 60, 10), draw::Shadow{.color = {0, 0, 0, 0.35f}, .blur = 5, .dx = 0, .dy = 0});
     const Color leaf = Color::rgb(0x4CB050);
     for (int i = 0; i < 9; ++i) {
@@ -189,7 +189,7 @@ void paintDecorations() {
     p.stroke(Path::rect(w / 2 - 58, 116, 116, 16), Color::rgb(0x7A3A14), 3);
   });
   // A glowing neon burger sign.
-  art::paintOnce("deco/neon", 320, 130, [](Painter& p, float w, float h) {
+  art::paintOnce(reg, "deco/neon", 320, 130, [](Painter& p, float w, float h) {
     const Path board = Path::roundedRect(8, 8, w - 16, h - 20, 24);
     p.shadow(board, draw::Shadow{.color = {0, 0, 0, 0.4f}, .blur = 6, .dx = 0, .dy = 5});
     p.fill(board, Paint::linear(0, 0, 0, h, Color::rgb(0x2A1A3A), Color::rgb(0x140A20)));
@@ -207,7 +207,7 @@ void paintDecorations() {
     p.stroke(bun, Color::rgb(0x8AEBFF), 5);
   });
   // A round wall clock.
-  art::paintOnce("deco/clock", 150, 150, [](Painter& p, float w, float h) {
+  art::paintOnce(reg, "deco/clock", 150, 150, [](Painter& p, float w, float h) {
     const float cx = w / 2, cy = h / 2, r = 64;
     const Path rim = Path::circle(cx, cy, r);
     p.shadow(rim, draw::Shadow{.color = {0, 0, 0, 0.4f}, .blur = 6, .dx = 0, .dy = 5});
@@ -229,14 +229,14 @@ void paintDecorations() {
 
 }  // namespace
 
-void paintBackdropArt() {
-  paintWall("kitchen/wall-day", {.skyTop = Color::rgb(0x6EC6FF), .skyBottom = Color::rgb(0xCDEFFF), .wallA = Color::rgb(0xFFF1D6),
+void paintBackdropArt(SpriteRegistry& reg) {
+  paintWall(reg, "kitchen/wall-day", {.skyTop = Color::rgb(0x6EC6FF), .skyBottom = Color::rgb(0xCDEFFF), .wallA = Color::rgb(0xFFF1D6),
                                  .wallB = Color::rgb(0xFBE3BA), .sun = Color::rgb(0xFFF2A0), .evening = false});
-  paintWall("kitchen/wall-evening", {.skyTop = Color::rgb(0x3A2A7A), .skyBottom = Color::rgb(0xFF9A6A), .wallA = Color::rgb(0xF7E0C8),
+  paintWall(reg, "kitchen/wall-evening", {.skyTop = Color::rgb(0x3A2A7A), .skyBottom = Color::rgb(0xFF9A6A), .wallA = Color::rgb(0xF7E0C8),
                                      .wallB = Color::rgb(0xEDCDAE), .sun = Color::rgb(0xFFB15A), .evening = true});
-  paintFloor();
-  paintCounter();
-  paintDecorations();
+  paintFloor(reg);
+  paintCounter(reg);
+  paintDecorations(reg);
 }
 
 }  // namespace ss

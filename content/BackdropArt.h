@@ -4,6 +4,8 @@
 
 namespace ss {
 
+class SpriteRegistry;
+
 // World sizes of the backdrop pictures (the scene places them).
 namespace backdrop {
 inline constexpr float kWallWidth = 8.8f, kWallHeight = 5.6f;   // bottom edge at the counter
@@ -11,6 +13,6 @@ inline constexpr float kFloorWidth = 8.8f, kFloorHeight = 8.6f;
 inline constexpr float kCounterWidth = 8.8f, kCounterHeight = 0.95f;
 }  // namespace backdrop
 
-void paintBackdropArt();
+void paintBackdropArt(SpriteRegistry& reg);
 
 }  // namespace ss

@@ -24,8 +24,8 @@ struct PageLook {
 
 // A soft backdrop for one page: a sky gradient, a sun, a low sun or a moon,
 // and a faint checkered tablecloth at the bottom.
-void paintPage(int page, const PageLook& look) {
-  art::paintOnce("career/page-" + std::to_string(page), 400, 720, [look, page](Painter& p, float w, float h) {
+void paintPage(SpriteRegistry& reg, int page, const PageLook& look) {
+  art::paintOnce(reg, "career/page-" + std::to_string(page), 400, 720, [look, page](Painter& p, float w, float h) {
     p.rect(0, 0, w, h, Paint::linear(0, 0, 0, h, look.top, look.bottom));
     // Wide soft rays or stars.
     if (look.night) {
@@ -62,8 +62,8 @@ void paintPage(int page, const PageLook& look) {
 
 // A level card: the round badge for the number on the left, room for the
 // goal and time on the right; the rim and a sun or moon say which kitchen.
-void paintCard(const std::string& name, Color rim, bool evening) {
-  art::paintOnce(name, 630, 343, [rim, evening](Painter& p, float w, float h) {
+void paintCard(SpriteRegistry& reg, const std::string& name, Color rim, bool evening) {
+  art::paintOnce(reg, name, 630, 343, [rim, evening](Painter& p, float w, float h) {
     art::card(p, 8, 6, w - 16, h - 22, 44, Color::rgb(0xFFF6E4), rim);
     const float cx = 118, cy = (h - 16) / 2;
     const Path badge = Path::circle(cx, cy, 86);
@@ -84,9 +84,9 @@ void paintCard(const std::string& name, Color rim, bool evening) {
   });
 }
 
-void paintStars() {
+void paintStars(SpriteRegistry& reg) {
   for (int n = 0; n <= 3; ++n) {
-    art::paintOnce("career/stars-" + std::to_string(n), 300, 100, [n](Painter& p, float, float) {
+    art::paintOnce(reg, "career/stars-" + std::to_string(n), 300, 100, [n](Painter& p, float, float) {
       for (int i = 0; i < 3; ++i) {
         const float cx = 55 + static_cast<float>(i) * 95, cy = i == 1 ? 46.f : 54.f, r = i == 1 ? 44.f : 38.f;
         if (i < n) art::starShape(p, cx, cy, r, Color::rgb(0xFFC531));
@@ -100,8 +100,8 @@ void paintStars() {
   }
 }
 
-void paintLock() {
-  art::paintOnce("career/lock", 160, 180, [](Painter& p, float w, float) {
+void paintLock(SpriteRegistry& reg) {
+  art::paintOnce(reg, "career/lock", 160, 180, [](Painter& p, float w, float) {
     const Color metal = Color::rgb(0x9AA4B0);
     p.stroke(Path::ringSector(w / 2, 72, 40, 14, static_cast<float>(draw::kPi), static_cast<float>(2 * draw::kPi)), Color::rgb(0x4A525C), 6);
     p.fill(Path::ringSector(w / 2, 72, 40, 14, static_cast<float>(draw::kPi), static_cast<float>(2 * draw::kPi)), metal);
@@ -115,8 +115,8 @@ void paintLock() {
 }
 
 // A wrapped sweet under a red "not allowed" ring.
-void paintNoCandy() {
-  art::paintOnce("career/no-candy", 120, 120, [](Painter& p, float w, float h) {
+void paintNoCandy(SpriteRegistry& reg) {
+  art::paintOnce(reg, "career/no-candy", 120, 120, [](Painter& p, float w, float h) {
     const float cx = w / 2, cy = h / 2;
     Path wrapL, wrapR;
     wrapL.moveTo(cx - 22, cy).lineTo(cx - 46, cy - 18).lineTo(cx - 46, cy + 18).close();
@@ -132,8 +132,8 @@ void paintNoCandy() {
 }  // namespace
 
 // A ribbon with folded ends and a title, for the top of a screen.
-void paintRibbon(const std::string& name, const std::string& title, draw::Color base) {
-  art::paintOnce(name, 900, 250, [title, base](Painter& p, float w, float) {
+void paintRibbon(SpriteRegistry& reg, const std::string& name, const std::string& title, draw::Color base) {
+  art::paintOnce(reg, name, 900, 250, [title, base](Painter& p, float w, float) {
     Path left, right;
     left.moveTo(20, 70).lineTo(120, 70).lineTo(120, 170).lineTo(20, 170).lineTo(60, 120).close();
     right.moveTo(w - 20, 70).lineTo(w - 120, 70).lineTo(w - 120, 170).lineTo(w - 20, 170).lineTo(w - 60, 120).close();
@@ -146,17 +146,17 @@ void paintRibbon(const std::string& name, const std::string& title, draw::Color 
   });
 }
 
-void paintCareerArt() {
-  paintPage(1, {.top = Color::rgb(0x8FD8FF), .bottom = Color::rgb(0xFFF0B8), .motif = Color::rgb(0xFFE066), .night = false});
-  paintPage(2, {.top = Color::rgb(0xFF9A5C), .bottom = Color::rgb(0xFFD6A0), .motif = Color::rgb(0xFFF0A0), .night = false});
-  paintPage(3, {.top = Color::rgb(0x1E2A5A), .bottom = Color::rgb(0x5A3A8A), .motif = Color::rgb(0x8A6AD0), .night = true});
-  paintCard("career/card-day", Color::rgb(0xFF8C2A), false);
-  paintCard("career/card-evening", Color::rgb(0x7A4FC0), true);
-  paintStars();
-  paintLock();
-  paintNoCandy();
-  paintRibbon("career/header", "Career", Color::rgb(0xE8574A));
-  art::paintOnce("career/dot", 48, 48, [](Painter& p, float w, float h) {
+void paintCareerArt(SpriteRegistry& reg) {
+  paintPage(reg, 1, {.top = Color::rgb(0x8FD8FF), .bottom = Color::rgb(0xFFF0B8), .motif = Color::rgb(0xFFE066), .night = false});
+  paintPage(reg, 2, {.top = Color::rgb(0xFF9A5C), .bottom = Color::rgb(0xFFD6A0), .motif = Color::rgb(0xFFF0A0), .night = false});
+  paintPage(reg, 3, {.top = Color::rgb(0x1E2A5A), .bottom = Color::rgb(0x5A3A8A), .motif = Color::rgb(0x8A6AD0), .night = true});
+  paintCard(reg, "career/card-day", Color::rgb(0xFF8C2A), false);
+  paintCard(reg, "career/card-evening", Color::rgb(0x7A4FC0), true);
+  paintStars(reg);
+  paintLock(reg);
+  paintNoCandy(reg);
+  paintRibbon(reg, "career/header", "Career", Color::rgb(0xE8574A));
+  art::paintOnce(reg, "career/dot", 48, 48, [](Painter& p, float w, float h) {
     const Path d = Path::circle(w / 2, h / 2, 18);
     p.fill(d, Color::rgb(0xFFFFFF));
     p.stroke(d, Color::rgb(0x5A3418), 4);

@@ -9,14 +9,16 @@
 
 namespace ss {
 
+class SpriteRegistry;
+
 // World sizes the map scene gives the pictures.
 namespace careerart {
 inline constexpr float kCardW = 4.5f, kCardH = 2.45f;
 inline constexpr float kStarsW = 1.95f, kStarsH = 0.65f;
 }  // namespace careerart
 
-void paintCareerArt();
+void paintCareerArt(SpriteRegistry& reg);
 // A title ribbon for the top of a screen (900 x 250).
-void paintRibbon(const std::string& name, const std::string& title, draw::Color base);
+void paintRibbon(SpriteRegistry& reg, const std::string& name, const std::string& title, draw::Color base);
 
 }  // namespace ss

@@ -47,7 +47,7 @@ std::string clockText(int seconds) {
   return std::to_string(seconds / 60) + (s < 10 ? ":0" : ":") + std::to_string(s);
 }
 
-Material look(const std::string& sprite) { return Material{.name = sprite, .sprite = SpriteRegistry::get().find(sprite)}; }
+Material look(Scene& scene, const std::string& sprite) { return Material{.name = sprite, .sprite = scene.engine().sprites().find(sprite)}; }
 
 GameObject& levelItem(Scene& s, GameObject& row, CareerMapManager& map, int id, const career::Level& level) {
   const int page = (id - 1) / career::kLevelsPerPage;
@@ -86,7 +86,7 @@ GameObject& levelItem(Scene& s, GameObject& row, CareerMapManager& map, int id, 
   setup.level = level;
   setup.label = &caption;
   setup.levelStarsGo = &stars;
-  for (int n = 0; n <= 3; ++n) setup.starMats[static_cast<size_t>(n)] = look("career/stars-" + std::to_string(n));
+  for (int n = 0; n <= 3; ++n) setup.starMats[static_cast<size_t>(n)] = look(s, "career/stars-" + std::to_string(n));
   setup.details = &details;
   setup.lockIcon = &lock;
   setup.map = &map;
@@ -149,6 +149,6 @@ void buildLevelSelection(Scene& s) {
                                        {0.5f, 1}, {static_cast<float>(page - 2) * 70.f, -120}));
 }
 
-void paintProgressionArt() { paintCareerArt(); }
+void paintProgressionArt(SpriteRegistry& reg) { paintCareerArt(reg); }
 
 }  // namespace ss

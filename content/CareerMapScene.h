@@ -6,7 +6,9 @@
 
 namespace ss {
 
+class SpriteRegistry;
+
 void buildLevelSelection(Scene& s);
-void paintProgressionArt();
+void paintProgressionArt(SpriteRegistry& reg);
 
 }  // namespace ss

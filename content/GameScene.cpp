@@ -69,7 +69,7 @@ Backdrop buildBackdrop(Scene& s) {
                                             .size = {backdrop::kWallWidth, backdrop::kWallHeight}});
   auto& env = wall.addComponent<EnvironmentManager>();
   for (const char* look : {"kitchen/wall-day", "kitchen/wall-evening"})
-    env.availableEnvironments.push_back(Material{.name = look, .sprite = SpriteRegistry::get().find(look)});
+    env.availableEnvironments.push_back(Material{.name = look, .sprite = s.engine().sprites().find(look)});
   env.envPrefsKey = "levelLocation";
   kit::sprite(s, &root, {.name = "Floor", .sprite = "kitchen/floor",
                          .pos = {0, wallBottom - backdrop::kFloorHeight / 2 + 0.05f, layout::kBackdropZ + 0.01f},
@@ -127,7 +127,7 @@ GameObject& buildEndPlane(Scene& s) {
   auto& headline = caption.addComponent<EndPlaneCaption>();
   headline.card = card.getComponent<SpriteRenderer>();
   for (auto [look, name] : {std::pair{&headline.wonLook, "end/card-won"}, std::pair{&headline.lostLook, "end/card-lost"}})
-    *look = Material{.name = name, .sprite = SpriteRegistry::get().find(name)};
+    *look = Material{.name = name, .sprite = s.engine().sprites().find(name)};
   kit::worldButton(s, &plane, "End-Menu", "btn3d/home", {-1.3f, -1.05f, -0.02f}, 1.05f);
   kit::worldButton(s, &plane, "End-Restart", "btn3d/restart", {0, -1.05f, -0.02f}, 1.05f);
   kit::worldButton(s, &plane, "End-Next", "btn3d/next", {1.3f, -1.05f, -0.02f}, 1.05f);

@@ -73,9 +73,9 @@ void buildTournamentLobby(Scene& s) {
 
   GameObject& play = button(s, canvas, "PlayMatchButton", "lobby/btn-play", {0, -280}, {640, 170}, ref, &TournamentLobbyScreen::PlayMatch);
   lobby.playImage = play.getComponent<UiImage>();
-  lobby.playSprite = SpriteRegistry::get().find("lobby/btn-play");
-  lobby.startingSprite = SpriteRegistry::get().find("lobby/btn-starting");
-  lobby.retrySprite = SpriteRegistry::get().find("lobby/btn-retry");
+  lobby.playSprite = s.engine().sprites().find("lobby/btn-play");
+  lobby.startingSprite = s.engine().sprites().find("lobby/btn-starting");
+  lobby.retrySprite = s.engine().sprites().find("lobby/btn-retry");
   button(s, canvas, "ResultsButton", "lobby/btn-results", {0, -470}, {640, 170}, ref, &TournamentLobbyScreen::OpenResults);
   button(s, canvas, "LobbyBackButton", "lobby/btn-back", {0, -660}, {640, 170}, ref, &TournamentLobbyScreen::Back);
 
@@ -91,8 +91,8 @@ void buildTournamentLobby(Scene& s) {
   for (int c = 0; c < 4; ++c)
     label(s, panel, std::string("ResultsHead-") + std::to_string(c), {cols[c], 525}, {c == 1 ? 380.f : 200.f, 50},
           {.text = heads[c], .size = 36, .color = Color::hex(0x2D6FB8), .outline = 0});
-  lobby.rowSprite = SpriteRegistry::get().find("lobby/row");
-  lobby.mineSprite = SpriteRegistry::get().find("lobby/row-mine");
+  lobby.rowSprite = s.engine().sprites().find("lobby/row");
+  lobby.mineSprite = s.engine().sprites().find("lobby/row-mine");
   for (int i = 0; i < TournamentLobbyScreen::kRows; ++i) {
     const std::string n = std::to_string(i + 1);
     GameObject& row = kit::node(s, &panel, {.name = "ResultRow-" + n, .pos = {0, 445.f - static_cast<float>(i) * 92}, .size = {880, 84}});

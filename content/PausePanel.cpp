@@ -22,7 +22,7 @@ void veil(Scene& s, GameObject& plane) {
   const Vec3 p = plane.transform().position();
   v.transform().setPosition({p.x, p.y, -1.1f});
   auto& shade = v.addComponent<SpriteRenderer>();
-  shade.material = Material{.name = "card/veil", .sprite = SpriteRegistry::get().find("card/veil"), .color = Color{1, 1, 1, 0.8f}};
+  shade.material = Material{.name = "card/veil", .sprite = s.engine().sprites().find("card/veil"), .color = Color{1, 1, 1, 0.8f}};
   shade.size = {60, 60};
   shade.order = 3;
   v.addComponent<PressCover>();
@@ -101,8 +101,8 @@ void wirePausePanel(const PausePanelParts& parts, UIController& ui) {
   ui.pauseScoreUI = parts.moneyLabel;
   ui.soundButtonLabel = parts.soundLabel;
   ui.soundButtonPicture = parts.soundPicture;
-  ui.soundOnLook = Material{.name = "btn3d/sound-on", .sprite = SpriteRegistry::get().find("btn3d/sound-on")};
-  ui.soundOffLook = Material{.name = "btn3d/sound-off", .sprite = SpriteRegistry::get().find("btn3d/sound-off")};
+  ui.soundOnLook = Material{.name = "btn3d/sound-on", .sprite = ui.engine().sprites().find("btn3d/sound-on")};
+  ui.soundOffLook = Material{.name = "btn3d/sound-off", .sprite = ui.engine().sprites().find("btn3d/sound-off")};
   // The settings card may change the sound while the panel waits under it.
   if (PauseManager* pm = parts.manager.get())
     if (ModalCard* card = pm->settingsCard.get()) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
@@ -36,7 +37,7 @@ inline GameObject& node(Scene& s, GameObject* parent, const Node& n) {
 
 inline UiImage& image(GameObject& o, const std::string& sprite, Color tint = {1, 1, 1, 1}) {
   auto& img = o.addComponent<UiImage>();
-  img.sprite = sprite.empty() ? kNoSprite : SpriteRegistry::get().find(sprite);
+  img.sprite = sprite.empty() ? kNoSprite : o.scene().engine().sprites().find(sprite);
   img.tint = tint;
   return img;
 }
@@ -77,7 +78,7 @@ inline GameObject& sprite(Scene& s, GameObject* parent, const Sprite& d) {
   GameObject& o = s.create(d.name, parent);
   o.transform().setLocalPosition(d.pos);
   auto& r = o.addComponent<SpriteRenderer>();
-  r.material = Material{.name = d.sprite, .sprite = SpriteRegistry::get().find(d.sprite), .color = d.color};
+  r.material = Material{.name = d.sprite, .sprite = s.engine().sprites().find(d.sprite), .color = d.color};
   r.size = d.size;
   r.order = d.order;
   return o;

@@ -1,5 +1,5 @@
-// Registers the game's scenes, paints every picture once per process and
-// registers the match-wide statics with the automation dump.
+// Registers the game's scenes with an engine, gives it the recipes of every
+// picture and registers the match-wide statics with its automation dump.
 #include "content/Scenes.h"
 
 #include "content/ArtVersion.h"
@@ -33,21 +33,18 @@ using kit::Node;
 // The pictures are defined the first time one is looked up and painted the
 // first time one is drawn, at its size on screen: headless runs that never draw
 // skip the cost, and a frame paints only what it shows.
-void paintAllArt() {
-  static bool registered = false;
-  if (registered) return;
-  registered = true;
-  SpriteRegistry::get().addPainter([] {
-    paintBackdropArt();
-    paintMatchArt();
-    paintTutorialArt();
-    paintFrontendArt();
-    paintLobbyArt();
-    paintCustomerArt();
-    paintKitchenArt();
-    paintDrinksArt();
-    paintProgressionArt();
-    paintShopArt();
+void paintAllArt(SpriteRegistry& sprites) {
+  sprites.addPainter([](SpriteRegistry& reg) {
+    paintBackdropArt(reg);
+    paintMatchArt(reg);
+    paintTutorialArt(reg);
+    paintFrontendArt(reg);
+    paintLobbyArt(reg);
+    paintCustomerArt(reg);
+    paintKitchenArt(reg);
+    paintDrinksArt(reg);
+    paintProgressionArt(reg);
+    paintShopArt(reg);
   });
 }
 
@@ -82,8 +79,8 @@ void buildStartup(Scene& s) {
 }  // namespace
 
 void registerGameScenes(Engine& engine) {
-  SpriteRegistry::get().setArtVersion(kArtVersion);
-  paintAllArt();
+  engine.sprites().setArtVersion(kArtVersion);
+  paintAllArt(engine.sprites());
   MainGameController::registerDump(engine);
   engine.registerScene("Startup", buildStartup);
   engine.registerScene("Menu", [](Scene& s) {

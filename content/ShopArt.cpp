@@ -20,8 +20,8 @@ using draw::darker;
 using draw::lighter;
 using draw::withAlpha;
 
-void paintWall() {
-  art::paintOnce("shop/bg", 360, 720, [](Painter& p, float w, float h) {
+void paintWall(SpriteRegistry& reg) {
+  art::paintOnce(reg, "shop/bg", 360, 720, [](Painter& p, float w, float h) {
     // Warm planks, a shelf line and a soft light from above.
     const Color plank = Color::rgb(0xC98A52);
     for (int i = 0; i < 6; ++i) {
@@ -35,17 +35,17 @@ void paintWall() {
   });
 }
 
-void paintItemCard() {
-  art::paintOnce("shop/card", 470, 500, [](Painter& p, float w, float h) {
+void paintItemCard(SpriteRegistry& reg) {
+  art::paintOnce(reg, "shop/card", 470, 500, [](Painter& p, float w, float h) {
     art::card(p, 8, 6, w - 16, h - 20, 40, Color::rgb(0xFFF6E4), Color::rgb(0x2FA89A));
     // The picture's round window.
     const Path window = Path::circle(w / 2, 128, 108);
     p.fill(window, Paint::radial({w / 2, 110}, 120, {{0.0f, Color::rgb(0xFFFFFF)}, {1.0f, Color::rgb(0xCFEDE8)}}));
     p.stroke(window, Color::rgb(0x1F7268), 5);
   });
-  art::paintOnce("shop/price", 300, 86, [](Painter& p, float w, float h) { art::buttonBody(p, 4, 2, w - 8, h - 6, (h - 6) * 0.45f, Color::rgb(0x44C250)); });
-  art::paintOnce("shop/price-sold", 300, 86, [](Painter& p, float w, float h) { art::buttonBody(p, 4, 2, w - 8, h - 6, (h - 6) * 0.45f, Color::rgb(0x9A8A7A)); });
-  art::paintOnce("shop/owned", 220, 220, [](Painter& p, float w, float h) {
+  art::paintOnce(reg, "shop/price", 300, 86, [](Painter& p, float w, float h) { art::buttonBody(p, 4, 2, w - 8, h - 6, (h - 6) * 0.45f, Color::rgb(0x44C250)); });
+  art::paintOnce(reg, "shop/price-sold", 300, 86, [](Painter& p, float w, float h) { art::buttonBody(p, 4, 2, w - 8, h - 6, (h - 6) * 0.45f, Color::rgb(0x9A8A7A)); });
+  art::paintOnce(reg, "shop/owned", 220, 220, [](Painter& p, float w, float h) {
     const float cx = w / 2, cy = h / 2;
     const Path disc = Path::circle(cx, cy, 92);
     p.shadow(disc, draw::Shadow{.color = {0, 0, 0, 0.3f}, .blur = 6, .dx = 0, .dy = 6});
@@ -58,8 +58,8 @@ void paintItemCard() {
 }
 
 // A jar of wrapped sweets with a ribbon and a "+5" tag.
-void paintCandyPack() {
-  art::paintOnce("shop/candy-pack", 220, 220, [](Painter& p, float w, float) {
+void paintCandyPack(SpriteRegistry& reg) {
+  art::paintOnce(reg, "shop/candy-pack", 220, 220, [](Painter& p, float w, float) {
     const float cx = w / 2;
     const Path jar = Path::roundedRect(cx - 70, 58, 140, 140, 36);
     p.shadow(jar, draw::Shadow{.color = {0, 0, 0, 0.3f}, .blur = 6, .dx = 0, .dy = 6});
@@ -84,9 +84,9 @@ void paintCandyPack() {
 }
 
 // Piles of coins, each bigger than the last.
-void paintCoinPiles() {
+void paintCoinPiles(SpriteRegistry& reg) {
   for (int pack = 1; pack <= 3; ++pack) {
-    art::paintOnce("coins/pack-" + std::to_string(pack), 260, 220, [pack](Painter& p, float w, float h) {
+    art::paintOnce(reg, "coins/pack-" + std::to_string(pack), 260, 220, [pack](Painter& p, float w, float h) {
       const int stacks = pack + 1;
       for (int s = 0; s < stacks; ++s) {
         const float x = w / 2 + (static_cast<float>(s) - static_cast<float>(stacks - 1) / 2) * 52;
@@ -104,22 +104,22 @@ void paintCoinPiles() {
       art::coinIcon(p, w / 2 + 10, 60 - static_cast<float>(pack) * 6, 34 + static_cast<float>(pack) * 4);
     });
   }
-  art::paintOnce("coins/card", 940, 330, [](Painter& p, float w, float h) {
+  art::paintOnce(reg, "coins/card", 940, 330, [](Painter& p, float w, float h) {
     art::card(p, 8, 6, w - 16, h - 20, 44, Color::rgb(0xFFF6E4), Color::rgb(0xF0A020));
     p.fill(Path::circle(190, (h - 14) / 2, 128), Paint::radial({190, (h - 14) / 2}, 128, {{0.0f, Color::rgb(0xFFFFFF)}, {1.0f, Color::rgb(0xFFE9B8)}}));
   });
-  art::paintOnce("coins/price", 330, 100, [](Painter& p, float w, float h) { art::buttonBody(p, 4, 2, w - 8, h - 6, (h - 6) * 0.45f, Color::rgb(0x2D8FD8)); });
+  art::paintOnce(reg, "coins/price", 330, 100, [](Painter& p, float w, float h) { art::buttonBody(p, 4, 2, w - 8, h - 6, (h - 6) * 0.45f, Color::rgb(0x2D8FD8)); });
 }
 
 }  // namespace
 
-void paintShopArt() {
-  paintWall();
-  paintItemCard();
-  paintCandyPack();
-  paintCoinPiles();
-  paintRibbon("shop/header", "Shop", draw::Color::rgb(0x2FA89A));
-  paintRibbon("coins/header", "Coins", draw::Color::rgb(0xF0A020));
+void paintShopArt(SpriteRegistry& reg) {
+  paintWall(reg);
+  paintItemCard(reg);
+  paintCandyPack(reg);
+  paintCoinPiles(reg);
+  paintRibbon(reg, "shop/header", "Shop", draw::Color::rgb(0x2FA89A));
+  paintRibbon(reg, "coins/header", "Coins", draw::Color::rgb(0xF0A020));
 }
 
 }  // namespace ss

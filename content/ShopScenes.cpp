@@ -115,7 +115,7 @@ void buildShop(Scene& s) {
     // A sold item's pill is grey and carries no coin.
     if (!it.repeatable && props.owned()) {
       coin.setActive(false);
-      pricePill.getComponent<UiImage>()->sprite = SpriteRegistry::get().find("shop/price-sold");
+      pricePill.getComponent<UiImage>()->sprite = s.engine().sprites().find("shop/price-sold");
       tag.outlineColor = Color::hex(0x4A3A2A);
     }
     Ref<ShopItemProperties> propsRef(props);

@@ -5,8 +5,10 @@
 
 namespace ss {
 
+class SpriteRegistry;
+
 void buildShop(Scene& s);
 void buildCoinPacks(Scene& s);
-void paintShopArt();
+void paintShopArt(SpriteRegistry& reg);
 
 }  // namespace ss

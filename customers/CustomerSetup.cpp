@@ -57,14 +57,13 @@ constexpr int kIconSlots = 7;
 // mirrors its local x and z: children are placed through this.
 constexpr Vec3 facing(Vec3 seen) { return {-seen.x, seen.y, -seen.z}; }
 
-Material look(const std::string& sprite, Color color = {1, 1, 1, 1}) {
-  return Material{.name = sprite, .sprite = SpriteRegistry::get().find(sprite), .color = color};
+Material look(Scene& scene, const std::string& sprite, Color color = {1, 1, 1, 1}) {
+  return Material{.name = sprite, .sprite = scene.engine().sprites().find(sprite), .color = color};
 }
 
 // Built without the game's scene list (tests, tools): the pictures are still
 // painted only when one is first drawn.
-void ensureArt() {
-  auto& reg = SpriteRegistry::get();
+void ensureArt(SpriteRegistry& reg) {
   if (!reg.has(ca::spriteName(0, ca::Mood::Calm)) && !reg.paintersPending()) reg.addPainter(paintCustomerArt);
 }
 
@@ -82,7 +81,7 @@ GameObject& spriteChild(Scene& s, GameObject& parent, const SpriteTraits& d) {
   GameObject& o = s.create(d.name, &parent);
   o.transform().setLocalPosition(facing(d.at));
   auto& r = o.addComponent<SpriteRenderer>();
-  r.material = look(d.sprite, d.color);
+  r.material = look(s, d.sprite, d.color);
   r.size = d.size;
   r.pivot = d.pivot;
   r.order = d.order;
@@ -121,7 +120,7 @@ GameObject& buildCustomer(Scene& s, const CustomerTraits& traits, const KitchenP
   cc.orderIsOkSfx = sound("orderOk");
   cc.orderIsNotOkSfx = sound("orderWrong");
   cc.receivedSomethingGoodSfx = sound("gotItem");
-  for (int m = 0; m < ca::kMoods; ++m) cc.customerMoods.push_back(look(ca::spriteName(traits.look, ca::Mood(m))));
+  for (int m = 0; m < ca::kMoods; ++m) cc.customerMoods.push_back(look(s, ca::spriteName(traits.look, ca::Mood(m))));
 
   // Body and bubble together take presses, so a long press anywhere on the
   // customer inspects its order.
@@ -155,13 +154,13 @@ GameObject& buildCustomer(Scene& s, const CustomerTraits& traits, const KitchenP
   cc.patienceBarMain = &bar;
   cc.patienceBarFgPivot = &pivot;
   cc.patienceBarBody = fill.getComponent<SpriteRenderer>();
-  for (const char* f : kBarFillSprites) cc.availablePatienceBarColors.push_back(look(f));
+  for (const char* f : kBarFillSprites) cc.availablePatienceBarColors.push_back(look(s, f));
 
   // The request bubble with the anchors of its pictures.
   GameObject& bubble = s.create("RequestBubble", &root);
   bubble.transform().setLocalPosition(facing(kBubbleAt));
   auto& br = bubble.addComponent<SpriteRenderer>();
-  br.material = look(kBubbleSprite);
+  br.material = look(s, kBubbleSprite);
   br.size = {ca::kBubbleWidth, ca::kBubbleHeight};
   br.offset = facing({kBubblePicture.x, kBubblePicture.y, 0});
   br.order = 3;
@@ -226,8 +225,7 @@ int priciestProduct(const std::vector<Ref<GameObject>>& products) {
 
 // ---------------------------------------------------------------- art
 
-void paintCustomerArt() {
-  SpriteRegistry& reg = SpriteRegistry::get();
+void paintCustomerArt(SpriteRegistry& reg) {
   // Sizes 0: each picture knows its design size and paints at whatever size it is shown.
   auto define = [&reg](const std::string& name, std::function<draw::Image(int, int)> paint) { reg.define(name, 0, 0, std::move(paint)); };
   for (int l = 0; l < ca::kLooks; ++l)
@@ -247,7 +245,7 @@ void paintCustomerArt() {
 // ---------------------------------------------------------------- effect templates
 
 SharedTemplates buildEffectTemplates(Scene& scene) {
-  ensureArt();
+  ensureArt(scene.engine().sprites());
   SharedTemplates fx;
 
   GameObject& text = scene.createTemplate("MoneyText");
@@ -263,7 +261,7 @@ SharedTemplates buildEffectTemplates(Scene& scene) {
 
   GameObject& coin = scene.createTemplate("Coin");
   auto& cr = coin.addComponent<SpriteRenderer>();
-  cr.material = look(kCoinSprite);
+  cr.material = look(scene, kCoinSprite);
   cr.size = {0.34f, 0.34f};
   cr.order = 21;
   GameObject& burst = scene.createTemplate("CoinBurst");
@@ -282,7 +280,7 @@ SharedTemplates buildEffectTemplates(Scene& scene) {
     piece.transform().setLocalPosition({0, -0.75f, -0.01f * static_cast<float>(i)});
     auto& r = piece.addComponent<SpriteRenderer>();
     // Invisible until the burst starts, so nothing flashes on the frame it is made.
-    r.material = look(sprite, {1, 1, 1, 0});
+    r.material = look(scene, sprite, {1, 1, 1, 0});
     r.size = i % 2 ? Vec2{0.34f, 0.34f} : Vec2{0.3f, 0.3f};
     r.order = 22;
     ++i;
@@ -295,7 +293,7 @@ SharedTemplates buildEffectTemplates(Scene& scene) {
 
 CustomerParts buildCustomers(Scene& scene, const KitchenParts& kitchen, const DrinkParts& drinks,
                              const SharedTemplates& fx) {
-  ensureArt();
+  ensureArt(scene.engine().sprites());
   CustomerParts parts;
 
   // Eight regulars with the usual order chances.

@@ -24,8 +24,8 @@ namespace {
 Color ink(Color c) { return draw::darker(c, 0.62f); }
 
 // Paints in world units: `w`, `h` world size, `unit` pixels per unit, origin at the centre.
-void paintWorld(const std::string& name, float w, float h, float unit, const std::function<void(Painter&, float px)>& fn) {
-  art::paintOnce(name, static_cast<int>(w * unit), static_cast<int>(h * unit), [=](Painter& p, float W, float H) {
+void paintWorld(SpriteRegistry& reg, const std::string& name, float w, float h, float unit, const std::function<void(Painter&, float px)>& fn) {
+  art::paintOnce(reg, name, static_cast<int>(w * unit), static_cast<int>(h * unit), [=](Painter& p, float W, float H) {
     p.save();
     p.translate(W * 0.5f, H * 0.5f);
     p.scale(unit);
@@ -213,16 +213,16 @@ void coffeeCup(Painter& p, bool brewed, float px) {
   (void)cup;
 }
 
-void drinkPicture(int id, bool brewed) {
-  paintWorld(drinkSprite(id, brewed), 1.0f, 1.35f, 240, [=](Painter& p, float px) {
+void drinkPicture(SpriteRegistry& reg, int id, bool brewed) {
+  paintWorld(reg, drinkSprite(id, brewed), 1.0f, 1.35f, 240, [=](Painter& p, float px) {
     if (id == 4) coffeeCup(p, brewed, px);
     else coldDrink(p, id, px);
   });
 }
 
 // A beverage jug on a little stand with a tap, filled with its drink.
-void station(int id) {
-  paintWorld(stationSprite(id), 0.86f, 0.95f, 240, [=](Painter& p, float px) {
+void station(SpriteRegistry& reg, int id) {
+  paintWorld(reg, stationSprite(id), 0.86f, 0.95f, 240, [=](Painter& p, float px) {
     DrinkLook L = lookOf(id);
     Path stand = Path::roundedRect(-0.36f, 0.28f, 0.72f, 0.18f, 0.04f);
     ka::softShadow(p, stand, px, 0.45f, 6, 5);
@@ -263,8 +263,8 @@ void station(int id) {
   });
 }
 
-void cupStack() {
-  paintWorld(kCupStack, 0.86f, 0.95f, 240, [=](Painter& p, float px) {
+void cupStack(SpriteRegistry& reg) {
+  paintWorld(reg, kCupStack, 0.86f, 0.95f, 240, [=](Painter& p, float px) {
     Path stand = Path::roundedRect(-0.36f, 0.28f, 0.72f, 0.18f, 0.04f);
     ka::softShadow(p, stand, px, 0.45f, 6, 5);
     ka::toon(p, stand, Color::rgb(0x8E5A2C), px, true, 3);
@@ -278,9 +278,9 @@ void cupStack() {
   });
 }
 
-void coffeeMachine() {
+void coffeeMachine(SpriteRegistry& reg) {
   // 1.2 wide, 1.35 tall; the cup stands on the drip tray, whose top is 0.535 below the middle.
-  paintWorld(kCoffeeMachine, 1.2f, 1.35f, 220, [=](Painter& p, float px) {
+  paintWorld(reg, kCoffeeMachine, 1.2f, 1.35f, 220, [=](Painter& p, float px) {
     const Color red = Color::rgb(0xD8342A);
     Path base = Path::roundedRect(-0.56f, 0.595f, 1.12f, 0.075f, 0.03f);
     ka::softShadow(p, base, px, 0.5f, 8, 6);
@@ -319,8 +319,8 @@ void coffeeMachine() {
   });
 }
 
-void pour() {
-  art::paintOnce(kPour, 48, 72, [](Painter& p, float W, float H) {
+void pour(SpriteRegistry& reg) {
+  art::paintOnce(reg, kPour, 48, 72, [](Painter& p, float W, float H) {
     // A stream narrowing as it falls, with a light streak and a splash ring.
     Path s;
     s.moveTo(W * 0.3f, 0);
@@ -335,9 +335,9 @@ void pour() {
   });
 }
 
-void lights() {
+void lights(SpriteRegistry& reg) {
   for (auto [name, c, lit] : {std::tuple{kLightIdle, Color::rgb(0x8FA0B0), false}, std::tuple{kLightBrewing, Color::rgb(0xFFB21A), true}}) {
-    art::paintOnce(name, 64, 64, [c = c, lit = lit](Painter& p, float W, float H) {
+    art::paintOnce(reg, name, 64, 64, [c = c, lit = lit](Painter& p, float W, float H) {
       const float cx = W * 0.5f, cy = H * 0.5f, r = W * 0.3f;
       if (lit) p.fill(Path::circle(cx, cy, W * 0.48f), Paint::radial(cx, cy, W * 0.48f, draw::withAlpha(c, 0.75f), draw::withAlpha(c, 0)));
       Path bulb = Path::circle(cx, cy, r);
@@ -367,12 +367,12 @@ void candyShape(Painter& p, float px, Color c) {
   p.gloss(ball, Gloss{.strength = 0.6f, .height = 0.45f, .inset = 0.2f});
 }
 
-void candy() {
-  paintWorld(kCandy, 1.0f, 0.5f, 160, [](Painter& p, float px) { candyShape(p, px, Color::rgb(0xFF4D8A)); });
+void candy(SpriteRegistry& reg) {
+  paintWorld(reg, kCandy, 1.0f, 0.5f, 160, [](Painter& p, float px) { candyShape(p, px, Color::rgb(0xFF4D8A)); });
 }
 
-void jar() {
-  paintWorld(kJar, 1.0f, 1.05f, 220, [](Painter& p, float px) {
+void jar(SpriteRegistry& reg) {
+  paintWorld(reg, kJar, 1.0f, 1.05f, 220, [](Painter& p, float px) {
     Path glass = Path::roundedRect(-0.4f, -0.3f, 0.8f, 0.78f, 0.16f);
     ka::softShadow(p, glass, px, 0.45f, 7, 6);
     p.fill(glass, draw::withAlpha(Color::rgb(0xE6F6FF), 0.55f));
@@ -403,8 +403,8 @@ void jar() {
   });
 }
 
-void countBadge() {
-  art::paintOnce(kCountBadge, 120, 72, [](Painter& p, float W, float H) {
+void countBadge(SpriteRegistry& reg) {
+  art::paintOnce(reg, kCountBadge, 120, 72, [](Painter& p, float W, float H) {
     Path pill = Path::roundedRect(4, 4, W - 8, H - 8, (H - 8) * 0.5f);
     p.shadow(pill, Shadow{.color = {0, 0, 0, 0.35f}, .blur = 4, .dx = 0, .dy = 3});
     p.fill(pill, Paint::linear(0, 4, 0, H - 4, Color::rgb(0xFF7A5A), Color::rgb(0xD8342A)));
@@ -427,17 +427,17 @@ std::string stationSprite(int id) {
   return buf;
 }
 
-void paintAll() {
-  for (int id = 1; id <= 4; ++id) drinkPicture(id, false);
-  drinkPicture(4, true);
-  for (int id = 1; id <= 3; ++id) station(id);
-  cupStack();
-  coffeeMachine();
-  pour();
-  lights();
-  candy();
-  jar();
-  countBadge();
+void paintAll(SpriteRegistry& reg) {
+  for (int id = 1; id <= 4; ++id) drinkPicture(reg, id, false);
+  drinkPicture(reg, 4, true);
+  for (int id = 1; id <= 3; ++id) station(reg, id);
+  cupStack(reg);
+  coffeeMachine(reg);
+  pour(reg);
+  lights(reg);
+  candy(reg);
+  jar(reg);
+  countBadge(reg);
 }
 
 }  // namespace ss::drinks_art

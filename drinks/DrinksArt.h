@@ -5,6 +5,10 @@
 
 #include <string>
 
+namespace ss {
+class SpriteRegistry;
+}  // namespace ss
+
 namespace ss::drinks_art {
 
 std::string drinkSprite(int id, bool brewed = false);  // 1 cola, 2 orange juice, 3 lemonade, 4 coffee
@@ -18,6 +22,6 @@ inline constexpr const char* kJar = "drinks/candy-jar";
 inline constexpr const char* kCandy = "drinks/candy";
 inline constexpr const char* kCountBadge = "drinks/count-badge";
 
-void paintAll();
+void paintAll(SpriteRegistry& reg);
 
 }  // namespace ss::drinks_art

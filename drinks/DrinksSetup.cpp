@@ -26,13 +26,13 @@ std::string twoDigits(const char* prefix, int n) {
   return buf;
 }
 
-Material look(const std::string& sprite) {
-  return Material{.name = sprite, .sprite = SpriteRegistry::get().find(sprite), .color = Color::white(), .textureOffset = {}};
+Material look(Scene& scene, const std::string& sprite) {
+  return Material{.name = sprite, .sprite = scene.engine().sprites().find(sprite), .color = Color::white(), .textureOffset = {}};
 }
 
 SpriteRenderer& sprite(GameObject& obj, const std::string& name, Vec2 size, int order = 0) {
   auto& r = obj.addComponent<SpriteRenderer>();
-  r.material = look(name);
+  r.material = look(obj.scene(), name);
   r.size = size;
   r.order = order;
   return r;
@@ -53,7 +53,7 @@ constexpr float kMachineScale = 0.005f;
 
 }  // namespace
 
-void paintDrinksArt() { da::paintAll(); }
+void paintDrinksArt(SpriteRegistry& reg) { da::paintAll(reg); }
 
 DrinkParts buildDrinks(Scene& scene, const SharedTemplates& fx, layout::KitchenSide side) {
   (void)fx;
@@ -75,8 +75,8 @@ DrinkParts buildDrinks(Scene& scene, const SharedTemplates& fx, layout::KitchenS
     m.def = &kDrinkCup;
     m.itemId = d.id;
     m.price = d.price;
-    m.looks = {look(da::drinkSprite(d.id))};
-    if (d.coffee) m.looks.push_back(look(da::drinkSprite(d.id, true)));
+    m.looks = {look(scene, da::drinkSprite(d.id))};
+    if (d.coffee) m.looks.push_back(look(scene, da::drinkSprite(d.id, true)));
     parts.drinkTemplates.emplace_back(t);
   }
 
@@ -109,7 +109,7 @@ DrinkParts buildDrinks(Scene& scene, const SharedTemplates& fx, layout::KitchenS
   cm.itemNudge = side.at(Vec3{0.1f, -0.47f, -102});
   const Vec3 cupSpot = machine.transform().position() + cm.itemOffset;
   cm.lightGO = light;
-  cm.statusMat = {look(da::kLightIdle), look(da::kLightBrewing)};
+  cm.statusMat = {look(scene, da::kLightIdle), look(scene, da::kLightBrewing)};
   cm.pourGO = pourObj;
   cm.startSfx = sound("brew");
   GameObject& dummy = scene.create("CoffeeMakerTutorialDummy");
@@ -132,7 +132,7 @@ DrinkParts buildDrinks(Scene& scene, const SharedTemplates& fx, layout::KitchenS
     sc.templates = parts.drinkTemplates;
     sc.needsProcess = d.coffee;
     sc.zOffset = -1;
-    if (d.coffee) sc.looks = {look(da::kCupStack), look(da::drinkSprite(d.id, true))};
+    if (d.coffee) sc.looks = {look(scene, da::kCupStack), look(scene, da::drinkSprite(d.id, true))};
     sc.pickSfx = sound("pick");
     parts.dispensers.emplace_back(s);
   }

@@ -218,8 +218,8 @@ void coinStackIcon(Painter& p, float cx, float cy, float r) {
 // ---------------------------------------------------------------- buttons
 
 // A chunky 3D tile of the menu: icon above, label below.
-void menuTile(const std::string& name, const std::string& label, Color base, void (*icon)(Painter&, float, float, float)) {
-  art::paintOnce(name, 460, 340, [label, base, icon](Painter& p, float w, float h) {
+void menuTile(SpriteRegistry& reg, const std::string& name, const std::string& label, Color base, void (*icon)(Painter&, float, float, float)) {
+  art::paintOnce(reg, name, 460, 340, [label, base, icon](Painter& p, float w, float h) {
     art::buttonBody(p, 10, 8, w - 20, h - 20, 60, base);
     p.fill(Path::circle(w / 2, 128, 96), draw::withAlpha(draw::lighter(base, 0.5f), 0.45f));
     icon(p, w / 2, 128, 86);
@@ -227,9 +227,9 @@ void menuTile(const std::string& name, const std::string& label, Color base, voi
   });
 }
 
-void textButton(const std::string& name, const std::string& label, Color base, int w, int h, float px,
+void textButton(SpriteRegistry& reg, const std::string& name, const std::string& label, Color base, int w, int h, float px,
                 void (*icon)(Painter&, float, float, float) = nullptr) {
-  art::paintOnce(name, w, h, [=](Painter& p, float bw, float bh) {
+  art::paintOnce(reg, name, w, h, [=](Painter& p, float bw, float bh) {
     art::buttonBody(p, 8, 6, bw - 16, bh - 18, (bh - 18) * 0.42f, base);
     const float cy = (bh - 18) * 0.46f + 4;
     if (icon) {
@@ -255,16 +255,16 @@ void roundButtonBase(Painter& p, float w, float h, Color base) {
   p.stroke(face, art::ink(base), 5);
 }
 
-void roundIconButton(const std::string& name, Color base, const std::function<void(Painter&, float, float, float, Color)>& icon) {
-  art::paintOnce(name, 200, 200, [base, icon](Painter& p, float w, float h) {
+void roundIconButton(SpriteRegistry& reg, const std::string& name, Color base, const std::function<void(Painter&, float, float, float, Color)>& icon) {
+  art::paintOnce(reg, name, 200, 200, [base, icon](Painter& p, float w, float h) {
     roundButtonBase(p, w, h, base);
     icon(p, w / 2, h / 2 - 4, 52, art::ink(base));
   });
 }
 
 // The On/Off switch: a pill with a knob, green and right when on.
-void switchPicture(const std::string& name, bool on) {
-  art::paintOnce(name, 240, 120, [on](Painter& p, float w, float h) {
+void switchPicture(SpriteRegistry& reg, const std::string& name, bool on) {
+  art::paintOnce(reg, name, 240, 120, [on](Painter& p, float w, float h) {
     const Color base = on ? Color::rgb(0x44C250) : Color::rgb(0xB8A89A);
     const Path track = Path::roundedRect(8, 10, w - 16, h - 24, (h - 24) / 2);
     p.shadow(track, draw::Shadow{.color = {0, 0, 0, 0.3f}, .blur = 4, .dx = 0, .dy = 4});
@@ -284,9 +284,9 @@ void switchPicture(const std::string& name, bool on) {
   });
 }
 
-void backdrop() {
+void backdrop(SpriteRegistry& reg) {
   // 3:4, the widest the menu is ever shown; taller screens crop its sides.
-  art::paintOnce("menu/bg", 768, 1024, [](Painter& p, float w, float h) {
+  art::paintOnce(reg, "menu/bg", 768, 1024, [](Painter& p, float w, float h) {
     p.rect(0, 0, w, h, Paint::linear(0, 0, 0, h, Color::rgb(0xFFB85C), Color::rgb(0xE8574A)));
     for (int i = 0; i < 18; ++i) {
       const double a0 = (static_cast<double>(i) + 0.25) * draw::kPi / 9.0, a1 = a0 + draw::kPi / 18.0;
@@ -308,8 +308,8 @@ void backdrop() {
   });
 }
 
-void title() {
-  art::paintOnce("menu/title", 900, 420, [](Painter& p, float w, float) {
+void title(SpriteRegistry& reg) {
+  art::paintOnce(reg, "menu/title", 900, 420, [](Painter& p, float w, float) {
     Path bun;
     bun.moveTo(60, 300).cubicTo(40, 60, w - 40, 60, w - 60, 300).quadTo(w / 2, 340, 60, 300).close();
     p.shadow(bun, draw::Shadow{.color = {0, 0, 0, 0.35f}, .blur = 10, .dx = 0, .dy = 10});
@@ -331,27 +331,27 @@ void title() {
 
 }  // namespace
 
-void paintFrontendArt() {
-  backdrop();
-  title();
-  menuTile("menu/tile-free", "Free Play", Color::rgb(0xFF8C2A), burgerIcon);
-  menuTile("menu/tile-career", "Career", Color::rgb(0x2DB36A), mapIcon);
-  menuTile("menu/tile-shop", "Shop", Color::rgb(0xC04AA0), bagIcon);
-  menuTile("menu/tile-coins", "Coins", Color::rgb(0x2D8FD8), coinStackIcon);
-  textButton("menu/btn-tournament", "Tournament", Color::rgb(0x44C250), 820, 210, 78, trophyIcon);
-  textButton("menu/btn-tutorial", "Tutorial", Color::rgb(0x2D8FD8), 420, 150, 54);
-  textButton("menu/btn-more", "More Games", Color::rgb(0x8A5AC0), 420, 150, 50);
-  textButton("card/btn-ok", "OK", Color::rgb(0x44C250), 340, 140, 60);
-  textButton("card/btn-close", "Close", Color::rgb(0x2D8FD8), 340, 140, 56);
-  textButton("card/btn-quit", "Quit", Color::rgb(0xE8574A), 340, 140, 58);
-  textButton("card/btn-stay", "Stay", Color::rgb(0x44C250), 340, 140, 58);
-  textButton("card/btn-leave", "Leave", Color::rgb(0xE8574A), 340, 140, 58);
-  textButton("card/btn-keep", "Keep Playing", Color::rgb(0x44C250), 400, 140, 46);
-  roundIconButton("menu/btn-settings", Color::rgb(0x8A6A9A), [](Painter& p, float cx, float cy, float r, Color ink) { gearIcon(p, cx, cy, r * 1.05f, ink); });
-  roundIconButton("btn3d/settings", Color::rgb(0x8A6A9A), [](Painter& p, float cx, float cy, float r, Color ink) { gearIcon(p, cx, cy, r * 1.05f, ink); });
-  roundIconButton("btn3d/sound-on", Color::rgb(0x2DB3A0), [](Painter& p, float cx, float cy, float r, Color ink) { speakerIcon(p, cx - r * 0.1f, cy, r, ink, true); });
-  roundIconButton("btn3d/sound-off", Color::rgb(0x9A8A80), [](Painter& p, float cx, float cy, float r, Color ink) { speakerIcon(p, cx - r * 0.1f, cy, r, ink, false); });
-  roundIconButton("btn3d/back", Color::rgb(0xE8574A), [](Painter& p, float cx, float cy, float r, Color ink) {
+void paintFrontendArt(SpriteRegistry& reg) {
+  backdrop(reg);
+  title(reg);
+  menuTile(reg, "menu/tile-free", "Free Play", Color::rgb(0xFF8C2A), burgerIcon);
+  menuTile(reg, "menu/tile-career", "Career", Color::rgb(0x2DB36A), mapIcon);
+  menuTile(reg, "menu/tile-shop", "Shop", Color::rgb(0xC04AA0), bagIcon);
+  menuTile(reg, "menu/tile-coins", "Coins", Color::rgb(0x2D8FD8), coinStackIcon);
+  textButton(reg, "menu/btn-tournament", "Tournament", Color::rgb(0x44C250), 820, 210, 78, trophyIcon);
+  textButton(reg, "menu/btn-tutorial", "Tutorial", Color::rgb(0x2D8FD8), 420, 150, 54);
+  textButton(reg, "menu/btn-more", "More Games", Color::rgb(0x8A5AC0), 420, 150, 50);
+  textButton(reg, "card/btn-ok", "OK", Color::rgb(0x44C250), 340, 140, 60);
+  textButton(reg, "card/btn-close", "Close", Color::rgb(0x2D8FD8), 340, 140, 56);
+  textButton(reg, "card/btn-quit", "Quit", Color::rgb(0xE8574A), 340, 140, 58);
+  textButton(reg, "card/btn-stay", "Stay", Color::rgb(0x44C250), 340, 140, 58);
+  textButton(reg, "card/btn-leave", "Leave", Color::rgb(0xE8574A), 340, 140, 58);
+  textButton(reg, "card/btn-keep", "Keep Playing", Color::rgb(0x44C250), 400, 140, 46);
+  roundIconButton(reg, "menu/btn-settings", Color::rgb(0x8A6A9A), [](Painter& p, float cx, float cy, float r, Color ink) { gearIcon(p, cx, cy, r * 1.05f, ink); });
+  roundIconButton(reg, "btn3d/settings", Color::rgb(0x8A6A9A), [](Painter& p, float cx, float cy, float r, Color ink) { gearIcon(p, cx, cy, r * 1.05f, ink); });
+  roundIconButton(reg, "btn3d/sound-on", Color::rgb(0x2DB3A0), [](Painter& p, float cx, float cy, float r, Color ink) { speakerIcon(p, cx - r * 0.1f, cy, r, ink, true); });
+  roundIconButton(reg, "btn3d/sound-off", Color::rgb(0x9A8A80), [](Painter& p, float cx, float cy, float r, Color ink) { speakerIcon(p, cx - r * 0.1f, cy, r, ink, false); });
+  roundIconButton(reg, "btn3d/back", Color::rgb(0xE8574A), [](Painter& p, float cx, float cy, float r, Color ink) {
     Path a;
     a.moveTo(cx - r * 0.85f, cy).lineTo(cx - r * 0.05f, cy - r * 0.75f).lineTo(cx - r * 0.05f, cy - r * 0.32f);
     a.lineTo(cx + r * 0.8f, cy - r * 0.32f).lineTo(cx + r * 0.8f, cy + r * 0.32f).lineTo(cx - r * 0.05f, cy + r * 0.32f);
@@ -359,17 +359,17 @@ void paintFrontendArt() {
     glyph(p, a, ink, r * 0.16f);
   });
   // The tournament lobby's stand-in screen.
-  textButton("lobby/btn-play", "Play match", Color::rgb(0x44C250), 640, 170, 64);
-  textButton("lobby/btn-back", "Back", Color::rgb(0x8A6A9A), 640, 170, 64);
-  art::paintOnce("lobby/card", 900, 700, [](Painter& p, float w, float h) {
+  textButton(reg, "lobby/btn-play", "Play match", Color::rgb(0x44C250), 640, 170, 64);
+  textButton(reg, "lobby/btn-back", "Back", Color::rgb(0x8A6A9A), 640, 170, 64);
+  art::paintOnce(reg, "lobby/card", 900, 700, [](Painter& p, float w, float h) {
     art::card(p, 10, 10, w - 20, h - 30, 56, Color::rgb(0xFFF6E4), Color::rgb(0x6A3FA0));
     for (int i = 0; i < 3; ++i) art::starShape(p, w / 2 - 110 + static_cast<float>(i) * 110, 130 - (i == 1 ? 20.f : 0.f), i == 1 ? 56.f : 44.f, Color::rgb(0xFFC531));
   });
-  switchPicture("switch/on", true);
-  switchPicture("switch/off", false);
+  switchPicture(reg, "switch/on", true);
+  switchPicture(reg, "switch/off", false);
   // Row icons of the settings card, drawn on a round badge.
-  auto badge = [](const std::string& name, Color base, void (*icon)(Painter&, float, float, float, Color)) {
-    art::paintOnce(name, 140, 140, [base, icon](Painter& p, float w, float h) {
+  auto badge = [&reg](const std::string& name, Color base, void (*icon)(Painter&, float, float, float, Color)) {
+    art::paintOnce(reg, name, 140, 140, [base, icon](Painter& p, float w, float h) {
       const Path c = Path::circle(w / 2, h / 2, w / 2 - 8);
       art::toon(p, c, base, true, 5);
       icon(p, w / 2, h / 2, w * 0.3f, art::ink(base));
@@ -381,15 +381,15 @@ void paintFrontendArt() {
   badge("icon/tap-assist", Color::rgb(0xD8508A), tapIcon);
   badge("icon/left-handed", Color::rgb(0x3C8ED0), mirrorIcon);
   for (const auto& [name, height] : {std::pair{"card/panel", 1000}, std::pair{"card/settings", static_cast<int>(kSettingsPanelHeight)}})
-    art::paintOnce(name, 900, height, [](Painter& p, float w, float h) {
+    art::paintOnce(reg, name, 900, height, [](Painter& p, float w, float h) {
       art::card(p, 10, 10, w - 20, h - 30, 60, Color::rgb(0xFFF6E4), Color::rgb(0xE88A2A));
     });
-  art::paintOnce("card/row", 760, 150, [](Painter& p, float w, float h) {
+  art::paintOnce(reg, "card/row", 760, 150, [](Painter& p, float w, float h) {
     p.fill(Path::roundedRect(4, 4, w - 8, h - 8, 40), draw::withAlpha(Color::rgb(0xE8C8A0), 0.45f));
   });
-  art::paintOnce("card/veil", 8, 8, [](Painter& p, float w, float h) { p.rect(0, 0, w, h, Color{0.12f, 0.05f, 0.02f, 0.55f}); });
+  art::paintOnce(reg, "card/veil", 8, 8, [](Painter& p, float w, float h) { p.rect(0, 0, w, h, Color{0.12f, 0.05f, 0.02f, 0.55f}); });
   // The pause panel's money line.
-  art::paintOnce("pause/money", 560, 120, [](Painter& p, float w, float h) {
+  art::paintOnce(reg, "pause/money", 560, 120, [](Painter& p, float w, float h) {
     p.fill(Path::roundedRect(4, 4, w - 8, h - 8, (h - 8) / 2), draw::withAlpha(Color::rgb(0xE8C8A0), 0.6f));
     art::coinIcon(p, 62, h / 2, 40);
   });

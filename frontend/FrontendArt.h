@@ -2,9 +2,12 @@
 #pragma once
 
 namespace ss {
+
+class SpriteRegistry;
+
 // Rows of switches on the settings card; its panel picture is painted to fit them.
 inline constexpr int kSettingsRows = 5;
 // The settings panel's height in the canvas's reference units, title and Close included.
 inline constexpr float kSettingsPanelHeight = (kSettingsRows - 1) * 160.f + 520.f;
-void paintFrontendArt();
+void paintFrontendArt(SpriteRegistry& reg);
 }  // namespace ss

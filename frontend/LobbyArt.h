@@ -2,5 +2,8 @@
 #pragma once
 
 namespace ss {
-void paintLobbyArt();
+
+class SpriteRegistry;
+
+void paintLobbyArt(SpriteRegistry& reg);
 }  // namespace ss

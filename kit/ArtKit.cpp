@@ -12,8 +12,7 @@ const draw::Font* font() {
   return f ? &*f : nullptr;
 }
 
-SpriteId paintOnce(const std::string& name, int w, int h, const std::function<void(Painter&, float, float)>& fn) {
-  auto& reg = SpriteRegistry::get();
+SpriteId paintOnce(SpriteRegistry& reg, const std::string& name, int w, int h, const std::function<void(Painter&, float, float)>& fn) {
   if (reg.has(name)) return reg.find(name);
   // Painted when first shown, at its size on screen: the design of w x h fills the image.
   return reg.define(name, w, h, [w, h, fn](int pw, int ph) {

@@ -22,7 +22,7 @@ const draw::Font* font();
 
 // Defines the picture designed at w x h: it is painted the first time a frame
 // shows it, at its size on screen. `fn` is kept, so it must own what it uses.
-SpriteId paintOnce(const std::string& name, int w, int h, const std::function<void(Painter&, float w, float h)>& fn);
+SpriteId paintOnce(SpriteRegistry& reg, const std::string& name, int w, int h, const std::function<void(Painter&, float w, float h)>& fn);
 
 // The ink line colour of a base colour.
 Color ink(Color base);

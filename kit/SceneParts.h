@@ -9,6 +9,8 @@
 
 namespace ss {
 
+class SpriteRegistry;
+
 class Dispenser;
 
 // Effect templates shared by customers, plates and pieces.
@@ -39,13 +41,13 @@ struct CustomerParts {
 // customers/CustomerSetup.cpp
 SharedTemplates buildEffectTemplates(Scene& scene);
 CustomerParts buildCustomers(Scene& scene, const KitchenParts& kitchen, const DrinkParts& drinks, const SharedTemplates& fx);
-void paintCustomerArt();
+void paintCustomerArt(SpriteRegistry& reg);
 // kitchen/KitchenSetup.cpp
 // The kitchen's stations, laid out for the given side.
 KitchenParts buildKitchen(Scene& scene, const SharedTemplates& fx, layout::KitchenSide side = {});
-void paintKitchenArt();
+void paintKitchenArt(SpriteRegistry& reg);
 // drinks/DrinksSetup.cpp
 DrinkParts buildDrinks(Scene& scene, const SharedTemplates& fx, layout::KitchenSide side = {});
-void paintDrinksArt();
+void paintDrinksArt(SpriteRegistry& reg);
 
 }  // namespace ss

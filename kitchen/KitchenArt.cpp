@@ -321,16 +321,16 @@ Color accentOf(int id) {
   }
 }
 
-void paintPiece(const std::string& name, int id, Look look, float heightUnits) {
+void paintPiece(SpriteRegistry& reg, const std::string& name, int id, Look look, float heightUnits) {
   const float unit = 300;
   const int w = static_cast<int>(kPieceWidth * unit), h = static_cast<int>(heightUnits * unit);
-  art::paintOnce(name, w, h, [=](Painter& p, float W, float H) { paintLayer(p, id, look, W * 0.5f, H * 0.5f, unit); });
+  art::paintOnce(reg, name, w, h, [=](Painter& p, float W, float H) { paintLayer(p, id, look, W * 0.5f, H * 0.5f, unit); });
 }
 
 // A whole burger centred in a square picture, for the order bubbles.
-void paintProduct(const std::string& name, const std::vector<int>& ids) {
+void paintProduct(SpriteRegistry& reg, const std::string& name, const std::vector<int>& ids) {
   const int size = 320;
-  art::paintOnce(name, size, size, [=](Painter& p, float W, float H) {
+  art::paintOnce(reg, name, size, size, [=](Painter& p, float W, float H) {
     const float n = static_cast<float>(ids.size());
     const float stackH = kPieceHeight + 0.18f * (n - 1) + 0.08f;
     const float unit = std::min(W * 0.86f / kPieceWidth, H * 0.82f / stackH);
@@ -343,10 +343,10 @@ void paintProduct(const std::string& name, const std::vector<int>& ids) {
 }
 
 // A steel pan on the shelf, heaped with its ingredient.
-void paintTray(int id) {
+void paintTray(SpriteRegistry& reg, int id) {
   const float unit = 220;
   const float tw = 1.3f, th = 1.0f;
-  art::paintOnce(traySprite(id), static_cast<int>(tw * unit), static_cast<int>(th * unit), [=](Painter& p, float W, float H) {
+  art::paintOnce(reg, traySprite(id), static_cast<int>(tw * unit), static_cast<int>(th * unit), [=](Painter& p, float W, float H) {
     Units u{1.f / unit};
     p.save();
     p.translate(W * 0.5f, H * 0.5f);
@@ -380,9 +380,9 @@ void paintTray(int id) {
   });
 }
 
-void paintPlate() {
+void paintPlate(SpriteRegistry& reg) {
   const float unit = 220;
-  art::paintOnce(kPlate, static_cast<int>(1.5f * unit), static_cast<int>(0.55f * unit), [=](Painter& p, float W, float H) {
+  art::paintOnce(reg, kPlate, static_cast<int>(1.5f * unit), static_cast<int>(0.55f * unit), [=](Painter& p, float W, float H) {
     Units u{1.f / unit};
     p.save();
     p.translate(W * 0.5f, H * 0.5f);
@@ -400,9 +400,9 @@ void paintPlate() {
   });
 }
 
-void paintGrill() {
+void paintGrill(SpriteRegistry& reg) {
   const float unit = 220;
-  art::paintOnce(kGrill, static_cast<int>(1.5f * unit), static_cast<int>(1.25f * unit), [=](Painter& p, float W, float H) {
+  art::paintOnce(reg, kGrill, static_cast<int>(1.5f * unit), static_cast<int>(1.25f * unit), [=](Painter& p, float W, float H) {
     Units u{1.f / unit};
     p.save();
     p.translate(W * 0.5f, H * 0.5f);
@@ -471,8 +471,8 @@ enum class LightSymbol { None, Tick, Cross, Dots };
 // A status light. Lit lights carry a symbol as well as a colour, so that
 // their states differ for every eye: a tick when the piece is ready, a cross
 // once it has burnt, three dots while the coffee brews.
-void paintLight(const char* name, Color c, bool lit, LightSymbol symbol) {
-  art::paintOnce(name, 64, 64, [=](Painter& p, float W, float H) {
+void paintLight(SpriteRegistry& reg, const char* name, Color c, bool lit, LightSymbol symbol) {
+  art::paintOnce(reg, name, 64, 64, [=](Painter& p, float W, float H) {
     const float cx = W * 0.5f, cy = H * 0.5f, r = W * 0.34f;
     if (lit) p.fill(Path::circle(cx, cy, W * 0.49f), Paint::radial(cx, cy, W * 0.49f, draw::withAlpha(c, 0.75f), draw::withAlpha(c, 0)));
     Path bulb = Path::circle(cx, cy, r);
@@ -513,8 +513,8 @@ void paintLight(const char* name, Color c, bool lit, LightSymbol symbol) {
 // The mark round a station that the held item would land on: four bold
 // corner brackets, so that being in reach shows by shape as well as by the
 // station's darker tint, and stays visible under the held item.
-void paintReachMarker() {
-  art::paintOnce(kReachMarker, 200, 200, [](Painter& p, float W, float H) {
+void paintReachMarker(SpriteRegistry& reg) {
+  art::paintOnce(reg, kReachMarker, 200, 200, [](Painter& p, float W, float H) {
     const float m = 12, arm = 52;
     for (int corner = 0; corner < 4; ++corner) {
       const bool right = corner & 1, bottom = corner & 2;
@@ -530,9 +530,9 @@ void paintReachMarker() {
   });
 }
 
-void paintBin(const char* name, bool open) {
+void paintBin(SpriteRegistry& reg, const char* name, bool open) {
   const float unit = 220;
-  art::paintOnce(name, static_cast<int>(0.95f * unit), static_cast<int>(1.25f * unit), [=](Painter& p, float W, float H) {
+  art::paintOnce(reg, name, static_cast<int>(0.95f * unit), static_cast<int>(1.25f * unit), [=](Painter& p, float W, float H) {
     Units u{1.f / unit};
     p.save();
     p.translate(W * 0.5f, H * 0.5f + 0.05f * unit);
@@ -586,9 +586,9 @@ void paintBin(const char* name, bool open) {
   });
 }
 
-void paintHighlight() {
+void paintHighlight(SpriteRegistry& reg) {
   const float unit = 200;
-  art::paintOnce(kHighlight, static_cast<int>(1.5f * unit), static_cast<int>(1.2f * unit), [=](Painter& p, float W, float H) {
+  art::paintOnce(reg, kHighlight, static_cast<int>(1.5f * unit), static_cast<int>(1.2f * unit), [=](Painter& p, float W, float H) {
     const Color gold = Color::rgb(0xFFC21A);
     // A soft outer glow, then a bold gold frame with a white core.
     for (int i = 0; i < 8; ++i) {
@@ -602,8 +602,8 @@ void paintHighlight() {
   });
 }
 
-void paintPuff(const char* name, Color c) {
-  art::paintOnce(name, 96, 96, [=](Painter& p, float W, float H) {
+void paintPuff(SpriteRegistry& reg, const char* name, Color c) {
+  art::paintOnce(reg, name, 96, 96, [=](Painter& p, float W, float H) {
     for (int i = 0; i < 3; ++i) {
       float cx = W * (0.35f + 0.15f * static_cast<float>(i)), cy = H * (0.55f - 0.08f * static_cast<float>(i % 2));
       float r = W * (0.26f - 0.03f * static_cast<float>(i));
@@ -612,14 +612,14 @@ void paintPuff(const char* name, Color c) {
   });
 }
 
-void paintSpark() {
-  art::paintOnce(kSpark, 32, 32, [](Painter& p, float W, float H) {
+void paintSpark(SpriteRegistry& reg) {
+  art::paintOnce(reg, kSpark, 32, 32, [](Painter& p, float W, float H) {
     p.fill(Path::circle(W * 0.5f, H * 0.5f, W * 0.45f), Paint::radial(W * 0.5f, H * 0.5f, W * 0.45f, Color::rgb(0xFFF7C0), Color::rgb(0xFF8A00, 0)));
   });
 }
 
-void paintFlameLick() {
-  art::paintOnce(kFlame, 64, 96, [](Painter& p, float W, float H) {
+void paintFlameLick(SpriteRegistry& reg) {
+  art::paintOnce(reg, kFlame, 64, 96, [](Painter& p, float W, float H) {
     Path f;
     f.moveTo(W * 0.2f, H * 0.95f);
     f.cubicTo(W * 0.0f, H * 0.6f, W * 0.45f, H * 0.45f, W * 0.5f, H * 0.05f);
@@ -629,8 +629,8 @@ void paintFlameLick() {
   });
 }
 
-void paintWorktop() {
-  art::paintOnce(kWorktop, 600, 180, [](Painter& p, float W, float H) {
+void paintWorktop(SpriteRegistry& reg) {
+  art::paintOnce(reg, kWorktop, 600, 180, [](Painter& p, float W, float H) {
     p.rect(0, 0, W, H, Paint::linear(0, 0, 0, H, Color::rgb(0xDCE3EA), Color::rgb(0xA9B4BF)));
     for (int i = 0; i < 40; ++i) {
       float y = H * 0.08f + (H * 0.7f) * static_cast<float>(i) / 40.f;
@@ -642,10 +642,10 @@ void paintWorktop() {
   });
 }
 
-void paintWall() {
+void paintWall(SpriteRegistry& reg) {
   // Tiles behind the stations, 9 by 8 world units from y = 1.62 down, with a
   // wooden shelf board under the drinks and under each tray row.
-  art::paintOnce(kWall, 540, 480, [](Painter& p, float W, float H) {
+  art::paintOnce(reg, kWall, 540, 480, [](Painter& p, float W, float H) {
     p.rect(0, 0, W, H, Color::rgb(0xF3E6CF));
     const float tile = 30;
     for (int r = 0; r * tile < H; ++r)
@@ -664,9 +664,9 @@ void paintWall() {
   });
 }
 
-void paintCondiments() {
+void paintCondiments(SpriteRegistry& reg) {
   const float unit = 220;
-  art::paintOnce(kCondiments, static_cast<int>(1.3f * unit), static_cast<int>(1.0f * unit), [=](Painter& p, float W, float H) {
+  art::paintOnce(reg, kCondiments, static_cast<int>(1.3f * unit), static_cast<int>(1.0f * unit), [=](Painter& p, float W, float H) {
     Units u{1.f / unit};
     p.save();
     p.translate(W * 0.5f, H * 0.5f);
@@ -757,33 +757,33 @@ std::string traySprite(int id) {
   return buf;
 }
 
-void paintAll(const std::vector<std::vector<int>>& recipes) {
+void paintAll(SpriteRegistry& reg, const std::vector<std::vector<int>>& recipes) {
   for (int id = 1; id <= 10; ++id) {
     if (id == 2) {
-      for (Look l : {Look::Fresh, Look::Cooked, Look::Burnt}) paintPiece(pieceSprite(id, l), id, l, kRawPieceHeight);
+      for (Look l : {Look::Fresh, Look::Cooked, Look::Burnt}) paintPiece(reg, pieceSprite(id, l), id, l, kRawPieceHeight);
     } else {
-      paintPiece(pieceSprite(id, Look::Fresh), id, Look::Fresh, kPieceHeight);
+      paintPiece(reg, pieceSprite(id, Look::Fresh), id, Look::Fresh, kPieceHeight);
     }
-    paintTray(id);
+    paintTray(reg, id);
   }
-  for (size_t i = 0; i < recipes.size(); ++i) paintProduct(productSprite(static_cast<int>(i)), recipes[i]);
-  paintPlate();
-  paintGrill();
-  paintLight(kLightNormal, Color::rgb(0x8FA0B0), false, LightSymbol::None);
-  paintLight(kLightWarm, Color::rgb(0x4BE05A), true, LightSymbol::Tick);
-  paintLight(kLightBurnt, Color::rgb(0xFF3A2A), true, LightSymbol::Cross);
-  paintLight(kLightBrewing, Color::rgb(0xFFB21A), true, LightSymbol::Dots);
-  paintReachMarker();
-  paintBin(kBinClosed, false);
-  paintBin(kBinOpen, true);
-  paintHighlight();
-  paintPuff(kSteam, Color::rgb(0xFFFFFF));
-  paintPuff(kSmoke, Color::rgb(0x3A3A3A));
-  paintSpark();
-  paintFlameLick();
-  paintWorktop();
-  paintWall();
-  paintCondiments();
+  for (size_t i = 0; i < recipes.size(); ++i) paintProduct(reg, productSprite(static_cast<int>(i)), recipes[i]);
+  paintPlate(reg);
+  paintGrill(reg);
+  paintLight(reg, kLightNormal, Color::rgb(0x8FA0B0), false, LightSymbol::None);
+  paintLight(reg, kLightWarm, Color::rgb(0x4BE05A), true, LightSymbol::Tick);
+  paintLight(reg, kLightBurnt, Color::rgb(0xFF3A2A), true, LightSymbol::Cross);
+  paintLight(reg, kLightBrewing, Color::rgb(0xFFB21A), true, LightSymbol::Dots);
+  paintReachMarker(reg);
+  paintBin(reg, kBinClosed, false);
+  paintBin(reg, kBinOpen, true);
+  paintHighlight(reg);
+  paintPuff(reg, kSteam, Color::rgb(0xFFFFFF));
+  paintPuff(reg, kSmoke, Color::rgb(0x3A3A3A));
+  paintSpark(reg);
+  paintFlameLick(reg);
+  paintWorktop(reg);
+  paintWall(reg);
+  paintCondiments(reg);
 }
 
 }  // namespace ss::kitchen_art

@@ -58,6 +58,6 @@ void softShadow(draw::Painter& p, const draw::Path& path, float px, float alpha 
 float hash01(int i, int salt);
 
 // Paints everything the kitchen needs; the product pictures follow the recipes given.
-void paintAll(const std::vector<std::vector<int>>& recipes);
+void paintAll(SpriteRegistry& reg, const std::vector<std::vector<int>>& recipes);
 
 }  // namespace ss::kitchen_art

@@ -96,7 +96,7 @@ GameObject& addReachMarker(Scene& scene, GameObject* parent, const std::string& 
     mark.transform().setPosition(at);
   }
   auto& r = mark.addComponent<SpriteRenderer>();
-  r.material = Material{.name = kitchen_art::kReachMarker, .sprite = SpriteRegistry::get().find(kitchen_art::kReachMarker)};
+  r.material = Material{.name = kitchen_art::kReachMarker, .sprite = scene.engine().sprites().find(kitchen_art::kReachMarker)};
   r.size = size;
   r.order = 20;
   auto& breathe = mark.addComponent<Pulse>();

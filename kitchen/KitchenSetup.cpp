@@ -51,13 +51,13 @@ std::string twoDigits(const char* prefix, int n) {
   return buf;
 }
 
-Material look(const std::string& sprite, Color color = Color::white()) {
-  return Material{.name = sprite, .sprite = SpriteRegistry::get().find(sprite), .color = color, .textureOffset = {}};
+Material look(Scene& scene, const std::string& sprite, Color color = Color::white()) {
+  return Material{.name = sprite, .sprite = scene.engine().sprites().find(sprite), .color = color, .textureOffset = {}};
 }
 
 SpriteRenderer& sprite(GameObject& obj, const std::string& name, Vec2 size, int order = 0) {
   auto& r = obj.addComponent<SpriteRenderer>();
-  r.material = look(name);
+  r.material = look(obj.scene(), name);
   r.size = size;
   r.order = order;
   return r;
@@ -78,7 +78,7 @@ GameObject& ingredientTemplate(Scene& scene, int id) {
   const bool raw = id == 2;
   t.transform().setLocalScale(Vec3{0.085f, 0.01f, raw ? 0.06f : 0.05f} * kIconScale);
   auto& r = t.addComponent<SpriteRenderer>();
-  r.material = look(ka::pieceSprite(id, ka::Look::Fresh));
+  r.material = look(scene, ka::pieceSprite(id, ka::Look::Fresh));
   r.plane = QuadPlane::XZ;
   r.size = {13, 7};
   // The collider is switched on only where a piece must be hit (the raw piece,
@@ -90,20 +90,20 @@ GameObject& ingredientTemplate(Scene& scene, int id) {
   box.setEnabled(false);
   auto& m = t.addComponent<CarriedItem>();
   m.def = &kIngredientPiece;
-  m.looks = {look(ka::pieceSprite(id, ka::Look::Fresh))};
+  m.looks = {look(scene, ka::pieceSprite(id, ka::Look::Fresh))};
   if (raw) {
-    m.looks.push_back(look(ka::pieceSprite(id, ka::Look::Cooked)));
-    m.looks.push_back(look(ka::pieceSprite(id, ka::Look::Burnt)));
+    m.looks.push_back(look(scene, ka::pieceSprite(id, ka::Look::Cooked)));
+    m.looks.push_back(look(scene, ka::pieceSprite(id, ka::Look::Burnt)));
   }
   return t;
 }
 
 }  // namespace
 
-void paintKitchenArt() {
+void paintKitchenArt(SpriteRegistry& reg) {
   std::vector<std::vector<int>> ids;
   for (const Recipe& r : recipes()) ids.push_back(r.ids);
-  ka::paintAll(ids);
+  ka::paintAll(reg, ids);
 }
 
 KitchenParts buildKitchen(Scene& scene, const SharedTemplates& fx, layout::KitchenSide side) {
@@ -126,7 +126,7 @@ KitchenParts buildKitchen(Scene& scene, const SharedTemplates& fx, layout::Kitch
     pm.totalIngredients = static_cast<int>(rc.ids.size());
     pm.ingredientsIDs = rc.ids;
     auto& r = t.addComponent<SpriteRenderer>();
-    r.material = look(ka::productSprite(static_cast<int>(i)));
+    r.material = look(scene, ka::productSprite(static_cast<int>(i)));
     r.plane = QuadPlane::XZ;
     r.size = {2, 2};
     parts.productTemplates.emplace_back(t);
@@ -182,7 +182,7 @@ KitchenParts buildKitchen(Scene& scene, const SharedTemplates& fx, layout::Kitch
   gc.readySfx = sound("ready");
   gc.spoilSfx = sound("burn");
   gc.lightGO = light;
-  gc.statusMat = {look(ka::kLightNormal), look(ka::kLightWarm), look(ka::kLightBurnt)};
+  gc.statusMat = {look(scene, ka::kLightNormal), look(scene, ka::kLightWarm), look(scene, ka::kLightBurnt)};
   {
     GameObject& sizzle = scene.create("GrillSizzle");
     sizzle.transform().setPosition(side.at(layout::kGrill + Vec3{-0.033f, 0.05f, -0.6f}));
@@ -190,8 +190,8 @@ KitchenParts buildKitchen(Scene& scene, const SharedTemplates& fx, layout::Kitch
     gs.grill = gc;
     sizzle.addComponent<AudioSource>();
     gs.warningSfx = sound("burnWarning");
-    gs.steam = SpriteRegistry::get().find(ka::kSteam);
-    gs.smoke = SpriteRegistry::get().find(ka::kSmoke);
+    gs.steam = scene.engine().sprites().find(ka::kSteam);
+    gs.smoke = scene.engine().sprites().find(ka::kSmoke);
     for (int i = 0; i < 6; ++i) {
       GameObject& puff = scene.create("Puff", &sizzle);
       sprite(puff, ka::kSteam, {0.55f, 0.55f}, 3);
@@ -237,7 +237,7 @@ KitchenParts buildKitchen(Scene& scene, const SharedTemplates& fx, layout::Kitch
     auto& tb = bin.addComponent<TrashBinController>();
     tb.lidSfx = sound("lid");
     tb.penaltyText = fx.money3dText;
-    tb.lidLooks = {SpriteRegistry::get().find(ka::kBinClosed), SpriteRegistry::get().find(ka::kBinOpen)};
+    tb.lidLooks = {scene.engine().sprites().find(ka::kBinClosed), scene.engine().sprites().find(ka::kBinOpen)};
     tb.penaltyTextOffset = side.at(tb.penaltyTextOffset);
   }
   parts.trashBin = bin;

@@ -19,9 +19,9 @@ using draw::lighter;
 using draw::withAlpha;
 
 
-void paintBar() {
+void paintBar(SpriteRegistry& reg) {
   // A wooden shelf hanging from the top edge, with brass brackets.
-  art::paintOnce("hud/bar", 900, 110, [](Painter& p, float w, float h) {
+  art::paintOnce(reg, "hud/bar", 900, 110, [](Painter& p, float w, float h) {
     const Path body = Path::roundedRect(6, -40, w - 12, h + 28, 40);
     p.shadow(body, draw::Shadow{.color = {0, 0, 0, 0.45f}, .blur = 7, .dx = 0, .dy = 5});
     p.fill(body, Paint::linear(0, 0, 0, h, Color::rgb(0x9A5628), Color::rgb(0x6A3414)));
@@ -38,8 +38,8 @@ void paintBar() {
   });
 }
 
-void paintPill() {
-  art::paintOnce("hud/pill", 260, 88, [](Painter& p, float w, float h) {
+void paintPill(SpriteRegistry& reg) {
+  art::paintOnce(reg, "hud/pill", 260, 88, [](Painter& p, float w, float h) {
     const Path body = Path::roundedRect(4, 4, w - 8, h - 12, (h - 12) * 0.5f);
     p.shadow(body, draw::Shadow{.color = {0, 0, 0, 0.4f}, .blur = 4, .dx = 0, .dy = 4});
     p.fill(body, Paint::linear(0, 4, 0, h - 8, Color::rgb(0xFFF8E8), Color::rgb(0xF1DDB8)));
@@ -48,16 +48,16 @@ void paintPill() {
   });
 }
 
-void paintIcons() {
-  art::paintOnce("icon/coin", 96, 96, [](Painter& p, float w, float h) { art::coinIcon(p, w / 2, h / 2 - 2, 40); });
-  art::paintOnce("icon/clock", 96, 96, [](Painter& p, float w, float h) { art::clockIcon(p, w / 2, h / 2 - 2, 40); });
-  art::paintOnce("icon/goal", 96, 96, [](Painter& p, float w, float h) { art::goalIcon(p, w / 2, h / 2 - 2, 40); });
-  art::paintOnce("icon/star", 96, 96,
+void paintIcons(SpriteRegistry& reg) {
+  art::paintOnce(reg, "icon/coin", 96, 96, [](Painter& p, float w, float h) { art::coinIcon(p, w / 2, h / 2 - 2, 40); });
+  art::paintOnce(reg, "icon/clock", 96, 96, [](Painter& p, float w, float h) { art::clockIcon(p, w / 2, h / 2 - 2, 40); });
+  art::paintOnce(reg, "icon/goal", 96, 96, [](Painter& p, float w, float h) { art::goalIcon(p, w / 2, h / 2 - 2, 40); });
+  art::paintOnce(reg, "icon/star", 96, 96,
                  [](Painter& p, float w, float h) { art::starShape(p, w / 2, h / 2, 42, Color::rgb(0xFFC531)); });
 }
 
-void paintBadge() {
-  art::paintOnce("hud/badge", 380, 100, [](Painter& p, float w, float h) {
+void paintBadge(SpriteRegistry& reg) {
+  art::paintOnce(reg, "hud/badge", 380, 100, [](Painter& p, float w, float h) {
     Path ribbon;
     ribbon.moveTo(10, 12).lineTo(w - 10, 12).lineTo(w - 34, h * 0.5f).lineTo(w - 10, h - 14).lineTo(10, h - 14).lineTo(34, h * 0.5f).close();
     p.shadow(ribbon, draw::Shadow{.color = {0, 0, 0, 0.4f}, .blur = 4, .dx = 0, .dy = 4});
@@ -67,8 +67,8 @@ void paintBadge() {
 }
 
 // A big number on a star burst: the start countdown.
-void paintCountNumber(int n) {
-  art::paintOnce("count/" + std::to_string(n), 440, 440, [n](Painter& p, float w, float h) {
+void paintCountNumber(SpriteRegistry& reg, int n) {
+  art::paintOnce(reg, "count/" + std::to_string(n), 440, 440, [n](Painter& p, float w, float h) {
     const float cx = w / 2, cy = h / 2;
     const Color colors[] = {Color::rgb(0x44C250), Color::rgb(0xFFB52A), Color::rgb(0xF0483A)};
     const Color base = colors[(n - 1) % 3];
@@ -84,8 +84,8 @@ void paintCountNumber(int n) {
 }
 
 // The final seconds: red numbers with a pale ring.
-void paintFinalNumber(int n) {
-  art::paintOnce("final/" + std::to_string(n), 320, 320, [n](Painter& p, float w, float h) {
+void paintFinalNumber(SpriteRegistry& reg, int n) {
+  art::paintOnce(reg, "final/" + std::to_string(n), 320, 320, [n](Painter& p, float w, float h) {
     const float cx = w / 2, cy = h / 2;
     const Path ring = Path::circle(cx, cy, 140);
     p.shadow(ring, draw::Shadow{.color = {0, 0, 0, 0.35f}, .blur = 8, .dx = 0, .dy = 6});
@@ -97,11 +97,11 @@ void paintFinalNumber(int n) {
   });
 }
 
-void paintPanel() {
-  art::paintOnce("panel/card", 940, 1280, [](Painter& p, float w, float h) {
+void paintPanel(SpriteRegistry& reg) {
+  art::paintOnce(reg, "panel/card", 940, 1280, [](Painter& p, float w, float h) {
     art::card(p, 10, 60, w - 20, h - 80, 60, Color::rgb(0xFFF6E4), Color::rgb(0xE8743B));
   });
-  art::paintOnce("panel/title", 780, 170, [](Painter& p, float w, float h) {
+  art::paintOnce(reg, "panel/title", 780, 170, [](Painter& p, float w, float h) {
     Path ribbon;
     ribbon.moveTo(20, 40).lineTo(w - 20, 40).lineTo(w - 70, h * 0.5f + 18).lineTo(w - 20, h - 20).lineTo(20, h - 20).lineTo(70, h * 0.5f + 18).close();
     p.shadow(ribbon, draw::Shadow{.color = {0, 0, 0, 0.4f}, .blur = 6, .dx = 0, .dy = 6});
@@ -109,13 +109,13 @@ void paintPanel() {
     const Path front = Path::roundedRect(90, 10, w - 180, h - 40, 24);
     art::toon(p, front, Color::rgb(0xFF5E4A), true, 5);
   });
-  art::paintOnce("panel/row", 860, 108, [](Painter& p, float w, float h) {
+  art::paintOnce(reg, "panel/row", 860, 108, [](Painter& p, float w, float h) {
     const Path r = Path::roundedRect(4, 4, w - 8, h - 12, 30);
     p.shadow(r, draw::Shadow{.color = {0.3f, 0.15f, 0.05f, 0.3f}, .blur = 3, .dx = 0, .dy = 4});
     p.fill(r, Paint::linear(0, 0, 0, h, Color::rgb(0xFFFFFF), Color::rgb(0xF6E7CC)));
     p.stroke(r, Color::rgb(0xC9A27A), 3);
   });
-  art::paintOnce("panel/score", 800, 250, [](Painter& p, float w, float h) {
+  art::paintOnce(reg, "panel/score", 800, 250, [](Painter& p, float w, float h) {
     const Path r = Path::roundedRect(6, 6, w - 12, h - 18, 44);
     p.shadow(r, draw::Shadow{.color = {0, 0, 0, 0.35f}, .blur = 6, .dx = 0, .dy = 6});
     p.fill(r, Paint::linear(0, 0, 0, h, Color::rgb(0x4A2A6A), Color::rgb(0x2A1640)));
@@ -126,29 +126,29 @@ void paintPanel() {
       p.star(x, y, 4, 7, 2.5f, withAlpha(Color::rgb(0xFFFFFF), 0.55f));
     }
   });
-  art::paintOnce("bar/frame", 700, 48, [](Painter& p, float w, float h) {
+  art::paintOnce(reg, "bar/frame", 700, 48, [](Painter& p, float w, float h) {
     const Path r = Path::roundedRect(3, 3, w - 6, h - 6, (h - 6) * 0.5f);
     p.fill(r, Color::rgb(0x5E3A1E));
     p.innerShadow(r, draw::Shadow{.color = {0, 0, 0, 0.5f}, .blur = 3, .dx = 0, .dy = 3});
     p.stroke(r, Color::rgb(0x2E1406), 4);
   });
-  art::paintOnce("bar/fill", 700, 48, [](Painter& p, float w, float h) {
+  art::paintOnce(reg, "bar/fill", 700, 48, [](Painter& p, float w, float h) {
     const Path r = Path::roundedRect(8, 8, w - 16, h - 16, (h - 16) * 0.5f);
     p.fill(r, Paint::linear(0, 8, 0, h - 8, Color::rgb(0x9BF07A), Color::rgb(0x2EA84A)));
     p.gloss(r, draw::Gloss{.strength = 0.5f, .height = 0.5f, .inset = 0.02f});
   });
 }
 
-void paintTextButton(const std::string& name, const std::string& label, Color base, float w = 340, float h = 140) {
-  art::paintOnce(name, static_cast<int>(w), static_cast<int>(h), [label, base](Painter& p, float bw, float bh) {
+void paintTextButton(SpriteRegistry& reg, const std::string& name, const std::string& label, Color base, float w = 340, float h = 140) {
+  art::paintOnce(reg, name, static_cast<int>(w), static_cast<int>(h), [label, base](Painter& p, float bw, float bh) {
     art::buttonBody(p, 8, 6, bw - 16, bh - 16, (bh - 16) * 0.38f, base);
     art::letters(p, label, bw / 2, (bh - 16) * 0.46f + 4, {.px = (bh - 16) * 0.42f, .outline = art::ink(base), .outlineWidth = 7});
   });
 }
 
 // Round world buttons with a white symbol.
-void paintRoundButton(const std::string& name, Color base, int symbol) {
-  art::paintOnce(name, 200, 200, [base, symbol](Painter& p, float w, float h) {
+void paintRoundButton(SpriteRegistry& reg, const std::string& name, Color base, int symbol) {
+  art::paintOnce(reg, name, 200, 200, [base, symbol](Painter& p, float w, float h) {
     const float cx = w / 2, cy = h / 2 - 4, r = 86;
     const Path lip = Path::circle(cx, cy + 8, r);
     p.shadow(lip, draw::Shadow{.color = {0, 0, 0, 0.4f}, .blur = 6, .dx = 0, .dy = 6});
@@ -187,16 +187,16 @@ void paintRoundButton(const std::string& name, Color base, int symbol) {
   });
 }
 
-void paintEndCard() {
+void paintEndCard(SpriteRegistry& reg) {
   for (bool won : {true, false}) {
-    art::paintOnce(won ? "end/card-won" : "end/card-lost", 700, 660, [won](Painter& p, float w, float h) {
+    art::paintOnce(reg, won ? "end/card-won" : "end/card-lost", 700, 660, [won](Painter& p, float w, float h) {
       art::card(p, 10, 10, w - 20, h - 30, 56, Color::rgb(0xFFF6E4), won ? Color::rgb(0x3FA34D) : Color::rgb(0xC2483A));
       const Color star = won ? Color::rgb(0xFFC531) : Color::rgb(0xC9BFB2);
       for (int i = 0; i < 3; ++i)
         art::starShape(p, w / 2 - 120 + static_cast<float>(i) * 120, 200 - (i == 1 ? 26.f : 0.f), i == 1 ? 62.f : 50.f, star);
     });
   }
-  art::paintOnce("pause/card", 700, 760, [](Painter& p, float w, float h) {
+  art::paintOnce(reg, "pause/card", 700, 760, [](Painter& p, float w, float h) {
     art::card(p, 10, 10, w - 20, h - 30, 56, Color::rgb(0xFFF6E4), Color::rgb(0x2D8FD8));
     art::letters(p, "Paused", w / 2, 120, {.px = 86, .outline = Color::rgb(0x164A7A), .outlineWidth = 10, .shadowDy = 5});
   });
@@ -204,23 +204,23 @@ void paintEndCard() {
 
 }  // namespace
 
-void paintMatchArt() {
-  paintBar();
-  paintPill();
-  paintIcons();
-  paintBadge();
-  for (int n = 1; n <= 3; ++n) paintCountNumber(n);
-  for (int n = 1; n <= 5; ++n) paintFinalNumber(n);
-  paintPanel();
-  paintTextButton("btn/submit", "Submit", Color::rgb(0x44C250));
-  paintTextButton("btn/retry", "Retry", Color::rgb(0xFF8C2A));
-  paintTextButton("btn/menu", "Menu", Color::rgb(0x2D8FD8));
-  paintRoundButton("btn3d/pause", Color::rgb(0xFF8C2A), 0);
-  paintRoundButton("btn3d/resume", Color::rgb(0x44C250), 1);
-  paintRoundButton("btn3d/next", Color::rgb(0x44C250), 1);
-  paintRoundButton("btn3d/home", Color::rgb(0x2D8FD8), 2);
-  paintRoundButton("btn3d/restart", Color::rgb(0xFF8C2A), 3);
-  paintEndCard();
+void paintMatchArt(SpriteRegistry& reg) {
+  paintBar(reg);
+  paintPill(reg);
+  paintIcons(reg);
+  paintBadge(reg);
+  for (int n = 1; n <= 3; ++n) paintCountNumber(reg, n);
+  for (int n = 1; n <= 5; ++n) paintFinalNumber(reg, n);
+  paintPanel(reg);
+  paintTextButton(reg, "btn/submit", "Submit", Color::rgb(0x44C250));
+  paintTextButton(reg, "btn/retry", "Retry", Color::rgb(0xFF8C2A));
+  paintTextButton(reg, "btn/menu", "Menu", Color::rgb(0x2D8FD8));
+  paintRoundButton(reg, "btn3d/pause", Color::rgb(0xFF8C2A), 0);
+  paintRoundButton(reg, "btn3d/resume", Color::rgb(0x44C250), 1);
+  paintRoundButton(reg, "btn3d/next", Color::rgb(0x44C250), 1);
+  paintRoundButton(reg, "btn3d/home", Color::rgb(0x2D8FD8), 2);
+  paintRoundButton(reg, "btn3d/restart", Color::rgb(0xFF8C2A), 3);
+  paintEndCard(reg);
 }
 
 }  // namespace ss

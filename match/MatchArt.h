@@ -3,6 +3,9 @@
 #pragma once
 
 namespace ss {
-// Paints every match picture once per process.
-void paintMatchArt();
+
+class SpriteRegistry;
+
+// Defines every match picture in the registry (each is painted when first shown).
+void paintMatchArt(SpriteRegistry& reg);
 }  // namespace ss

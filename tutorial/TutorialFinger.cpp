@@ -113,12 +113,12 @@ void HighlightPulse::update() {
   transform().setLocalScale({s, s, 1});
 }
 
-void paintTutorialArt() {
+void paintTutorialArt(SpriteRegistry& reg) {
   using art::Color;
   using art::Paint;
   using art::Painter;
   using art::Path;
-  art::paintOnce("tutorial/finger", 200, 250, [](Painter& p, float, float) {
+  art::paintOnce(reg, "tutorial/finger", 200, 250, [](Painter& p, float, float) {
     const Color skin = Color::rgb(0xFFD2A8);
     const Color cuff = Color::rgb(0x2D8FD8);
     // The index finger points up-left; its tip is at (28, 20).
@@ -136,20 +136,20 @@ void paintTutorialArt() {
     sleeve.moveTo(104, 228).lineTo(174, 198).lineTo(196, 246).lineTo(126, 250).close();
     art::toon(p, sleeve, cuff, true, 5);
   });
-  art::paintOnce("tutorial/highlight", 320, 320, [](Painter& p, float w, float h) {
+  art::paintOnce(reg, "tutorial/highlight", 320, 320, [](Painter& p, float w, float h) {
     const float cx = w / 2, cy = h / 2;
     p.circle(cx, cy, 150, Paint::radial({cx, cy}, 150, {{0.0f, Color::rgb(0xFFF6B0, 0.0f)}, {0.62f, Color::rgb(0xFFF6B0, 0.15f)},
                                                         {0.8f, Color::rgb(0xFFE45A, 0.75f)}, {1.0f, Color::rgb(0xFFE45A, 0.0f)}}));
     p.stroke(Path::circle(cx, cy, 118), Color::rgb(0xFFFFFF, 0.9f), 6);
   });
-  art::paintOnce("tutorial/panel", 900, 420, [](Painter& p, float w, float h) {
+  art::paintOnce(reg, "tutorial/panel", 900, 420, [](Painter& p, float w, float h) {
     art::card(p, 10, 10, w - 20, h - 30, 48, Color::rgb(0xFFF6E4), Color::rgb(0x2D8FD8));
     // A chef's hat mark in the corner.
     const Path hat = Path::roundedRect(40, 40, 90, 70, 20);
     art::toon(p, hat, Color::rgb(0xFFFFFF), true, 4);
     art::toon(p, Path::rect(52, 100, 66, 26), Color::rgb(0xFFFFFF), false, 4);
   });
-  art::paintOnce("tutorial/next", 300, 120, [](Painter& p, float w, float h) {
+  art::paintOnce(reg, "tutorial/next", 300, 120, [](Painter& p, float w, float h) {
     art::buttonBody(p, 8, 6, w - 16, h - 16, 36, Color::rgb(0x44C250));
     art::letters(p, "Next", w / 2, (h - 16) * 0.46f + 4, {.px = 46, .outline = art::ink(Color::rgb(0x44C250)), .outlineWidth = 7});
   });

@@ -9,6 +9,8 @@
 
 namespace ss {
 
+class SpriteRegistry;
+
 class TutorialManager;
 
 class TutorialFinger : public ComponentT<TutorialFinger> {
@@ -35,6 +37,6 @@ class HighlightPulse : public ComponentT<HighlightPulse> {
 };
 
 // The tutorial's pictures: hand, highlight, text panel, next button.
-void paintTutorialArt();
+void paintTutorialArt(SpriteRegistry& reg);
 
 }  // namespace ss

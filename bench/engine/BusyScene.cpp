@@ -36,8 +36,7 @@ void define(SpriteRegistry& reg, const char* name, Recipe r) {
   });
 }
 
-void paintPictures() {
-  auto& reg = SpriteRegistry::get();
+void paintPictures(SpriteRegistry& reg) {
   if (reg.has("bench/tile")) return;
   define(reg, "bench/tile", paint(128, 128, [](draw::Painter& p, float w, float h) {
     p.roundedRect(2, 2, w - 4, h - 4, 10,
@@ -79,13 +78,13 @@ void paintPictures() {
   }));
 }
 
-Material look(const char* sprite, Color tint = Color::white()) {
-  return Material{.name = sprite, .sprite = SpriteRegistry::get().find(sprite), .color = tint};
+Material look(Scene& s, const char* sprite, Color tint = Color::white()) {
+  return Material{.name = sprite, .sprite = s.engine().sprites().find(sprite), .color = tint};
 }
 
 SpriteRenderer& sprite(GameObject& o, const char* picture, Vec2 size, Color tint = Color::white()) {
   auto& r = o.addComponent<SpriteRenderer>();
-  r.material = look(picture, tint);
+  r.material = look(o.scene(), picture, tint);
   r.size = size;
   return r;
 }
@@ -272,20 +271,20 @@ void buildBusy(Scene& s, const BusySceneSize& size) {
     back.tint = Color{0.2f, 0.2f, 0.2f, 0.8f};
     RectTransform& fill = widget(s, "Fill", rt.gameObject(), {0.5f, 0.5f}, {0, 0}, {96, 20});
     auto& img = fill.gameObject().addComponent<UiImage>();
-    img.sprite = SpriteRegistry::get().find("bench/tile");
+    img.sprite = s.engine().sprites().find("bench/tile");
     img.fillMethod = FillMethod::Horizontal;
     img.tint = Color{0.3f, 0.9f, 0.3f, 1};
     hud.bars.push_back(img);
   }
   RectTransform& btn = widget(s, "PauseBtn", canvas, {1, 1}, {-90, -90}, {120, 120});
-  btn.gameObject().addComponent<UiImage>().sprite = SpriteRegistry::get().find("bench/coin");
+  btn.gameObject().addComponent<UiImage>().sprite = s.engine().sprites().find("bench/coin");
   btn.gameObject().addComponent<UiButton>();
 }
 
 }  // namespace
 
 void registerBusyScenes(Engine& engine, const BusySceneSize& size) {
-  paintPictures();
+  paintPictures(engine.sprites());
   engine.registerScene("Busy", [size](Scene& s) { buildBusy(s, size); });
 }
 

@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/Sprites.h"
 #include "engine/tween/Tween.h"
 #include "engine/core/InputRouter.h"
 #include "engine/core/PrefsStore.h"
@@ -37,7 +38,8 @@ Engine::Engine()
       tweens_(std::make_unique<TweenManager>()),
       rayCache_(std::make_unique<RayCache>()),
       router_(std::make_unique<InputRouter>(*this)),
-      dumps_(std::make_unique<DumpRegistry>()) {
+      dumps_(std::make_unique<DumpRegistry>()),
+      sprites_(std::make_unique<SpriteRegistry>()) {
   scene_ = std::make_unique<Scene>(*this, "");
   scene_->finishLoading();
   persistent_ = std::make_unique<Scene>(*this, "persistent");
@@ -62,6 +64,11 @@ PrefsStore& Engine::store() {
   if (store_) return *store_;
   if (!fallbackStore_) fallbackStore_ = std::make_unique<MemoryPrefsStore>();
   return *fallbackStore_;
+}
+
+void Engine::setRenderBackend(RenderBackend* r) {
+  render_ = r;
+  if (r) r->useSprites(*sprites_);
 }
 
 void Engine::registerScene(const std::string& name, SceneBuilder builder) { builders_[name] = std::move(builder); }

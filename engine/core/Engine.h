@@ -26,6 +26,7 @@ class InputRouter;
 class RenderBackend;
 class AudioSystem;
 class DumpRegistry;
+class SpriteRegistry;
 
 namespace audio {
 class AudioOutput;
@@ -91,7 +92,8 @@ class Engine {
   void setStore(PrefsStore* s) { store_ = s; }
   void setHaptics(Haptics* h) { haptics_ = h; }
   void setDevice(Device* d) { device_ = d; }
-  void setRenderBackend(RenderBackend* r) { render_ = r; }
+  // The backend draws this engine's pictures from then on.
+  void setRenderBackend(RenderBackend* r);
   void setAudioOutput(audio::AudioOutput* out) { audio_ = out; }
   void seed(uint64_t s);
   // How this run was started (set by whoever builds the engine, before the
@@ -169,6 +171,8 @@ class Engine {
   RayCache& rayCache() { return *rayCache_; }
   // The readers of the match-wide figures the automation dump shows.
   DumpRegistry& dumpRegistry() { return *dumps_; }
+  // The pictures this engine's scenes name and its backend draws.
+  SpriteRegistry& sprites() { return *sprites_; }
   int screenWidth() const { return screenW_; }
   int screenHeight() const { return screenH_; }
   // Local generators: gameplay draws outside a tournament match, and cosmetic
@@ -264,6 +268,7 @@ class Engine {
   std::unique_ptr<RayCache> rayCache_;
   std::unique_ptr<InputRouter> router_;
   std::unique_ptr<DumpRegistry> dumps_;
+  std::unique_ptr<SpriteRegistry> sprites_;
   RunOptions runOptions_;
   ServiceSet services_;
   Rng gameplayRng_{1};

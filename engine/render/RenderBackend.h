@@ -41,6 +41,9 @@ struct DrawItem {
 class RenderBackend {
  public:
   virtual ~RenderBackend() = default;
+  // The pictures that sprite draw items name (the engine that draws through
+  // this backend gives its own).
+  virtual void useSprites(const SpriteRegistry& sprites) = 0;
   virtual void beginFrame(Color clear) = 0;
   virtual void draw(const DrawItem& item) = 0;
   virtual void endFrame() = 0;  // presents in a window; keeps the picture off screen

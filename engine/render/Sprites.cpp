@@ -6,11 +6,6 @@
 
 namespace ss {
 
-SpriteRegistry& SpriteRegistry::get() {
-  static SpriteRegistry r;
-  return r;
-}
-
 SpriteId SpriteRegistry::slot(const std::string& name) {
   ++version_;
   if (auto it = byName_.find(name); it != byName_.end()) {
@@ -52,12 +47,15 @@ SpriteId SpriteRegistry::find(std::string_view name) const {
 
 bool SpriteRegistry::has(std::string_view name) const { return byName_.find(name) != byName_.end(); }
 
-void SpriteRegistry::addPainter(std::function<void()> p) { painters_.push_back(std::move(p)); }
+void SpriteRegistry::addPainter(std::function<void(SpriteRegistry&)> p) { painters_.push_back(std::move(p)); }
 
 void SpriteRegistry::runPainters() const {
   auto pending = std::move(painters_);
   painters_.clear();
-  for (auto& p : pending) p();
+  // Defining pictures on first lookup changes what the registry holds, not
+  // what any lookup answers: a lookup stays a const question.
+  auto& self = const_cast<SpriteRegistry&>(*this);
+  for (auto& p : pending) p(self);
 }
 
 SpriteRegistry::Size SpriteRegistry::designSize(SpriteId id) const {

@@ -31,17 +31,16 @@ class SpriteRegistry {
     bool operator==(const Size&) const = default;
   };
 
-  static SpriteRegistry& get();
-
   // A picture designed at width x height pixels (0 x 0: the recipe knows),
   // painted when first drawn.
   // Defining a name again replaces its recipe (the backend repaints it).
   SpriteId define(const std::string& name, int width, int height, Recipe recipe);
   // A picture given as pixels (tests, tools): drawn from those pixels, scaled.
   SpriteId add(const std::string& name, draw::Image image);
-  // Registers code that defines pictures; it runs the first time a picture is
-  // looked up, so runs that never draw do not even build the recipes.
-  void addPainter(std::function<void()> definesPictures);
+  // Registers code that defines pictures (in the registry it is given); it
+  // runs the first time a picture is looked up, so runs that never draw do not
+  // even build the recipes.
+  void addPainter(std::function<void(SpriteRegistry&)> definesPictures);
   bool paintersPending() const { return !painters_.empty(); }
   void runPainters() const;
 
@@ -83,7 +82,7 @@ class SpriteRegistry {
 
   std::vector<Entry> entries_;
   std::map<std::string, SpriteId, std::less<>> byName_;
-  mutable std::vector<std::function<void()>> painters_;
+  mutable std::vector<std::function<void(SpriteRegistry&)>> painters_;
   mutable std::set<std::string, std::less<>> unknown_;  // names already warned about
   uint64_t version_ = 0;
   uint64_t artVersion_ = 0;

@@ -181,7 +181,7 @@ PictureTextures::Source SdlRenderBackend::spriteSource(const DrawItem& item) {
   // screen is the drawn size over the part shown.
   const float du = item.u1 - item.u0, dv = item.v1 - item.v0;
   const bool whole = du >= 0.999f && dv >= 0.999f;
-  return pictures_.get(SpriteRegistry::get(), item.sprite, item.w, item.h, whole);
+  return pictures_.get(*sprites_, item.sprite, item.w, item.h, whole);
 }
 
 void SdlRenderBackend::drawSprite(const DrawItem& item, const PictureTextures::Source& src) {
@@ -245,10 +245,18 @@ void SdlRenderBackend::drawItem(const DrawItem& item, const PictureTextures::Sou
   }
 }
 
+void SdlRenderBackend::useSprites(const SpriteRegistry& sprites) {
+  if (sprites_ == &sprites) return;
+  // Another registry's ids name other pictures: nothing painted for the old one is used again.
+  sprites_ = &sprites;
+  pictures_.clear();
+  shown_.valid = false;
+}
+
 void SdlRenderBackend::endFrame() {
   inFrame_ = false;
   ++framesDrawn_;
-  pictures_.endFrame(SpriteRegistry::get());
+  pictures_.endFrame(*sprites_);
   texts_.endFrame();
   std::erase_if(raws_, [&](const auto& e) {
     return e.second.owner.expired() || framesDrawn_ - e.second.lastUsed > TextCache::kKeepFrames;
@@ -345,7 +353,7 @@ void SdlRenderBackend::findHidden(const std::vector<DrawItem>& items, std::vecto
 
 bool SdlRenderBackend::sameAsShown(Color clear, const std::vector<DrawItem>& items) const {
   if (!shown_.valid || pictures_.settling() || shown_.clear != clear || shown_.width != config_.width ||
-      shown_.height != config_.height || shown_.registryVersion != SpriteRegistry::get().version() ||
+      shown_.height != config_.height || shown_.registryVersion != sprites_->version() ||
       shown_.items != items)
     return false;
   for (size_t k = 0; k < items.size(); ++k)
@@ -360,7 +368,7 @@ bool SdlRenderBackend::drawFrame(Color clear, const std::vector<DrawItem>& items
     return false;
   }
   beginFrame(clear);
-  const SpriteRegistry& registry = SpriteRegistry::get();
+  const SpriteRegistry& registry = *sprites_;
   for (const DrawItem& d : items)
     if (d.kind == DrawItem::Kind::Sprite)
       pictures_.plan(registry, d.sprite, d.w, d.h, d.u1 - d.u0 >= 0.999f && d.v1 - d.v0 >= 0.999f);
@@ -379,7 +387,7 @@ bool SdlRenderBackend::drawFrame(Color clear, const std::vector<DrawItem>& items
   shown_.clear = clear;
   shown_.width = config_.width;
   shown_.height = config_.height;
-  shown_.registryVersion = SpriteRegistry::get().version();
+  shown_.registryVersion = sprites_->version();
   shown_.items = items;
   shown_.rawVersions.resize(items.size());
   for (size_t k = 0; k < items.size(); ++k) shown_.rawVersions[k] = items[k].raw ? items[k].raw->version : 0;

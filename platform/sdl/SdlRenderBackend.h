@@ -55,6 +55,7 @@ class SdlRenderBackend final : public RenderBackend {
   int width() const { return config_.width; }
   int height() const { return config_.height; }
 
+  void useSprites(const SpriteRegistry& sprites) override;
   void beginFrame(Color clear) override;
   void draw(const DrawItem& item) override;
   void endFrame() override;
@@ -106,6 +107,9 @@ class SdlRenderBackend final : public RenderBackend {
   TexturePtr white_;  // 1x1, for plain rectangles
   PictureCache cache_;
   PictureTextures pictures_;
+  // Until an engine gives its pictures, sprites draw nothing.
+  SpriteRegistry noSprites_;
+  const SpriteRegistry* sprites_ = &noSprites_;
   TextCache texts_;
   std::map<const RawTexture*, RawEntry> raws_;
   uint64_t framesDrawn_ = 0;

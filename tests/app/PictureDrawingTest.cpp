@@ -130,6 +130,7 @@ TEST_F(KitchenDrawingTest, ShortcutsAndTheCacheDrawTheKitchenExactlyAsThePlainWa
   EXPECT_GT(fast->itemsHidden(), 0u);  // the floor, behind the wall, the counter and the stations
   EXPECT_GT(fast->pictures().stats().painted, 0u);
   auto plain = backend(false);
+  plain->useSprites(game.engine().sprites());
   // Byte for byte: a copy of an opaque picture at its own size is what blending it gives.
   const draw::Image slow = drawn(*plain, clear, items);
   ASSERT_EQ(slow.width(), quick.width());
@@ -145,6 +146,7 @@ TEST_F(KitchenDrawingTest, ShortcutsAndTheCacheDrawTheKitchenExactlyAsThePlainWa
 
   // A second start reads every picture back from the cache and paints nothing.
   auto warm = backend(true, dir);
+  warm->useSprites(game.engine().sprites());
   EXPECT_TRUE(drawn(*warm, clear, items) == quick);
   EXPECT_EQ(warm->pictures().stats().painted, 0u);
   EXPECT_EQ(warm->pictures().stats().fromCache, fast->pictures().stats().painted);
@@ -153,8 +155,7 @@ TEST_F(KitchenDrawingTest, ShortcutsAndTheCacheDrawTheKitchenExactlyAsThePlainWa
 }
 
 TEST_F(KitchenDrawingTest, APictureIsRepaintedAtANewSizeOnceItSettlesAndUnchangedFramesAreSkipped) {
-  SpriteRegistry& reg = SpriteRegistry::get();
-  reg.clear();
+  SpriteRegistry reg;
   int paints = 0;
   const SpriteId disc = reg.define("test/disc", 40, 40, [&paints](int w, int h) {
     ++paints;
@@ -168,6 +169,7 @@ TEST_F(KitchenDrawingTest, APictureIsRepaintedAtANewSizeOnceItSettlesAndUnchange
   d.sprite = disc;
   d.x = 10, d.y = 10, d.w = 64, d.h = 64;
   auto b = backend(true);
+  b->useSprites(reg);
   const Color clear{0.1f, 0.2f, 0.3f, 1};
   drawn(*b, clear, {d});
   EXPECT_EQ(paints, 1);
@@ -183,8 +185,8 @@ TEST_F(KitchenDrawingTest, APictureIsRepaintedAtANewSizeOnceItSettlesAndUnchange
   const draw::Image settled = drawn(*b, clear, {d});  // ... and drawn once more, although nothing else changed
   EXPECT_FALSE(b->drawFrame(clear, {d}));
   auto fresh = backend(true);
+  fresh->useSprites(reg);
   EXPECT_TRUE(drawn(*fresh, clear, {d}) == settled);
-  reg.clear();
 }
 
 }  // namespace

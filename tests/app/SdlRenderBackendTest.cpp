@@ -28,7 +28,6 @@ class SdlRenderBackendTest : public ::testing::Test {
   }
 
   void SetUp() override {
-    SpriteRegistry::get().clear();
     window.reset(SDL_CreateWindow("test", 0, 0, kSize, kSize, SDL_WINDOW_HIDDEN));
     ASSERT_TRUE(window) << SDL_GetError();
     renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
@@ -36,18 +35,16 @@ class SdlRenderBackendTest : public ::testing::Test {
     backend = std::make_unique<SdlRenderBackend>(renderer.get(),
                                                  RenderConfig{.fontPath = SS_FONT_PATH, .width = kSize, .height = kSize});
     ASSERT_TRUE(backend->ok());
+    backend->useSprites(sprites);
   }
-  void TearDown() override {
-    backend.reset();
-    SpriteRegistry::get().clear();
-  }
+  void TearDown() override { backend.reset(); }
 
   // A square picture: left half red, right half blue.
   SpriteId halves(int side = 4) {
     draw::Image img(side, side, kRed);
     for (int y = 0; y < side; ++y)
       for (int x = side / 2; x < side; ++x) img.at(x, y) = draw::toRgba8(kBlue);
-    return SpriteRegistry::get().add("halves", std::move(img));
+    return sprites.add("halves", std::move(img));
   }
 
   draw::Image frame(const std::vector<DrawItem>& items, Color clear = {0, 0, 0, 1}) {
@@ -70,6 +67,7 @@ class SdlRenderBackendTest : public ::testing::Test {
   static inline app::SdlSystem* sdl = nullptr;
   app::WindowPtr window;
   app::RendererPtr renderer;
+  SpriteRegistry sprites;
   std::unique_ptr<SdlRenderBackend> backend;
 };
 
@@ -127,7 +125,7 @@ TEST_F(SdlRenderBackendTest, APicturePaintedForAFractionalPlaceLandsPixelForPixe
       for (int x = 0; x < w; ++x) img.at(x, y) = {static_cast<uint8_t>(10 * x), static_cast<uint8_t>(20 * y), 200, 255};
     return img;
   };
-  DrawItem d = sprite(SpriteRegistry::get().define("columns", 4, 4, columns));
+  DrawItem d = sprite(sprites.define("columns", 4, 4, columns));
   d.x = 10.6f, d.y = 4.6f, d.w = 20.6f, d.h = 8.6f;
   DrawItem behind;  // hidden by the picture's exact place, not by its fractional one
   behind.kind = DrawItem::Kind::Rect;
@@ -137,6 +135,7 @@ TEST_F(SdlRenderBackendTest, APicturePaintedForAFractionalPlaceLandsPixelForPixe
   for (bool shortcuts : {true, false}) {
     backend = std::make_unique<SdlRenderBackend>(
         renderer.get(), RenderConfig{.fontPath = SS_FONT_PATH, .width = kSize, .height = kSize, .shortcuts = shortcuts});
+    backend->useSprites(sprites);
     backend->drawFrame({0, 0, 0, 1}, {behind, d});
     const draw::Image img = backend->readPixels();
     for (int y = 0; y < 9; ++y)
@@ -167,9 +166,9 @@ TEST_F(SdlRenderBackendTest, TheAtlasFollowsTheRegistry) {
   const SpriteId id = halves();
   EXPECT_EQ(px(frame({sprite(id)}), 4, 16), (draw::Rgba8{255, 0, 0, 255}));
   // Replacing the picture under the same name changes what the sprite draws.
-  SpriteRegistry::get().add("halves", draw::Image(4, 4, draw::Color{0, 1, 0, 1}));
+  sprites.add("halves", draw::Image(4, 4, draw::Color{0, 1, 0, 1}));
   EXPECT_EQ(px(frame({sprite(id)}), 4, 16), (draw::Rgba8{0, 255, 0, 255}));
-  const SpriteId big = SpriteRegistry::get().add("bigger than a page", draw::Image(2100, 8, kBlue));
+  const SpriteId big = sprites.add("bigger than a page", draw::Image(2100, 8, kBlue));
   DrawItem d = sprite(big);
   EXPECT_EQ(px(frame({d}), 4, 16), (draw::Rgba8{0, 0, 255, 255}));
 }

@@ -16,7 +16,7 @@ GameObject* cupInMachine(KitchenLab& lab) {
 }
 
 std::string lightSprite(KitchenLab& lab) {
-  return SpriteRegistry::get().name(lab.obj("CoffeeLight").getComponent<SpriteRenderer>()->material.sprite);
+  return lab.engine().sprites().name(lab.obj("CoffeeLight").getComponent<SpriteRenderer>()->material.sprite);
 }
 
 void cupIntoMachine(KitchenLab& lab) { lab.dragItemTo("SideRequest-04", lab.pos("CoffeeMaker")); }
@@ -56,7 +56,7 @@ TEST(Coffee, BrewsFiveSecondsOfGameTimeWithTheLightAndTheStream) {
   lab.frame();
   EXPECT_EQ(lightSprite(lab), drinks_art::kLightIdle);
   EXPECT_FALSE(lab.coffeeMaker().pourGO->activeSelf());
-  EXPECT_EQ(cup->getComponent<SpriteRenderer>()->material.sprite, SpriteRegistry::get().find(drinks_art::drinkSprite(4, true)));
+  EXPECT_EQ(cup->getComponent<SpriteRenderer>()->material.sprite, lab.engine().sprites().find(drinks_art::drinkSprite(4, true)));
 }
 
 TEST(Coffee, APauseStretchesTheBrewByItsLength) {

@@ -26,12 +26,12 @@ Stage stageOf(GameObject* piece) { return piece->getComponent<CarriedItem>()->st
 
 std::string lightSprite(KitchenLab& lab) {
   auto* r = lab.obj("GrillLight").getComponent<SpriteRenderer>();
-  return SpriteRegistry::get().name(r->material.sprite);
+  return lab.engine().sprites().name(r->material.sprite);
 }
 
 std::string lidSprite(KitchenLab& lab) {
   auto* r = lab.obj("TrashBin").getComponent<SpriteRenderer>();
-  return SpriteRegistry::get().name(r->material.sprite);
+  return lab.engine().sprites().name(r->material.sprite);
 }
 
 // Frames from now until the predicate holds (-1 when it does not within the time).
@@ -62,7 +62,7 @@ TEST(Grill, CooksInThreeSecondsAndTheCookedPattyLandsOnAPlate) {
   lab.frame();
   EXPECT_EQ(lightSprite(lab), kitchen_art::kLightWarm);
   EXPECT_EQ(patty->getComponent<SpriteRenderer>()->material.sprite,
-            SpriteRegistry::get().find(kitchen_art::pieceSprite(2, kitchen_art::Look::Cooked)));
+            lab.engine().sprites().find(kitchen_art::pieceSprite(2, kitchen_art::Look::Cooked)));
 
   lab.stack(1, {1});
   lab.dragWorld(patty->transform().position(), lab.pos("serverPlate-1") - Vec3{0, 0.55f, 0});

@@ -36,8 +36,8 @@ TEST_F(MatchTest, OrderBubblesShowTheStackAsServedAndLargeEnoughToRead) {
     h().load("Game");
     const float ppu = pixelsPerUnit(h());
     const float pxPerMm = static_cast<float>(w) / 63.9f;  // a 6" phone is about 64 mm across
-    const SpriteId raw = SpriteRegistry::get().find(kitchen_art::pieceSprite(2, kitchen_art::Look::Fresh));
-    const SpriteId cooked = SpriteRegistry::get().find(kitchen_art::pieceSprite(2, kitchen_art::Look::Cooked));
+    const SpriteId raw = h().engine().sprites().find(kitchen_art::pieceSprite(2, kitchen_art::Look::Fresh));
+    const SpriteId cooked = h().engine().sprites().find(kitchen_art::pieceSprite(2, kitchen_art::Look::Cooked));
     std::set<uint64_t> checked;
     int patties = 0;
     for (int f = 0; f < 60 * 60; ++f) {

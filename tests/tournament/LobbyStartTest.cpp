@@ -118,7 +118,7 @@ class LobbyStart : public ::testing::Test {
     UiImage* img = o ? o->getComponent<UiImage>() : nullptr;
     return img ? img->sprite : kNoSprite;
   }
-  static SpriteId sprite(const char* name) { return SpriteRegistry::get().find(name); }
+  SpriteId sprite(const char* name) { return h_.engine().sprites().find(name); }
   // Frames at the game's fixed step, with a little real time between them so
   // that the client's thread can get its answer; the count of frames stepped.
   int framesUntil(const std::function<bool()>& done, int most = 2000) {
