@@ -101,7 +101,7 @@ Kitchen look(Scene& scene) {
 bool wantsProduct(const Customer& c) { return !c.cc->isOnlyAskingForDrink && !c.cc->mainOrderIsFulfilled; }
 
 bool wantsDrinkNow(const Customer& c, int id) {
-  return c.drink == id && !c.cc->sideRequestIsFulfilled && c.cc->isCloseEnoughToSideRequest && c.cc->isOnSeat;
+  return c.drink == id && !c.cc->sideRequestIsFulfilled && c.cc->asksForDrink() && c.cc->isOnSeat;
 }
 
 // Gives each plate the most urgent customer its stack can still become, then
@@ -119,7 +119,7 @@ void assignPlates(Kitchen& k) {
       }
   };
   for (Plate& p : k.plates) {
-    const auto& stack = p.pc->deliveryQueueItemsContent;
+    const auto& stack = p.pc->stack();
     if (stack.empty()) continue;
     take(p, [&](const Customer& c) {
       const auto& r = c.cc->productIngredientsIDs;
@@ -128,7 +128,7 @@ void assignPlates(Kitchen& k) {
     p.bad = !p.assigned;
   }
   for (Plate& p : k.plates)
-    if (p.pc->deliveryQueueItemsContent.empty()) take(p, [](const Customer&) { return true; });
+    if (p.pc->stack().empty()) take(p, [](const Customer&) { return true; });
 }
 
 Gesture tap(Vec3 at, std::string what, int hold = 5) {
@@ -219,15 +219,15 @@ std::optional<Gesture> decide(Scene& scene) {
   assignPlates(k);
 
   auto nextFor = [](const Plate& p) {
-    return p.assigned ? nextIngredient(p.assigned->cc->productIngredientsIDs, p.pc->deliveryQueueItemsContent) : 0;
+    return p.assigned ? nextIngredient(p.assigned->cc->productIngredientsIDs, p.pc->stack()) : 0;
   };
-  auto complete = [](const Plate& p) { return p.assigned && p.pc->deliveryQueueItemsContent == p.assigned->cc->productIngredientsIDs; };
+  auto complete = [](const Plate& p) { return p.assigned && p.pc->stack() == p.assigned->cc->productIngredientsIDs; };
 
   // 1. A cooked patty waiting on the grill goes to the plate that needs it now.
   const bool cookedWaiting = k.grillPiece && k.grillPiece->processed() && !k.grillPiece->spoilt();
   if (cookedWaiting)
     for (const Plate& p : k.plates)
-      if (nextFor(p) == 2 && !p.pc->deliveryQueueIsFull)
+      if (nextFor(p) == 2 && !p.pc->full())
         if (auto from = touchPoint(&k.grillPiece->gameObject()))
           return drag(*from, dropAbove(p.obj), "cooked patty to " + p.obj->name);
 
@@ -273,7 +273,7 @@ std::optional<Gesture> decide(Scene& scene) {
   bool anyBad = false, goodWork = false;
   for (const Plate& p : k.plates) {
     if (p.bad) anyBad = true;
-    else if (!p.pc->deliveryQueueItemsContent.empty()) goodWork = true;
+    else if (!p.pc->stack().empty()) goodWork = true;
   }
   if (anyBad && !goodWork && k.bin)
     if (auto at = touchPoint(k.bin)) return tap(*at, "bin the wrong stacks", 4);
@@ -291,7 +291,7 @@ std::optional<Gesture> decide(Scene& scene) {
   if (grillFree && !cookedWaiting)
     for (const Plate* p : order) {
       const auto& recipe = p->assigned->cc->productIngredientsIDs;
-      const auto& stack = p->pc->deliveryQueueItemsContent;
+      const auto& stack = p->pc->stack();
       if (std::find(recipe.begin() + static_cast<long>(std::min(stack.size(), recipe.size())), recipe.end(), 2) == recipe.end()) continue;
       auto from = touchPoint(scene.find("Ingredient-02"));
       if (from && k.grillObj) return drag(*from, dropAbove(k.grillObj), "raw patty onto the grill");
@@ -299,7 +299,7 @@ std::optional<Gesture> decide(Scene& scene) {
 
   for (const Plate* p : order) {
     int id = nextFor(*p);
-    if (id == 0 || id == 2 || p->pc->deliveryQueueIsFull) continue;
+    if (id == 0 || id == 2 || p->pc->full()) continue;
     if (auto g = pieceToPlate(scene, id, *p)) return g;
   }
   return std::nullopt;

@@ -102,7 +102,6 @@ void CustomerController::awake() {
   sideRequestIsFulfilled = false;
   mainOrderIsFulfilled = false;
   isOnlyAskingForDrink = false;
-  isCloseEnoughToSideRequest = false;
   customerSideReq = -1;
   productImage = nullptr;
   sideReq = nullptr;
@@ -206,7 +205,6 @@ void CustomerController::Init() {
       mover->setEnabled(false);
     }
     sideReq = &pic;
-    isCloseEnoughToSideRequest = true;
   }
 
   // Drink only: the drink takes the product's place, larger.
@@ -320,7 +318,7 @@ Task CustomerController::goToSeat() {
     p.y = startingPosition.y + clientOffsetY +
           static_cast<float>(std::sin((engine().time() + timeVariance) * 10.0)) / ySineDivision;
     transform().setPosition(p);
-    if (p.x >= destination.x) {
+    if (p.x >= seatAt_.x) {
       isOnSeat = true;
       patienceBarSliderFlag = true;
       if (GameObject* b = requestBubble.get()) b->setActive(true);
@@ -572,7 +570,7 @@ Task CustomerController::leave() {
     if (p.x >= 6) {
       if (match(*this).tutorial && tutorialCustomerID >= 1 && match(*this).scriptedCustomerToReplace == tutorialCustomerID)
         match(*this).scriptedCustomerPresent = false;
-      tellMatch(scene(), events::CustomerLeft{mySeat});
+      tellMatch(scene(), events::CustomerLeft{seat_});
       scene().destroy(gameObject());
       co_return;
     }
@@ -624,11 +622,11 @@ void CustomerController::dump(nlohmann::json& out) const {
   out["moodIndex"] = moodIndex;
   out["isOnSeat"] = isOnSeat;
   out["isLeaving"] = isLeaving;
-  out["mySeat"] = mySeat;
+  out["mySeat"] = seat_;
   out["mainOrderIsFulfilled"] = mainOrderIsFulfilled;
   out["sideRequestIsFulfilled"] = sideRequestIsFulfilled;
   out["isCloseEnoughToDelivery"] = plateInReach_;
-  out["isCloseEnoughToSideRequest"] = isCloseEnoughToSideRequest;
+  out["isCloseEnoughToSideRequest"] = asksForDrink();
   out["tutorialCustomerID"] = tutorialCustomerID;
   out["lastPayment"] = {{"product", lastPayment.product},
                         {"drink", lastPayment.drink},

@@ -32,7 +32,6 @@ class CustomerController : public ComponentT<CustomerController>, public Diner {
   int customerSideReq = -1;
   bool isOnlyAskingForDrink = false;
   bool mainOrderIsFulfilled = false;
-  bool isCloseEnoughToSideRequest = false;
   int productIngredients = 0;
   std::vector<int> productIngredientsIDs;
   Ref<GameObject> productImage;
@@ -47,8 +46,6 @@ class CustomerController : public ComponentT<CustomerController>, public Diner {
   float ySineDivision = 14;
   float timeVariance = 0;
   Vec3 startingPosition;
-  Vec3 destination;
-  int mySeat = 0;
   bool isOnSeat = false;
   bool patienceBarSliderFlag = false;
   bool isLeaving = false;
@@ -74,6 +71,13 @@ class CustomerController : public ComponentT<CustomerController>, public Diner {
   void dump(nlohmann::json& out) const override;
 
   // ---- operations
+  // Straight after she is made: the seat she walks to (its number, and where
+  // it stands).
+  void takeSeat(int seat, Vec3 at) {
+    seat_ = seat;
+    seatAt_ = at;
+  }
+  int seat() const { return seat_; }
   void Init();
   Task goToSeat();
   Task patienceBar();
@@ -102,7 +106,7 @@ class CustomerController : public ComponentT<CustomerController>, public Diner {
   bool asksOnlyForDrink() const override { return isOnlyAskingForDrink; }
   const std::vector<int>& recipe() const override { return productIngredientsIDs; }
   bool seated() const override { return isOnSeat; }
-  bool drinkInReach() const override { return isCloseEnoughToSideRequest; }
+  bool asksForDrink() const override { return customerSideReq >= 0 && sideReq; }
   float patienceLeft() const override { return currentCustomerPatience; }
   bool offerPlate(const std::vector<int>& stack) override;
   void takeStack(const std::vector<int>& stack) override { receiveOrder(stack); }
@@ -127,6 +131,8 @@ class CustomerController : public ComponentT<CustomerController>, public Diner {
   void showPlateInReach(bool inReach);
   void tintBody(Color c);
 
+  int seat_ = 0;
+  Vec3 seatAt_;
   std::vector<Ref<GameObject>> plates_;  // the serving plates, found at creation
   std::vector<float> plateDistances_;    // this frame's, one per plate
   Ref<GameObject> nearestPlate_;

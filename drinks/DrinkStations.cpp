@@ -93,7 +93,7 @@ std::vector<QuickDeliveryResult> drinkCandidates(Scene& scene, int drink) {
   for (GameObject* c : scene.findAllWithTag("customer")) {
     const Diner* d = dinerOf(c);
     if (!d) continue;
-    if (d->drinkInReach() && d->wantsDrink(drink) && !d->drinkServed() && d->seated())
+    if (d->asksForDrink() && d->wantsDrink(drink) && !d->drinkServed() && d->seated())
       out.push_back({.customer = c, .remainingPatience = d->patienceLeft()});
   }
   return out;
@@ -151,14 +151,14 @@ void cupIntoMaker(CarriedItem& cup) {
   ProcessingStation* maker = cup.processingStation();
   if (!maker || !maker->free()) {
     cup.drop();
-    tint(m, Color::white());
+    if (maker) maker->showReach(false);
     return;
   }
   if (Vec3::distance(m->transform().position(), cup.transform().position()) < cup.def->reach) {
     lightImpact(cup);
     cup.seatIn(*maker);
     tellMatch(cup.scene(), events::DrinkIntoMaker{cup.itemId});
-    tint(m, Color::white());
+    maker->showReach(false);
     cup.startProcessing();
   } else {
     cup.drop();
@@ -193,8 +193,10 @@ bool deliverCoffee(CarriedItem& cup) {
   if (GameObject* chosen = chooseCandidate(candidates)) {
     tellMatch(sc, events::DrinkGiven{.drink = cup.itemId, .brewed = true});
     dinerOf(chosen)->takeDrink(cup.itemId);
-    if (ProcessingStation* maker = cup.processingStation()) maker->clear();
-    tint(cup.station.get(), Color::white());
+    if (ProcessingStation* maker = cup.processingStation()) {
+      maker->clear();
+      maker->showReach(false);
+    }
     match(cup).drinkInHand = false;
     cup.delivered();
     sc.destroy(cup.gameObject(), 0.05f);
@@ -204,9 +206,9 @@ bool deliverCoffee(CarriedItem& cup) {
   return false;
 }
 
-// A coffee in the hand lights the coffee maker within its reach.
+// A coffee in the hand shows the coffee maker whether it is within reach.
 void cupStepped(CarriedItem& cup) {
-  if (cup.raw && (cup.fresh() || cup.processed())) cup.tintTarget(cup.target.get());
+  if (cup.raw && (cup.fresh() || cup.processed())) cup.showReachTo(cup.target.get());
 }
 
 void dumpCup(const CarriedItem& cup, nlohmann::json& out) {

@@ -7,7 +7,7 @@
 
 namespace ss {
 class SpriteRegistry;
-}
+}  // namespace ss
 
 namespace ss::drinks_art {
 

@@ -4,6 +4,7 @@
 namespace ss {
 
 class SpriteRegistry;
+
 // Rows of switches on the settings card; its panel picture is painted to fit them.
 inline constexpr int kSettingsRows = 5;
 // The settings panel's height in the canvas's reference units, title and Close included.

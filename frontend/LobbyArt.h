@@ -4,5 +4,6 @@
 namespace ss {
 
 class SpriteRegistry;
+
 void paintLobbyArt(SpriteRegistry& reg);
 }  // namespace ss

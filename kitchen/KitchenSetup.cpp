@@ -220,7 +220,7 @@ KitchenParts buildKitchen(Scene& scene, const SharedTemplates& fx, layout::Kitch
     plate.addComponent<AudioSource>();
     auto& pc = plate.addComponent<PlateController>();
     pc.trashSfx = sound("trash");
-    pc.itemPositionAdjustment = side.x(0);
+    pc.stackOffsetX = side.x(0);
     addReachMarker(scene, &plate, plate.name + "-Reach", r, {0, 0.02f, -0.4f}, {1.75f, 0.8f});
     (i == 0 ? parts.plate1 : parts.plate2) = plate;
   }

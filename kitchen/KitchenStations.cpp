@@ -81,8 +81,6 @@ namespace {
 
 // The grilled ingredient, whose burnt piece goes to the bin by itself.
 constexpr int kPattyIngredient = 2;
-// Each piece on a plate sits this much higher than the one below it.
-constexpr float kStackStep = 0.18f;
 // A tap on a tray ends this near where the piece was made (not a drag).
 constexpr float kTapSlack = 0.6f;
 
@@ -92,7 +90,7 @@ PlateController* plateOf(GameObject* o) { return o ? o->getComponent<PlateContro
 
 bool plateIsFull(GameObject* plate) {
   auto* pc = plateOf(plate);
-  return pc && pc->deliveryQueueIsFull;
+  return pc && pc->full();
 }
 
 void setUpPiece(CarriedItem& p) {
@@ -143,28 +141,15 @@ void takeToAssistedStation(CarriedItem& p) {
   if (station) p.transform().setPosition(station->transform().position());
 }
 
-void placeOnPlate(CarriedItem& p, GameObject& plate) {
-  auto* pc = plate.getComponent<PlateController>();
-  const float n = static_cast<float>(pc ? pc->deliveryQueueItems : 0);
-  const Vec3 pp = plate.transform().position();
-  p.transform().setPosition({pp.x, pp.y + kStackStep * n, pp.z - (0.2f * n + 0.1f)});
-  p.transform().setParent(&plate.transform(), true);
-  if (pc) {
-    Vec3 lp = p.transform().localPosition();
-    lp.x += pc->itemPositionAdjustment;
-    p.transform().setLocalPosition(lp);
-  }
-}
-
 void landOnPlate(CarriedItem& p) {
   GameObject* plate = p.target.get();
   auto* pc = plateOf(plate);
   const float d = plate ? Vec3::distance(plate->transform().position(), p.transform().position()) : 1e9f;
-  if (pc && d < p.def->reach && !pc->deliveryQueueIsFull) {
+  if (pc && d < p.def->reach && !pc->full()) {
     lightImpact(p);
-    placeOnPlate(p, *plate);
+    pc->placeOnTop(p.transform());
     pc->add(p.itemId);
-    tint(plate, Color::white());
+    pc->showReach(false);
     tellMatch(p.scene(), events::PieceLanded{.ingredient = p.itemId, .spot = events::Spot::Plate});
     p.setEnabled(false);
     p.delivered();
@@ -172,7 +157,7 @@ void landOnPlate(CarriedItem& p) {
     p.drop();
   }
   for (auto& ref : p.landings)
-    if (auto* other = plateOf(ref.get())) other->ResetState();
+    if (auto* other = plateOf(ref.get())) other->showReach(false);
 }
 
 void landOnGrill(CarriedItem& p) {
@@ -180,13 +165,13 @@ void landOnGrill(CarriedItem& p) {
   ProcessingStation* grill = p.processingStation();
   if (!grill || !grill->free()) {
     p.drop();
-    tint(g, Color::white());
+    if (grill) grill->showReach(false);
     return;
   }
   if (Vec3::distance(g->transform().position(), p.transform().position()) < p.def->reach) {
     lightImpact(p);
     p.seatIn(*grill);
-    tint(g, Color::white());
+    grill->showReach(false);
     p.startProcessing();
     tellMatch(p.scene(), events::PieceLanded{.ingredient = p.itemId, .spot = events::Spot::Grill});
   } else {
@@ -224,10 +209,10 @@ bool deliverCookedPiece(CarriedItem& p) {
     p.delivered();
     p.gameObject().tag = "deliveryQueueItem";
     if (auto* box = p.gameObject().getComponent<BoxCollider>()) box->setEnabled(false);
-    placeOnPlate(p, *plate);
+    pc->placeOnTop(p.transform());
     tellMatch(p.scene(), events::PieceLanded{.ingredient = p.itemId, .spot = events::Spot::Plate, .cooked = true});
     pc->add(p.itemId);
-    tint(plate, Color::white());
+    pc->showReach(false);
     p.setEnabled(false);
     return true;
   }
@@ -263,12 +248,13 @@ void discard(CarriedItem& p) {
 }
 
 // A burnt piece goes to the bin once the hand is empty; a piece in the hand
-// lights the plate (or the grill) within its reach, unless that plate is full.
+// shows the plate (or the grill) it is aimed at whether it is within reach,
+// unless that plate is full.
 void pieceStepped(CarriedItem& p) {
   if (p.spoilt() && !match(p).itemInHand) discard(p);
   GameObject* t = p.target.get();
   if (p.fresh() || (p.processed() && isPlate(t)))
-    if (!(isPlate(t) && plateIsFull(t))) p.tintTarget(t);
+    if (!(isPlate(t) && plateIsFull(t))) p.showReachTo(t);
 }
 
 void dumpPiece(const CarriedItem& p, nlohmann::json& out) {

@@ -15,6 +15,11 @@
 
 namespace ss {
 
+namespace {
+// Each piece on a plate sits this much higher than the one below it.
+constexpr float kStackStep = 0.18f;
+}  // namespace
+
 GameObject* GetCustomerWithLeastPatience(const std::vector<QuickDeliveryResult>& candidates) {
   if (candidates.empty()) return nullptr;
   const QuickDeliveryResult* best = &candidates.front();
@@ -27,14 +32,11 @@ void PlateController::awake() {
   resting_ = false;
   carried_ = false;
   initialPosition_ = transform().position();
-  deliveryQueueIsFull = false;
-  deliveryQueueItems = 0;
-  deliveryQueueItemsContent.clear();
+  full_ = false;
+  stack_.clear();
 }
 
-void PlateController::update() {
-  deliveryQueueIsFull = deliveryQueueItems >= match(*this).plateCapacity;
-}
+void PlateController::update() { full_ = stackHeight() >= match(*this).plateCapacity; }
 
 void PlateController::onPointerDown() {
   match(*this).lastPlate = gameObject();
@@ -59,7 +61,7 @@ void PlateController::onPointerFree(const PointerEvent& p) {
 
 Task PlateController::createDeliveryPackage() {
   dragging_ = true;
-  while (!resting_ && deliveryQueueItems > 0) {
+  while (!resting_ && !stack_.empty()) {
     Vec3 p = pointer_.world();
     transform().setPosition({p.x, p.y, -0.5f});
     carried_ = true;
@@ -86,45 +88,53 @@ Task PlateController::createDeliveryPackage() {
 
 bool PlateController::handOverOnRelease(const std::vector<GameObject*>& customers) {
   for (auto it = customers.rbegin(); it != customers.rend(); ++it)
-    if (Diner* d = dinerOf(*it); d && d->offerPlate(deliveryQueueItemsContent)) return true;
+    if (Diner* d = dinerOf(*it); d && d->offerPlate(stack_)) return true;
   return false;
 }
 
 void PlateController::DeliverDishUponDoubleClick() {
-  if (deliveryQueueItems < 3 || !DeliveryContainsTopBread() || GetCustomersInScene() == 0) return;
+  if (stackHeight() < 3 || !DeliveryContainsTopBread() || GetCustomersInScene() == 0) return;
   std::vector<QuickDeliveryResult> candidates;
   for (GameObject* c : scene().findAllWithTag("customer"))
-    if (const Diner* d = dinerOf(c); d && d->wantsStack(deliveryQueueItemsContent))
+    if (const Diner* d = dinerOf(c); d && d->wantsStack(stack_))
       candidates.push_back({.customer = c, .remainingPatience = d->patienceLeft()});
   tellMatch(scene(), events::HandOverAsked{gameObject().name});
   if (candidates.empty()) return;
   GameObject* chosen = candidates.size() == 1 ? candidates.front().customer.get() : GetCustomerWithLeastPatience(candidates);
   Diner* diner = dinerOf(chosen);
   if (!diner) return;
-  diner->takeStack(deliveryQueueItemsContent);
+  diner->takeStack(stack_);
   emptyPlate();
   resetPosition();
 }
 
 bool PlateController::DeliveryContainsTopBread() const {
-  return std::find(deliveryQueueItemsContent.begin(), deliveryQueueItemsContent.end(), 10) != deliveryQueueItemsContent.end();
+  return std::find(stack_.begin(), stack_.end(), 10) != stack_.end();
 }
 
 int PlateController::GetCustomersInScene() const { return static_cast<int>(scene().findAllWithTag("customer").size()); }
 
 void PlateController::emptyPlate() {
-  deliveryQueueItems = 0;
-  deliveryQueueIsFull = false;
-  deliveryQueueItemsContent.clear();
+  stack_.clear();
+  full_ = false;
   // Copy first: destroying does not detach, but keep the walk independent of it.
   std::vector<GameObject*> kids = transform().children();
   for (GameObject* k : kids)
     if (k->tag == "deliveryQueueItem" && !k->isDestroyed()) scene().destroy(*k);
 }
 
+void PlateController::placeOnTop(Transform& piece) {
+  const float n = static_cast<float>(stackHeight());
+  const Vec3 pp = transform().position();
+  piece.setPosition({pp.x, pp.y + kStackStep * n, pp.z - (0.2f * n + 0.1f)});
+  piece.setParent(&transform(), true);
+  Vec3 lp = piece.localPosition();
+  lp.x += stackOffsetX;
+  piece.setLocalPosition(lp);
+}
+
 void PlateController::add(int ingredient) {
-  deliveryQueueItems += 1;
-  deliveryQueueItemsContent.push_back(ingredient);
+  stack_.push_back(ingredient);
   match(*this).lastPlate = gameObject();
 }
 
@@ -136,7 +146,7 @@ void PlateController::resetPosition() {
 }
 
 void PlateController::offerToBin(TrashBinController& bin) {
-  if (resting_ || deliveryQueueItems <= 0) return;
+  if (resting_ || stack_.empty()) return;
   lightImpact(*this);
   playSfx(trashSfx);
   emptyPlate();
@@ -149,8 +159,8 @@ Task PlateController::reactivate() {
   resting_ = false;
 }
 
-void PlateController::ResetState() {
-  if (auto* r = gameObject().getComponent<SpriteRenderer>()) r->material.color = Color::white();
+void PlateController::showReach(bool inReach) {
+  if (auto* r = gameObject().getComponent<SpriteRenderer>()) r->material.color = inReach ? Color::grey(0.5f) : Color::white();
 }
 
 void PlateController::playSfx(const audio::ClipPtr& clip) { playGated(*this, clip); }
@@ -159,9 +169,9 @@ void PlateController::dump(nlohmann::json& out) const {
   Component::dump(out);
   out["canDeliverOrder"] = !resting_;
   out["isReadyToServe"] = carried_;
-  out["deliveryQueueItems"] = deliveryQueueItems;
-  out["deliveryQueueItemsContent"] = deliveryQueueItemsContent;
-  out["deliveryQueueIsFull"] = deliveryQueueIsFull;
+  out["deliveryQueueItems"] = stackHeight();
+  out["deliveryQueueItemsContent"] = stack_;
+  out["deliveryQueueIsFull"] = full_;
 }
 
 }  // namespace ss

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/InputRouter.h"
+#include "station/ReachTarget.h"
 
 namespace ss {
 
@@ -20,14 +21,13 @@ struct QuickDeliveryResult {
 // The most impatient candidate; equal patience keeps the earlier one.
 GameObject* GetCustomerWithLeastPatience(const std::vector<QuickDeliveryResult>& candidates);
 
-class PlateController : public ComponentT<PlateController> {
+class PlateController : public ComponentT<PlateController>, public ReachTarget {
  public:
   static constexpr const char* kTypeName = "PlateController";
   audio::ClipPtr trashSfx;
-  bool deliveryQueueIsFull = false;
-  int deliveryQueueItems = 0;
-  std::vector<int> deliveryQueueItemsContent;
-  float itemPositionAdjustment = 0;
+  // Pieces sit this far to the side of the plate's centre (the kitchen's
+  // setup mirrors it in a left-handed kitchen).
+  float stackOffsetX = 0;
 
   void awake() override;
   void update() override;
@@ -39,14 +39,23 @@ class PlateController : public ComponentT<PlateController> {
   void onPointerFree(const PointerEvent& p) override;
   void dump(nlohmann::json& out) const override;
 
+  // The ingredient ids on the plate, bottom first.
+  const std::vector<int>& stack() const { return stack_; }
+  int stackHeight() const { return static_cast<int>(stack_.size()); }
+  // No piece lands on it any more. Worked out at the plate's own step, so a
+  // piece that lands later in the same frame is not yet counted.
+  bool full() const { return full_; }
+
+  // A piece landing on the plate stands on top of the stack, held by the plate.
+  void placeOnTop(Transform& piece);
   // A piece landed on the plate: its ingredient joins the top of the stack,
   // and this is the plate the player last used.
   void add(int ingredient);
   // The bin was tapped: a loaded plate that is not resting empties into it
   // for the bin's penalty and goes home.
   void offerToBin(TrashBinController& bin);
-  // A dragged piece left the plates: the plate's reach tint ends.
-  void ResetState();
+  // The piece in the hand is within reach: the plate is drawn darker.
+  void showReach(bool inReach) override;
 
   // In the player's hand, away from home: the customers measure their reach
   // to it only then.
@@ -68,6 +77,8 @@ class PlateController : public ComponentT<PlateController> {
   void playSfx(const audio::ClipPtr& clip);
   void emptyPlate();
 
+  std::vector<int> stack_;
+  bool full_ = false;
   Vec3 initialPosition_;
   bool resting_ = false;
   bool carried_ = false;

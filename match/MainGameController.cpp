@@ -269,10 +269,7 @@ void MainGameController::createCustomer(int seat) {
   availableSeatForCustomers[static_cast<size_t>(seat)] = false;
   const Vec3 seatPos = seatPositions[static_cast<size_t>(seat)];
   GameObject& customer = engine().scene().instantiate(*tmpl, Vec3{-5, seatPos.y, 0.2f}, Vec3{0, 180, 0});
-  if (auto* cc = customer.getComponent<CustomerController>()) {
-    cc->mySeat = seat;
-    cc->destination = seatPos;
-  }
+  if (auto* cc = customer.getComponent<CustomerController>()) cc->takeSeat(seat, seatPos);
 }
 
 void MainGameController::DisableSpecialCustomer() {

@@ -5,6 +5,7 @@
 namespace ss {
 
 class SpriteRegistry;
-// Paints every match picture once per process.
+
+// Defines every match picture in the registry (each is painted when first shown).
 void paintMatchArt(SpriteRegistry& reg);
 }  // namespace ss

@@ -1,6 +1,6 @@
 // Re-runs a recorded tournament match headless, with the game's own code, and
-// reports the score it submits. One replay at a time per process (the engine
-// and the match state are process-wide).
+// reports the score it submits. Each replay runs on an engine of its own, with
+// its own match state and pictures, so nothing carries over from one to the next.
 #pragma once
 
 #include <optional>

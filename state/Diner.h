@@ -28,8 +28,9 @@ class Diner {
 
   // ---- where it is
   virtual bool seated() const = 0;
-  // The carried drink would reach it if let go now.
-  virtual bool drinkInReach() const = 0;
+  // It asked for a drink, and its bubble shows it (from the moment its order
+  // is drawn); a drink is handed only to a customer who asked for one.
+  virtual bool asksForDrink() const = 0;
   // Seconds of patience left.
   virtual float patienceLeft() const = 0;
 

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "station/ProcessingStation.h"
+#include "station/ReachTarget.h"
 #include "state/MatchState.h"
 
 namespace ss {
@@ -203,15 +204,10 @@ void CarriedItem::drop() {
   scene().destroy(gameObject());
 }
 
-void CarriedItem::tintTarget(GameObject* t) {
-  if (!t || !match(*this).itemInHand) return;
-  const float d = Vec3::distance(t->transform().position(), transform().position());
-  tint(t, d < def->reach ? Color::grey(0.5f) : Color::white());
-}
-
-void tint(GameObject* obj, Color c) {
-  if (!obj) return;
-  if (auto* r = obj->getComponent<SpriteRenderer>()) r->material.color = c;
+void CarriedItem::showReachTo(GameObject* t) {
+  ReachTarget* spot = reachTargetOf(t);
+  if (!spot || !match(*this).itemInHand) return;
+  spot->showReach(Vec3::distance(t->transform().position(), transform().position()) < def->reach);
 }
 
 void CarriedItem::dump(nlohmann::json& out) const {

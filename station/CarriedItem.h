@@ -150,9 +150,9 @@ class CarriedItem : public ComponentT<CarriedItem> {
   // Shows one of its looks (fresh or raw, processed, spoilt), if it has it.
   void setLook(size_t i);
   void setDrawnOnTop(bool onTop);
-  // The reach highlight on its target while something is in the hand: grey
-  // within reach, white beyond.
-  void tintTarget(GameObject* t);
+  // While something is in the hand, tells its target (a reach target)
+  // whether the item is within reach of it.
+  void showReachTo(GameObject* t);
 
  private:
   // Its size, where it was made, its station and the kind's own look round.
@@ -170,8 +170,5 @@ class CarriedItem : public ComponentT<CarriedItem> {
   PointerEvent pointer_;
   bool picked_ = false;  // this frame's pick lies on the item
 };
-
-// Tints an object's sprite (the reach highlight and its reset).
-void tint(GameObject* obj, Color c);
 
 }  // namespace ss

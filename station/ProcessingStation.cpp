@@ -49,6 +49,10 @@ void ProcessingStation::seat(Transform& item) {
   }
 }
 
+void ProcessingStation::showReach(bool inReach) {
+  if (auto* r = gameObject().getComponent<SpriteRenderer>()) r->material.color = inReach ? Color::grey(0.5f) : Color::white();
+}
+
 void ProcessingStation::dump(nlohmann::json& out) const {
   Component::dump(out);
   if (def && def->dump) def->dump(*this, out);

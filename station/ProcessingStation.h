@@ -11,6 +11,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"
+#include "station/ReachTarget.h"
 
 namespace ss {
 
@@ -33,7 +34,7 @@ struct ProcessingDef {
   void (*dump)(const ProcessingStation&, nlohmann::json&) = nullptr;
 };
 
-class ProcessingStation : public ComponentT<ProcessingStation> {
+class ProcessingStation : public ComponentT<ProcessingStation>, public ReachTarget {
  public:
   static constexpr const char* kTypeName = "ProcessingStation";
   enum class State { Empty, Working, Ready, Spoilt };
@@ -71,6 +72,8 @@ class ProcessingStation : public ComponentT<ProcessingStation> {
   void clear();   // taken out or thrown away: free again
   // Puts an item where the station holds it (laid in, or put back).
   void seat(Transform& item);
+  // The item in the hand is within reach: the station is drawn darker.
+  void showReach(bool inReach) override;
 
  private:
   Ref<SpriteRenderer> light_;

@@ -74,8 +74,7 @@ class CustomerLab {
     const Vec3 at = layout::kSeats[static_cast<size_t>(seat)];
     GameObject& c = scene().instantiate(tmpl, Vec3{-5, at.y, 0.2f}, Vec3{0, 180, 0});
     auto* cc = c.getComponent<CustomerController>();
-    cc->mySeat = seat;
-    cc->destination = at;
+    cc->takeSeat(seat, at);
     controller().availableSeatForCustomers[static_cast<size_t>(seat)] = false;
     return *cc;
   }

@@ -34,8 +34,7 @@ CustomerController& seat(test::GameHarness& game, MainGameController& mgc, int t
   GameObject& c = game.scene().instantiate(*mgc.customers[static_cast<size_t>(templateIndex)].get(),
                                            Vec3{-5, at.y, 0.2f}, Vec3{0, 180, 0});
   auto* cc = c.getComponent<CustomerController>();
-  cc->mySeat = seatIndex;
-  cc->destination = at;
+  cc->takeSeat(seatIndex, at);
   mgc.availableSeatForCustomers[static_cast<size_t>(seatIndex)] = false;
   return *cc;
 }

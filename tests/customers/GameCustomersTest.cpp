@@ -45,7 +45,7 @@ std::vector<Seen> firstCustomers(uint64_t seed, double seconds) {
     game.frame();
     for (CustomerController* c : game.scene().findComponents<CustomerController>()) {
       if (!known.insert(c->gameObject().id()).second) continue;
-      seen.push_back({static_cast<int>(std::lround(game.engine().timeSinceLevelLoad() * 10)), c->customerName, c->mySeat,
+      seen.push_back({static_cast<int>(std::lround(game.engine().timeSinceLevelLoad() * 10)), c->customerName, c->seat(),
                       c->customerNeeds, c->customerSideReq, c->isOnlyAskingForDrink, c->productIngredientsIDs});
     }
   }
@@ -106,8 +106,7 @@ TEST(GameCustomers, TutorialCustomersFitTheScript) {
     GameObject& obj = game.scene().instantiate(*mgc->tutorialCustomers[static_cast<size_t>(i)].get(),
                                                Vec3{-5, seat.y, 0.2f}, Vec3{0, 180, 0});
     auto* c = obj.getComponent<CustomerController>();
-    c->mySeat = i;
-    c->destination = seat;
+    c->takeSeat(i, seat);
     const Want& w = want[i - 1];
     EXPECT_EQ(c->tutorialCustomerID, i + 1);
     EXPECT_EQ(c->isOnlyAskingForDrink, w.drinkOnly);

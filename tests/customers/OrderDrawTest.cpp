@@ -96,7 +96,7 @@ TEST(OrderDraw, KindsOfOrderAndTheirPictures) {
     const float baseScale = 1.0f;  // product templates are unscaled in the lab
     if (c.customerSideReq == -1) {
       sawProductOnly = true;
-      EXPECT_FALSE(c.isCloseEnoughToSideRequest);
+      EXPECT_FALSE(c.asksForDrink());
       EXPECT_EQ(c.sideReq.get(), nullptr);
       EXPECT_NEAR(product->transform().lossyScale().x, 0.375f * baseScale, 1e-5);
       EXPECT_NEAR(product->transform().localPosition().x, -0.1f, 1e-5);
@@ -104,7 +104,7 @@ TEST(OrderDraw, KindsOfOrderAndTheirPictures) {
     }
     GameObject* drink = c.sideReq.get();
     ASSERT_NE(drink, nullptr);
-    EXPECT_TRUE(c.isCloseEnoughToSideRequest);
+    EXPECT_TRUE(c.asksForDrink());
     auto* mover = drink->getComponent<CarriedItem>();
     EXPECT_FALSE(mover->enabled());
     EXPECT_EQ(mover->itemId, c.customerSideReq + 1);

@@ -13,19 +13,19 @@ TEST(ColdDrink, GoesToTheMostImpatientSeatedCustomerWhoStillWantsIt) {
     float first, second;
     bool firstHasOne;
     int served;  // 1 or 2
-    bool firstOutOfReach = false;  // its close-enough flag is down
+    bool firstAsksNoDrink = false;  // her order carries no drink at all
   };
   for (const Case& c : {Case{20, 12, false, 2}, Case{12, 20, false, 1}, Case{15, 15, false, 1}, Case{12, 20, true, 2},
                         Case{12, 20, false, 2, true}}) {
     SCOPED_TRACE(testing::Message() << c.first << " / " << c.second << (c.firstHasOne ? " (first served already)" : "")
-                                    << (c.firstOutOfReach ? " (first out of reach)" : ""));
+                                    << (c.firstAsksNoDrink ? " (first asks for no drink)" : ""));
     KitchenLab lab;
     lab.open();
     CustomerController& a = lab.seatCustomer(1, {1, 2, 10}, 3);
     CustomerController& b = lab.seatCustomer(2, {1, 2, 10}, 3);
     CustomerController& other = lab.seatCustomer(3, {1, 2, 10}, 2);  // wants another drink
     a.sideRequestIsFulfilled = c.firstHasOne;
-    a.isCloseEnoughToSideRequest = !c.firstOutOfReach;
+    if (c.firstAsksNoDrink) lab.setOrder(a, {1, 2, 10}, 0);
     a.currentCustomerPatience = c.first;
     b.currentCustomerPatience = c.second;
     other.currentCustomerPatience = 1;

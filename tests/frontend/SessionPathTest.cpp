@@ -168,7 +168,7 @@ TEST(SessionPath, TheTapAssistSwitchActsAtOnceAndSurvivesARestart) {
   auto plateContent = [](Session& s, const char* name) {
     GameObject* plate = s.engine().scene().find(name);
     auto* pc = plate ? plate->getComponent<PlateController>() : nullptr;
-    return pc ? pc->deliveryQueueItemsContent : std::vector<int>{-1};
+    return pc ? pc->stack() : std::vector<int>{-1};
   };
   auto tapAssistSwitch = [](Session& s) {
     GameObject* o = s.engine().scene().find("Switch-TapAssist");

@@ -49,7 +49,7 @@ TEST(Autoplayer, BinsAStackNobodyWants) {
   lab.stack(1, {1, 4, 8});
   lab.seconds(0.3);
   startBot(lab);
-  ASSERT_TRUE(lab.until([&] { return lab.plate(1).deliveryQueueItems == 0; }, 2));
+  ASSERT_TRUE(lab.until([&] { return lab.plate(1).stackHeight() == 0; }, 2));
   EXPECT_EQ(lab.match().penalties, 1);
 }
 

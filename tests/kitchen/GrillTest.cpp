@@ -66,7 +66,7 @@ TEST(Grill, CooksInThreeSecondsAndTheCookedPattyLandsOnAPlate) {
 
   lab.stack(1, {1});
   lab.dragWorld(patty->transform().position(), lab.pos("serverPlate-1") - Vec3{0, 0.55f, 0});
-  EXPECT_EQ(lab.plate(1).deliveryQueueItemsContent, (std::vector<int>{1, 2}));
+  EXPECT_EQ(lab.plate(1).stack(), (std::vector<int>{1, 2}));
   EXPECT_TRUE(lab.grill().free());
   EXPECT_FALSE(lab.grill().ready());
   EXPECT_EQ(patty->tag, "deliveryQueueItem");
@@ -76,7 +76,7 @@ TEST(Grill, CooksInThreeSecondsAndTheCookedPattyLandsOnAPlate) {
   // Long after its keep-warm time the landed patty is still a good patty.
   lab.seconds(6);
   EXPECT_EQ(patty->tag, "deliveryQueueItem");
-  EXPECT_EQ(lab.plate(1).deliveryQueueItems, 2);
+  EXPECT_EQ(lab.plate(1).stackHeight(), 2);
 }
 
 TEST(Grill, ACookedPattyLetGoOutOfReachGoesBackAndCanBeTakenAgain) {
@@ -92,7 +92,7 @@ TEST(Grill, ACookedPattyLetGoOutOfReachGoesBackAndCanBeTakenAgain) {
   EXPECT_TRUE(lab.grill().ready());
   EXPECT_FALSE(lab.grill().free());
   lab.dragWorld(patty->transform().position(), lab.pos("serverPlate-2") - Vec3{0, 0.55f, 0});
-  EXPECT_EQ(lab.plate(2).deliveryQueueItemsContent, (std::vector<int>{2}));
+  EXPECT_EQ(lab.plate(2).stack(), (std::vector<int>{2}));
   EXPECT_TRUE(lab.grill().free());
 }
 
@@ -112,7 +112,7 @@ TEST(Grill, ABusyGrillTakesNoSecondPieceAndAFullPlateKeepsThePattyOnIt) {
   GameObject* patty = pieceOnGrill(lab);
   const Vec3 at = patty->transform().position();
   lab.dragWorld(at, lab.pos("serverPlate-1") - Vec3{0, 0.55f, 0});
-  EXPECT_EQ(lab.plate(1).deliveryQueueItems, 7);
+  EXPECT_EQ(lab.plate(1).stackHeight(), 7);
   EXPECT_NEAR(Vec3::distance(patty->transform().position(), at), 0, 1e-4);
 }
 

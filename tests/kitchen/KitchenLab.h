@@ -51,8 +51,7 @@ class KitchenLab : public GameHarness {
     const Vec3 at = layout::kSeats[static_cast<size_t>(seat)];
     GameObject& c = scene().instantiate(tmpl, Vec3{at.x, at.y, 0.2f}, Vec3{0, 180, 0});
     auto& cc = *c.getComponent<CustomerController>();
-    cc.mySeat = seat;
-    cc.destination = at;
+    cc.takeSeat(seat, at);
     controller().availableSeatForCustomers[static_cast<size_t>(seat)] = false;
     setOrder(cc, std::move(recipe), drink);
     cc.currentCustomerPatience = patience;
@@ -76,10 +75,8 @@ class KitchenLab : public GameHarness {
       }
       pic->getComponent<CarriedItem>()->itemId = drink;
       cc.customerSideReq = drink - 1;
-      cc.isCloseEnoughToSideRequest = true;
     } else {
       cc.customerSideReq = -1;
-      cc.isCloseEnoughToSideRequest = false;
     }
   }
 

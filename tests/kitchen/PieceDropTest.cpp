@@ -1,8 +1,10 @@
 // Where a piece lands when the finger lets go: the nearest plate strictly
 // within 1.1 (a cooked piece from the grill also at exactly 1.1), the stacking
-// rule, the full plate, the tie between two plates, and the tutorial triggers.
+// rule, the full plate, the tie between two plates, the reach shown while the
+// item is in the hand, and the tutorial triggers.
 #include <gtest/gtest.h>
 
+#include "kitchen/KitchenEffects.h"
 #include "state/MatchState.h"
 #include "tests/kitchen/KitchenLab.h"
 #include "tutorial/TutorialManager.h"
@@ -43,7 +45,7 @@ TEST(PieceDrop, ReachIsStrictForReadyPiecesAndInclusiveForCookedOnes) {
       lab.dragItemTo("Ingredient-01", over);
     }
     lab.frame();
-    EXPECT_EQ(lab.plate(1).deliveryQueueItems, c.lands ? 1 : 0);
+    EXPECT_EQ(lab.plate(1).stackHeight(), c.lands ? 1 : 0);
     if (c.cooked) EXPECT_EQ(lab.grill().free(), c.lands);  // a cooked piece out of reach goes back on the grill
     else EXPECT_EQ(lab.count("deliveryQueueItem"), c.lands ? 1 : 0);
   }
@@ -54,8 +56,8 @@ TEST(PieceDrop, StacksRiseAndComeForwardPieceByPiece) {
   lab.open();
   lab.stack(1, {1, 4, 5, 10});
   PlateController& plate = lab.plate(1);
-  ASSERT_EQ(plate.deliveryQueueItemsContent, (std::vector<int>{1, 4, 5, 10}));
-  EXPECT_EQ(plate.deliveryQueueItems, 4);
+  ASSERT_EQ(plate.stack(), (std::vector<int>{1, 4, 5, 10}));
+  EXPECT_EQ(plate.stackHeight(), 4);
   GameObject* fourth = lab.scene().find("Ingredient-Type-10");
   ASSERT_NE(fourth, nullptr);
   EXPECT_EQ(&fourth->transform().parent()->gameObject(), &plate.gameObject());
@@ -69,13 +71,51 @@ TEST(PieceDrop, AFullPlateTakesNoMore) {
   KitchenLab lab;
   lab.open();
   lab.stack(1, {1, 3, 4, 5, 6, 7, 8});
-  ASSERT_EQ(lab.plate(1).deliveryQueueItems, 7);
+  ASSERT_EQ(lab.plate(1).stackHeight(), 7);
   lab.frame();
-  EXPECT_TRUE(lab.plate(1).deliveryQueueIsFull);
+  EXPECT_TRUE(lab.plate(1).full());
   lab.stack(1, {10});
-  EXPECT_EQ(lab.plate(1).deliveryQueueItems, 7);
-  EXPECT_EQ(lab.plate(1).deliveryQueueItemsContent.back(), 8);
+  EXPECT_EQ(lab.plate(1).stackHeight(), 7);
+  EXPECT_EQ(lab.plate(1).stack().back(), 8);
   EXPECT_EQ(lab.count("deliveryQueueItem"), 7);
+}
+
+// What the player sees of a station while an item is in the hand: drawn
+// darker, and its reach mark shown where it has one (the grill has none).
+bool looksInReach(KitchenLab& lab, const std::string& station) {
+  const bool dark = lab.obj(station).getComponent<SpriteRenderer>()->material.color == Color::grey(0.5f);
+  GameObject* holder = lab.scene().find(station + "-Reach");
+  const ReachMarker* mark = holder ? holder->getComponent<ReachMarker>() : nullptr;
+  EXPECT_TRUE(!mark || mark->marker->activeSelf() == dark) << station << ": the mark shows what the tint shows";
+  return dark;
+}
+
+TEST(PieceDrop, TheItemInTheHandShowsTheStationItWouldLandOnOnlyWhileWithinReach) {
+  struct Case {
+    const char* from;
+    const char* station;
+    bool fullPlate = false;  // a full plate is never shown
+  };
+  for (const Case& c : {Case{"Ingredient-01", "serverPlate-1"}, Case{"Ingredient-02", "Grill"},
+                        Case{"SideRequest-04", "CoffeeMaker"}, Case{"Ingredient-10", "serverPlate-1", true}}) {
+    SCOPED_TRACE(testing::Message() << c.from << " to " << c.station << (c.fullPlate ? " (full)" : ""));
+    KitchenLab lab;
+    lab.open();
+    if (c.fullPlate) lab.stack(1, {1, 3, 4, 5, 6, 7, 8});
+    const Vec3 at = lab.pos(c.station);
+    lab.carry(c.from, at);
+    EXPECT_EQ(looksInReach(lab, c.station), !c.fullPlate);
+    lab.moveWorld(at + Vec3{0, 2.5f, 0});  // beyond every reach
+    lab.frame();
+    EXPECT_FALSE(looksInReach(lab, c.station));
+    lab.moveWorld(at - Vec3{0, 0.55f, 0});
+    lab.frame();
+    EXPECT_EQ(looksInReach(lab, c.station), !c.fullPlate);
+    lab.release();  // it lands (or, on the full plate, is dropped): the look ends
+    lab.frame();
+    EXPECT_FALSE(looksInReach(lab, c.station));
+    EXPECT_EQ(lab.count("deliveryQueueItem") + lab.grill().working() + lab.coffeeMaker().working(), c.fullPlate ? 7 : 1);
+  }
 }
 
 TEST(PieceDrop, TheFirstPlateWinsAnEqualDistance) {
@@ -87,8 +127,8 @@ TEST(PieceDrop, TheFirstPlateWinsAnEqualDistance) {
   // Exactly between the two plates on the frame the finger lets go.
   lab.scene().find("Ingredient-Type-01")->transform().setPosition({0, -0.25f, -0.5f});
   lab.release();
-  EXPECT_EQ(lab.plate(1).deliveryQueueItems, 1);
-  EXPECT_EQ(lab.plate(2).deliveryQueueItems, 0);
+  EXPECT_EQ(lab.plate(1).stackHeight(), 1);
+  EXPECT_EQ(lab.plate(2).stackHeight(), 0);
 }
 
 TEST(PieceDrop, TutorialStepsAdvanceOnlyOnTheirIngredient) {
@@ -105,7 +145,7 @@ TEST(PieceDrop, TutorialStepsAdvanceOnlyOnTheirIngredient) {
     char name[32];
     std::snprintf(name, sizeof name, "Ingredient-%02d", c.id);
     lab.dragItemTo(name, lab.pos("serverPlate-2"));
-    EXPECT_EQ(lab.plate(2).deliveryQueueItems, 1);  // lands either way
+    EXPECT_EQ(lab.plate(2).stackHeight(), 1);  // lands either way
     EXPECT_EQ(lab.match().tutorialStep, c.after);
   }
 }
@@ -127,13 +167,13 @@ TEST(TapAssist, ATapPutsThePieceOnThePlateLastUsed) {
     lab.open();
     lab.tap("Ingredient-01", 1);
     lab.seconds(0.3);
-    EXPECT_EQ(lab.plate(1).deliveryQueueItemsContent, (on ? std::vector<int>{1} : std::vector<int>{}));
+    EXPECT_EQ(lab.plate(1).stack(), (on ? std::vector<int>{1} : std::vector<int>{}));
     lab.dragItemTo("Ingredient-01", lab.pos("serverPlate-2"));
     lab.seconds(0.3);
-    EXPECT_EQ(lab.plate(2).deliveryQueueItemsContent, (std::vector<int>{1})) << "a drag lands as always";
+    EXPECT_EQ(lab.plate(2).stack(), (std::vector<int>{1})) << "a drag lands as always";
     lab.tap("Ingredient-05", 4);
     lab.seconds(0.3);
-    EXPECT_EQ(lab.plate(2).deliveryQueueItemsContent, (on ? std::vector<int>{1, 5} : std::vector<int>{1}));
+    EXPECT_EQ(lab.plate(2).stack(), (on ? std::vector<int>{1, 5} : std::vector<int>{1}));
     lab.tap("Ingredient-02", 1);
     lab.frame();
     EXPECT_EQ(lab.grill().free(), !on) << "a raw patty goes to the grill";

@@ -55,7 +55,7 @@ TEST(Plate, QuickDeliveryGoesToTheMostImpatientCustomerWhoWantsExactlyThatStack)
     EXPECT_EQ(paid(a), c.firstServed);
     EXPECT_EQ(paid(b), !c.firstServed);
     EXPECT_FALSE(paid(other));
-    EXPECT_EQ(lab.plate(1).deliveryQueueItems, 0);
+    EXPECT_EQ(lab.plate(1).stackHeight(), 0);
     EXPECT_EQ(lab.count("deliveryQueueItem"), 0);
   }
 }
@@ -82,7 +82,7 @@ TEST(Plate, QuickDeliveryNeedsThreePiecesWithTheTopBreadAndAMatchingCustomer) {
     EXPECT_EQ(onFinger(lab.pos("serverPlate-1"), finger), !c.served) << "an emptied plate stays home";
     lab.release();
     lab.frame();
-    EXPECT_EQ(lab.plate(1).deliveryQueueItems, c.served ? 0 : static_cast<int>(c.stack.size()));
+    EXPECT_EQ(lab.plate(1).stackHeight(), c.served ? 0 : static_cast<int>(c.stack.size()));
     EXPECT_NEAR(Vec3::distance(lab.pos("serverPlate-1"), home), 0, 1e-5);
   }
 }
@@ -97,12 +97,12 @@ TEST(Plate, DraggedToACustomerItIsHandedOverRightOrWrongAndGoesHome) {
   const Vec3 home = lab.pos("serverPlate-1");
   lab.dragWorld(lab.pos("serverPlate-1") + Vec3{0, 0.3f, 0}, wantsIt.transform().position());
   EXPECT_TRUE(paid(wantsIt));
-  EXPECT_EQ(lab.plate(1).deliveryQueueItems, 0);
+  EXPECT_EQ(lab.plate(1).stackHeight(), 0);
   EXPECT_NEAR(Vec3::distance(lab.pos("serverPlate-1"), home), 0, 1e-5);
   // The wrong stack is taken too, and the customer leaves angry.
   lab.dragWorld(lab.pos("serverPlate-2") + Vec3{0, 0.3f, 0}, wantsOther.transform().position());
   EXPECT_EQ(wantsOther.moodIndex, 3);
-  EXPECT_EQ(lab.plate(2).deliveryQueueItems, 0);
+  EXPECT_EQ(lab.plate(2).stackHeight(), 0);
 }
 
 // Reach is 1.1 from the customer or from her bubble, measured to the plate
@@ -147,7 +147,7 @@ TEST(Plate, ACarriedPlateTintsItsNearestCustomerWithinReachUntilLetGo) {
   // and the tint ends with the carry.
   lab.release();
   EXPECT_EQ(c.moodIndex, 3);
-  EXPECT_EQ(lab.plate(1).deliveryQueueItems, 0);
+  EXPECT_EQ(lab.plate(1).stackHeight(), 0);
   EXPECT_EQ(lookOf(c), plain);
 }
 
@@ -157,10 +157,10 @@ TEST(Plate, AfterGoingHomeAPlateRestsAQuarterSecond) {
   lab.stack(1, {1, 4});
   // Released where no customer is: home again with its pieces, resting.
   lab.dragWorld(lab.pos("serverPlate-1") + Vec3{0, 0.3f, 0}, {0, 2, 0});
-  ASSERT_EQ(lab.plate(1).deliveryQueueItems, 2);
+  ASSERT_EQ(lab.plate(1).stackHeight(), 2);
   EXPECT_TRUE(lab.plate(1).resting());
   lab.tap("TrashBin", 2);
-  EXPECT_EQ(lab.plate(1).deliveryQueueItems, 2);  // not binned while resting
+  EXPECT_EQ(lab.plate(1).stackHeight(), 2);  // not binned while resting
   const Vec3 home = lab.pos("serverPlate-1");
   lab.downAt(lab.screenPointOf("serverPlate-1"));
   lab.frame();
@@ -171,7 +171,7 @@ TEST(Plate, AfterGoingHomeAPlateRestsAQuarterSecond) {
   lab.seconds(0.25);
   EXPECT_FALSE(lab.plate(1).resting());
   lab.tap("TrashBin", 2);
-  EXPECT_EQ(lab.plate(1).deliveryQueueItems, 0);
+  EXPECT_EQ(lab.plate(1).stackHeight(), 0);
 }
 
 TEST(Plate, OneBinTapBinsEveryLoadedPlateAtHome) {
@@ -190,7 +190,7 @@ TEST(Plate, OneBinTapBinsEveryLoadedPlateAtHome) {
     lab.tap("TrashBin", 2);
     EXPECT_EQ(lab.match().penalties, c.penalties);
     EXPECT_EQ(lab.match().money, money - 15 * c.penalties);
-    EXPECT_EQ(lab.plate(1).deliveryQueueItems + lab.plate(2).deliveryQueueItems, 0);
+    EXPECT_EQ(lab.plate(1).stackHeight() + lab.plate(2).stackHeight(), 0);
     lab.frame();
     EXPECT_EQ(lab.count("deliveryQueueItem"), 0);
     std::vector<std::string> texts = lab.moneyTexts();

@@ -29,7 +29,7 @@ TEST(StationTutorial, ThePattyOnTheGrillAndOffItAgainEndsStepsOneAndTwo) {
   GameObject* patty = lab.scene().find("Ingredient-Type-02");
   ASSERT_NE(patty, nullptr);
   lab.dragWorld(patty->transform().position(), lab.pos("serverPlate-2") - Vec3{0, 0.55f, 0});
-  EXPECT_EQ(lab.plate(2).deliveryQueueItemsContent, (std::vector<int>{2}));
+  EXPECT_EQ(lab.plate(2).stack(), (std::vector<int>{2}));
   EXPECT_EQ(lab.match().tutorialStep, 3);
 }
 
@@ -39,7 +39,7 @@ TEST(StationTutorial, APressOnTheFirstPlateReleasesTheNextCustomerEvenWhenNobody
   CustomerController& first = lab.seatCustomer(1, {1, 2, 5, 4, 10});
   lab.stack(1, {1, 4, 10});  // finished-looking, but not what the customer ordered
   lab.tap("serverPlate-1");
-  EXPECT_EQ(lab.plate(1).deliveryQueueItems, 3);
+  EXPECT_EQ(lab.plate(1).stackHeight(), 3);
   EXPECT_EQ(first.moodIndex, 0);
   EXPECT_EQ(lab.match().tutorialStep, 6);
   lab.seconds(4.9);

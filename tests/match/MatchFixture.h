@@ -76,7 +76,7 @@ class MatchTest : public ::testing::Test {
       const uint64_t id = cc->gameObject().id();
       bool known = false;
       for (auto& [seen, entry] : seenCustomers) known = known || seen == id;
-      if (!known) seenCustomers.push_back({id, {kindOf(*cc) + " " + cc->gameObject().name, cc->mySeat}});
+      if (!known) seenCustomers.push_back({id, {kindOf(*cc) + " " + cc->gameObject().name, cc->seat()}});
     }
   }
   std::vector<std::pair<std::string, int>> customerLog() const {
