@@ -194,7 +194,7 @@ CountDown& buildStartCountdown(Scene& s, GameObject& canvasObj) {
   GameObject& root = kit::node(s, &canvasObj, kit::fill("StartCountdown"));
   addSource(root);
   auto& cd = root.addComponent<CountDown>();
-  Ref<GameObject>* slots[] = {&cd.Text1, &cd.Text2, &cd.Text3};
+  Ref<GameObject>* slots[] = {&cd.number1, &cd.number2, &cd.number3};
   for (int n = 1; n <= 3; ++n) {
     GameObject& num = kit::node(s, &root, {.name = "Count-" + std::to_string(n), .pos = {0, 120}, .size = {520, 520}});
     kit::image(num, "count/" + std::to_string(n));
@@ -213,14 +213,14 @@ CounterFinal& buildFinalCountdown(Scene& s, GameObject& canvasObj) {
   auto& src = addSource(root);
   src.clip = sound("finalCountdown");
   auto& fc = root.addComponent<CounterFinal>();
-  Ref<GameObject>* slots[] = {&fc.T1, &fc.T2, &fc.T3, &fc.T4, &fc.T5};
+  Ref<GameObject>* slots[] = {&fc.number1, &fc.number2, &fc.number3, &fc.number4, &fc.number5};
   for (int n = 1; n <= 5; ++n) {
     GameObject& num = kit::node(s, &root, {.name = "Final-" + std::to_string(n), .pos = {0, 330}, .size = {300, 300}});
     kit::image(num, "final/" + std::to_string(n));
     num.transform().setLocalScale({0, 0, 0});
     *slots[n - 1] = &num;
   }
-  fc.Source = &src;
+  fc.source = &src;
   root.setActive(false);
   return fc;
 }
@@ -392,15 +392,15 @@ void buildGameScene(Scene& s) {
 
   auto& score = panel.holder.get()->addComponent<ScoreScreenManager>();
   addSource(*panel.holder.get());
-  score.MoneyMade = panel.rowMoney;
-  score.Penalties = panel.rowPenalties;
+  score.moneyRow = panel.rowMoney;
+  score.penaltiesRow = panel.rowPenalties;
   score.servedRow = panel.rowServed;
-  score.PerfectBonus = panel.rowBonus;
-  score.FinalScoreBlock = panel.finalBlock;
-  score.MenuButton = panel.menu;
+  score.bonusRow = panel.rowBonus;
+  score.finalScoreBlock = panel.finalBlock;
+  score.menuButton = panel.menu;
   score.FinalScoreText = panel.finalRoll;
-  score.SubmitScoreButton = panel.submit;
-  score.ProgressBar = panel.progress;
+  score.submitScoreButton = panel.submit;
+  score.progressBar = panel.progress;
   score.score1 = sound("score1");
   score.score2 = sound("score2");
   score.score3 = sound("score3");
@@ -457,13 +457,13 @@ void buildGameScene(Scene& s) {
   });
   Ref<ScoreScreenManager> scoreRef(score);
   mgc.onGameoverPanelShown.push_back([scoreRef] {
-    if (ScoreScreenManager* sc = scoreRef.get()) sc->StartAnimatingScoreItems();
+    if (ScoreScreenManager* sc = scoreRef.get()) sc->presentScore();
   });
 
   // The panel's buttons.
   Ref<MainGameController> mgcRef(mgc);
   auto goBack = [mgcRef] {
-    if (MainGameController* c = mgcRef.get()) c->GoBackToTournament();
+    if (MainGameController* c = mgcRef.get()) c->returnToTournament();
   };
   panel.submit.get()->getComponent<UiButton>()->onClick.push_back(goBack);
   // Retry in a tutorial plays the tutorial again; after a tournament match it
@@ -474,7 +474,7 @@ void buildGameScene(Scene& s) {
   });
   Ref<UIController> uiRef(ui);
   panel.menu.get()->getComponent<UiButton>()->onClick.push_back([uiRef] {
-    if (UIController* u = uiRef.get()) u->LoadMenu();
+    if (UIController* u = uiRef.get()) u->openMenu();
   });
 }
 

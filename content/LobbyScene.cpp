@@ -69,15 +69,15 @@ void buildTournamentLobby(Scene& s) {
                           {.text = "", .size = 60, .color = Color::hex(0xFFC531), .outline = 7, .outlineColor = Color::hex(0x6A3A0A)});
   lobby.lastText = &label(s, card, "LastScore", {0, -200}, {860, 60}, {.text = "", .size = 46, .color = kInk, .outline = 0});
   lobby.statusText = &label(s, card, "LobbyStatus", {0, -272}, {880, 50}, {.text = "", .size = 32, .color = kPurple, .outline = 0});
-  button(s, card, "ChangeChefButton", "lobby/btn-name", {0, -385}, {460, 120}, ref, &TournamentLobbyScreen::ChangeName);
+  button(s, card, "ChangeChefButton", "lobby/btn-name", {0, -385}, {460, 120}, ref, &TournamentLobbyScreen::chooseName);
 
-  GameObject& play = button(s, canvas, "PlayMatchButton", "lobby/btn-play", {0, -280}, {640, 170}, ref, &TournamentLobbyScreen::PlayMatch);
+  GameObject& play = button(s, canvas, "PlayMatchButton", "lobby/btn-play", {0, -280}, {640, 170}, ref, &TournamentLobbyScreen::playMatch);
   lobby.playImage = play.getComponent<UiImage>();
   lobby.playSprite = s.engine().sprites().find("lobby/btn-play");
   lobby.startingSprite = s.engine().sprites().find("lobby/btn-starting");
   lobby.retrySprite = s.engine().sprites().find("lobby/btn-retry");
-  button(s, canvas, "ResultsButton", "lobby/btn-results", {0, -470}, {640, 170}, ref, &TournamentLobbyScreen::OpenResults);
-  button(s, canvas, "LobbyBackButton", "lobby/btn-back", {0, -660}, {640, 170}, ref, &TournamentLobbyScreen::Back);
+  button(s, canvas, "ResultsButton", "lobby/btn-results", {0, -470}, {640, 170}, ref, &TournamentLobbyScreen::openResults);
+  button(s, canvas, "LobbyBackButton", "lobby/btn-back", {0, -660}, {640, 170}, ref, &TournamentLobbyScreen::leave);
 
   // ---- results
   GameObject& results = veil(s, canvas, "ResultsPanel");
@@ -106,7 +106,7 @@ void buildTournamentLobby(Scene& s) {
     r.state = &label(s, row, "State-" + n, {cols[3], 0}, {170, 70}, {.text = "", .size = 30, .outline = 0});
   }
   lobby.resultsEmptyText = &label(s, panel, "ResultsEmpty", {0, 300}, {880, 60}, {.text = "", .size = 44, .color = kInk, .outline = 0});
-  button(s, panel, "CloseResultsButton", "lobby/btn-close", {0, -625}, {520, 150}, ref, &TournamentLobbyScreen::CloseResults);
+  button(s, panel, "CloseResultsButton", "lobby/btn-close", {0, -625}, {520, 150}, ref, &TournamentLobbyScreen::closeResults);
 
   // ---- the chef-name picker
   GameObject& names = veil(s, canvas, "NamePanel");
@@ -117,8 +117,8 @@ void buildTournamentLobby(Scene& s) {
   label(s, nameCard, "NameHint", {0, 200}, {840, 50}, {.text = "It shows on the results table", .size = 36, .color = kInk, .outline = 0});
   lobby.suggestedNameText = &label(s, nameCard, "SuggestedName", {0, 70}, {840, 110},
                                    {.text = "", .size = 84, .color = Color::hex(0xFFC531), .outline = 9, .outlineColor = Color::hex(0x6A3A0A)});
-  button(s, nameCard, "AnotherNameButton", "lobby/btn-another", {0, -110}, {640, 150}, ref, &TournamentLobbyScreen::AnotherName);
-  button(s, nameCard, "KeepNameButton", "lobby/btn-keep", {0, -270}, {640, 150}, ref, &TournamentLobbyScreen::KeepName);
+  button(s, nameCard, "AnotherNameButton", "lobby/btn-another", {0, -110}, {640, 150}, ref, &TournamentLobbyScreen::suggestAnotherName);
+  button(s, nameCard, "KeepNameButton", "lobby/btn-keep", {0, -270}, {640, 150}, ref, &TournamentLobbyScreen::keepName);
 }
 
 }  // namespace ss

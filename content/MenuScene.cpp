@@ -115,15 +115,15 @@ void buildMenuScene(Scene& s) {
              if (ModalCard* m = settingsRef.get()) m->open();
            });
   uiButton(s, canvasObj, {.name = "TournamentButton", .anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pos = {0, -705}, .size = {820, 210}},
-           "menu/btn-tournament", call(&UIController::LoadChallange));
+           "menu/btn-tournament", call(&UIController::openTournament));
   GameObject& tut = uiButton(s, canvasObj, {.name = "TutorialButton", .anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .pos = {-225, 150}, .size = {420, 150}},
-                             "menu/btn-tutorial", call(&UIController::LoadTutorial));
+                             "menu/btn-tutorial", call(&UIController::startTutorial));
   GameObject& more = uiButton(s, canvasObj, {.name = "MoreGamesButton", .anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .pos = {225, 150}, .size = {420, 150}},
-           "menu/btn-more", call(&UIController::OpenMoreGamesURL));
+           "menu/btn-more", call(&UIController::openMoreGames));
 
   menu.tapSfx = sound("menuClick");
   menu.playerCoinsUI = &coinLabel;
-  menu.TutorialButton = &tut;
+  menu.tutorialButton = &tut;
   menu.besideTutorial = more.getComponent<RectTransform>();
   menu.mainCanvas = &canvas;
 }

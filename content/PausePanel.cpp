@@ -108,7 +108,7 @@ void wirePausePanel(const PausePanelParts& parts, UIController& ui) {
     if (ModalCard* card = pm->settingsCard.get()) {
       Ref<UIController> uiRef(ui);
       card->onClose.push_back([uiRef] {
-        if (UIController* u = uiRef.get()) u->ResolveSoundState();
+        if (UIController* u = uiRef.get()) u->showSoundState();
       });
     }
 }

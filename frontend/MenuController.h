@@ -22,7 +22,7 @@ class MenuController : public ComponentT<MenuController> {
   bool canTap = true;
   audio::ClipPtr tapSfx;
   Ref<UiText> playerCoinsUI;
-  Ref<GameObject> TutorialButton;
+  Ref<GameObject> tutorialButton;
   Ref<Canvas> mainCanvas;
   Ref<ModalCard> quitCard;  // "Quit the game?", opened by Escape
   // The button beside the tutorial button; centred while the tutorial button is hidden.
@@ -32,12 +32,6 @@ class MenuController : public ComponentT<MenuController> {
   void onTap(const PointerEvent& tap) override;
   void onBack() override;
   void dump(nlohmann::json& out) const override;
-
-  // The menu's vibration-strength buttons: kept for the scene, they do nothing.
-  void ApplyVibrationLow() {}
-  void ApplyVibrationMed() {}
-  void ApplyVibrationHigh() {}
-  void ApplyVibrationInsane() {}
 
  private:
   Task loadAfterPress(Ref<GameObject> button, std::string scene);

@@ -46,8 +46,8 @@ void PauseManager::onBack() {
 }
 
 void PauseManager::pauseWithPanel() {
-  if (UIController* ui = InterfaceState::of(engine()).controller.get()) ui->Pause();
-  else PauseGame();
+  if (UIController* ui = InterfaceState::of(engine()).controller.get()) ui->pause();
+  else pauseMatch();
 }
 
 void PauseManager::askToLeave() {
@@ -60,7 +60,7 @@ void PauseManager::askToLeave() {
 
 void PauseManager::leaveMatch() {
   if (!engine().scene().beginLeaving()) return;
-  UnPauseGame();
+  resumeMatch();
   // Leaving a tournament match ends it with the service, which takes over;
   // left running, its shared sequence would feed the next free-play match.
   if (inTournamentMatch()) TournamentService::of(engine()).abortCurrentMatch();
@@ -75,8 +75,8 @@ void PauseManager::onTap(const PointerEvent& tap) {
   const std::string name = tap.target->name;
   auto toggle = [this] {
     if (currentPage == Page::PAUSE) {
-      if (UIController* ui = InterfaceState::of(engine()).controller.get()) ui->Unpause();
-      else UnPauseGame();
+      if (UIController* ui = InterfaceState::of(engine()).controller.get()) ui->resume();
+      else resumeMatch();
     } else if (currentPage == Page::PLAY) {
       pauseWithPanel();
     } else {
@@ -94,10 +94,10 @@ void PauseManager::onTap(const PointerEvent& tap) {
     // A tournament match cannot be started over: that would give its
     // entrant more time than the others.
     if (inTournamentMatch() || !e.scene().beginLeaving()) return;
-    UnPauseGame();
+    resumeMatch();
     e.loadScene(e.scene().name());
   } else if (name == "Btn-Sound") {
-    if (UIController* ui = InterfaceState::of(engine()).controller.get()) ui->ToggleSound();
+    if (UIController* ui = InterfaceState::of(engine()).controller.get()) ui->toggleSound();
   } else if (name == "Btn-Settings") {
     if (ModalCard* card = settingsCard.get()) card->open();
   } else if (name == "End-Menu") {
@@ -120,7 +120,7 @@ bool PauseManager::inTournamentMatch() const {
   return match(*this).mode == keys::kModeChallenge && !match(*this).tutorial && TournamentService::of(engine()).matchInProgress();
 }
 
-void PauseManager::PauseGame() {
+void PauseManager::pauseMatch() {
   // A second pause would save the frozen scale and never let time run again.
   if (currentPage == Page::PAUSE) return;
   InterfaceState::of(engine()).paused = true;
@@ -148,7 +148,7 @@ void PauseManager::PauseGame() {
   }
 }
 
-void PauseManager::UnPauseGame() {
+void PauseManager::resumeMatch() {
   if (currentPage != Page::PAUSE) return;
   InterfaceState::of(engine()).paused = false;
   engine().setTimeScale(savedTimeScale);

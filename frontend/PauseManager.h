@@ -37,8 +37,8 @@ class PauseManager : public ComponentT<PauseManager> {
   // Escape: closes the card on top, else pauses, or (paused) asks to leave.
   void onBack() override;
   void dump(nlohmann::json& out) const override;
-  void PauseGame();
-  void UnPauseGame();
+  void pauseMatch();
+  void resumeMatch();
   // Leaves the match for the menu (a tournament match ends with the service);
   // used by "Btn-Menu", Escape while paused, and the leave card's "Leave".
   void leaveMatch();

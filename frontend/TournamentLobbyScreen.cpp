@@ -51,8 +51,8 @@ void TournamentLobbyScreen::awake() {
   show(resultsPanel, false);
   show(namePanel, false);
   refresh();
-  if (needsName()) ChangeName();
-  else if (TournamentService::of(engine()).takeFinishedMatch()) OpenResults();
+  if (needsName()) chooseName();
+  else if (TournamentService::of(engine()).takeFinishedMatch()) openResults();
 }
 
 void TournamentLobbyScreen::update() {
@@ -104,9 +104,9 @@ void TournamentLobbyScreen::refresh() {
   setText(resultsTitleText, v.tournament ? v.tournament->name : "Results");
 }
 
-void TournamentLobbyScreen::PlayMatch() {
+void TournamentLobbyScreen::playMatch() {
   if (needsName()) {
-    ChangeName();
+    chooseName();
     return;
   }
   if (TournamentService::of(engine()).matchRequestWaiting()) return;  // the answer is on its way
@@ -144,7 +144,7 @@ void TournamentLobbyScreen::startFailed(const std::string& why) {
   refresh();
 }
 
-void TournamentLobbyScreen::Back() {
+void TournamentLobbyScreen::leave() {
   // Leaving while a match is being started: its answer must not pull the player back in.
   TournamentService::of(engine()).cancelMatchRequest();
   TournamentService::of(engine()).exitLobby();
@@ -153,20 +153,20 @@ void TournamentLobbyScreen::Back() {
   if (engine().pendingScene().empty()) engine().loadScene("Menu");
 }
 
-void TournamentLobbyScreen::OpenResults() {
+void TournamentLobbyScreen::openResults() {
   refresh();
   show(resultsPanel, true);
 }
 
-void TournamentLobbyScreen::CloseResults() { show(resultsPanel, false); }
+void TournamentLobbyScreen::closeResults() { show(resultsPanel, false); }
 
-void TournamentLobbyScreen::ChangeName() {
+void TournamentLobbyScreen::chooseName() {
   if (!TournamentService::of(engine()).backend()) return;
-  AnotherName();
+  suggestAnotherName();
   show(namePanel, true);
 }
 
-void TournamentLobbyScreen::AnotherName() {
+void TournamentLobbyScreen::suggestAnotherName() {
   Rng& rng = engine().cosmeticRandom();
   std::string next;
   do {
@@ -177,7 +177,7 @@ void TournamentLobbyScreen::AnotherName() {
   setText(suggestedNameText, suggestion_);
 }
 
-void TournamentLobbyScreen::KeepName() {
+void TournamentLobbyScreen::keepName() {
   TournamentBackend* b = TournamentService::of(engine()).backend();
   if (b && !suggestion_.empty() && !b->setPlayerName(suggestion_))
     setText(statusText, "This server keeps the name you first chose");

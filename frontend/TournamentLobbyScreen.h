@@ -37,13 +37,13 @@ class TournamentLobbyScreen : public ComponentT<TournamentLobbyScreen> {
   void awake() override;
   void update() override;
 
-  void PlayMatch();
-  void Back();
-  void OpenResults();
-  void CloseResults();
-  void ChangeName();
-  void AnotherName();
-  void KeepName();
+  void playMatch();
+  void leave();
+  void openResults();
+  void closeResults();
+  void chooseName();
+  void suggestAnotherName();
+  void keepName();
 
   // "Ends in 5 h 12 min", "Ends in 12 min", "Ends in 40 s", "Ended".
   static std::string timeLeft(std::int64_t seconds);

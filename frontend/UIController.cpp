@@ -40,13 +40,13 @@ bool UIController::comingNext(const std::string& scene) {
 bool UIController::goDelayed(const std::string& scene) {
   if (engine().scene().leaving() || comingNext(scene)) return false;
   if (!engine().scene().beginLeaving()) return false;
-  startCoroutine(LoadSceneDelayed(scene, kLoadDelay));
+  startCoroutine(loadSceneAfter(scene, kLoadDelay));
   return true;
 }
 
-void UIController::LoadShop() { goDelayed("Shop"); }
+void UIController::openShop() { goDelayed("Shop"); }
 
-void UIController::LoadCareerMode() {
+void UIController::startCareer() {
   if (engine().scene().leaving() || comingNext("LevelSelection")) return;
   engine().store().setString(keys::kGameMode, keys::kModeCareer);
   // A career match must not run as the tutorial because the tutorial was the
@@ -55,14 +55,14 @@ void UIController::LoadCareerMode() {
   goDelayed("LevelSelection");
 }
 
-void UIController::LoadFreePlay() {
+void UIController::startFreePlay() {
   if (engine().scene().leaving()) return;
   engine().store().setString(keys::kGameMode, keys::kModeFreeplay);
   engine().store().setInt(keys::kIsTutorial, 0);
   goDelayed("Game");
 }
 
-void UIController::LoadChallange() {
+void UIController::openTournament() {
   if (engine().scene().leaving()) return;
   if (engine().store().getInt(keys::kTrainingCompleted, 0) != 0) {
     if (!engine().scene().beginLeaving()) return;
@@ -72,44 +72,44 @@ void UIController::LoadChallange() {
     TournamentService::of(engine()).launchLobby(std::make_shared<TournamentGameController>(engine()));
   } else {
     // The first use plays the tutorial, and marks it offered.
-    LoadTutorial();
+    startTutorial();
     engine().store().setInt(keys::kTrainingCompleted, 1);
   }
 }
 
-void UIController::LoadTutorial() {
+void UIController::startTutorial() {
   if (engine().scene().leaving()) return;
   engine().store().setInt(keys::kIsTutorial, 1);
   engine().store().setString(keys::kGameMode, keys::kModeChallenge);
   goDelayed("Game");
 }
 
-void UIController::LoadCoinPack() { goDelayed("BuyCoinPack"); }
+void UIController::openCoinPacks() { goDelayed("BuyCoinPack"); }
 
-void UIController::LoadMenu() { goDelayed("Menu"); }
+void UIController::openMenu() { goDelayed("Menu"); }
 
-void UIController::OpenMoreGamesURL() {
+void UIController::openMoreGames() {
   playSfx(tapSfx);
   engine().device().openUrl(moreGamesUrl());
 }
 
 // ---------------------------------------------------------------- pause
 
-void UIController::Pause() {
+void UIController::pause() {
   PauseManager* pm = InterfaceState::of(engine()).pause.get();
   if (!pm) return;
-  pm->PauseGame();
-  DisplayPausePanel();
-  ResolveSoundState();
+  pm->pauseMatch();
+  showPausePanel();
+  showSoundState();
 }
 
-void UIController::Unpause() {
-  if (PauseManager* pm = InterfaceState::of(engine()).pause.get()) pm->UnPauseGame();
+void UIController::resume() {
+  if (PauseManager* pm = InterfaceState::of(engine()).pause.get()) pm->resumeMatch();
   else engine().setTimeScale(1);
-  HidePausePanel();
+  hidePausePanel();
 }
 
-void UIController::DisplayPausePanel() {
+void UIController::showPausePanel() {
   if (GameObject* holder = engine().scene().findWithTag("PausePanelUI")) {
     const auto& children = holder->transform().children();
     if (!children.empty()) children.front()->setActive(true);
@@ -117,36 +117,36 @@ void UIController::DisplayPausePanel() {
   if (TextMesh* t = pauseScoreUI.get()) t->text = std::to_string(match(*this).money);
 }
 
-void UIController::HidePausePanel() {
+void UIController::hidePausePanel() {
   if (GameObject* holder = engine().scene().findWithTag("PausePanelUI")) {
     const auto& children = holder->transform().children();
     if (!children.empty()) children.front()->setActive(false);
   }
 }
 
-void UIController::ResolveSoundState() {
+void UIController::showSoundState() {
   const int soundState = InterfaceState::of(engine()).soundSwitch = engine().store().getInt(keys::kSoundState, 1);
   if (TextMesh* t = soundButtonLabel.get()) t->text = soundState == 1 ? "ON" : "OFF";
   if (SpriteRenderer* r = soundButtonPicture.get()) r->setMaterial(soundState == 1 ? soundOnLook : soundOffLook);
 }
 
-void UIController::ToggleSound() {
+void UIController::toggleSound() {
   const int next = engine().store().getInt(keys::kSoundState, 1) == 1 ? 0 : 1;
   engine().store().setInt(keys::kSoundState, next);
   Feedback::of(engine()).sound = next == 1;
-  ResolveSoundState();
+  showSoundState();
   playSfx(tapSfx);  // heard only when the sound just came on
 }
 
-void UIController::Restart() {
+void UIController::restartMatch() {
   if (!engine().scene().beginLeaving()) return;
-  Unpause();
+  resume();
   engine().loadScene("Game");
 }
 
-void UIController::LoadMenuFromGameScene() {
+void UIController::quitToMenu() {
   if (!engine().scene().beginLeaving()) return;
-  Unpause();
+  resume();
   // Only a running tournament match is the service's to end; free play, a
   // career level and the tutorial go straight back to the menu.
   const bool tournament = match(*this).mode == keys::kModeChallenge && !match(*this).tutorial &&
@@ -155,7 +155,7 @@ void UIController::LoadMenuFromGameScene() {
   else engine().loadScene("Menu");
 }
 
-Task UIController::LoadSceneDelayed(std::string scene, float delay) {
+Task UIController::loadSceneAfter(std::string scene, float delay) {
   playSfx(tapSfx);
   co_await waitSeconds(delay);
   engine().loadScene(scene);

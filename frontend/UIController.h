@@ -38,28 +38,28 @@ class UIController : public ComponentT<UIController> {
   void awake() override;
 
   // ---- the menu's entries
-  void LoadShop();
-  void LoadCareerMode();
-  void LoadFreePlay();
-  void LoadChallange();  // the tournament button; its first use plays the tutorial
-  void LoadTutorial();
-  void LoadCoinPack();
-  void LoadMenu();
-  void OpenMoreGamesURL();
+  void openShop();
+  void startCareer();
+  void startFreePlay();
+  void openTournament();  // the tournament button; its first use plays the tutorial
+  void startTutorial();
+  void openCoinPacks();
+  void openMenu();
+  void openMoreGames();
 
   // ---- the kitchen's pause
-  void Pause();
-  void Unpause();
-  void Restart();
-  void LoadMenuFromGameScene();
-  void DisplayPausePanel();
-  void HidePausePanel();
-  void ResolveSoundState();
+  void pause();
+  void resume();
+  void restartMatch();
+  void quitToMenu();
+  void showPausePanel();
+  void hidePausePanel();
+  void showSoundState();
   // The pause panel's sound switch: flips the stored "SoundState" and the
   // live sound flag together, then shows the new state.
-  void ToggleSound();
+  void toggleSound();
 
-  Task LoadSceneDelayed(std::string scene, float delay);
+  Task loadSceneAfter(std::string scene, float delay);
   void playSfx(const audio::ClipPtr& clip);
 
   // A readable name for a scene the "coming next" card talks about.

@@ -54,60 +54,60 @@ TweenPtr bouncePop(GameObject& obj) {
 // ---------------------------------------------------------------- CountDown
 
 void CountDown::start() {
-  GameObject* t3 = Text3.get();
-  GameObject* t2 = Text2.get();
-  GameObject* t1 = Text1.get();
+  GameObject* t3 = number3.get();
+  GameObject* t2 = number2.get();
+  GameObject* t1 = number1.get();
   if (!t3 || !t2 || !t1) {
     // Without its numbers the countdown still has to open the kitchen.
-    SequnceComplete();
+    finishCountdown();
     return;
   }
   Ref<CountDown> self(this);
   auto chain = Tweens::chain();
   chain->append(withStart(elasticPop(*t3, 0.7f), [self] {
-    if (auto* c = self.get()) c->ThreeVoice();
+    if (auto* c = self.get()) c->sayThree();
   }));
   chain->append(fade(*t3, 0.5f, Ease::InCirc));
   chain->append(withStart(elasticPop(*t2, 0.7f), [self] {
-    if (auto* c = self.get()) c->TwoVoice();
+    if (auto* c = self.get()) c->sayTwo();
   }));
   chain->append(fade(*t2, 0.5f, Ease::InCirc));
   chain->append(withStart(elasticPop(*t1, 0.7f), [self] {
-    if (auto* c = self.get()) c->OneVoice();
+    if (auto* c = self.get()) c->sayOne();
   }));
   chain->append(withEnd(fade(*t1, 0.5f, Ease::InCirc), [self] {
-    if (auto* c = self.get()) c->SequnceComplete();
+    if (auto* c = self.get()) c->finishCountdown();
   }));
   chain->bindTo(gameObject());
   Tweens::play(engine(), chain);
 }
 
-void CountDown::ThreeVoice() {
+void CountDown::sayThree() {
   if (AudioSource* s = source.get(); s && Feedback::of(engine()).sound) s->playOneShot(sfx3);
 }
 
-void CountDown::TwoVoice() {
+void CountDown::sayTwo() {
   if (AudioSource* s = source.get(); s && Feedback::of(engine()).sound) s->playOneShot(sfx2);
 }
 
-void CountDown::OneVoice() {
+void CountDown::sayOne() {
   if (AudioSource* s = source.get(); s && Feedback::of(engine()).sound) s->playOneShot(sfx1);
 }
 
-void CountDown::SequnceComplete() {
+void CountDown::finishCountdown() {
   gameObject().setActive(false);
-  if (MainGameController* mgc = mainGameController.get()) mgc->EnableDelayedStart();
+  if (MainGameController* mgc = mainGameController.get()) mgc->startAfterCountdown();
 }
 
 // ---------------------------------------------------------------- CounterFinal
 
-void CounterFinal::LastCountDown() {
+void CounterFinal::startFinalCountdown() {
   if (isStarted) return;
   isStarted = true;
   gameObject().setActive(true);
-  if (AudioSource* s = Source.get()) s->play();
+  if (AudioSource* s = source.get()) s->play();
   auto chain = Tweens::chain();
-  const Ref<GameObject> numbers[] = {T5, T4, T3, T2, T1};
+  const Ref<GameObject> numbers[] = {number5, number4, number3, number2, number1};
   bool first = true;
   for (const auto& ref : numbers) {
     if (GameObject* n = ref.get()) {
@@ -124,16 +124,16 @@ void CounterFinal::LastCountDown() {
   Tweens::play(engine(), chain);
 }
 
-void CounterFinal::StopCounter() {
+void CounterFinal::stopFinalCountdown() {
   gameObject().setActive(false);
-  if (AudioSource* s = Source.get()) s->stop();
+  if (AudioSource* s = source.get()) s->stop();
 }
 
 void CounterFinal::dump(nlohmann::json& out) const { out["isStarted"] = isStarted; }
 
 // ---------------------------------------------------------------- ScoreScreenManager
 
-void ScoreScreenManager::StartAnimatingScoreItems() {
+void ScoreScreenManager::presentScore() {
   Ref<ScoreScreenManager> self(this);
   auto chain = Tweens::chain();
   chain->appendInterval(0.5f);
@@ -149,30 +149,30 @@ void ScoreScreenManager::StartAnimatingScoreItems() {
       }));
     }
   };
-  popThen(MoneyMade, &ScoreScreenManager::PlayScore1);
-  popThen(Penalties, &ScoreScreenManager::PlayScore2);
-  popThen(servedRow, &ScoreScreenManager::PlayScore3);
-  popThen(PerfectBonus, &ScoreScreenManager::PlayScore3);
-  popThen(FinalScoreBlock, &ScoreScreenManager::StartTotalScoreAnimation);
+  popThen(moneyRow, &ScoreScreenManager::playScoreSound1);
+  popThen(penaltiesRow, &ScoreScreenManager::playScoreSound2);
+  popThen(servedRow, &ScoreScreenManager::playScoreSound3);
+  popThen(bonusRow, &ScoreScreenManager::playScoreSound3);
+  popThen(finalScoreBlock, &ScoreScreenManager::rollUpTotal);
   chain->bindTo(gameObject());
   Tweens::play(engine(), chain);
 }
 
-void ScoreScreenManager::PlayScore1() {
+void ScoreScreenManager::playScoreSound1() {
   if (AudioSource* s = source.get()) s->playOneShot(score1);
 }
 
-void ScoreScreenManager::PlayScore2() {
+void ScoreScreenManager::playScoreSound2() {
   if (AudioSource* s = source.get()) s->playOneShot(score2);
 }
 
-void ScoreScreenManager::PlayScore3() {
+void ScoreScreenManager::playScoreSound3() {
   if (AudioSource* s = source.get()) s->playOneShot(score3);
 }
 
-void ScoreScreenManager::StartTotalScoreAnimation() {
+void ScoreScreenManager::rollUpTotal() {
   if (match(*this).tutorial) {
-    if (GameObject* menu = MenuButton.get()) Tweens::play(engine(), bouncePop(*menu));
+    if (GameObject* menu = menuButton.get()) Tweens::play(engine(), bouncePop(*menu));
     return;
   }
   if (AudioSource* s = source.get()) s->playOneShot(scoreRollup);
@@ -191,62 +191,62 @@ void ScoreScreenManager::StartTotalScoreAnimation() {
     if (auto* s = self.get()) {
       // The float roll cannot hold every large score exactly; end on the score itself.
       if (UiText* label = s->FinalScoreText.get()) label->text = std::to_string(target);
-      s->PlayFinalScorePopupAudio();
+      s->popFinalScore();
     }
   });
   roll->bindTo(gameObject());
   Tweens::play(engine(), roll);
 }
 
-void ScoreScreenManager::PlayFinalScorePopupAudio() {
+void ScoreScreenManager::popFinalScore() {
   if (AudioSource* s = source.get()) s->playOneShot(scorePopup);
   UiText* label = FinalScoreText.get();
   if (!label) {
-    ShowSubmitButton();
+    showSubmitButton();
     return;
   }
   Ref<ScoreScreenManager> self(this);
   TweenPtr pulse = Tweens::scaleTo(label->gameObject(), Vec3{2, 2, 0}, 0.1f);
   pulse->setLoops(2, true);
   pulse->onComplete([self] {
-    if (auto* s = self.get()) s->ShowSubmitButton();
+    if (auto* s = self.get()) s->showSubmitButton();
   });
   Tweens::play(engine(), pulse);
 }
 
-void ScoreScreenManager::ShowSubmitButton() {
+void ScoreScreenManager::showSubmitButton() {
   Ref<ScoreScreenManager> self(this);
-  if (GameObject* button = SubmitScoreButton.get()) {
+  if (GameObject* button = submitScoreButton.get()) {
     Tweens::play(engine(), withEnd(bouncePop(*button), [self] {
-      if (auto* s = self.get()) s->StartSubmitButtonAnimation();
+      if (auto* s = self.get()) s->startReturnWait();
     }));
   } else {
-    StartSubmitButtonAnimation();
+    startReturnWait();
   }
 }
 
-void ScoreScreenManager::StartSubmitButtonAnimation() { scoreRoutine = startCoroutine(WaitAndReturnToTournament()); }
+void ScoreScreenManager::startReturnWait() { scoreRoutine = startCoroutine(waitThenReturnToTournament()); }
 
-Task ScoreScreenManager::WaitAndReturnToTournament() {
+Task ScoreScreenManager::waitThenReturnToTournament() {
   const float runtime = 5;
   float f = 0;
-  if (UiImage* bar = ProgressBar.get()) bar->fillAmount = 0;
+  if (UiImage* bar = progressBar.get()) bar->fillAmount = 0;
   co_await nextFrame();
   for (;;) {
     f += engine().deltaTime();
     if (f > runtime) break;
-    if (UiImage* bar = ProgressBar.get()) bar->fillAmount = f / runtime;
+    if (UiImage* bar = progressBar.get()) bar->fillAmount = f / runtime;
     co_await nextFrame();
   }
   co_await waitSeconds(0.1);
-  if (MainGameController* mgc = mainGameController.get()) mgc->GoBackToTournament();
+  if (MainGameController* mgc = mainGameController.get()) mgc->returnToTournament();
   stopCoroutine(scoreRoutine);
 }
 
 void ScoreScreenManager::dump(nlohmann::json& out) const {
   out["scoreRoutine"] = static_cast<bool>(scoreRoutine);
   if (const UiText* label = FinalScoreText.get()) out["FinalScoreText"] = label->text;
-  if (const UiImage* bar = ProgressBar.get()) out["progress"] = bar->fillAmount;
+  if (const UiImage* bar = progressBar.get()) out["progress"] = bar->fillAmount;
 }
 
 }  // namespace ss

@@ -15,52 +15,52 @@ class CountDown : public ComponentT<CountDown> {
  public:
   static constexpr const char* kTypeName = "CountDown";
   Ref<MainGameController> mainGameController;
-  Ref<GameObject> Text3, Text2, Text1;
+  Ref<GameObject> number3, number2, number1;
   audio::ClipPtr sfx3, sfx2, sfx1;
   Ref<AudioSource> source;
 
   void start() override;
-  void ThreeVoice();
-  void TwoVoice();
-  void OneVoice();
-  void SequnceComplete();
+  void sayThree();
+  void sayTwo();
+  void sayOne();
+  void finishCountdown();
 };
 
 class CounterFinal : public ComponentT<CounterFinal> {
  public:
   static constexpr const char* kTypeName = "CounterFinal";
-  Ref<GameObject> T5, T4, T3, T2, T1;
-  Ref<AudioSource> Source;
+  Ref<GameObject> number5, number4, number3, number2, number1;
+  Ref<AudioSource> source;
   bool isStarted = false;
 
-  void LastCountDown();
-  void StopCounter();
+  void startFinalCountdown();
+  void stopFinalCountdown();
   void dump(nlohmann::json& out) const override;
 };
 
 class ScoreScreenManager : public ComponentT<ScoreScreenManager> {
  public:
   static constexpr const char* kTypeName = "ScoreScreenManager";
-  Ref<GameObject> servedRow, Penalties, PerfectBonus, MoneyMade;
-  Ref<GameObject> FinalScoreBlock;
-  Ref<GameObject> MenuButton;
+  Ref<GameObject> servedRow, penaltiesRow, bonusRow, moneyRow;
+  Ref<GameObject> finalScoreBlock;
+  Ref<GameObject> menuButton;
   Ref<UiText> FinalScoreText;
-  Ref<GameObject> SubmitScoreButton;
-  Ref<UiImage> ProgressBar;
+  Ref<GameObject> submitScoreButton;
+  Ref<UiImage> progressBar;
   audio::ClipPtr score1, score2, score3, scoreRollup, scorePopup;
   Ref<AudioSource> source;
   Ref<MainGameController> mainGameController;
   SequenceHandle scoreRoutine;
 
-  void StartAnimatingScoreItems();
-  void PlayScore1();
-  void PlayScore2();
-  void PlayScore3();
-  void StartTotalScoreAnimation();
-  void PlayFinalScorePopupAudio();
-  void ShowSubmitButton();
-  void StartSubmitButtonAnimation();
-  Task WaitAndReturnToTournament();
+  void presentScore();
+  void playScoreSound1();
+  void playScoreSound2();
+  void playScoreSound3();
+  void rollUpTotal();
+  void popFinalScore();
+  void showSubmitButton();
+  void startReturnWait();
+  Task waitThenReturnToTournament();
   void dump(nlohmann::json& out) const override;
 };
 

@@ -69,11 +69,11 @@ void MainGameController::awake() {
       if (e.seat >= 0 && e.seat < static_cast<int>(availableSeatForCustomers.size()))
         availableSeatForCustomers[static_cast<size_t>(e.seat)] = true;
     });
-  Init();
-  FixCamSizeInThinDevices();
+  resetMatch();
+  fitCameraToTallScreens();
 }
 
-void MainGameController::Init() {
+void MainGameController::resetMatch() {
   engine().setTargetFrameRate(60);
 
   match(*this).plateCapacity = MatchState::kPlateCapacity;
@@ -102,7 +102,7 @@ void MainGameController::Init() {
 
   readModeFromStore();
 
-  const bool tall = DeviceARatio();
+  const bool tall = isTallScreen();
   auto placeCoinTarget = [&](float x) {
     if (GameObject* t = coinTarget.get()) {
       Vec3 p = t->transform().position();
@@ -178,7 +178,7 @@ void MainGameController::readModeFromStore() {
   }
 }
 
-void MainGameController::FixCamSizeInThinDevices() {
+void MainGameController::fitCameraToTallScreens() {
   Camera* cam = engine().scene().mainCamera();
   mainCam = cam ? &cam->gameObject() : nullptr;
   currentScreenRatio = static_cast<float>(engine().screenHeight()) / (static_cast<float>(engine().screenWidth()) + 0.001f);
@@ -186,7 +186,7 @@ void MainGameController::FixCamSizeInThinDevices() {
   if (cam && ratioDiff > 0.2f) cam->orthographicSize = defaultCamSize + 2.5f * ratioDiff;
 }
 
-bool MainGameController::DeviceARatio() const {
+bool MainGameController::isTallScreen() const {
   if (engine().screenWidth() <= 0) return false;
   double ratio = static_cast<double>(engine().screenHeight()) / static_cast<double>(engine().screenWidth());
   return roundHalfEven(ratio * 100.0) / 100.0 >= 2.0;
@@ -201,7 +201,7 @@ Task MainGameController::firstFrameSequence() {
   canCreateNewCustomer = true;
 }
 
-void MainGameController::EnableDelayedStart() {
+void MainGameController::startAfterCountdown() {
   match(*this).started = true;
   if (GameObject* cd = countdownObject.get()) engine().scene().destroy(*cd);
 }
@@ -257,7 +257,7 @@ void MainGameController::createCustomer(int seat) {
       if (special >= canSpawnSpecialCustomer.size() || !canSpawnSpecialCustomer[special]) return;
       canSpawnSpecialCustomer[special] = false;
       tmpl = customers[static_cast<size_t>(k)].get();
-      DisableSpecialCustomer();
+      stopSpecialCustomers();
     } else {
       tmpl = customers[static_cast<size_t>(k)].get();
     }
@@ -278,7 +278,7 @@ CustomerController* MainGameController::seatCustomer(GameObject& tmpl, int seat,
   return cc;
 }
 
-void MainGameController::DisableSpecialCustomer() {
+void MainGameController::stopSpecialCustomers() {
   for (size_t i = 0; i < canSpawnSpecialCustomer.size(); ++i) canSpawnSpecialCustomer[i] = false;
 }
 
@@ -311,7 +311,7 @@ void MainGameController::manageClock() {
   seconds = c % 60;
   minutes = c / 60;
   if (match(*this).mode == keys::kModeChallenge && minutes <= 0 && seconds == 5 && !match(*this).tutorial)
-    if (CounterFinal* fc = finalCounter.get()) fc->LastCountDown();
+    if (CounterFinal* fc = finalCounter.get()) fc->startFinalCountdown();
   remainingTime = twoDigits(minutes) + " : " + twoDigits(seconds);
   setText(timeText, remainingTime);
 }
@@ -329,7 +329,7 @@ void MainGameController::checkGameWinState() {
   const bool career = match(*this).mode == keys::kModeCareer;
 
   if (career && match(*this).clock <= 0 && match(*this).money < match(*this).goal) {
-    ToggleMainMusic();
+    toggleMusic();
     endMatch();
     setActive(endGamePlane, true);
     playNormalSfx(timeEndSfx);
@@ -354,7 +354,7 @@ void MainGameController::checkGameWinState() {
   // The tutorial runs on its script, never on the clock: a slow first player
   // must not meet a time-up panel with zeros.
   if (match(*this).mode == keys::kModeChallenge && match(*this).clock <= 0 && !match(*this).tutorial) {
-    ToggleMainMusic();
+    toggleMusic();
     playNormalSfx(timeEndSfx);
     endMatch();
     // A penalty taken earlier in this frame may have left the money below 0
@@ -379,7 +379,7 @@ Task MainGameController::tournamentEndingAfterTimeUp() {
 
 void MainGameController::tournamentEnding() {
   if (!match(*this).tutorial)
-    if (CounterFinal* fc = finalCounter.get()) fc->StopCounter();
+    if (CounterFinal* fc = finalCounter.get()) fc->stopFinalCountdown();
   setActive(gameoverPanelHolder, true);
   setText(customersServedUI, std::to_string(match(*this).served));
   const long long penalty = static_cast<long long>(match(*this).penalties) * MatchState::kBinPenalty;
@@ -402,15 +402,15 @@ void MainGameController::tournamentEnding() {
   finalMoney = static_cast<int>(score);
   setText(gameoverPanelMoneyMadeUI, std::to_string(match(*this).money));
   setText(gameoverPanelFinalScoreUI, std::to_string(finalMoney / 10));
-  ForceCustomersToLeave();
-  if (!match(*this).tutorial) TryToSubmitScore();
+  sendCustomersAway();
+  if (!match(*this).tutorial) submitScore();
   auto hooks = onGameoverPanelShown;
   for (auto& hook : hooks)
     if (hook) hook();
 }
 
 void MainGameController::tutorialEnding() {
-  ToggleMainMusic();
+  toggleMusic();
   endMatch();
   setText(timeText, "00:00");
   if (VoSfxPlayer* sfx = VoSfxPlayer::of(engine()))
@@ -438,35 +438,31 @@ void MainGameController::saveCareerProgress() {
   if (advance < level) store.setInt(keys::kUserLevelAdvance, advance + 1);
 }
 
-void MainGameController::ForceCustomersToLeave() {
+void MainGameController::sendCustomersAway() {
   for (GameObject* obj : engine().scene().findAllWithTag("customer"))
     if (auto* cc = obj->getComponent<CustomerController>()) cc->sendAway();
 }
 
-void MainGameController::TryToSubmitScore() {
+void MainGameController::submitScore() {
   Ref<MainGameController> self(this);
   const int score = finalMoney;
   // The engine's service delivers the answer on its pump, so it is there when the answer comes.
   TournamentService& service = TournamentService::of(engine());
   service.submitFinalScore(
       score,
-      [self] {
-        if (MainGameController* c = self.get()) c->OnSuccess();
-      },
+      [] {},  // an accepted score needs nothing more here
       [self, score, &service](std::string reason) {
-        if (MainGameController* c = self.get()) c->OnFailure(reason);
+        if (MainGameController* c = self.get()) c->submitFailed(reason);
         else service.showResultsWithScore(score);
       });
 }
 
-void MainGameController::OnSuccess() {}
-
-void MainGameController::OnFailure(const std::string& reason) {
+void MainGameController::submitFailed(const std::string& reason) {
   log::info("MainGameController: score submission failed (" + reason + "); showing the service's results");
   TournamentService::of(engine()).showResultsWithScore(finalMoney);
 }
 
-void MainGameController::GoBackToTournament() {
+void MainGameController::returnToTournament() {
   if (isAlreadyGone) return;
   isAlreadyGone = true;
   TournamentService::of(engine()).returnToLobby();
@@ -483,7 +479,7 @@ void MainGameController::playSfx(const audio::ClipPtr& clip) {
   if (auto* src = gameObject().getComponent<AudioSource>()) src->playOneShot(clip);
 }
 
-void MainGameController::ToggleMainMusic() {
+void MainGameController::toggleMusic() {
   if (VoMusicPlayer* music = VoMusicPlayer::of(engine())) music->ToggleMusic();
 }
 

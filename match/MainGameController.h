@@ -64,16 +64,16 @@ class MainGameController : public ComponentT<MainGameController> {
   Subscription seatsFreed;
 
   // ---- steps
-  void awake() override;  // Init, then FixCamSizeInThinDevices
+  void awake() override;  // resetMatch, then fitCameraToTallScreens
   void start() override;  // the first-frame sequence
   void update() override;
   void dump(nlohmann::json& out) const override;
 
   // ---- operations
-  void Init();
-  void FixCamSizeInThinDevices();
-  bool DeviceARatio() const;
-  void EnableDelayedStart();
+  void resetMatch();
+  void fitCameraToTallScreens();
+  bool isTallScreen() const;
+  void startAfterCountdown();
   int monitorAvailableSeats();
   void createCustomer(int seat);
   // A customer made from `tmpl` on the row of `seat`, at `startX`, who walks
@@ -81,7 +81,7 @@ class MainGameController : public ComponentT<MainGameController> {
   // customer's.
   CustomerController* seatCustomer(GameObject& tmpl, int seat, float startX = kWalkInX);
   static constexpr float kWalkInX = -5;  // off the kitchen's left edge
-  void DisableSpecialCustomer();
+  void stopSpecialCustomers();
   Task reactiveCustomerCreation();
   void manageClock();
   void manageGuiTexts();
@@ -90,14 +90,13 @@ class MainGameController : public ComponentT<MainGameController> {
   // one sequence for that wait.
   void checkGameWinState();
   void saveCareerProgress();
-  void ForceCustomersToLeave();
-  void TryToSubmitScore();
-  void OnSuccess();
-  void OnFailure(const std::string& reason);
-  void GoBackToTournament();
+  void sendCustomersAway();
+  void submitScore();
+  void submitFailed(const std::string& reason);
+  void returnToTournament();
   void playNormalSfx(const audio::ClipPtr& clip);
   void playSfx(const audio::ClipPtr& clip);
-  void ToggleMainMusic();
+  void toggleMusic();
 
   // Registers the match-wide figures with the engine's automation dump.
   static void registerDump(Engine& engine);

@@ -129,9 +129,9 @@ class Transform {
 
 class Component {
  public:
-  Component() = default;
-  // Copies carry the designer-set fields only; run-time bookkeeping starts afresh.
-  Component(const Component& o) : enabled_(o.enabled_) {}
+  // Copies carry the designer-set fields (and the class) only; run-time
+  // bookkeeping starts afresh.
+  Component(const Component& o) : typeKey_(o.typeKey_), enabled_(o.enabled_) {}
   Component& operator=(const Component&) = delete;
   virtual ~Component() = default;
 
@@ -139,7 +139,8 @@ class Component {
   virtual std::unique_ptr<Component> clone() const = 0;
   // One address per concrete component class: an exact type test without
   // dynamic_cast or comparing names (the ray test runs it for every collider).
-  virtual const void* typeKey() const = 0;
+  // Kept in the component, as every lookup by type asks it of each one.
+  const void* typeKey() const { return typeKey_; }
   template <class T>
   T* exactly() {
     return typeKey() == T::staticTypeKey() ? static_cast<T*>(this) : nullptr;
@@ -203,11 +204,16 @@ class Component {
   int slot() const { return slot_; }
   bool started() const { return started_; }
 
+ protected:
+  // Made only through ComponentT, which gives its class's key.
+  explicit Component(const void* typeKey) : typeKey_(typeKey) {}
+
  private:
   friend class GameObject;
   friend class Scene;
   friend class Engine;
   friend class InputRouter;
+  const void* typeKey_;
   GameObject* owner_ = nullptr;
   int slot_ = -1;
   bool enabled_ = true;
@@ -246,7 +252,7 @@ class ComponentT : public Component {
     static const char key = 0;
     return &key;
   }
-  const void* typeKey() const override { return staticTypeKey(); }
+  ComponentT() : Component(staticTypeKey()) {}
   const char* typeName() const override { return Derived::kTypeName; }
   std::unique_ptr<Component> clone() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));

@@ -146,8 +146,8 @@ TEST_F(FrontTest, LoadMenuFromGameSceneLeavesEachModeTheRightWay) {
     h().seconds(5);
     h().press("PauseBtn");
     ASSERT_NE(InterfaceState::of(h().engine()).controller.get(), nullptr);
-    InterfaceState::of(h().engine()).controller->LoadMenuFromGameScene();
-    InterfaceState::of(h().engine()).controller->LoadMenuFromGameScene();  // a double tap
+    InterfaceState::of(h().engine()).controller->quitToMenu();
+    InterfaceState::of(h().engine()).controller->quitToMenu();  // a double tap
     h().frame();
     EXPECT_EQ(h().engine().timeScale(), 1.0f);
     EXPECT_EQ(TournamentService::of(h().engine()).submissions().size(), m.tournament ? 1u : 0u);

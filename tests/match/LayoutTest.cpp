@@ -31,7 +31,7 @@ TEST_F(MatchTest, CameraAndTopBarFitTheScreenShape) {
     if (k.tutorial) h().store().setInt("IsTutorial", 1);
     h().load("Game");
     MainGameController& c = mgc();
-    EXPECT_EQ(c.DeviceARatio(), k.tall);
+    EXPECT_EQ(c.isTallScreen(), k.tall);
     EXPECT_NEAR(h().scene().mainCamera()->orthographicSize, k.camSize, 1e-3);
     if (!std::isnan(k.coinX)) {
       EXPECT_FLOAT_EQ(c.coinTarget->transform().position().x, k.coinX);

@@ -50,7 +50,7 @@ TEST_F(MatchTest, TournamentMatchRunsFromCountdownToHandBack) {
   match().money = 2000;
   h().until([&] { return c.finalCounter->isStarted; }, 60);
   EXPECT_NEAR(h().engine().timeSinceLevelLoad(), 118.0, 0.05);
-  AudioSource* beep = c.finalCounter->Source.get();
+  AudioSource* beep = c.finalCounter->source.get();
   ASSERT_NE(beep, nullptr);
   h().seconds(0.9);  // many frames of the same fifth-last second
   EXPECT_EQ(beep->plays(), 1);
@@ -79,8 +79,8 @@ TEST_F(MatchTest, TournamentMatchRunsFromCountdownToHandBack) {
   auto* score = c.gameoverPanelHolder->getComponent<ScoreScreenManager>();
   ASSERT_NE(score, nullptr);
   EXPECT_EQ(score->FinalScoreText->text, std::to_string(c.finalMoney));
-  EXPECT_GT(score->ProgressBar->fillAmount, 0.2f);
-  EXPECT_LT(score->ProgressBar->fillAmount, 0.8f);
+  EXPECT_GT(score->progressBar->fillAmount, 0.2f);
+  EXPECT_LT(score->progressBar->fillAmount, 0.8f);
   // The player presses Submit while the bar fills: that hands back, and the bar's own call later does nothing.
   h().press("SubmitScoreButton");
   EXPECT_EQ(screenOpens, 1);
@@ -128,7 +128,7 @@ TEST_F(MatchTest, ScoreScreenHandsBackByItselfOnce) {
   EXPECT_TRUE(h().engine().router().interfaceTakes(bin));
   EXPECT_FALSE(h().engine().router().worldHit(bin).has_value());
   h().press("SubmitScoreButton");
-  c.GoBackToTournament();
+  c.returnToTournament();
   EXPECT_EQ(screenOpens, 1);
 }
 

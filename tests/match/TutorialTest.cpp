@@ -133,8 +133,8 @@ TEST_F(MatchTest, TutorialStepsPointTextAndFinish) {
   // The score screen brings in only the menu button.
   h().seconds(4);
   auto* score = c.gameoverPanelHolder->getComponent<ScoreScreenManager>();
-  EXPECT_EQ(score->MenuButton->transform().localScale().x, 1.0f);
-  EXPECT_EQ(score->ProgressBar->fillAmount, 0.0f);
+  EXPECT_EQ(score->menuButton->transform().localScale().x, 1.0f);
+  EXPECT_EQ(score->progressBar->fillAmount, 0.0f);
   EXPECT_FALSE(c.isAlreadyGone);
 }
 
