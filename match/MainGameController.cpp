@@ -266,10 +266,16 @@ void MainGameController::createCustomer(int seat) {
 
   canCreateNewCustomer = false;
   startCoroutine(reactiveCustomerCreation());
+  seatCustomer(*tmpl, seat);
+}
+
+CustomerController* MainGameController::seatCustomer(GameObject& tmpl, int seat, float startX) {
   availableSeatForCustomers[static_cast<size_t>(seat)] = false;
   const Vec3 seatPos = seatPositions[static_cast<size_t>(seat)];
-  GameObject& customer = engine().scene().instantiate(*tmpl, Vec3{-5, seatPos.y, 0.2f}, Vec3{0, 180, 0});
-  if (auto* cc = customer.getComponent<CustomerController>()) cc->takeSeat(seat, seatPos);
+  GameObject& customer = engine().scene().instantiate(tmpl, Vec3{startX, seatPos.y, 0.2f}, Vec3{0, 180, 0});
+  auto* cc = customer.getComponent<CustomerController>();
+  if (cc) cc->takeSeat(seat, seatPos);
+  return cc;
 }
 
 void MainGameController::stopSpecialCustomers() {

@@ -16,6 +16,7 @@
 namespace ss {
 
 class CounterFinal;
+class CustomerController;
 
 class MainGameController : public ComponentT<MainGameController> {
  public:
@@ -75,6 +76,11 @@ class MainGameController : public ComponentT<MainGameController> {
   void startAfterCountdown();
   int monitorAvailableSeats();
   void createCustomer(int seat);
+  // A customer made from `tmpl` on the row of `seat`, at `startX`, who walks
+  // in to it; the seat is taken from now on. Null when the template is not a
+  // customer's.
+  CustomerController* seatCustomer(GameObject& tmpl, int seat, float startX = kWalkInX);
+  static constexpr float kWalkInX = -5;  // off the kitchen's left edge
   void stopSpecialCustomers();
   Task reactiveCustomerCreation();
   void manageClock();

@@ -70,14 +70,7 @@ class CustomerLab {
   SharedTemplates fx;
 
   // Creates a customer as the match does, then gives it its seat.
-  CustomerController& spawn(GameObject& tmpl, int seat) {
-    const Vec3 at = layout::kSeats[static_cast<size_t>(seat)];
-    GameObject& c = scene().instantiate(tmpl, Vec3{-5, at.y, 0.2f}, Vec3{0, 180, 0});
-    auto* cc = c.getComponent<CustomerController>();
-    cc->takeSeat(seat, at);
-    controller().availableSeatForCustomers[static_cast<size_t>(seat)] = false;
-    return *cc;
-  }
+  CustomerController& spawn(GameObject& tmpl, int seat) { return *controller().seatCustomer(tmpl, seat); }
   CustomerController& spawn(int templateIndex, int seat) {
     return spawn(*customers[static_cast<size_t>(templateIndex)].get(), seat);
   }

@@ -29,14 +29,8 @@ struct Shooter {
   }
 };
 
-CustomerController& seat(test::GameHarness& game, MainGameController& mgc, int templateIndex, int seatIndex) {
-  const Vec3 at = mgc.seatPositions[static_cast<size_t>(seatIndex)];
-  GameObject& c = game.scene().instantiate(*mgc.customers[static_cast<size_t>(templateIndex)].get(),
-                                           Vec3{-5, at.y, 0.2f}, Vec3{0, 180, 0});
-  auto* cc = c.getComponent<CustomerController>();
-  cc->takeSeat(seatIndex, at);
-  mgc.availableSeatForCustomers[static_cast<size_t>(seatIndex)] = false;
-  return *cc;
+CustomerController& seat(MainGameController& mgc, int templateIndex, int seatIndex) {
+  return *mgc.seatCustomer(*mgc.customers[static_cast<size_t>(templateIndex)].get(), seatIndex);
 }
 
 // Holds a mood for the picture: a leaving customer keeps its mood.
@@ -73,10 +67,10 @@ int main(int argc, char** argv) {
     for (size_t i = 0; i < mgc->availableSeatForCustomers.size(); ++i) mgc->availableSeatForCustomers[i] = true;
     game.frame();
 
-    CustomerController& calm = seat(game, *mgc, 0, 0);
-    CustomerController& impatient = seat(game, *mgc, 2, 1);
-    CustomerController& happy = seat(game, *mgc, 4, 2);
-    CustomerController& angry = seat(game, *mgc, 8, 3);
+    CustomerController& calm = seat(*mgc, 0, 0);
+    CustomerController& impatient = seat(*mgc, 2, 1);
+    CustomerController& happy = seat(*mgc, 4, 2);
+    CustomerController& angry = seat(*mgc, 8, 3);
     game.seconds(3);
     impatient.currentCustomerPatience = impatient.customerPatience * 0.2f;
     holdMood(happy, 2);
@@ -99,7 +93,7 @@ int main(int argc, char** argv) {
       for (size_t i = 0; i < mgc->availableSeatForCustomers.size(); ++i) mgc->availableSeatForCustomers[i] = true;
       for (int k = 0; k < 4; ++k) {
         const int t = round * 4 + k;
-        if (t < static_cast<int>(mgc->customers.size())) seat(game, *mgc, t, k);
+        if (t < static_cast<int>(mgc->customers.size())) seat(*mgc, t, k);
       }
       game.seconds(3);
       s.shot("cast-" + std::to_string(round + 1));
@@ -109,8 +103,8 @@ int main(int argc, char** argv) {
     for (GameObject* c : game.scene().findAllWithTag("customer")) game.scene().destroy(*c);
     game.frame();
     for (size_t i = 0; i < mgc->availableSeatForCustomers.size(); ++i) mgc->availableSeatForCustomers[i] = true;
-    CustomerController& payer = seat(game, *mgc, 1, 1);
-    seat(game, *mgc, 5, 2);
+    CustomerController& payer = seat(*mgc, 1, 1);
+    seat(*mgc, 5, 2);
     game.seconds(3);
     payer.mainOrderIsFulfilled = true;
     payer.sideRequestIsFulfilled = true;

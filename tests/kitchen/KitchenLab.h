@@ -48,11 +48,7 @@ class KitchenLab : public GameHarness {
   // exactly what the test says.
   CustomerController& seatCustomer(int seat, std::vector<int> recipe, int drink = 0, float patience = 30) {
     auto& tmpl = *controller().customers.front().get();
-    const Vec3 at = layout::kSeats[static_cast<size_t>(seat)];
-    GameObject& c = scene().instantiate(tmpl, Vec3{at.x, at.y, 0.2f}, Vec3{0, 180, 0});
-    auto& cc = *c.getComponent<CustomerController>();
-    cc.takeSeat(seat, at);
-    controller().availableSeatForCustomers[static_cast<size_t>(seat)] = false;
+    auto& cc = *controller().seatCustomer(tmpl, seat, layout::kSeats[static_cast<size_t>(seat)].x);
     setOrder(cc, std::move(recipe), drink);
     cc.currentCustomerPatience = patience;
     frame();  // reaches its seat
