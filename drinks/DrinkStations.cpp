@@ -208,7 +208,7 @@ bool deliverCoffee(CarriedItem& cup) {
 
 // A coffee in the hand shows the coffee maker whether it is within reach.
 void cupStepped(CarriedItem& cup) {
-  if (cup.raw && (cup.fresh() || cup.processed())) cup.showReachTo(cup.target.get());
+  cup.showReachTo(cup.raw && (cup.fresh() || cup.processed()) ? cup.target.get() : nullptr);
 }
 
 void dumpCup(const CarriedItem& cup, nlohmann::json& out) {

@@ -253,8 +253,8 @@ void discard(CarriedItem& p) {
 void pieceStepped(CarriedItem& p) {
   if (p.spoilt() && !match(p).itemInHand) discard(p);
   GameObject* t = p.target.get();
-  if (p.fresh() || (p.processed() && isPlate(t)))
-    if (!(isPlate(t) && plateIsFull(t))) p.showReachTo(t);
+  const bool shown = (p.fresh() || (p.processed() && isPlate(t))) && !(isPlate(t) && plateIsFull(t));
+  p.showReachTo(shown ? t : nullptr);
 }
 
 void dumpPiece(const CarriedItem& p, nlohmann::json& out) {

@@ -205,6 +205,9 @@ void CarriedItem::drop() {
 }
 
 void CarriedItem::showReachTo(GameObject* t) {
+  if (GameObject* before = reachShownTo_.get(); before && before != t)
+    if (ReachTarget* old = reachTargetOf(before)) old->showReach(false);
+  reachShownTo_ = t;
   ReachTarget* spot = reachTargetOf(t);
   if (!spot || !match(*this).itemInHand) return;
   spot->showReach(Vec3::distance(t->transform().position(), transform().position()) < def->reach);

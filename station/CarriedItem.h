@@ -168,6 +168,7 @@ class CarriedItem : public ComponentT<CarriedItem> {
   Hand hand_ = Hand::Away;
   Stage stage_ = Stage::Made;
   PointerEvent pointer_;
+  Ref<GameObject> reachShownTo_;  // the target last told of the reach
   bool picked_ = false;  // this frame's pick lies on the item
 };
 

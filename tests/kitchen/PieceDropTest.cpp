@@ -118,6 +118,29 @@ TEST(PieceDrop, TheItemInTheHandShowsTheStationItWouldLandOnOnlyWhileWithinReach
   }
 }
 
+// Only one station at a time shows that it would take the item: when the
+// aim moves on, to another plate or to a full one, the plate left behind
+// looks as usual again.
+TEST(PieceDrop, ThePlateLeftBehindStopsShowingTheReach) {
+  for (bool secondFull : {false, true}) {
+    SCOPED_TRACE(secondFull ? "on to a full plate" : "on to an empty plate");
+    KitchenLab lab;
+    lab.open();
+    if (secondFull) lab.stack(2, {1, 3, 4, 5, 6, 7, 8});
+    lab.carry("Ingredient-10", lab.pos("serverPlate-1"));
+    ASSERT_TRUE(looksInReach(lab, "serverPlate-1"));
+    // Slid across, so the aim moves on while the first plate is still within reach.
+    const Vec3 from = lab.pos("serverPlate-1"), to = lab.pos("serverPlate-2");
+    for (int i = 1; i <= 12; ++i) {
+      lab.moveWorld(lerp(from, to, static_cast<float>(i) / 12.f) - Vec3{0, 0.55f, 0});
+      lab.frame();
+    }
+    lab.frame();  // the aim follows the item a frame later
+    EXPECT_FALSE(looksInReach(lab, "serverPlate-1"));
+    EXPECT_EQ(looksInReach(lab, "serverPlate-2"), !secondFull);
+  }
+}
+
 TEST(PieceDrop, TheFirstPlateWinsAnEqualDistance) {
   KitchenLab lab;
   lab.open();
