@@ -81,9 +81,9 @@ ModalCard& settingsCard(Scene& s, GameObject& canvas) {
     void (ButtonStateController::*live)();     // the live flag that follows the key; none for keys read when used
   };
   const Row rows[] = {
-      {"Sound", "Sound Effects", "icon/sound", keys::kSoundState, 1, &ButtonStateController::ChangeSoundState},
-      {"Music", "Music", "icon/music", keys::kMusicState, 1, &ButtonStateController::ChangeMusicState},
-      {"Vibration", "Vibration", "icon/vibration", keys::kVibrationState, 1, &ButtonStateController::ChangeVibrationState},
+      {"Sound", "Sound Effects", "icon/sound", keys::kSoundState, 1, &ButtonStateController::applySoundSwitch},
+      {"Music", "Music", "icon/music", keys::kMusicState, 1, &ButtonStateController::applyMusicSwitch},
+      {"Vibration", "Vibration", "icon/vibration", keys::kVibrationState, 1, &ButtonStateController::applyVibrationSwitch},
       // Read when the next piece is made, so it holds from the next tap on.
       {"TapAssist", "Tap Assist", "icon/tap-assist", keys::kTapAssist, 0, nullptr},
       // Read when a kitchen is built: the next match (or a restart) is laid out for it.
@@ -126,7 +126,7 @@ ModalCard& settingsCard(Scene& s, GameObject& canvas) {
     sw.addComponent<UiButton>().onClick.push_back([ref, live, click] {
       ButtonStateController* b = ref.get();
       if (!b) return;
-      b->ChangeButtonState();
+      b->flip();
       if (live) (b->*live)();
       playGated(*b, click.get(), sound("tap"));  // heard when sound effects are (now) on
     });

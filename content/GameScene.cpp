@@ -326,7 +326,7 @@ Ref<GameObject> buildTutorialPanel(Scene& s, GameObject& canvasObj, TutorialMana
   btn.minTapSize = {layout::kMinTapCanvas, layout::kMinTapCanvas};
   Ref<TutorialManager> ref(tm);
   btn.onClick.push_back([ref] {
-    if (TutorialManager* t = ref.get()) t->ClickOnTpNextButton();
+    if (TutorialManager* t = ref.get()) t->onPanelNext();
   });
   tm.tutorialTextPanel = &panel;
   return &panel;

@@ -66,7 +66,7 @@ void ensureMusicPlayer(Scene& s) {
     src.loop = true;
     auto& player = music.addComponent<VoMusicPlayer>();
     player.main = sound("music");
-    player.MainSource = &src;
+    player.musicSource = &src;
   }
 }
 

@@ -121,7 +121,7 @@ void buildShop(Scene& s) {
     Ref<ShopItemProperties> propsRef(props);
     button.onClick.push_back([shopRef, propsRef] {
       if (ShopController* c = shopRef.get())
-        if (ShopItemProperties* p = propsRef.get()) c->BuyItem(*p);
+        if (ShopItemProperties* p = propsRef.get()) c->buyItem(*p);
     });
     shop.totalItemsForSale.push_back(&card);
   }
@@ -161,7 +161,7 @@ void buildCoinPacks(Scene& s) {
     Ref<CoinpackProperties> propsRef(props);
     button.onClick.push_back([moneyRef, propsRef] {
       if (MoneyController* c = moneyRef.get())
-        if (CoinpackProperties* p = propsRef.get()) c->SelectCoinPack(*p);
+        if (CoinpackProperties* p = propsRef.get()) c->buyCoinPack(*p);
     });
   }
 }

@@ -36,7 +36,7 @@ void MenuController::awake() {
   PrefsStore& store = engine().store();
   if (UiText* coins = playerCoinsUI.get())
     coins->text = std::to_string(keys::readCount(store, keys::kPlayerMoney, log::warn));
-  if (VoMusicPlayer* music = VoMusicPlayer::of(engine())) music->UnMuteMainMusic();
+  if (VoMusicPlayer* music = VoMusicPlayer::of(engine())) music->unmuteMusic();
   if (GameObject* tut = tutorialButton.get()) {
     tut->setActive(store.getInt(keys::kTrainingCompleted, 0) != 0);
     if (RectTransform* other = besideTutorial.get(); other && !tut->activeSelf()) other->anchoredPosition.x = 0;

@@ -47,7 +47,7 @@ bool TournamentLobbyScreen::needsName() const {
 
 void TournamentLobbyScreen::awake() {
   engine().setTimeScale(1);
-  if (VoMusicPlayer* music = VoMusicPlayer::of(engine())) music->UnMuteMainMusic();
+  if (VoMusicPlayer* music = VoMusicPlayer::of(engine())) music->unmuteMusic();
   show(resultsPanel, false);
   show(namePanel, false);
   refresh();

@@ -112,7 +112,7 @@ void CoinReward::start() {
       made_.emplace_back(&c);
     }
   }
-  startCoroutine(MoveCoins());
+  startCoroutine(flyCoins());
 }
 
 // The opening: the coins pop out with a small overshoot. It runs until the
@@ -134,7 +134,7 @@ Task CoinReward::openCo() {
   }
 }
 
-Task CoinReward::MoveCoins() {
+Task CoinReward::flyCoins() {
   const SequenceHandle opening = startCoroutine(openCo());
   co_await waitSeconds(1.0);
   stopCoroutine(opening);

@@ -32,7 +32,7 @@ class CoinReward : public ComponentT<CoinReward> {
   void start() override;
 
  private:
-  Task MoveCoins();
+  Task flyCoins();
   Task openCo();
   std::vector<Ref<GameObject>> made_;
   std::vector<Vec3> dirs_;

@@ -195,7 +195,7 @@ bool MainGameController::isTallScreen() const {
 void MainGameController::start() { startCoroutine(firstFrameSequence()); }
 
 Task MainGameController::firstFrameSequence() {
-  if (VoMusicPlayer* music = VoMusicPlayer::of(engine())) music->UnMuteMainMusic();
+  if (VoMusicPlayer* music = VoMusicPlayer::of(engine())) music->unmuteMusic();
   if (GameObject* cd = countdownObject.get(); cd && cd->activeSelf()) co_await waitSeconds(delayedStartTime);
   co_await waitSeconds(1);
   canCreateNewCustomer = true;
@@ -414,7 +414,7 @@ void MainGameController::tutorialEnding() {
   endMatch();
   setText(timeText, "00:00");
   if (VoSfxPlayer* sfx = VoSfxPlayer::of(engine()))
-    sfx->PlaySfx(engine().cosmeticRandom().range(4, 7), false, 1);
+    sfx->playEffect(engine().cosmeticRandom().range(4, 7), 1);
   setActive(gameoverPanelHolder, true);
   setText(totalPenaltiesUI, "0");
   setText(gameoverPanelMoneyMadeUI, "N/A");
@@ -480,7 +480,7 @@ void MainGameController::playSfx(const audio::ClipPtr& clip) {
 }
 
 void MainGameController::toggleMusic() {
-  if (VoMusicPlayer* music = VoMusicPlayer::of(engine())) music->ToggleMusic();
+  if (VoMusicPlayer* music = VoMusicPlayer::of(engine())) music->toggleMusic();
 }
 
 // ---------------------------------------------------------------- dump

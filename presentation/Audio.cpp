@@ -18,7 +18,7 @@ void VoMusicPlayer::awake() {
   engine().dontDestroyOnLoad(gameObject());
   Feedback& feedback = Feedback::of(engine());
   feedback.music = this;
-  if (!MainSource) MainSource = gameObject().getComponent<AudioSource>();
+  if (!musicSource) musicSource = gameObject().getComponent<AudioSource>();
   PrefsStore& store = engine().store();
   if (!store.hasKey(keys::kInited)) {
     store.setInt(keys::kInited, 1);
@@ -27,14 +27,14 @@ void VoMusicPlayer::awake() {
     store.setInt(keys::kVibrationState, 1);
   }
   feedback.sound = store.getInt(keys::kSoundState) == 1;
-  if (store.getInt(keys::kMusicState) == 0) ToggleMusic();
+  if (store.getInt(keys::kMusicState) == 0) toggleMusic();
   feedback.vibration = store.getInt(keys::kVibrationState) == 1;
 }
 
 void VoMusicPlayer::start() { playSfx(main); }
 
 void VoMusicPlayer::playSfx(const audio::ClipPtr& clip) {
-  AudioSource* src = MainSource.get();
+  AudioSource* src = musicSource.get();
   if (!src) return;
   src->clip = clip;
   src->play();
@@ -47,33 +47,23 @@ namespace {
 bool musicSwitchedOff(Engine& engine) { return engine.store().getInt(keys::kMusicState, 1) == 0; }
 }  // namespace
 
-void VoMusicPlayer::ToggleMusic() {
-  AudioSource* src = MainSource.get();
+void VoMusicPlayer::toggleMusic() {
+  AudioSource* src = musicSource.get();
   if (!src) return;
   if (src->mute() && musicSwitchedOff(engine())) return;
   src->setMute(!src->mute());
 }
 
-void VoMusicPlayer::UnMuteMainMusic() {
-  if (AudioSource* src = MainSource.get(); src && src->mute() && !musicSwitchedOff(engine())) src->setMute(false);
+void VoMusicPlayer::unmuteMusic() {
+  if (AudioSource* src = musicSource.get(); src && src->mute() && !musicSwitchedOff(engine())) src->setMute(false);
 }
 
 void VoMusicPlayer::followMusicSwitch() {
-  if (AudioSource* src = MainSource.get()) src->setMute(musicSwitchedOff(engine()));
-}
-
-void VoMusicPlayer::ToggleSound() {
-  Feedback& f = Feedback::of(engine());
-  f.sound = !f.sound;
-}
-
-void VoMusicPlayer::ToggleVibration() {
-  Feedback& f = Feedback::of(engine());
-  f.vibration = !f.vibration;
+  if (AudioSource* src = musicSource.get()) src->setMute(musicSwitchedOff(engine()));
 }
 
 void VoMusicPlayer::dump(nlohmann::json& out) const {
-  AudioSource* src = MainSource.get();
+  AudioSource* src = musicSource.get();
   out["musicMuted"] = src ? src->mute() : true;
   out["musicPlaying"] = src ? src->isPlaying() : false;
 }
@@ -87,18 +77,17 @@ void VoSfxPlayer::awake() {
   source_ = gameObject().getComponent<AudioSource>();
 }
 
-void VoSfxPlayer::PlaySfx(int sfxID, bool muteOthers, float vol) {
-  (void)muteOthers;  // every caller passes false and it never had an effect
+void VoSfxPlayer::playEffect(int id, float volume) {
   if (!Feedback::of(engine()).sound) return;
-  if (sfxID < 0 || sfxID >= static_cast<int>(availableSfx.size())) return;
-  if (AudioSource* src = source_.get()) src->playOneShot(availableSfx[static_cast<size_t>(sfxID)], vol);
+  if (id < 0 || id >= static_cast<int>(availableSfx.size())) return;
+  if (AudioSource* src = source_.get()) src->playOneShot(availableSfx[static_cast<size_t>(id)], volume);
 }
 
 // ---------------------------------------------------------------- SfxPlayer
 
 void SfxPlayer::playSfx(int index) {
-  if (index < 0 || index >= static_cast<int>(Sfx.size())) return;
-  playGated(*this, Sfx[static_cast<size_t>(index)]);
+  if (index < 0 || index >= static_cast<int>(clips.size())) return;
+  playGated(*this, clips[static_cast<size_t>(index)]);
 }
 
 // ---------------------------------------------------------------- ButtonStateController
@@ -121,25 +110,25 @@ void ButtonStateController::refresh() {
   if (UiText* label = labelTextUI.get()) label->text = currentState == 1 ? "On" : "Off";
 }
 
-void ButtonStateController::ChangeButtonState() {
+void ButtonStateController::flip() {
   currentState = currentState == 0 ? 1 : 0;
   engine().store().setInt(prefsCode, currentState);
   refresh();
 }
 
-// The live flags follow the stored switch (written by ChangeButtonState just
+// The live flags follow the stored switch (written by flip just
 // before) rather than flipping, so that two switches of one key, or a switch
 // and the pause panel's sound button, can never leave them disagreeing.
-void ButtonStateController::ChangeSoundState() {
+void ButtonStateController::applySoundSwitch() {
   Feedback& f = Feedback::of(engine());
   if (f.music.get()) f.sound = engine().store().getInt(keys::kSoundState, 1) == 1;
 }
 
-void ButtonStateController::ChangeMusicState() {
+void ButtonStateController::applyMusicSwitch() {
   if (VoMusicPlayer* p = VoMusicPlayer::of(engine())) p->followMusicSwitch();
 }
 
-void ButtonStateController::ChangeVibrationState() {
+void ButtonStateController::applyVibrationSwitch() {
   Feedback& f = Feedback::of(engine());
   if (f.music.get()) f.vibration = engine().store().getInt(keys::kVibrationState, 1) == 1;
 }

@@ -20,18 +20,16 @@ class VoMusicPlayer : public ComponentT<VoMusicPlayer> {
   static VoMusicPlayer* of(Engine& engine);
 
   audio::ClipPtr main;
-  Ref<AudioSource> MainSource;
+  Ref<AudioSource> musicSource;
 
   void awake() override;
   void start() override;
   void dump(nlohmann::json& out) const override;
   void playSfx(const audio::ClipPtr& clip);
-  void ToggleMusic();
-  void UnMuteMainMusic();
+  void toggleMusic();
+  void unmuteMusic();
   // Mutes or un-mutes the music as the stored music switch says.
   void followMusicSwitch();
-  void ToggleSound();
-  void ToggleVibration();
 };
 
 class VoSfxPlayer : public ComponentT<VoSfxPlayer>, public NumberedEffects {
@@ -42,8 +40,8 @@ class VoSfxPlayer : public ComponentT<VoSfxPlayer>, public NumberedEffects {
   std::vector<audio::ClipPtr> availableSfx;  // ids 0 to 9
 
   void awake() override;
-  void PlaySfx(int sfxID, bool muteOthers, float vol);
-  void playNumbered(int id, float volume) override { PlaySfx(id, false, volume); }
+  void playEffect(int id, float volume);
+  void playNumbered(int id, float volume) override { playEffect(id, volume); }
 
  private:
   Ref<AudioSource> source_;
@@ -52,7 +50,7 @@ class VoSfxPlayer : public ComponentT<VoSfxPlayer>, public NumberedEffects {
 class SfxPlayer : public ComponentT<SfxPlayer> {
  public:
   static constexpr const char* kTypeName = "SfxPlayer";
-  std::vector<audio::ClipPtr> Sfx;
+  std::vector<audio::ClipPtr> clips;
   void playSfx(int index);
 };
 
@@ -73,10 +71,10 @@ class ButtonStateController : public ComponentT<ButtonStateController> {
   // Reads the switch's key again (another switch of the same key may have
   // changed it while this one was hidden).
   void reload();
-  void ChangeButtonState();
-  void ChangeSoundState();
-  void ChangeMusicState();
-  void ChangeVibrationState();
+  void flip();
+  void applySoundSwitch();
+  void applyMusicSwitch();
+  void applyVibrationSwitch();
 
  private:
   void refresh();

@@ -94,15 +94,15 @@ void GradientBackground::awake() {
   backgroundTexture->image = draw::Image(1, 2);
   backgroundTexture->clampWrap = true;
   backgroundTexture->bilinear = true;
-  SetColor(bottomColor, topColor);
+  setColors(bottomColor, topColor);
 }
 
-void GradientBackground::SetColor(Color color1, Color color2) {
+void GradientBackground::setColors(Color bottom, Color top) {
   if (!backgroundTexture) return;
   auto px = [](Color c) { return draw::toRgba8(draw::Color{c.r, c.g, c.b, c.a}); };
   // Image rows run top to bottom: row 1 is the bottom pixel.
-  backgroundTexture->image.at(0, 1) = px(color1);
-  backgroundTexture->image.at(0, 0) = px(color2);
+  backgroundTexture->image.at(0, 1) = px(bottom);
+  backgroundTexture->image.at(0, 0) = px(top);
   ++backgroundTexture->version;
   if (UiRawImage* raw = image.get()) raw->texture = backgroundTexture;
 }

@@ -55,7 +55,7 @@ class GradientBackground : public ComponentT<GradientBackground> {
   Color topColor{0, 0, 0, 1};
   std::shared_ptr<RawTexture> backgroundTexture;
   void awake() override;
-  void SetColor(Color color1, Color color2);
+  void setColors(Color bottom, Color top);
 };
 
 class FastDestroy : public ComponentT<FastDestroy> {

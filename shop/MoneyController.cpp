@@ -32,12 +32,12 @@ void MoneyController::awake() {
   if (UiText* t = playerCoinUI.get()) t->text = std::to_string(availableMoney);
 }
 
-void MoneyController::SelectCoinPack(CoinpackProperties& pack) {
+void MoneyController::buyCoinPack(CoinpackProperties& pack) {
   if (auto* b = pack.gameObject().getComponent<UiButton>()) b->interactable = false;
-  startCoroutine(SelectCoinPackCo(Ref<CoinpackProperties>(pack)));
+  startCoroutine(buyCoinPackAfterTap(Ref<CoinpackProperties>(pack)));
 }
 
-Task MoneyController::SelectCoinPackCo(Ref<CoinpackProperties> ref) {
+Task MoneyController::buyCoinPackAfterTap(Ref<CoinpackProperties> ref) {
   CoinpackProperties* pack = ref.get();
   if (!pack || pack->itemIndex < 1 || pack->itemIndex > 3) co_return;
   // Coins are capped at the top of the range rather than wrapping negative.

@@ -31,10 +31,10 @@ class MoneyController : public ComponentT<MoneyController> {
 
   void awake() override;
   void dump(nlohmann::json& out) const override;
-  void SelectCoinPack(CoinpackProperties& pack);
+  void buyCoinPack(CoinpackProperties& pack);
 
  private:
-  Task SelectCoinPackCo(Ref<CoinpackProperties> pack);
+  Task buyCoinPackAfterTap(Ref<CoinpackProperties> pack);
   void playSfx(const audio::ClipPtr& clip);
 };
 

@@ -41,9 +41,9 @@ void ShopController::awake() {
   }
 }
 
-void ShopController::BuyItem(ShopItemProperties& item) { startCoroutine(BuyItemCo(Ref<ShopItemProperties>(item))); }
+void ShopController::buyItem(ShopItemProperties& item) { startCoroutine(buyItemAfterTap(Ref<ShopItemProperties>(item))); }
 
-Task ShopController::BuyItemCo(Ref<ShopItemProperties> ref) {
+Task ShopController::buyItemAfterTap(Ref<ShopItemProperties> ref) {
   ShopItemProperties* item = ref.get();
   if (!item) co_return;
   PrefsStore& store = engine().store();

@@ -37,10 +37,10 @@ class ShopController : public ComponentT<ShopController> {
 
   void awake() override;
   void dump(nlohmann::json& out) const override;
-  void BuyItem(ShopItemProperties& item);
+  void buyItem(ShopItemProperties& item);
 
  private:
-  Task BuyItemCo(Ref<ShopItemProperties> item);
+  Task buyItemAfterTap(Ref<ShopItemProperties> item);
   void playSfx(const audio::ClipPtr& clip);
 };
 

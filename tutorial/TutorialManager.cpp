@@ -110,15 +110,15 @@ SpriteRenderer* planeRenderer(const Ref<GameObject>& plane) {
 }  // namespace
 
 void TutorialManager::awake() {
-  TutorialReference();
+  resetScript();
   listen();
 }
 
 // ---------------------------------------------------------------- what moves it on
 
 void TutorialManager::advance(int next, float delay) {
-  DisableHelperElements(false, false);
-  UpdateTutorialStep(next, delay);
+  showHelpers(false, false);
+  goToStep(next, delay);
 }
 
 void TutorialManager::listen() {
@@ -130,7 +130,7 @@ void TutorialManager::listen() {
     if (s.next >= 0) {
       advance(s.next, s.delay);
     } else {
-      DisableHelperElements(false, false);
+      showHelpers(false, false);
       releaseNextCustomer(s.delay);
     }
   };
@@ -168,7 +168,7 @@ void TutorialManager::listen() {
     // A customer who came again (the first one left unserved) finds its step
     // already showing, or passed: the script is not sent back.
     const int step = kStepOnSeat[e.scripted - 1], now = match(*this).tutorialStep;
-    if (step > now || (step == 0 && now == 0)) UpdateTutorialStep(step, 1);
+    if (step > now || (step == 0 && now == 0)) goToStep(step, 1);
   }));
 }
 
@@ -186,7 +186,7 @@ int TutorialManager::askedIngredient(const MatchState& m) {
   return m.tutorialStep >= 0 && m.tutorialStep <= kLastStep ? kSteps[m.tutorialStep].ingredient : 0;
 }
 
-void TutorialManager::TutorialReference() {
+void TutorialManager::resetScript() {
   match(*this).tutorialStep = 0;
   match(*this).tutorialFinished = false;
   if (GameObject* plane = tutorialPlane.get()) plane->setActive(true);
@@ -200,7 +200,7 @@ void TutorialManager::start() {
   if (!match(*this).tutorial) gameObject().setActive(false);
 }
 
-void TutorialManager::UpdateTutorialStep(int step, float delay) {
+void TutorialManager::goToStep(int step, float delay) {
   match(*this).tutorialStep = step;
   if (step >= 0 && step <= kLastStep) startCoroutine(runStep(step, delay));
 }
@@ -213,7 +213,7 @@ Task TutorialManager::runStep(int step, float delay) {
       if (SpriteRenderer* r = planeRenderer(tutorialPlane)) r->setEnabled(true);
       if (GameObject* f = finger.get()) f->setActive(true);
       if (GameObject* target = engine().scene().find(info.target)) {
-        SetPosition(target);
+        moveHighlightTo(target);
         fingerState = info.fingerState;
       }
       break;
@@ -235,17 +235,17 @@ Task TutorialManager::runStep(int step, float delay) {
       fingerState = info.fingerState;
       break;
     case StepKind::Finish:
-      FinishIt();
+      finishTutorial();
       break;
   }
 }
 
-void TutorialManager::DisableHelperElements(bool tp, bool showFinger) {
-  if (SpriteRenderer* r = planeRenderer(tutorialPlane)) r->setEnabled(tp);
-  if (GameObject* f = finger.get()) f->setActive(showFinger);
+void TutorialManager::showHelpers(bool highlight, bool withFinger) {
+  if (SpriteRenderer* r = planeRenderer(tutorialPlane)) r->setEnabled(highlight);
+  if (GameObject* f = finger.get()) f->setActive(withFinger);
 }
 
-void TutorialManager::SetPosition(GameObject* dest) {
+void TutorialManager::moveHighlightTo(GameObject* dest) {
   GameObject* plane = tutorialPlane.get();
   if (!plane || !dest) return;
   const Vec3 d = dest->transform().position();
@@ -253,12 +253,12 @@ void TutorialManager::SetPosition(GameObject* dest) {
   plane->transform().setLocalPosition({d.x, d.y, z});
 }
 
-void TutorialManager::ClickOnTpNextButton() {
+void TutorialManager::onPanelNext() {
   if (GameObject* panel = tutorialTextPanel.get()) panel->setActive(false);
-  DisableHelperElements(false, false);
+  showHelpers(false, false);
   for (const PanelStep& p : kPanelSteps)
     if (p.step == match(*this).tutorialStep) {
-      UpdateTutorialStep(p.next, 1);
+      goToStep(p.next, 1);
       break;
     }
 }
@@ -273,9 +273,9 @@ Task TutorialManager::releaseCustomerCo(float seconds) {
   match(*this).scriptedCustomerPresent = false;
 }
 
-void TutorialManager::FinishIt() { startCoroutine(FinishItCo()); }
+void TutorialManager::finishTutorial() { startCoroutine(finishTutorialAfterWait()); }
 
-Task TutorialManager::FinishItCo() {
+Task TutorialManager::finishTutorialAfterWait() {
   co_await waitSeconds(3);
   match(*this).tutorialFinished = true;
 }

@@ -41,15 +41,15 @@ class TutorialManager : public ComponentT<TutorialManager> {
   void start() override;
   void dump(nlohmann::json& out) const override;
 
-  void UpdateTutorialStep(int step, float delay);
-  void DisableHelperElements(bool tp, bool showFinger);
-  void SetPosition(GameObject* dest);
-  void ClickOnTpNextButton();
+  void goToStep(int step, float delay);
+  void showHelpers(bool highlight, bool withFinger);
+  void moveHighlightTo(GameObject* dest);
+  void onPanelNext();
   // Lets the next scripted customer in once `seconds` have passed.
   void releaseNextCustomer(float seconds);
-  void FinishIt();
-  Task FinishItCo();
-  void TutorialReference();
+  void finishTutorial();
+  Task finishTutorialAfterWait();
+  void resetScript();
 
   // What a match's current tutorial step asks for. The scripted customer (0-3)
   // the step brings in, or -1.

@@ -92,7 +92,7 @@ TEST(Effects, GradientHasBottomAndTopPixels) {
   auto& raw = o.addComponent<UiRawImage>();
   auto& g = o.addComponent<GradientBackground>();
   g.image = &raw;
-  g.SetColor({1, 0, 0, 1}, {0, 0, 1, 1});
+  g.setColors({1, 0, 0, 1}, {0, 0, 1, 1});
   ASSERT_EQ(raw.texture, g.backgroundTexture);
   const draw::Image& img = raw.texture->image;
   ASSERT_EQ(img.width(), 1);

@@ -132,7 +132,7 @@ TEST(SessionPath, TheThreeSwitchesSurviveARestartOfTheGame) {
     EXPECT_FALSE(Feedback::of(s->engine()).sound);
     EXPECT_FALSE(Feedback::of(s->engine()).vibration);
     ASSERT_NE(VoMusicPlayer::of(s->engine()), nullptr);
-    EXPECT_TRUE(VoMusicPlayer::of(s->engine())->MainSource->mute());
+    EXPECT_TRUE(VoMusicPlayer::of(s->engine())->musicSource->mute());
   }
   // The game again, on the same store: everything still off, the music too.
   auto s = startSession(config,
@@ -142,7 +142,7 @@ TEST(SessionPath, TheThreeSwitchesSurviveARestartOfTheGame) {
   ASSERT_EQ(s->engine().scene().name(), "Menu");
   EXPECT_FALSE(Feedback::of(s->engine()).sound);
   EXPECT_FALSE(Feedback::of(s->engine()).vibration);
-  EXPECT_TRUE(VoMusicPlayer::of(s->engine())->MainSource->mute());
+  EXPECT_TRUE(VoMusicPlayer::of(s->engine())->musicSource->mute());
   for (const char* name : {"Switch-Sound", "Switch-Music", "Switch-Vibration"}) {
     GameObject* o = s->engine().scene().find(name);
     ASSERT_NE(o, nullptr) << name;
@@ -151,7 +151,7 @@ TEST(SessionPath, TheThreeSwitchesSurviveARestartOfTheGame) {
     EXPECT_EQ(o->getComponent<UiImage>()->sprite, sw->availableStates[0]) << name;  // shows Off
   }
   runTo(*s, 1.2);
-  EXPECT_FALSE(VoMusicPlayer::of(s->engine())->MainSource->mute());  // on again, at once
+  EXPECT_FALSE(VoMusicPlayer::of(s->engine())->musicSource->mute());  // on again, at once
   EXPECT_EQ(s->engine().store().getInt("MusicState"), 1);
   std::filesystem::remove_all(dir);
 }

@@ -21,7 +21,7 @@ TEST_F(MatchTest, StartupMakesTheMusicPlayerOnceAndOpensTheMenu) {
   EXPECT_TRUE(Feedback::of(h().engine()).sound);
   EXPECT_TRUE(Feedback::of(h().engine()).vibration);
   h().frames(3);
-  EXPECT_TRUE(music->MainSource->isPlaying());
+  EXPECT_TRUE(music->musicSource->isPlaying());
   h().seconds(0.15);
   EXPECT_EQ(h().scene().name(), "Menu");
   EXPECT_EQ(VoMusicPlayer::of(h().engine()), music);  // kept across the load
@@ -43,12 +43,12 @@ TEST_F(MatchTest, MutedMusicStartsMutedAndStaysMutedThroughAMatch) {
   VoMusicPlayer* music = VoMusicPlayer::of(h().engine());
   ASSERT_NE(music, nullptr);
   EXPECT_FALSE(Feedback::of(h().engine()).sound);
-  EXPECT_TRUE(music->MainSource->mute());
+  EXPECT_TRUE(music->musicSource->mute());
   h().frame();
   h().store().setString("gameMode", "FREEPLAY");
   h().load("Game");
   h().frame();
-  EXPECT_TRUE(music->MainSource->mute());
+  EXPECT_TRUE(music->musicSource->mute());
   // No haptic pulse with vibration off; one with it on.
   HapticsManager* haptics = HapticsManager::of(h().engine());
   ASSERT_NE(haptics, nullptr);
@@ -131,13 +131,13 @@ TEST_F(MatchTest, SoundSwitchFlipsTheStoreAndTheLiveFlagTogether) {
   b.labelTextUI = &label;
   h().frame();
   EXPECT_EQ(label.text, "On");
-  b.ChangeButtonState();
-  b.ChangeSoundState();
+  b.flip();
+  b.applySoundSwitch();
   EXPECT_EQ(label.text, "Off");
   EXPECT_EQ(h().store().getInt("SoundState"), 0);
   EXPECT_FALSE(Feedback::of(h().engine()).sound);
-  b.ChangeButtonState();
-  b.ChangeSoundState();
+  b.flip();
+  b.applySoundSwitch();
   EXPECT_EQ(label.text, "On");
   EXPECT_TRUE(Feedback::of(h().engine()).sound);
 }

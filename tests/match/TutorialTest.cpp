@@ -50,7 +50,7 @@ TEST_F(MatchTest, TutorialStepsPointTextAndFinish) {
     target->transform().setPosition({-1.2f, -1.55f, 0});
   }
   const Vec3 at = target->transform().position();
-  tm->UpdateTutorialStep(0, 1);
+  tm->goToStep(0, 1);
   h().seconds(0.9);
   EXPECT_EQ(tm->fingerState, "");
   h().seconds(0.2);
@@ -59,11 +59,11 @@ TEST_F(MatchTest, TutorialStepsPointTextAndFinish) {
   EXPECT_TRUE(tm->tutorialPlane->getComponent<SpriteRenderer>()->enabled());
   EXPECT_FLOAT_EQ(tm->tutorialPlane->transform().position().x, at.x);
   EXPECT_FLOAT_EQ(tm->tutorialPlane->transform().position().y, at.y);
-  tm->DisableHelperElements(false, false);
+  tm->showHelpers(false, false);
   EXPECT_FALSE(tm->finger->activeSelf());
 
   // A pointer step whose target is missing leaves the plane where it was.
-  tm->UpdateTutorialStep(7, 0);
+  tm->goToStep(7, 0);
   h().frame();
   if (GameObject* drink = h().scene().find("SideRequest-04"))
     EXPECT_FLOAT_EQ(tm->tutorialPlane->transform().position().x, drink->transform().position().x);
@@ -72,14 +72,14 @@ TEST_F(MatchTest, TutorialStepsPointTextAndFinish) {
 
   // Text steps: 9 keeps the scene's text; 13 and 15 set theirs; the next button moves on.
   const std::string sceneText = tm->tutorialDescription->text;
-  tm->UpdateTutorialStep(9, 1);
+  tm->goToStep(9, 1);
   h().seconds(1.05);
   EXPECT_TRUE(tm->tutorialTextPanel->activeSelf());
   EXPECT_EQ(tm->tutorialDescription->text, sceneText);
   h().press("TutorialNext");
   EXPECT_FALSE(tm->tutorialTextPanel->activeSelf());
   EXPECT_EQ(match().tutorialStep, 10);
-  tm->UpdateTutorialStep(13, 0);
+  tm->goToStep(13, 0);
   h().frame();
   EXPECT_EQ(tm->tutorialDescription->text, "If you make a mistake, bin the order for a penalty");
   {
@@ -92,24 +92,24 @@ TEST_F(MatchTest, TutorialStepsPointTextAndFinish) {
     EXPECT_EQ(a.text + " " + b.text, tm->tutorialDescription->text);
     for (const UiText* line : {&a, &b}) EXPECT_LE(art::textWidth(line->text, line->fontSize), wrap->maxWidth);
   }
-  tm->ClickOnTpNextButton();
+  tm->onPanelNext();
   EXPECT_EQ(match().tutorialStep, 14);
-  tm->UpdateTutorialStep(15, 0);
+  tm->goToStep(15, 0);
   h().frame();
   EXPECT_EQ(tm->tutorialDescription->text, "tap and hold on the order to check ingredients");
-  tm->ClickOnTpNextButton();
+  tm->onPanelNext();
   EXPECT_EQ(match().tutorialStep, 16);
   h().seconds(1.05);
   EXPECT_FALSE(tm->tutorialPlane->activeSelf());
   EXPECT_EQ(tm->fingerState, "Finger_Step-16");
   // A next press at any other step changes nothing; an out-of-range step is only stored.
-  tm->ClickOnTpNextButton();
+  tm->onPanelNext();
   EXPECT_EQ(match().tutorialStep, 16);
-  tm->UpdateTutorialStep(42, 0);
+  tm->goToStep(42, 0);
   EXPECT_EQ(match().tutorialStep, 42);
 
   // The last step: 3 s later the tutorial is finished and the match ends with its panel.
-  tm->UpdateTutorialStep(17, 2);
+  tm->goToStep(17, 2);
   h().seconds(4.9);
   EXPECT_FALSE(match().tutorialFinished);
   h().seconds(0.2);
@@ -202,7 +202,7 @@ TEST_F(MatchTest, ATutorialCustomerWhoComesAgainDoesNotSendTheScriptBack) {
   ASSERT_TRUE(h().until([&] { return seatedTutorialCustomer(h().scene(), 1) != nullptr; }, 20));
   TutorialManager* tm = h().scene().findComponent<TutorialManager>();
   h().seconds(1.1);
-  tm->UpdateTutorialStep(3, 0);  // the player is partway through the first burger
+  tm->goToStep(3, 0);  // the player is partway through the first burger
   h().frame();
   seatedTutorialCustomer(h().scene(), 1)->currentCustomerPatience = 0.05f;
   ASSERT_TRUE(h().until([&] { return seatedTutorialCustomer(h().scene(), 1) == nullptr; }, 2)) << "she runs out of patience";
@@ -212,7 +212,7 @@ TEST_F(MatchTest, ATutorialCustomerWhoComesAgainDoesNotSendTheScriptBack) {
 
   // Wrong plate at the serving step: the script moves on to the second customer
   // at once, so the first one does not come back.
-  tm->UpdateTutorialStep(6, 0);
+  tm->goToStep(6, 0);
   h().frame();
   CustomerController* first = seatedTutorialCustomer(h().scene(), 1);
   first->OrderIsIncorrect();
