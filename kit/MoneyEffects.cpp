@@ -117,7 +117,7 @@ void CoinReward::start() {
 
 // The opening: the coins pop out with a small overshoot. It runs until the
 // flights begin, which stop it where it is.
-Task CoinReward::openCo() {
+Task CoinReward::popCoinsOut() {
   const Vec3 centre = transform().position();
   float t = 0;
   for (;;) {
@@ -135,7 +135,7 @@ Task CoinReward::openCo() {
 }
 
 Task CoinReward::flyCoins() {
-  const SequenceHandle opening = startCoroutine(openCo());
+  const SequenceHandle opening = startCoroutine(popCoinsOut());
   co_await waitSeconds(1.0);
   stopCoroutine(opening);
   for (const Ref<GameObject>& c : made_) {

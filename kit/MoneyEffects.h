@@ -33,7 +33,7 @@ class CoinReward : public ComponentT<CoinReward> {
 
  private:
   Task flyCoins();
-  Task openCo();
+  Task popCoinsOut();
   std::vector<Ref<GameObject>> made_;
   std::vector<Vec3> dirs_;
 };

@@ -19,6 +19,9 @@ class Diner {
   // ---- what it wants
   // A stack of ingredient ids (bottom first) that its order matches.
   virtual bool wantsStack(const std::vector<int>& stack) const = 0;
+  // It asked for a drink, and its bubble shows it (from the moment its order
+  // is drawn); a drink is handed only to a customer who asked for one.
+  virtual bool asksForDrink() const = 0;
   // The drink (1-based id) it asked for.
   virtual bool wantsDrink(int drink) const = 0;
   virtual bool drinkServed() const = 0;
@@ -28,9 +31,6 @@ class Diner {
 
   // ---- where it is
   virtual bool seated() const = 0;
-  // It asked for a drink, and its bubble shows it (from the moment its order
-  // is drawn); a drink is handed only to a customer who asked for one.
-  virtual bool asksForDrink() const = 0;
   // Seconds of patience left.
   virtual float patienceLeft() const = 0;
 

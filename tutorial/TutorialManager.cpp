@@ -263,11 +263,11 @@ void TutorialManager::onPanelNext() {
     }
 }
 
-void TutorialManager::releaseNextCustomer(float seconds) { startCoroutine(releaseCustomerCo(seconds)); }
+void TutorialManager::releaseNextCustomer(float seconds) { startCoroutine(releaseCustomerAfter(seconds)); }
 
 // Each release moves the script on to the next customer: whoever walked out
 // before it is not brought back.
-Task TutorialManager::releaseCustomerCo(float seconds) {
+Task TutorialManager::releaseCustomerAfter(float seconds) {
   match(*this).scriptedCustomerToReplace = 0;
   co_await waitSeconds(seconds);
   match(*this).scriptedCustomerPresent = false;

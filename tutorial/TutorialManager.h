@@ -62,7 +62,7 @@ class TutorialManager : public ComponentT<TutorialManager> {
 
  private:
   Task runStep(int step, float delay);
-  Task releaseCustomerCo(float seconds);
+  Task releaseCustomerAfter(float seconds);
   void listen();
   // Moves the script on to `next` after `delay`, the helpers hidden meanwhile.
   void advance(int next, float delay);
