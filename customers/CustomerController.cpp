@@ -119,13 +119,13 @@ void CustomerController::awake() {
   if (GameObject* bar = patienceBarMain.get()) bar->setActive(false);
 
   // 3. The order.
-  Init();
+  drawOrder();
 
   // 4. The walk in.
   startCoroutine(goToSeat());
 }
 
-void CustomerController::Init() {
+void CustomerController::drawOrder() {
   Scene& sc = scene();
   PrefsStore& store = engine().store();
 
@@ -345,7 +345,7 @@ void CustomerController::update() {
   if (patienceBarSliderFlag) startCoroutine(patienceBar());
 
   updateCustomerMood();
-  UpdatePatienceBarColor();
+  tintPatienceBar();
 }
 
 Task CustomerController::patienceBar() {
@@ -372,7 +372,7 @@ void CustomerController::updateCustomerMood() {
   if (auto* r = body->getComponent<SpriteRenderer>()) r->setMaterial(customerMoods[static_cast<size_t>(moodIndex)]);
 }
 
-void CustomerController::UpdatePatienceBarColor() {
+void CustomerController::tintPatienceBar() {
   SpriteRenderer* fill = patienceBarBody.get();
   if (!fill) return;
   const float c = currentCustomerPatience, m = customerPatience;
@@ -426,11 +426,11 @@ void CustomerController::fillCustomerPatience() {
 
 // ---------------------------------------------------------------- deliveries
 
-bool CustomerController::ConfirmQuickOrder(const std::vector<int>& getOrder) const {
+bool CustomerController::acceptsStack(const std::vector<int>& getOrder) const {
   return ProductManager::matches(getOrder, productIngredientsIDs);
 }
 
-bool CustomerController::ConfirmQuickDrinks(int sideRequestID) const {
+bool CustomerController::acceptsDrink(int sideRequestID) const {
   if (customerSideReq == -1) return false;
   GameObject* pic = sideReq.get();
   auto* mover = pic ? pic->getComponent<CarriedItem>() : nullptr;
@@ -444,8 +444,8 @@ bool CustomerController::offerPlate(const std::vector<int>& stack) {
 }
 
 void CustomerController::receiveOrder(const std::vector<int>& getOrder) {
-  if (ConfirmQuickOrder(getOrder)) orderIsCorrect();
-  else OrderIsIncorrect();
+  if (acceptsStack(getOrder)) orderIsCorrect();
+  else orderIsWrong();
 }
 
 void CustomerController::orderIsCorrect() {
@@ -460,7 +460,7 @@ void CustomerController::orderIsCorrect() {
   playSfx(receivedSomethingGoodSfx);
 }
 
-void CustomerController::OrderIsIncorrect() {
+void CustomerController::orderIsWrong() {
   match(*this).missedOrder = true;
   moodIndex = 3;
   playSfx(orderIsNotOkSfx);
@@ -469,16 +469,16 @@ void CustomerController::OrderIsIncorrect() {
 
 void CustomerController::receiveSideRequest(int id) {
   if (id != customerSideReq + 1) {
-    OrderIsIncorrect();
+    orderIsWrong();
     return;
   }
   setRenderersEnabled(sideReq.get(), false);
   playSfx(receivedSomethingGoodSfx);
   sideRequestIsFulfilled = true;
-  startCoroutine(PlayBlinkEffect());
+  startCoroutine(blink());
 }
 
-Task CustomerController::PlayBlinkEffect() {
+Task CustomerController::blink() {
   tintBody({0.5f, 0.5f, 0.5f, 1});
   co_await waitSeconds(0.1);
   tintBody({1, 1, 1, 1});
@@ -528,14 +528,14 @@ void CustomerController::settle() {
   }
   if (GameObject* c = coinsGfx.get()) scene().instantiate(*c, me + Vec3{0, -0.5f, -0.8f}, Quat{});
 
-  if (currentCustomerPatience >= customerPatience * 0.5f) startCoroutine(CreateVisuals());
+  if (currentCustomerPatience >= customerPatience * 0.5f) startCoroutine(showDelight());
 
   match(*this).served += 1;
   playSfx(orderIsOkSfx);
   startCoroutine(leave());
 }
 
-Task CustomerController::CreateVisuals() {
+Task CustomerController::showDelight() {
   co_await waitSeconds(0.3);
   if (GameObject* t = visualGfx.get()) {
     GameObject& fx = scene().instantiate(*t, transform().position() + Vec3{0, 2, -0.8f}, Quat{});

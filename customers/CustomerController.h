@@ -78,30 +78,30 @@ class CustomerController : public ComponentT<CustomerController>, public Diner {
     seatAt_ = at;
   }
   int seat() const { return seat_; }
-  void Init();
+  void drawOrder();
   Task goToSeat();
   Task patienceBar();
   void updateCustomerMood();
-  void UpdatePatienceBarColor();
+  void tintPatienceBar();
   void fillCustomerPatience();
-  bool ConfirmQuickOrder(const std::vector<int>& getOrder) const;
-  bool ConfirmQuickDrinks(int sideRequestID) const;
+  bool acceptsStack(const std::vector<int>& getOrder) const;
+  bool acceptsDrink(int sideRequestID) const;
   void receiveOrder(const std::vector<int>& getOrder);
   void orderIsCorrect();
-  void OrderIsIncorrect();
+  void orderIsWrong();
   void receiveSideRequest(int id);
-  Task PlayBlinkEffect();
+  Task blink();
   void receiveCandy();
   void settle();
-  Task CreateVisuals();
+  Task showDelight();
   // The match is over: she walks out as she is, on her own sequence, so the
   // walk ends with her.
   void sendAway() { startCoroutine(leave()); }
   void playSfx(const audio::ClipPtr& sfx);
 
   // ---- what the stations see (Diner)
-  bool wantsStack(const std::vector<int>& stack) const override { return ConfirmQuickOrder(stack); }
-  bool wantsDrink(int drink) const override { return ConfirmQuickDrinks(drink); }
+  bool wantsStack(const std::vector<int>& stack) const override { return acceptsStack(stack); }
+  bool wantsDrink(int drink) const override { return acceptsDrink(drink); }
   bool drinkServed() const override { return sideRequestIsFulfilled; }
   bool asksOnlyForDrink() const override { return isOnlyAskingForDrink; }
   const std::vector<int>& recipe() const override { return productIngredientsIDs; }

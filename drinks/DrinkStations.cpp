@@ -101,7 +101,7 @@ std::vector<QuickDeliveryResult> drinkCandidates(Scene& scene, int drink) {
 
 GameObject* chooseCandidate(const std::vector<QuickDeliveryResult>& candidates) {
   if (candidates.empty()) return nullptr;
-  return candidates.size() == 1 ? candidates.front().customer.get() : GetCustomerWithLeastPatience(candidates);
+  return candidates.size() == 1 ? candidates.front().customer.get() : leastPatientCustomer(candidates);
 }
 
 // A straight 0.1 s flight to the customer, then the item is gone.

@@ -20,7 +20,7 @@ namespace {
 constexpr float kStackStep = 0.18f;
 }  // namespace
 
-GameObject* GetCustomerWithLeastPatience(const std::vector<QuickDeliveryResult>& candidates) {
+GameObject* leastPatientCustomer(const std::vector<QuickDeliveryResult>& candidates) {
   if (candidates.empty()) return nullptr;
   const QuickDeliveryResult* best = &candidates.front();
   for (size_t i = 1; i < candidates.size(); ++i)
@@ -40,7 +40,7 @@ void PlateController::update() { full_ = stackHeight() >= match(*this).plateCapa
 
 void PlateController::onPointerDown() {
   match(*this).lastPlate = gameObject();
-  DeliverDishUponDoubleClick();
+  handOverOnPress();
 }
 
 void PlateController::onPick(const PointerEvent&) {
@@ -92,15 +92,15 @@ bool PlateController::handOverOnRelease(const std::vector<GameObject*>& customer
   return false;
 }
 
-void PlateController::DeliverDishUponDoubleClick() {
-  if (stackHeight() < 3 || !DeliveryContainsTopBread() || GetCustomersInScene() == 0) return;
+void PlateController::handOverOnPress() {
+  if (stackHeight() < 3 || !hasTopBun() || customerCount() == 0) return;
   std::vector<QuickDeliveryResult> candidates;
   for (GameObject* c : scene().findAllWithTag("customer"))
     if (const Diner* d = dinerOf(c); d && d->wantsStack(stack_))
       candidates.push_back({.customer = c, .remainingPatience = d->patienceLeft()});
   tellMatch(scene(), events::HandOverAsked{gameObject().name});
   if (candidates.empty()) return;
-  GameObject* chosen = candidates.size() == 1 ? candidates.front().customer.get() : GetCustomerWithLeastPatience(candidates);
+  GameObject* chosen = candidates.size() == 1 ? candidates.front().customer.get() : leastPatientCustomer(candidates);
   Diner* diner = dinerOf(chosen);
   if (!diner) return;
   diner->takeStack(stack_);
@@ -108,11 +108,11 @@ void PlateController::DeliverDishUponDoubleClick() {
   resetPosition();
 }
 
-bool PlateController::DeliveryContainsTopBread() const {
+bool PlateController::hasTopBun() const {
   return std::find(stack_.begin(), stack_.end(), 10) != stack_.end();
 }
 
-int PlateController::GetCustomersInScene() const { return static_cast<int>(scene().findAllWithTag("customer").size()); }
+int PlateController::customerCount() const { return static_cast<int>(scene().findAllWithTag("customer").size()); }
 
 void PlateController::emptyPlate() {
   stack_.clear();

@@ -19,7 +19,7 @@ struct QuickDeliveryResult {
 };
 
 // The most impatient candidate; equal patience keeps the earlier one.
-GameObject* GetCustomerWithLeastPatience(const std::vector<QuickDeliveryResult>& candidates);
+GameObject* leastPatientCustomer(const std::vector<QuickDeliveryResult>& candidates);
 
 class PlateController : public ComponentT<PlateController>, public ReachTarget {
  public:
@@ -68,9 +68,9 @@ class PlateController : public ComponentT<PlateController>, public ReachTarget {
   // Let go while carried: the last customer, in the scene's order, who has the
   // plate in reach takes its stack. Whether anyone did.
   bool handOverOnRelease(const std::vector<GameObject*>& customers);
-  void DeliverDishUponDoubleClick();
-  bool DeliveryContainsTopBread() const;
-  int GetCustomersInScene() const;
+  void handOverOnPress();
+  bool hasTopBun() const;
+  int customerCount() const;
   // Back home, and resting a moment before the next drag.
   void resetPosition();
   Task reactivate();

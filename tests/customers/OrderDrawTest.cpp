@@ -108,8 +108,8 @@ TEST(OrderDraw, KindsOfOrderAndTheirPictures) {
     auto* mover = drink->getComponent<CarriedItem>();
     EXPECT_FALSE(mover->enabled());
     EXPECT_EQ(mover->itemId, c.customerSideReq + 1);
-    EXPECT_TRUE(c.ConfirmQuickDrinks(c.customerSideReq + 1));
-    EXPECT_FALSE(c.ConfirmQuickDrinks(c.customerSideReq == 0 ? 2 : 1));
+    EXPECT_TRUE(c.acceptsDrink(c.customerSideReq + 1));
+    EXPECT_FALSE(c.acceptsDrink(c.customerSideReq == 0 ? 2 : 1));
     const std::string look = drink->getComponent<SpriteRenderer>()->material.name;
     EXPECT_EQ(look, c.customerSideReq == 3 ? "drink-brewed" : "drink-fresh");
     if (c.isOnlyAskingForDrink) {

@@ -161,11 +161,11 @@ TEST(Payment, QuickOrderTestComparesIdByIdAndChangesNothing) {
   CustomerLab lab;
   lab.load();
   CustomerController& c = orderFrom(lab, 0, {.product = 1});
-  EXPECT_TRUE(c.ConfirmQuickOrder({1, 2, 5, 4, 10}));
-  EXPECT_FALSE(c.ConfirmQuickOrder({1, 2, 4, 5, 10}));
-  EXPECT_FALSE(c.ConfirmQuickOrder({1, 2, 5, 4, 10, 10}));
-  EXPECT_FALSE(c.ConfirmQuickOrder({}));
-  EXPECT_FALSE(c.ConfirmQuickDrinks(1)) << "no drink ordered";
+  EXPECT_TRUE(c.acceptsStack({1, 2, 5, 4, 10}));
+  EXPECT_FALSE(c.acceptsStack({1, 2, 4, 5, 10}));
+  EXPECT_FALSE(c.acceptsStack({1, 2, 5, 4, 10, 10}));
+  EXPECT_FALSE(c.acceptsStack({}));
+  EXPECT_FALSE(c.acceptsDrink(1)) << "no drink ordered";
   EXPECT_FALSE(c.isLeaving);
   EXPECT_FALSE(c.mainOrderIsFulfilled);
 }

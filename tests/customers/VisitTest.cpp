@@ -118,7 +118,7 @@ TEST(Visit, BarColourByRemainingPatience) {
   for (const Case& k : cases) {
     c.patienceBarBody->material.name = "blue";
     c.currentCustomerPatience = k.patience;
-    c.UpdatePatienceBarColor();
+    c.tintPatienceBar();
     EXPECT_EQ(c.patienceBarBody->material.name, k.look) << "patience " << k.patience;
   }
 }

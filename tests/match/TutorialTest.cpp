@@ -215,7 +215,7 @@ TEST_F(MatchTest, ATutorialCustomerWhoComesAgainDoesNotSendTheScriptBack) {
   tm->goToStep(6, 0);
   h().frame();
   CustomerController* first = seatedTutorialCustomer(h().scene(), 1);
-  first->OrderIsIncorrect();
+  first->orderIsWrong();
   tm->releaseNextCustomer(5);  // what the served plate asks of the script
   std::set<int> arrived;
   for (int f = 0; f < 60 * 20; ++f) {
