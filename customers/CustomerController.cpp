@@ -426,15 +426,15 @@ void CustomerController::fillCustomerPatience() {
 
 // ---------------------------------------------------------------- deliveries
 
-bool CustomerController::acceptsStack(const std::vector<int>& getOrder) const {
-  return ProductManager::matches(getOrder, productIngredientsIDs);
+bool CustomerController::acceptsStack(const std::vector<int>& stack) const {
+  return ProductManager::matches(stack, productIngredientsIDs);
 }
 
-bool CustomerController::acceptsDrink(int sideRequestID) const {
+bool CustomerController::acceptsDrink(int drink) const {
   if (customerSideReq == -1) return false;
   GameObject* pic = sideReq.get();
   auto* mover = pic ? pic->getComponent<CarriedItem>() : nullptr;
-  return mover && mover->itemId == sideRequestID;
+  return mover && mover->itemId == drink;
 }
 
 bool CustomerController::offerPlate(const std::vector<int>& stack) {
@@ -443,8 +443,8 @@ bool CustomerController::offerPlate(const std::vector<int>& stack) {
   return true;
 }
 
-void CustomerController::receiveOrder(const std::vector<int>& getOrder) {
-  if (acceptsStack(getOrder)) orderIsCorrect();
+void CustomerController::receiveOrder(const std::vector<int>& stack) {
+  if (acceptsStack(stack)) orderIsCorrect();
   else orderIsWrong();
 }
 

@@ -84,9 +84,9 @@ class CustomerController : public ComponentT<CustomerController>, public Diner {
   void updateCustomerMood();
   void tintPatienceBar();
   void fillCustomerPatience();
-  bool acceptsStack(const std::vector<int>& getOrder) const;
-  bool acceptsDrink(int sideRequestID) const;
-  void receiveOrder(const std::vector<int>& getOrder);
+  bool acceptsStack(const std::vector<int>& stack) const;
+  bool acceptsDrink(int drink) const;
+  void receiveOrder(const std::vector<int>& stack);
   void orderIsCorrect();
   void orderIsWrong();
   void receiveSideRequest(int id);

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "state/Ingredients.h"
+
 namespace ss::order_bubble {
 
 namespace {
-constexpr int kBottomBun = 1, kTopBun = 10;
+using ingredients::kBottomBun;
+using ingredients::kTopBun;
 constexpr float kGap = 0.04f;          // between the stack and the drink
 constexpr float kDrinkWidth = 0.4f;    // a drink beside a stack
 }  // namespace

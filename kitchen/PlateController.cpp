@@ -10,6 +10,7 @@
 #include "kitchen/TrashBin.h"
 #include "kit/Feedback.h"
 #include "state/Diner.h"
+#include "state/Ingredients.h"
 #include "state/MatchEvents.h"
 #include "state/MatchState.h"
 
@@ -109,7 +110,7 @@ void PlateController::handOverOnPress() {
 }
 
 bool PlateController::hasTopBun() const {
-  return std::find(stack_.begin(), stack_.end(), 10) != stack_.end();
+  return std::find(stack_.begin(), stack_.end(), ingredients::kTopBun) != stack_.end();
 }
 
 int PlateController::customerCount() const { return static_cast<int>(scene().findAllWithTag("customer").size()); }
