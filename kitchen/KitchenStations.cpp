@@ -141,18 +141,22 @@ void takeToAssistedStation(CarriedItem& p) {
   if (station) p.transform().setPosition(station->transform().position());
 }
 
+// The piece lands on the plate and is no longer carried; the plate drops its reach look.
+void putOnPlate(CarriedItem& p, PlateController& plate, bool cooked) {
+  lightImpact(p);
+  plate.take(p.transform(), p.itemId);
+  plate.showReach(false);
+  tellMatch(p.scene(), events::PieceLanded{.ingredient = p.itemId, .spot = events::Spot::Plate, .cooked = cooked});
+  p.setEnabled(false);
+  p.delivered();
+}
+
 void landOnPlate(CarriedItem& p) {
   GameObject* plate = p.target.get();
   auto* pc = plateOf(plate);
   const float d = plate ? Vec3::distance(plate->transform().position(), p.transform().position()) : 1e9f;
   if (pc && d < p.def->reach && !pc->full()) {
-    lightImpact(p);
-    pc->placeOnTop(p.transform());
-    pc->add(p.itemId);
-    pc->showReach(false);
-    tellMatch(p.scene(), events::PieceLanded{.ingredient = p.itemId, .spot = events::Spot::Plate});
-    p.setEnabled(false);
-    p.delivered();
+    putOnPlate(p, *pc, false);
   } else {
     p.drop();
   }
@@ -204,16 +208,10 @@ bool deliverCookedPiece(CarriedItem& p) {
   auto* pc = plateOf(plate);
   const float d = plate ? Vec3::distance(plate->transform().position(), p.transform().position()) : 1e9f;
   if (pc && d <= p.def->reach) {
-    lightImpact(p);
     if (ProcessingStation* grill = p.processingStation()) grill->clear();
-    p.delivered();
     p.gameObject().tag = "deliveryQueueItem";
     if (auto* box = p.gameObject().getComponent<BoxCollider>()) box->setEnabled(false);
-    pc->placeOnTop(p.transform());
-    tellMatch(p.scene(), events::PieceLanded{.ingredient = p.itemId, .spot = events::Spot::Plate, .cooked = true});
-    pc->add(p.itemId);
-    pc->showReach(false);
-    p.setEnabled(false);
+    putOnPlate(p, *pc, true);
     return true;
   }
   return !p.station;  // without a grill there is nothing to put it back on

@@ -124,7 +124,7 @@ void PlateController::emptyPlate() {
     if (k->tag == "deliveryQueueItem" && !k->isDestroyed()) scene().destroy(*k);
 }
 
-void PlateController::placeOnTop(Transform& piece) {
+void PlateController::take(Transform& piece, int ingredient) {
   const float n = static_cast<float>(stackHeight());
   const Vec3 pp = transform().position();
   piece.setPosition({pp.x, pp.y + kStackStep * n, pp.z - (0.2f * n + 0.1f)});
@@ -132,9 +132,6 @@ void PlateController::placeOnTop(Transform& piece) {
   Vec3 lp = piece.localPosition();
   lp.x += stackOffsetX;
   piece.setLocalPosition(lp);
-}
-
-void PlateController::add(int ingredient) {
   stack_.push_back(ingredient);
   match(*this).lastPlate = gameObject();
 }

@@ -46,11 +46,10 @@ class PlateController : public ComponentT<PlateController>, public ReachTarget {
   // piece that lands later in the same frame is not yet counted.
   bool full() const { return full_; }
 
-  // A piece landing on the plate stands on top of the stack, held by the plate.
-  void placeOnTop(Transform& piece);
-  // A piece landed on the plate: its ingredient joins the top of the stack,
-  // and this is the plate the player last used.
-  void add(int ingredient);
+  // A piece lands on the plate: it stands on top of the stack, held by the
+  // plate, its ingredient joins the stack, and this is the plate the player
+  // last used.
+  void take(Transform& piece, int ingredient);
   // The bin was tapped: a loaded plate that is not resting empties into it
   // for the bin's penalty and goes home.
   void offerToBin(TrashBinController& bin);
