@@ -12,6 +12,7 @@
 #include "kitchen/PlateController.h"
 #include "kitchen/TrashBin.h"
 #include "state/MatchEvents.h"
+#include "state/Ingredients.h"
 #include "state/MatchState.h"
 #include "state/StoreKeys.h"
 
@@ -79,8 +80,6 @@ const ProcessingDef kGrillStation{.dumpName = "GrillController",
 
 namespace {
 
-// The grilled ingredient, whose burnt piece goes to the bin by itself.
-constexpr int kPattyIngredient = 2;
 // A tap on a tray ends this near where the piece was made (not a drag).
 constexpr float kTapSlack = 0.6f;
 
@@ -238,7 +237,7 @@ Task discardToBin(CarriedItem& p) {
 
 // Only the patty is thrown away by itself (the one ingredient that is grilled).
 void discard(CarriedItem& p) {
-  if (p.itemId != kPattyIngredient || p.stage() != CarriedItem::Stage::Spoilt) return;
+  if (p.itemId != ingredients::kPatty || p.stage() != CarriedItem::Stage::Spoilt) return;
   match(p).itemInHand = true;
   p.binned();
   p.target = p.bin;
