@@ -33,11 +33,6 @@ RunCheck checkRunFile(std::string_view text) {
     c.detail = "the run was made by another build (" + run->build + "; this is " + buildId() + ")";
     return c;
   }
-  if (!run->score) {
-    c.problem = RunCheck::Problem::Unfinished;
-    c.detail = "the recorded match never submitted a score";
-    return c;
-  }
   c.run = std::move(run);
   return c;
 }

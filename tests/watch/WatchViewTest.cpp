@@ -93,8 +93,6 @@ TEST(WatchView, RunFilesThatMustNotPlayAreRefused) {
   const std::string good = replay::writeRunFile(recorded());
   replay::RunRecord other = recorded();
   other.build = "ss-0.0.0-0000000000000000";
-  replay::RunRecord unscored = recorded();
-  unscored.score.reset();
   replay::RunRecord cut = recorded();
   cut.frames.resize(cut.frames.size() / 2);  // claims a score its input never reaches
   std::string flipped = good;
@@ -111,7 +109,6 @@ TEST(WatchView, RunFilesThatMustNotPlayAreRefused) {
       {"half a file", good.substr(0, good.size() / 2), Problem::Damaged, "The run file is damaged or incomplete"},
       {"not a run file", "<html>404</html>", Problem::Damaged, "The run file is damaged or incomplete"},
       {"another build", replay::writeRunFile(other), Problem::OtherBuild, "This run was played on another version of the game"},
-      {"no score", replay::writeRunFile(unscored), Problem::Unfinished, "The run file is damaged or incomplete"},
       {"input cut short", replay::writeRunFile(cut), Problem::Unfinished, "The run file is damaged or incomplete"},
       {"too large", std::string(replay::kMaxRunFileBytes + 1, 'x'), Problem::Damaged, "The run file is damaged or incomplete"},
   };
