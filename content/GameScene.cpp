@@ -129,21 +129,7 @@ GameObject& buildEndPlane(Scene& s) {
   for (auto [look, name] : {std::pair{&headline.wonLook, "end/card-won"}, std::pair{&headline.lostLook, "end/card-lost"},
                             std::pair{&headline.starEarned, "end/star-earned"}, std::pair{&headline.starMissing, "end/star-missing"}})
     *look = Material{.name = name, .sprite = s.engine().sprites().find(name)};
-  for (int i = 0; i < 3; ++i) {
-    const bool middle = i == 1;
-    GameObject& star = kit::sprite(s, &plane, {.name = "EndStar-" + std::to_string(i + 1), .sprite = "end/star-missing",
-                                               .pos = {-0.79f + 0.79f * static_cast<float>(i), middle ? 1.03f : 0.86f, -0.01f},
-                                               .size = middle ? Vec2{0.95f, 0.95f} : Vec2{0.77f, 0.77f}, .order = 5});
-    headline.stars[i] = star.getComponent<SpriteRenderer>();
-  }
-  TextMesh& details = kit::worldText(s, &plane, "EndDetails", "", {0, -0.2f, -0.01f}, 0.25f, Color::hex(0x5A3418));
-  details.textColor = Color::hex(0x7A4A22);
-  details.outlineWidth = 0;
-  headline.details = &details;
-  TextMesh& best = kit::worldText(s, &plane, "EndNewBest", "New best!", {0, 1.74f, -0.01f}, 0.3f, Color::hex(0x7A4A00));
-  best.textColor = Color::hex(0xFFD23A);
-  headline.newBest = &best;
-  best.gameObject().setActive(false);
+
   kit::worldButton(s, &plane, "End-Menu", "btn3d/home", {-1.3f, -1.05f, -0.02f}, 1.05f);
   kit::worldButton(s, &plane, "End-Restart", "btn3d/restart", {0, -1.05f, -0.02f}, 1.05f);
   kit::worldButton(s, &plane, "End-Next", "btn3d/next", {1.3f, -1.05f, -0.02f}, 1.05f);

@@ -24,6 +24,12 @@ void EndPlaneCaption::update() {
   text->outlineColor = won ? Color::hex(0x1E5A24) : Color::hex(0x7A1A12);
   if (SpriteRenderer* r = card.get()) r->setMaterial(won ? wonLook : lostLook);
 
+  showResult(won);
+}
+
+void EndPlaneCaption::showResult(bool won) {
+  Scene& s = scene();
+  GameObject* plane = transform().parent() ? &transform().parent()->gameObject() : nullptr;
   PrefsStore& store = engine().store();
   const int level = keys::readCount(store, keys::kCareerLevelId, log::warn);
   // The map reckons a level's stars against the level's own time.
@@ -35,22 +41,39 @@ void EndPlaneCaption::update() {
   // has just written.
   const float best = store.getFloat(keys::levelTime(level), available);
   starsShown_ = won ? career::starsFor(available - best) : 0;
-  for (int i = 0; i < 3; ++i)
-    if (SpriteRenderer* r = stars[i].get()) r->setMaterial(i < starsShown_ ? starEarned : starMissing);
-
-  char line[96];
+  for (int i = 0; i < 3; ++i) {
+    const bool middle = i == 1;
+    GameObject& star = s.create("EndStar-" + std::to_string(i + 1), plane);
+    star.transform().setLocalPosition({-0.79f + 0.79f * static_cast<float>(i), middle ? 1.03f : 0.86f, -0.01f});
+    auto& r = star.addComponent<SpriteRenderer>();
+    r.material = i < starsShown_ ? starEarned : starMissing;
+    r.size = middle ? Vec2{0.95f, 0.95f} : Vec2{0.77f, 0.77f};
+    r.order = 5;
+  }
+  auto line = [&](const char* name, const std::string& text, Vec3 at, float size, Color fill, Color outline, float outlineWidth) {
+    GameObject& o = s.create(name, plane);
+    o.transform().setLocalPosition(at);
+    auto& t = o.addComponent<TextMesh>();
+    t.text = text;
+    t.characterSize = size;
+    t.textColor = fill;
+    t.outlineColor = outline;
+    t.outlineWidth = outlineWidth;
+    t.order = 6;
+  };
+  char details[96];
   if (won) {
     const int left = std::max(0, static_cast<int>(std::ceil(match(*this).clock)));
     const int prize = keys::readCount(store, keys::kCareerPrize, log::warn);
-    std::snprintf(line, sizeof line, "+%d coins   %d:%02d left", prize, left / 60, left % 60);
+    std::snprintf(details, sizeof details, "+%d coins   %d:%02d left", prize, left / 60, left % 60);
   } else {
-    std::snprintf(line, sizeof line, "$%d of $%d", match(*this).money, match(*this).goal);
+    std::snprintf(details, sizeof details, "$%d of $%d", match(*this).money, match(*this).goal);
   }
-  if (TextMesh* d = details.get()) d->text = line;
-  const MainGameController* mgc = scene().findComponent<MainGameController>();
+  line("EndDetails", details, {0, -0.2f, -0.01f}, 0.25f, Color::hex(0x7A4A22), Color::hex(0x5A3418), 0);
+  const MainGameController* mgc = s.findComponent<MainGameController>();
   const float bestBefore = mgc ? mgc->careerBestBefore : -1;
-  const bool improved = won && best < bestBefore;
-  if (TextMesh* b = newBest.get()) b->gameObject().setActive(improved && bestBefore > 0);
+  if (won && bestBefore > 0 && best < bestBefore)
+    line("EndNewBest", "New best!", {0, 1.74f, -0.01f}, 0.3f, Color::hex(0xFFD23A), Color::hex(0x7A4A00), 0.12f);
 }
 
 }  // namespace ss

@@ -13,13 +13,13 @@ class EndPlaneCaption : public ComponentT<EndPlaneCaption> {
   static constexpr const char* kTypeName = "EndPlaneCaption";
   Ref<SpriteRenderer> card;
   Material wonLook, lostLook;
-  Ref<SpriteRenderer> stars[3];
   Material starEarned, starMissing;
-  Ref<TextMesh> details, newBest;
   void update() override;
   int starsShown() const { return starsShown_; }
 
  private:
+  // The stars and the lines under the headline are made when the plane shows.
+  void showResult(bool won);
   bool decided_ = false;
   int starsShown_ = 0;
 };
