@@ -10,10 +10,10 @@ namespace ss::server {
 namespace {
 
 // One Redis connection per request thread.
-RedisClient& redisFor(const std::string& host, int port) {
+RedisClient& redisFor(const std::string& host, int port, const std::string& password) {
   thread_local std::map<std::pair<std::string, int>, std::unique_ptr<RedisClient>> clients;
   auto& c = clients[{host, port}];
-  if (!c) c = std::make_unique<RedisClient>(host, port);
+  if (!c) c = std::make_unique<RedisClient>(host, port, password);
   return *c;
 }
 
@@ -61,7 +61,7 @@ std::string Leaderboards::member(std::int64_t playerId) {
 }
 
 Board Leaderboards::read(PgConnection& c, std::int64_t tournamentId, int count, std::optional<std::int64_t> me) {
-  RedisClient& redis = redisFor(host_, port_);
+  RedisClient& redis = redisFor(host_, port_, password_);
   bool ready = false;
   if (!redis.exists(readyKey(tournamentId), ready)) return fromDatabase(c, tournamentId, count, me);
   if (!ready) {
@@ -95,7 +95,7 @@ Board Leaderboards::read(PgConnection& c, std::int64_t tournamentId, int count, 
 }
 
 void Leaderboards::raise(std::int64_t tournamentId, std::int64_t playerId, std::int64_t score) {
-  RedisClient& redis = redisFor(host_, port_);
+  RedisClient& redis = redisFor(host_, port_, password_);
   if (redis.addHigher(key(tournamentId), {{score, member(playerId)}})) return;
   // The set may now lack this score: have the next read rebuild it.
   if (!redis.del(readyKey(tournamentId)))

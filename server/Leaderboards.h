@@ -29,7 +29,8 @@ struct Board {
 
 class Leaderboards {
  public:
-  Leaderboards(std::string redisHost, int redisPort) : host_(std::move(redisHost)), port_(redisPort) {}
+  Leaderboards(std::string redisHost, int redisPort, std::string redisPassword = {})
+      : host_(std::move(redisHost)), port_(redisPort), password_(std::move(redisPassword)) {}
 
   Board read(PgConnection& c, std::int64_t tournamentId, int count, std::optional<std::int64_t> me);
   // After a verified score was committed: raise the player's entry.
@@ -41,6 +42,7 @@ class Leaderboards {
  private:
   std::string host_;
   int port_;
+  std::string password_;
 };
 
 }  // namespace ss::server
