@@ -1,7 +1,8 @@
 // Drawing the painted pictures fast without changing a pixel: the disk cache of
 // painted pictures (byte for byte, and nothing damaged or foreign is used), the
 // kitchen drawn with the shortcuts (opaque pictures copied, hidden ones skipped)
-// against the plain way, pictures repainted once a new size has settled, and
+// against the plain way, pictures repainted before they are shown larger and
+// once a smaller size has settled, and
 // frames that show nothing new skipped.
 #include <gtest/gtest.h>
 
@@ -154,7 +155,7 @@ TEST_F(KitchenDrawingTest, ShortcutsAndTheCacheDrawTheKitchenExactlyAsThePlainWa
   fs::remove_all(dir);
 }
 
-TEST_F(KitchenDrawingTest, APictureIsRepaintedAtANewSizeOnceItSettlesAndUnchangedFramesAreSkipped) {
+TEST_F(KitchenDrawingTest, APictureIsRepaintedBeforeItIsShownLargerOrOnceASmallerSizeSettles) {
   SpriteRegistry reg;
   int paints = 0;
   const SpriteId disc = reg.define("test/disc", 40, 40, [&paints](int w, int h) {
@@ -176,12 +177,17 @@ TEST_F(KitchenDrawingTest, APictureIsRepaintedAtANewSizeOnceItSettlesAndUnchange
   EXPECT_FALSE(b->drawFrame(clear, {d}));  // nothing new: neither drawn nor presented
   EXPECT_EQ(b->framesSkipped(), 1u);
 
-  d.w = d.h = 100;  // grows and stays there
-  for (int i = 1; i < PictureTextures::kSettleFrames; ++i) drawn(*b, clear, {d});
-  EXPECT_EQ(paints, 1);  // drawn scaled meanwhile
-  EXPECT_TRUE(b->pictures().settling());
-  drawn(*b, clear, {d});  // settled: painted at 100 x 100 ...
+  d.w = d.h = 100;  // grows: painted again before it is shown larger
+  drawn(*b, clear, {d});
   EXPECT_EQ(paints, 2);
+  EXPECT_EQ(b->pictures().stats().repainted, 1u);
+
+  d.w = d.h = 80;  // shrinks and stays there
+  for (int i = 1; i < PictureTextures::kSettleFrames; ++i) drawn(*b, clear, {d});
+  EXPECT_EQ(paints, 2);  // drawn shrunk meanwhile
+  EXPECT_TRUE(b->pictures().settling());
+  drawn(*b, clear, {d});  // settled: painted at 80 x 80 ...
+  EXPECT_EQ(paints, 3);
   const draw::Image settled = drawn(*b, clear, {d});  // ... and drawn once more, although nothing else changed
   EXPECT_FALSE(b->drawFrame(clear, {d}));
   auto fresh = backend(true);
