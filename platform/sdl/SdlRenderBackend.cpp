@@ -60,7 +60,7 @@ SDL_Rect exactPlace(const DrawItem& item, int w, int h) {
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, RenderConfig config)
     : renderer_(renderer),
       config_(std::move(config)),
-      cache_(config_.pictureCache),
+      cache_(config_.pictureStorage ? PictureCache(config_.pictureStorage, {}) : PictureCache(config_.pictureCache)),
       pictures_(renderer, config_.linearSprites, cache_.enabled() ? &cache_ : nullptr),
       texts_(renderer, loadFont(config_.fontPath)) {
   fit_ = ScreenFit{.windowW = config_.width, .windowH = config_.height, .x = 0, .y = 0, .w = config_.width, .h = config_.height};

@@ -31,6 +31,8 @@ struct RenderConfig {
   Color bandColor = Color::hex(0x24150E);
   // Painted pictures are kept here between runs (empty: painted every run).
   std::string pictureCache;
+  // Or in this storage (a platform's own), which then takes the folder's place.
+  std::shared_ptr<PictureStorage> pictureStorage;
   // Draws opaque pictures without blending, skips what opaque pictures hide
   // and skips frames that would show what is already shown. The picture is the
   // same byte for byte either way; off only to compare against.

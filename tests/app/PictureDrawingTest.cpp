@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -78,6 +79,41 @@ TEST(PictureCacheTest, KeepsAPictureByteForByteAndUsesNothingDamagedOrForeign) {
   EXPECT_TRUE(*cache.load(key) == img);
   EXPECT_EQ(fs::file_size(file), whole);
   EXPECT_FALSE(PictureCache({}).enabled());
+  fs::remove_all(dir);
+}
+
+TEST(PictureCacheTest, PrunesFilesLongUnusedThenTheLeastRecentlyUsedButNothingThisRunUses) {
+  const fs::path dir = scratch("prune");
+  const draw::Image img = gradient(31, 17);
+  auto key = [](const std::string& name) { return PictureCache::Key{name, 5, 31, 17}; };
+  uintmax_t fileBytes = 0;
+  {
+    // A previous run's pictures, used a long time ago, lately and yesterday.
+    const PictureCache before(dir);
+    for (const char* name : {"old", "lately", "yesterday"}) ASSERT_TRUE(before.store(key(name), img));
+    fileBytes = fs::file_size(before.pathFor(key("old")));
+    const auto now = fs::file_time_type::clock::now();
+    using days = std::chrono::hours;
+    fs::last_write_time(before.pathFor(key("old")), now - days(24 * 40));
+    fs::last_write_time(before.pathFor(key("lately")), now - days(24 * 2));
+    fs::last_write_time(before.pathFor(key("yesterday")), now - days(24));
+    std::ofstream(dir / "0123.pic.tmp-99-0") << "half a picture";  // a write cut short
+    fs::last_write_time(dir / "0123.pic.tmp-99-0", now - days(2));
+  }
+  // Room for three files, pruned to two and a quarter; a month's age limit.
+  const PictureCache cache(dir, {.maxBytes = 3 * fileBytes, .maxAgeSeconds = 30 * 24 * 3600});
+  ASSERT_TRUE(cache.load(key("yesterday")));  // in use in this run
+  ASSERT_TRUE(cache.store(key("new-1"), img));
+  EXPECT_FALSE(fs::exists(cache.pathFor(key("old"))));       // unused for over a month
+  EXPECT_FALSE(fs::exists(dir / "0123.pic.tmp-99-0"));       // a leftover
+  EXPECT_FALSE(fs::exists(cache.pathFor(key("lately"))));    // the least recently used, for room
+  EXPECT_TRUE(fs::exists(cache.pathFor(key("yesterday"))));  // used in this run
+  EXPECT_EQ(cache.pruned(), 3u);
+  // Over the limit with only this run's pictures: none of them goes.
+  for (const char* name : {"new-2", "new-3"}) ASSERT_TRUE(cache.store(key(name), img));
+  for (const char* name : {"yesterday", "new-1", "new-2", "new-3"})
+    EXPECT_TRUE(cache.load(key(name))) << name;
+  EXPECT_EQ(cache.pruned(), 3u);
   fs::remove_all(dir);
 }
 
