@@ -221,10 +221,6 @@ std::string writeRunFile(const RunRecord& run) {
 }
 
 std::optional<RunRecord> parseRunFile(std::string_view text, std::string& error) {
-  if (text.size() > kMaxRunFileBytes) {
-    error = "the run file is larger than any match writes";
-    return std::nullopt;
-  }
   // The check line first: a damaged file is rejected before anything is read from it.
   const std::size_t checkAt = text.rfind("check ");
   if (checkAt == std::string_view::npos || (checkAt > 0 && text[checkAt - 1] != '\n')) {

@@ -55,10 +55,6 @@ struct RunRecord {
   std::optional<int> score;
 };
 
-// The largest run file a reader takes (and the tournament server accepts):
-// half an hour of play at 60 fps writes well under a quarter of it.
-constexpr std::size_t kMaxRunFileBytes = 4u * 1024 * 1024;
-
 std::string writeRunFile(const RunRecord& run);
 // Nullopt with a reason (naming the line) when the text is damaged or not a run file.
 std::optional<RunRecord> parseRunFile(std::string_view text, std::string& error);

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "replay/RunFile.h"
+#include "replay/RunCheck.h"
 #include "server/HttpServer.h"
 #include "server/RateLimiter.h"
 #include "server/TournamentApi.h"
