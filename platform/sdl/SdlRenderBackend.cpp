@@ -67,7 +67,9 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, RenderConfig config)
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   draw::Image white(1, 1, draw::Color{1, 1, 1, 1});
   white_ = uploadImage(renderer_, white, false);
-  makeTarget();
+  // The frame texture is made when the first frame is drawn: a run that never
+  // draws (headless, no screenshot) never holds a screen's worth of pixels.
+  pictures_.setScreen(config_.width, config_.height);
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
@@ -79,6 +81,7 @@ void SdlRenderBackend::makeTarget() {
   target_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                   std::max(1, config_.width), std::max(1, config_.height)));
   if (!target_) {
+    targetFailed_ = true;
     log::error(std::string("could not create the frame texture: ") + SDL_GetError());
     return;
   }
@@ -98,10 +101,12 @@ void SdlRenderBackend::setFit(const ScreenFit& fit) {
 
 void SdlRenderBackend::resize(int width, int height) {
   fit_ = ScreenFit{.windowW = width, .windowH = height, .x = 0, .y = 0, .w = width, .h = height};
-  if (width == config_.width && height == config_.height && target_) return;
+  if (width == config_.width && height == config_.height) return;
   config_.width = width;
   config_.height = height;
   shown_.valid = false;
+  pictures_.setScreen(width, height);
+  if (!target_) return;  // nothing drawn yet: made at the new size when first drawn
   TexturePtr previous = std::move(target_);
   makeTarget();
   if (!previous || !target_) return;
@@ -113,6 +118,7 @@ void SdlRenderBackend::resize(int width, int height) {
 }
 
 void SdlRenderBackend::beginFrame(Color clear) {
+  if (!target_ && !targetFailed_) makeTarget();
   inFrame_ = true;
   shown_.valid = false;
   SDL_SetRenderTarget(renderer_, target_.get());
@@ -364,6 +370,7 @@ bool SdlRenderBackend::sameAsShown(Color clear, const std::vector<DrawItem>& ite
 }
 
 bool SdlRenderBackend::drawFrame(Color clear, const std::vector<DrawItem>& items) {
+  if (!target_ && !targetFailed_) makeTarget();
   if (!target_) return false;
   if (config_.shortcuts && sameAsShown(clear, items)) {
     ++framesSkipped_;

@@ -46,8 +46,8 @@ class SdlRenderBackend final : public RenderBackend {
   SdlRenderBackend(const SdlRenderBackend&) = delete;
   SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
 
-  // False when the target texture could not be made (nothing will be drawn).
-  bool ok() const { return static_cast<bool>(target_); }
+  // False when the frame texture could not be made (nothing will be drawn).
+  bool ok() const { return !targetFailed_; }
   bool hasFont() const { return texts_.hasFont(); }
   // A new screen size (window resized); the next frame draws at it, filling the window.
   void resize(int width, int height);
@@ -111,6 +111,7 @@ class SdlRenderBackend final : public RenderBackend {
   RenderConfig config_;
   ScreenFit fit_;
   TexturePtr target_;
+  bool targetFailed_ = false;
   TexturePtr white_;  // 1x1, for plain rectangles
   PictureCache cache_;
   PictureTextures pictures_;
