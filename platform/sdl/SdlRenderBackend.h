@@ -85,8 +85,9 @@ class SdlRenderBackend final : public RenderBackend {
  private:
   void makeTarget();
   // `exact`: a picture painted for this very draw, placed pixel for pixel (see exactPlace).
+  // `stretchy`: a flat picture, whose part on screen may be drawn alone.
   void drawTextured(SDL_Texture* tex, SDL_Rect src, const DrawItem& item, Color tint, bool opaque = false,
-                    bool exact = false);
+                    bool exact = false, bool stretchy = false);
   PictureTextures::Source spriteSource(const DrawItem& item);
   void drawSprite(const DrawItem& item, const PictureTextures::Source& src);
   void drawItem(const DrawItem& item, const PictureTextures::Source* sprite);
