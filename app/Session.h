@@ -20,6 +20,7 @@ namespace ss {
 class PrefsStore;
 class TournamentBackend;
 class RenderBackend;
+struct DrawItem;
 namespace audio {
 class Mixer;
 }
@@ -87,6 +88,9 @@ class Session {
   int frames() const { return engine_.frameCount(); }
 
  private:
+  void enterPendingResult();
+  void retrySaving();
+  void addUnsavedNotice(std::vector<DrawItem>& items);
   bool writeDump(const std::string& path, std::string& error);
   bool writeScreenshot(const std::string& path, std::string& error);
   bool writeRunFile(const std::string& path, std::string& error);
@@ -100,6 +104,7 @@ class Session {
   std::unique_ptr<TournamentBackend> tournaments_;
   RenderBackend* render_ = nullptr;
   ScreenFit fit_;
+  double nextSaveTry_ = 0;
 };
 
 // The tournament file that goes with a store file: "prefs.sqlite" -> "prefs.tournaments.sqlite".

@@ -21,6 +21,7 @@ class EmbeddedTournaments : public TournamentBackend {
   std::optional<MatchInfo> beginMatch(std::optional<std::uint64_t> wantedSeed, std::string& why) override;
   bool submit(const MatchInfo& match, int score, const std::string& runFile, std::string& why) override;
   void abandon(const MatchInfo& match) override;
+  bool takesResultsWithoutRun() const override { return true; }
   LobbyView lobby() override;
   std::string playerName() override;
   bool setPlayerName(const std::string& name) override;
