@@ -94,6 +94,12 @@ bool Session::begin(const Services& services, std::string& error) {
   if (config_.storePath.empty()) {
     store_ = std::make_unique<MemoryPrefsStore>();
   } else {
+    // A path that names something that is not ours to write (a pipe, a folder,
+    // another program's database) is refused before anything touches it.
+    if (std::optional<std::string> why = SqlitePrefsStore::refusal(config_.storePath)) {
+      error = "cannot use '" + config_.storePath + "' as the store: " + *why;
+      return false;
+    }
     store_ = SqlitePrefsStore::open(config_.storePath, [](std::string_view line) { log::warn(line); });
   }
   for (const StoreSetting& s : config_.settings) writeSetting(*store_, s);

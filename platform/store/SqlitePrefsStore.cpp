@@ -175,8 +175,11 @@ std::optional<Failure> load(sqlite3* db, MemoryPrefsStore& mirror, const Say& sa
         sqlite3_int64 kind = sqlite3_column_int64(r, 1);
         int type = sqlite3_column_type(r, 2);
         auto bad = [&] {
+            // Shown short and printable: the value may be anything.
             std::string shown = columnBytes(r, 2);
             if (shown.size() > 40) shown = shown.substr(0, 40) + "...";
+            for (char& ch : shown)
+                if (static_cast<unsigned char>(ch) < 0x20 || static_cast<unsigned char>(ch) >= 0x7f) ch = '?';
             say("prefs store: \"" + key + "\" holds a value this game cannot use ('" + shown +
                 "'); reading it as its default, every other key kept");
         };
