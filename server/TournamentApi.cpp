@@ -216,7 +216,9 @@ Answer TournamentApi::leaderboard(const std::string& token, const std::string& t
     if (!player) return error(401, "unknown player token");
     me = player->id;
   }
-  const Board b = boards_.read(*c, *tid, count, me);
+  const auto board = boards_.read(*c, *tid, count, me);
+  if (!board) return error(404, "no such tournament");
+  const Board& b = *board;
   json top = json::array();
   for (const BoardRow& row : b.top) top.push_back({{"rank", row.rank}, {"name", row.name}, {"score", row.score}});
   json out{{"tournament_id", *tid}, {"top", top}, {"entries", b.entries}};

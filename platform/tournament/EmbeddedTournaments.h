@@ -23,6 +23,9 @@ class EmbeddedTournaments : public TournamentBackend {
   void abandon(const MatchInfo& match) override;
   bool takesResultsWithoutRun() const override { return true; }
   LobbyView lobby() override;
+  // The file is on this device: the answer is ready for the next frame.
+  bool requestRun(std::uint64_t matchId) override;
+  std::optional<RunAnswer> takeRunAnswer() override;
   std::string playerName() override;
   bool setPlayerName(const std::string& name) override;
 
@@ -36,6 +39,7 @@ class EmbeddedTournaments : public TournamentBackend {
   LocalDb db_;
   Clock clock_;
   std::random_device entropy_;
+  std::optional<RunAnswer> runAnswer_;
 };
 
 // Names are 1 to 16 characters, printable, no control characters; trimmed. Nullopt otherwise.
