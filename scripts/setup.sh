@@ -28,6 +28,8 @@ PACKAGES=(
   # libraries, the HTTP library (and Boost.Beast, measured against it by a benchmark);
   # util-linux gives setpriv (PostgreSQL refuses root)
   postgresql redis-server libpq-dev libhiredis-dev libcpp-httplib-dev util-linux libboost-dev
+  # the local deployment of several APIs (haproxy in front) and its load benchmark (wrk)
+  haproxy wrk
 )
 
 if [ "$(id -u)" -eq 0 ]; then
