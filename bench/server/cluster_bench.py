@@ -20,6 +20,7 @@ import argparse
 import asyncio
 import json
 import os
+import re
 import resource
 import shutil
 import signal
@@ -124,6 +125,8 @@ def wrk(port, kind, tournament, tokens, seconds, connections, threads, lua):
 
 
 def cell(f):
+    if not f["requests"]:
+        return f"no answer within 5 s ({f.get('failures', 0):,} failed)"
     text = f"{f['per_second']:,.0f}/s, median {f['median_ms']:.1f} ms, p99 {f['p99_ms']:.1f} ms"
     if f.get("failures"):
         text += f" ({f['failures']:,} failed)"
@@ -271,6 +274,20 @@ WITH p AS (INSERT INTO players (name, token_hash)
 INSERT INTO best_scores (tournament_id, player_id, score, match_id)
 SELECT {tournament}, player_id, (player_id * 7919) % 5000, id FROM m""")
             seeded = level
+            # Where the server keeps each tournament's entry count (and the epoch its board copy is checked
+            # against), the seeded entries count too and the board is to be copied again.
+            db.run(f"""
+DO $$ BEGIN
+  IF EXISTS (SELECT 1 FROM information_schema.columns WHERE table_schema = current_schema()
+             AND table_name = 'tournaments' AND column_name = 'entries') THEN
+    UPDATE tournaments SET entries = (SELECT count(*) FROM best_scores WHERE tournament_id = {tournament})
+    WHERE id = {tournament};
+  END IF;
+  IF EXISTS (SELECT 1 FROM information_schema.columns WHERE table_schema = current_schema()
+             AND table_name = 'tournaments' AND column_name = 'board_epoch') THEN
+    UPDATE tournaments SET board_epoch = board_epoch + 1 WHERE id = {tournament};
+  END IF;
+END $$""")
             db.run("VACUUM ANALYZE")
             seed_s = time.monotonic() - t0
             subprocess.run(["redis-cli", "-p", str(redis_port), "FLUSHALL"], capture_output=True, check=True)
@@ -354,6 +371,11 @@ SELECT 'b' || lpad(pick.n, 63, '0'), mm.id FROM mm JOIN pick ON pick.id = mm.pla
         table[top]["held"] = f
         note(f"list with idle and slow clients: {cell(f)}; clients at the start {ready}, at the end {end_stats}")
         load_after = os.getloadavg()[0]
+        # Decisions the workers logged against the runs decided: more means runs were re-run twice.
+        decided_rows = int(db.run("SELECT count(*) FROM submissions WHERE status <> 'pending'"))
+        with open(os.path.join(work, "run-server.log"), errors="replace") as f:
+            logged = sum(1 for line in f if re.search(r"match \d+ (verified|rejected)", line))
+        note(f"the workers logged {logged} decisions for {decided_rows} decided runs")
     finally:
         for pid in workers:
             try:
