@@ -131,7 +131,7 @@ bool DesktopRunner::start(std::string& error, int& exitCode) {
   Haptics* haptics = platform_.haptics ? platform_.haptics : &haptics_;
   if (!session_->begin({.render = backend_.get(), .device = device, .haptics = haptics, .mixer = &mixer_},
                        error)) {
-    exitCode = kExitUsage;
+    exitCode = session_->runRefused() ? kExitFailed : kExitUsage;
     return false;
   }
   log::info("seed " + std::to_string(seed));

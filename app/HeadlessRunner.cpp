@@ -62,7 +62,7 @@ int runHeadless(const Options& options) {
     Session session(std::move(config));
     if (!session.begin({.render = &backend, .device = &device, .haptics = &haptics, .mixer = nullptr}, error)) {
       std::fprintf(stderr, "stack-serve: %s\n", error.c_str());
-      return kExitUsage;
+      return session.runRefused() ? kExitFailed : kExitUsage;
     }
     backend.setFit(session.fit());
     bool lastDrawn = false, firstLogged = false;

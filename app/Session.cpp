@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 
 #include <unistd.h>
 
@@ -67,6 +69,8 @@ Session::Session(SessionConfig config) : config_(std::move(config)) {
 }
 
 Session::~Session() {
+  watch_.reset();
+  TournamentService::of(engine_).setWatchHost({});
   // The engine's service outlives the back end, recorder and session it points at.
   TournamentService::of(engine_).setScreenHost({});
   TournamentService::of(engine_).setRunSource({});
@@ -86,6 +90,21 @@ void Session::setScreenSize(int w, int h) {
   fit_ = ScreenFit::portrait(w, h);
   engine_.setScreenSize(fit_.w, fit_.h);
   input_.setFit(fit_);
+  if (watch_) watch_->setScreen(fit_.w, fit_.h);
+}
+
+bool Session::openWatch(std::string_view runFile, const std::string& title, std::string& refusal) {
+  replay::RunCheck verdict;
+  auto view = watch::WatchView::open(runFile, title, verdict);
+  if (!view) {
+    refusal = verdict.sentence();
+    log::warn("this run cannot be shown: " + verdict.detail);
+    return false;
+  }
+  watch_ = std::move(view);
+  watch_->setScreen(fit_.w, fit_.h);
+  watch_->setRenderBackend(render_);
+  return true;
 }
 
 bool Session::begin(const Services& services, std::string& error) {
@@ -149,6 +168,10 @@ bool Session::begin(const Services& services, std::string& error) {
 
   recorder_ = std::make_unique<replay::RunRecorder>(engine_, config_.fps);
   TournamentService::of(engine_).setRunSource([this](std::uint64_t matchId) { return recorder_->runFileFor(matchId); });
+  TournamentService::of(engine_).setWatchHost([this](const std::string& runFile, const std::string& title) {
+    std::string refusal;
+    return openWatch(runFile, title, refusal) ? std::string() : refusal;
+  });
   registerGameScenes(engine_);
   if (!engine_.hasScene(config_.scene)) {
     error = "no scene named '" + config_.scene + "'";
@@ -161,20 +184,48 @@ bool Session::begin(const Services& services, std::string& error) {
     TournamentService::of(engine_).startMatch(config_.seed);
   }
   engine_.loadSceneNow(config_.scene);
+  if (config_.watchPath) {
+    std::ifstream in(*config_.watchPath, std::ios::binary);
+    std::ostringstream text;
+    if (in) text << in.rdbuf();
+    std::string refusal;
+    if (!in) {
+      error = "cannot read the run file '" + *config_.watchPath + "'";
+      runRefused_ = true;
+      return false;
+    }
+    if (!openWatch(text.str(), "Watching a run", refusal)) {
+      error = *config_.watchPath + ": This run cannot be shown. " + refusal;
+      runRefused_ = true;
+      return false;
+    }
+  }
   return true;
 }
 
 bool Session::mustDraw(double dt) const {
-  return player_ && player_->screenshotDue(engine_.unscaledTime() + dt);
+  return player_ && player_->screenshotDue(clock_ + dt);
 }
 
 bool Session::step(double dt, bool draw, std::string& error) {
   // The very time the engine will reach at the end of this frame.
-  const double frameTime = engine_.unscaledTime() + dt;
+  const double frameTime = clock_ + dt;
   if (player_ && !player_->beforeFrame(frameTime, engine_, input_, error)) return false;
-  TournamentService::of(engine_).pump();
-  engine_.frame(dt, input_.build(), draw);
-  recorder_->afterFrame();
+  clock_ += dt;
+  ++steps_;
+  if (watch_) {
+    // The game waits under the watch view; the viewer's input is the view's.
+    watch_->frame(input_.build());
+    if (draw) watch_->draw();
+    if (watch_->closed()) {
+      watch_.reset();
+      engine_.setRenderBackend(render_);  // the game's own pictures again
+    }
+  } else {
+    TournamentService::of(engine_).pump();
+    engine_.frame(dt, input_.build(), draw);
+    recorder_->afterFrame();
+  }
   if (!player_) return true;
   for (const automation::ScriptCommand& c : player_->takeOutputs(frameTime)) {
     const bool ok = c.kind == automation::ScriptCommand::Kind::Dump ? writeDump(c.text, error)
@@ -229,7 +280,7 @@ std::vector<std::string> Session::unreachedWarnings() const {
 }
 
 bool Session::writeDump(const std::string& path, std::string& error) {
-  const nlohmann::json dump = automation::buildDump(engine_);
+  const nlohmann::json dump = automation::buildDump(watch_ ? watch_->match() : engine_);
   if (!writeWhole(path, [&](const std::string& p) { return automation::writeJson(dump, p); })) {
     error = "cannot write the dump '" + path + "'";
     return false;

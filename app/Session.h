@@ -15,6 +15,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "replay/RunRecorder.h"
+#include "watch/WatchView.h"
 
 namespace ss {
 class PrefsStore;
@@ -37,6 +38,7 @@ struct SessionConfig {
   std::optional<std::string> dumpPath;        // after the last frame
   std::optional<std::string> screenshotPath;  // of the last frame
   std::optional<std::string> recordPath;      // the run file of the run's tournament match
+  std::optional<std::string> watchPath;       // open the watch view on this run file at once
   int fps = 60;
   // The game plays by itself (the autoplayer joins every match).
   bool autoplay = false;
@@ -84,7 +86,16 @@ class Session {
   // mapping follow (the renderer is the runner's: give it fit()).
   void setScreenSize(int w, int h);
   const ScreenFit& fit() const { return fit_; }
-  int frames() const { return engine_.frameCount(); }
+  // Frames run so far (the game's own, or the watch view's while it shows).
+  int frames() const { return steps_; }
+
+  // The watch view over the game (the lobby's and the score screen's Watch,
+  // or --watch): the run file is checked and re-run first. False with the
+  // sentence the player is told (and the detail logged) when it cannot be shown.
+  bool openWatch(std::string_view runFile, const std::string& title, std::string& refusal);
+  watch::WatchView* watching() { return watch_.get(); }
+  // begin() failed because the --watch run file was refused (not a usage error).
+  bool runRefused() const { return runRefused_; }
 
  private:
   bool writeDump(const std::string& path, std::string& error);
@@ -100,6 +111,10 @@ class Session {
   std::unique_ptr<TournamentBackend> tournaments_;
   RenderBackend* render_ = nullptr;
   ScreenFit fit_;
+  std::unique_ptr<watch::WatchView> watch_;
+  double clock_ = 0;  // unscaled seconds run, whatever was shown
+  int steps_ = 0;
+  bool runRefused_ = false;
 };
 
 // The tournament file that goes with a store file: "prefs.sqlite" -> "prefs.tournaments.sqlite".

@@ -17,6 +17,7 @@ bool makeSessionConfig(const Options& options, const SessionDefaults& defaults, 
   out.dumpPath = options.dumpPath;
   out.screenshotPath = options.screenshotPath;
   out.recordPath = options.recordPath;
+  out.watchPath = options.watchPath;
   out.fps = options.fps;
   out.autoplay = options.autoplay;
   out.serverUrl = options.serverUrl;
