@@ -126,7 +126,7 @@ def wrk(port, kind, tournament, tokens, seconds, connections, threads, lua):
 
 def cell(f):
     if not f["requests"]:
-        return f"no answer within 5 s ({f.get('failures', 0):,} failed)"
+        return "no answer within 5 s"
     text = f"{f['per_second']:,.0f}/s, median {f['median_ms']:.1f} ms, p99 {f['p99_ms']:.1f} ms"
     if f.get("failures"):
         text += f" ({f['failures']:,} failed)"
