@@ -162,8 +162,11 @@ else
   } >"$data/haproxy.cfg"
   supervise haproxy haproxy -db -f "$data/haproxy.cfg" &
   pids+=($!)
+  # Behind haproxy every connection comes from it: the client is the last
+  # address of X-Forwarded-For, and haproxy caps the connections.
   for i in $(seq "$apis"); do
-    supervise "api-$i" "$server" api --port "$((api_port + i))" ${api_args[@]+"${api_args[@]}"} &
+    supervise "api-$i" "$server" api --port "$((api_port + i))" --forwarded-for --connections-per-address 0 \
+      ${api_args[@]+"${api_args[@]}"} &
     pids+=($!)
   done
 fi
