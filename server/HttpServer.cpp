@@ -47,6 +47,17 @@ void addRoutes(httplib::Server& http, TournamentApi& api) {
              return api.submit(bearer(r), r.matches[1], r.body);
            }));
   http.Get(R"(/v1/matches/([^/]+))", guarded([&](const httplib::Request& r) { return api.verdict(bearer(r), r.matches[1]); }));
+  http.Get(R"(/v1/matches/([^/]+)/run)", [&](const httplib::Request& r, httplib::Response& res) {
+    try {
+      const RawAnswer a = api.matchRun(r.matches[1], r.get_header_value("If-None-Match"));
+      res.status = a.status;
+      for (const auto& [k, v] : a.headers) res.set_header(k, v);
+      if (a.status != 304) res.set_content(a.body, a.contentType);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "stack-serve-server: GET %s: %s\n", r.path.c_str(), e.what());
+      reply(res, {503, nlohmann::json{{"error", "the service is busy; try again"}}});
+    }
+  });
   http.Get("/healthz", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok\n", "text/plain"); });
 }
 
