@@ -1,5 +1,7 @@
 #include "career/CareerMapManager.h"
 
+#include "engine/core/Log.h"
+
 #include <nlohmann/json.hpp>
 
 #include "career/CareerLevelSetup.h"
@@ -13,7 +15,7 @@ namespace ss {
 void CareerMapManager::awake() {
   canTap = true;
   engine().router().hearEveryTap(*this);
-  userLevelAdvance = engine().store().getInt(keys::kUserLevelAdvance, 0);
+  userLevelAdvance = keys::readCount(engine().store(), keys::kUserLevelAdvance, log::warn);
 }
 
 void CareerMapManager::start() {

@@ -104,6 +104,11 @@ class MainGameController : public ComponentT<MainGameController> {
  private:
   Task firstFrameSequence();
   void tournamentEnding();
+  long long penaltyTotal() const;
+  // The score the match's money, bonus and penalties make (0 to INT32_MAX).
+  int tournamentScore() const;
+  // Keeps the result in the store until the tournament back end has it.
+  void notePendingResult(int score);
   Task loseSoundAfterTimeUp();
   Task tournamentEndingAfterTimeUp();
   void tutorialEnding();

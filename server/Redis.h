@@ -22,6 +22,11 @@ class RedisClient {
   RedisClient& operator=(const RedisClient&) = delete;
 
   bool exists(const std::string& key, bool& out);
+  // The value, or empty when the key is absent.
+  bool get(const std::string& key, std::string& out);
+  // The run id of the Redis process this client last reached (each start of
+  // Redis has a new one); empty while it cannot be reached.
+  const std::string& runId() const { return runId_; }
   bool set(const std::string& key, const std::string& value);
   bool del(const std::string& key);
   // SET key 1 NX EX seconds: true when this caller set it.
@@ -42,6 +47,7 @@ class RedisClient {
   std::string host_;
   int port_;
   redisContext* ctx_ = nullptr;
+  std::string runId_;
 };
 
 }  // namespace ss::server

@@ -217,7 +217,9 @@ Answer TournamentApi::leaderboard(const std::string& token, const std::string& t
     if (!player) return error(401, "unknown player token");
     me = player->id;
   }
-  const Board b = boards_.read(*c, *tid, count, me);
+  const auto board = boards_.read(*c, *tid, count, me);
+  if (!board) return error(404, "no such tournament");
+  const Board& b = *board;
   // Each row names the match of that best score, whose run can be watched.
   std::map<std::int64_t, std::int64_t> matchOf;
   if (!b.top.empty()) {

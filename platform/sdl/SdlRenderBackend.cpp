@@ -60,7 +60,7 @@ SDL_Rect exactPlace(const DrawItem& item, int w, int h) {
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, RenderConfig config)
     : renderer_(renderer),
       config_(std::move(config)),
-      cache_(config_.pictureCache),
+      cache_(config_.pictureStorage ? PictureCache(config_.pictureStorage, {}) : PictureCache(config_.pictureCache)),
       pictures_(renderer, config_.linearSprites, cache_.enabled() ? &cache_ : nullptr),
       texts_(renderer, loadFont(config_.fontPath)) {
   fit_ = ScreenFit{.windowW = config_.width, .windowH = config_.height, .x = 0, .y = 0, .w = config_.width, .h = config_.height};
@@ -75,6 +75,7 @@ SdlRenderBackend::~SdlRenderBackend() {
 }
 
 void SdlRenderBackend::makeTarget() {
+  pictures_.setScreen(config_.width, config_.height);
   target_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                   std::max(1, config_.width), std::max(1, config_.height)));
   if (!target_) {
@@ -181,11 +182,12 @@ PictureTextures::Source SdlRenderBackend::spriteSource(const DrawItem& item) {
   // screen is the drawn size over the part shown.
   const float du = item.u1 - item.u0, dv = item.v1 - item.v0;
   const bool whole = du >= 0.999f && dv >= 0.999f;
-  return pictures_.get(*sprites_, item.sprite, item.w, item.h, whole);
+  return pictures_.get(*sprites_, item.sprite, {item.w, item.h, whole, item.reachW, item.reachH});
 }
 
 void SdlRenderBackend::drawSprite(const DrawItem& item, const PictureTextures::Source& src) {
   if (!src.texture) return;
+  if (watcher_) watcher_(item, src);
   drawTextured(src.texture, src.rect, item, item.color, src.opaque, paintedForThisDraw(item, src.rect));
 }
 
@@ -371,7 +373,7 @@ bool SdlRenderBackend::drawFrame(Color clear, const std::vector<DrawItem>& items
   const SpriteRegistry& registry = *sprites_;
   for (const DrawItem& d : items)
     if (d.kind == DrawItem::Kind::Sprite)
-      pictures_.plan(registry, d.sprite, d.w, d.h, d.u1 - d.u0 >= 0.999f && d.v1 - d.v0 >= 0.999f);
+      pictures_.plan(registry, d.sprite, {d.w, d.h, d.u1 - d.u0 >= 0.999f && d.v1 - d.v0 >= 0.999f, d.reachW, d.reachH});
   std::vector<PictureTextures::Source> sources(items.size());
   std::vector<char> hidden(items.size(), 0);
   if (config_.shortcuts) findHidden(items, sources, hidden);

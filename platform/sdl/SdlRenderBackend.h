@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,6 +31,8 @@ struct RenderConfig {
   Color bandColor = Color::hex(0x24150E);
   // Painted pictures are kept here between runs (empty: painted every run).
   std::string pictureCache;
+  // Or in this storage (a platform's own), which then takes the folder's place.
+  std::shared_ptr<PictureStorage> pictureStorage;
   // Draws opaque pictures without blending, skips what opaque pictures hide
   // and skips frames that would show what is already shown. The picture is the
   // same byte for byte either way; off only to compare against.
@@ -74,6 +77,10 @@ class SdlRenderBackend final : public RenderBackend {
   uint64_t itemsDrawn() const { return itemsDrawn_; }
   uint64_t itemsHidden() const { return itemsHidden_; }
   uint64_t framesSkipped() const { return framesSkipped_; }
+  // Told of every picture drawn and the painting it was drawn from (tools and
+  // tests that check how pictures are shown).
+  using SpriteWatcher = std::function<void(const DrawItem&, const PictureTextures::Source&)>;
+  void watchSprites(SpriteWatcher watcher) { watcher_ = std::move(watcher); }
 
  private:
   void makeTarget();
@@ -112,6 +119,7 @@ class SdlRenderBackend final : public RenderBackend {
   const SpriteRegistry* sprites_ = &noSprites_;
   TextCache texts_;
   std::map<const RawTexture*, RawEntry> raws_;
+  SpriteWatcher watcher_;
   uint64_t framesDrawn_ = 0;
   uint64_t itemsDrawn_ = 0, itemsHidden_ = 0, framesSkipped_ = 0;
   bool inFrame_ = false;

@@ -18,11 +18,15 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <thread>
 
 #include "engine/core/Log.h"
 #include "platform/tournament/NetworkTournaments.h"
+#include "replay/BuildId.h"
 #include "replay/RunRecorder.h"
+#include "server/Schema.h"
 #include "server/Pg.h"
 #include "server/Redis.h"
 #include "server/Verifier.h"
@@ -512,6 +516,290 @@ TEST_F(TournamentServer, TheGameClientKeepsAScoreThroughABadNetwork) {
   }
   ASSERT_TRUE(answer && answer->runFile) << (answer ? answer->why : "no answer");
   EXPECT_EQ(*answer->runFile, replay::writeRunFile(run));
+}
+
+
+// ---------------------------------------------------------------- queue, entries and boards at scale
+//
+// These drive the worker in-process with a stand-in re-run, so that hundreds
+// of submissions are decided in seconds; the run files are real ones of the
+// issued matches, and everything else is the real PostgreSQL and Redis.
+
+// A run file of the issued match that passes every check short of the re-run.
+std::string idleRunFile(long long matchId, long long seed, int score) {
+  replay::RunRecord r;
+  r.build = buildId();
+  r.matchId = static_cast<std::uint64_t>(matchId);
+  r.seed = static_cast<std::uint64_t>(seed);
+  static const Engine::ReplayPoint fresh = Engine().replayPoint();
+  r.start = fresh;
+  r.frames.resize(124 * 60);
+  r.score = score;
+  return replay::writeRunFile(r);
+}
+
+// The stand-in re-run: it reaches the recorded score, except for matches whose
+// id is a multiple of three, where it falls one short (a forged claim).
+replay::Verdict standInReplay(const replay::RunRecord& run) {
+  replay::Verdict v;
+  v.finished = true;
+  v.score = *run.score - (run.matchId % 3 == 0 ? 1 : 0);
+  return v;
+}
+
+struct Workers {
+  Settings settings;
+  explicit Workers(const std::string& conninfo, int redisPort) {
+    settings.database = conninfo;
+    settings.redisPort = redisPort;
+  }
+  // `count` workers (threads, each with its own connections) until the queue is empty.
+  void drain(int count, const ReplayFn& rerun = standInReplay) {
+    std::vector<std::thread> threads;
+    for (int i = 0; i < count; ++i)
+      threads.emplace_back([&] {
+        Leaderboards boards(settings.redisHost, settings.redisPort);
+        Verifier v(settings, boards);
+        v.setReplay(rerun);
+        const std::atomic<bool> stop{false};
+        v.run(stop, true);
+      });
+    for (auto& t : threads) t.join();
+  }
+};
+
+// Rows made straight in the database, so a test can hold many matches.
+struct Fixture {
+  PgConnection db;
+  explicit Fixture(const std::string& conninfo)
+      : db(conninfo, {{"tournament", "INSERT INTO tournaments (name, starts_at, ends_at) VALUES ('Rush', now() - "
+                                     "interval '1 minute', now() + interval '2 hours') RETURNING id"},
+                      {"player", "INSERT INTO players (name, token_hash) VALUES ($1, sha256(convert_to($2, 'UTF8'))) "
+                                 "RETURNING id"},
+                      {"match", "INSERT INTO matches (tournament_id, player_id, seed, expires_at) VALUES ($1, $2, $3, "
+                                "now() + interval '1 hour') RETURNING id"},
+                      {"submit", "INSERT INTO submissions (match_id, body_hash, claimed_score, run) VALUES ($1, "
+                                 "sha256(convert_to($3, 'UTF8')), $2::integer, $3)"}}) {}
+  long long tournament() { return db.run("tournament").integer(0, 0); }
+  long long player(const std::string& name, const std::string& token) {
+    return db.run("player", {name, token}).integer(0, 0);
+  }
+  long long match(long long tournament, long long player, long long seed) {
+    return db.run("match", {std::to_string(tournament), std::to_string(player), std::to_string(seed)}).integer(0, 0);
+  }
+  void submit(long long match, int score, const std::string& run) {
+    db.run("submit", {std::to_string(match), std::to_string(score), run});
+  }
+};
+
+// The one figure a query answers (the fixture's connection has no free-form queries).
+long long scalar(const std::string& conninfo, const std::string& sql) {
+  std::string text = sql;
+  PgConnection c(conninfo, {{"q", text.c_str()}});
+  return c.run("q").integer(0, 0);
+}
+
+const char* statementSql(const char* name) {
+  for (const Statement& st : statements())
+    if (std::string(st.name) == name) return st.sql;
+  ADD_FAILURE() << "no statement " << name;
+  return "";
+}
+
+// Sixteen workers share a queue of honest runs, forged claims and damaged
+// files: every one is decided exactly once (counted by a trigger on the
+// verdict), re-run at most once, and the tournament's kept entry count equals
+// its board.
+TEST_F(TournamentServer, EveryRunIsDecidedExactlyOnceBySixteenWorkers) {
+  Fixture f(conninfo);
+  const long long t = f.tournament();
+  PgConnection admin(conninfo, {});
+  admin.command(R"sql(
+CREATE TABLE IF NOT EXISTS decisions_seen (match_id BIGINT NOT NULL);
+CREATE OR REPLACE FUNCTION note_decision() RETURNS trigger AS $$
+BEGIN INSERT INTO decisions_seen VALUES (NEW.match_id); RETURN NEW; END $$ LANGUAGE plpgsql;
+DROP TRIGGER IF EXISTS note_decision ON submissions;
+CREATE TRIGGER note_decision AFTER UPDATE ON submissions FOR EACH ROW
+  WHEN (NEW.decided_at IS NOT NULL) EXECUTE FUNCTION note_decision();
+)sql");
+  std::vector<long long> ids;
+  constexpr int kPlayers = 150;
+  f.db.command("BEGIN");
+  for (int p = 0; p < kPlayers; ++p) {
+    const long long player = f.player("Racer " + std::to_string(p), "exactly-once-" + std::to_string(t) + "-" + std::to_string(p));
+    for (int k = 0; k < 8; ++k) {
+      const long long seed = 1000 + p * 8 + k;
+      const long long m = f.match(t, player, seed);
+      ids.push_back(m);
+      // One in four files is damaged; the rest are whole, a third of them forged.
+      f.submit(m, 500 + k * 10, k % 4 == 3 ? "stack-serve run 1\ndamaged" : idleRunFile(m, seed, 500 + k * 10));
+    }
+  }
+  f.db.command("COMMIT");
+
+  std::mutex m;
+  std::map<std::uint64_t, int> reRuns;
+  Workers(conninfo, kRedisPort).drain(16, [&](const replay::RunRecord& run) {
+    {
+      std::lock_guard lock(m);
+      ++reRuns[run.matchId];
+    }
+    return standInReplay(run);
+  });
+
+  const std::string first = std::to_string(ids.front()), last = std::to_string(ids.back());
+  const std::string mine = " BETWEEN " + first + " AND " + last;
+  EXPECT_EQ(scalar(conninfo, "SELECT count(*) FROM submissions WHERE status = 'pending' AND match_id" + mine), 0);
+  EXPECT_EQ(scalar(conninfo, "SELECT count(*) FROM decisions_seen WHERE match_id" + mine),
+            static_cast<long long>(ids.size()))
+      << "decisions, for " << ids.size() << " runs";
+  EXPECT_EQ(scalar(conninfo, "SELECT count(*) FROM (SELECT match_id FROM decisions_seen WHERE match_id" + mine +
+                                 " GROUP BY match_id HAVING count(*) > 1) twice"),
+            0)
+      << "runs decided more than once";
+  int reRunTwice = 0;
+  for (const auto& [id, n] : reRuns) reRunTwice += n > 1;
+  EXPECT_EQ(reRunTwice, 0) << "runs re-run by more than one worker";
+  EXPECT_EQ(scalar(conninfo, "SELECT count(*) FROM submissions WHERE status = 'verified' AND match_id" + mine),
+            scalar(conninfo, "SELECT count(*) FROM submissions WHERE run NOT LIKE '%damaged' AND match_id % 3 <> 0 AND "
+                             "match_id" + mine));
+  EXPECT_EQ(scalar(conninfo, "SELECT entries FROM tournaments WHERE id = " + std::to_string(t)),
+            scalar(conninfo, "SELECT count(*) FROM best_scores WHERE tournament_id = " + std::to_string(t)));
+  EXPECT_EQ(scalar(conninfo, "SELECT count(*) FROM best_scores WHERE tournament_id = " + std::to_string(t)), kPlayers);
+  admin.command("DROP TRIGGER note_decision ON submissions; DROP TABLE decisions_seen");
+}
+
+// What runs on every poll and every take stays an index lookup however much
+// the tables hold: a backlog of 60,000 pending runs and a tournament of
+// 60,000 entries (made in a transaction that is rolled back).
+TEST_F(TournamentServer, TakesAndTheTournamentListStayIndexLookupsAtScale) {
+  struct Case {
+    const char* statement;
+    const char* mustHave;
+    std::vector<const char*> mustNotHave;
+  };
+  const std::vector<Case> cases = {
+      {"pending_take", "Index Scan using submissions_queue", {"Sort", "Seq Scan", "matches"}},
+      {"tournament_list", "tournaments", {"best_scores", "Aggregate"}},
+  };
+  std::vector<std::string> sql;
+  for (const Case& c : cases) sql.push_back(std::string("EXPLAIN ") + statementSql(c.statement));
+  std::vector<Statement> plans;
+  for (std::size_t i = 0; i < cases.size(); ++i) plans.push_back({cases[i].statement, sql[i].c_str()});
+  PgConnection db(conninfo, plans);
+  db.command(R"sql(
+BEGIN;
+INSERT INTO tournaments (name, starts_at, ends_at) VALUES ('Big', now() - interval '1 hour', now() + interval '1 day');
+INSERT INTO players (name, token_hash)
+  SELECT 'Scale ' || g, sha256(convert_to('scale-' || g, 'UTF8')) FROM generate_series(1, 60000) g;
+INSERT INTO matches (tournament_id, player_id, seed, expires_at)
+  SELECT currval('tournaments_id_seq'), p.id, p.id, now() + interval '1 hour' FROM players p WHERE p.name LIKE 'Scale %';
+INSERT INTO submissions (match_id, body_hash, claimed_score, run, attempts)
+  SELECT m.id, sha256(convert_to(m.id::text, 'UTF8')), 100, 'x', (m.id % 3)::int FROM matches m
+  WHERE m.tournament_id = currval('tournaments_id_seq');
+INSERT INTO best_scores (tournament_id, player_id, score, match_id)
+  SELECT m.tournament_id, m.player_id, m.id % 5000, m.id FROM matches m WHERE m.tournament_id = currval('tournaments_id_seq');
+ANALYZE players; ANALYZE matches; ANALYZE submissions; ANALYZE best_scores; ANALYZE tournaments;
+)sql");
+  for (const Case& c : cases) {
+    const PgResult r = db.run(c.statement);
+    std::string plan;
+    for (int i = 0; i < r.rows(); ++i) plan += r.text(i, 0) + "\n";
+    for (const char* bad : c.mustNotHave) EXPECT_EQ(plan.find(bad), std::string::npos) << c.statement << ":\n" << plan;
+    EXPECT_NE(plan.find(c.mustHave), std::string::npos) << c.statement << ":\n" << plan;
+  }
+  db.command("ROLLBACK");
+}
+
+// A player's token as the API takes them (64 characters), unique per tournament and number.
+std::string tokenOf(long long tournament, int n) {
+  char buf[80];
+  std::snprintf(buf, sizeof buf, "%032lld%032d", tournament, n);
+  return buf;
+}
+
+// Redis stops as a crash stops it, and starts again on the same folder, where a
+// stock Redis finds the snapshot it saved earlier and restores it.
+void killRedis(const std::string& dir) {
+  int rc = 0;
+  const std::string pid = sh("cat " + dir + "/redis.pid", rc);
+  ASSERT_EQ(rc, 0);
+  kill(std::stoi(pid), SIGKILL);
+  for (int i = 0; i < 100 && kill(std::stoi(pid), 0) == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
+void startRedis(const std::string& dir, int port) {
+  int rc = 0;
+  sh("redis-server --port " + std::to_string(port) + " --bind 127.0.0.1 --save '' --appendonly no --daemonize yes " +
+         "--pidfile " + dir + "/redis.pid --logfile " + dir + "/redis.log --dir " + dir,
+     rc);
+  ASSERT_EQ(rc, 0);
+  for (int i = 0; i < 100 && sh("redis-cli -p " + std::to_string(port) + " ping 2>&1", rc) != "PONG"; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+}
+
+// The board after Redis restored an older snapshot of itself, with scores
+// verified before the crash, while Redis was down, and after it was back: it
+// equals PostgreSQL's, and every player's own rank is right.
+TEST_F(TournamentServer, TheBoardIsRebuiltAfterRedisRestoresAnOlderSnapshot) {
+  Fixture f(conninfo);
+  const long long t = f.tournament();
+  int next = 0;
+  // Player n enters with 100 + 10 n, so the ranks are known.
+  auto enter = [&](int players) {
+    for (int k = 0; k < players; ++k, ++next) {
+      const long long p = f.player("Cook " + std::to_string(next), tokenOf(t, next));
+      const long long m = f.match(t, p, 77 + next);
+      f.submit(m, 100 + 10 * next, idleRunFile(m, 77 + next, 100 + 10 * next));
+    }
+    Workers(conninfo, kRedisPort).drain(2, [](const replay::RunRecord& r) { return replay::Verdict{true, *r.score, 0, ""}; });
+  };
+  const std::string path = "/v1/tournaments/" + std::to_string(t) + "/leaderboard?limit=20";
+  enter(5);
+  EXPECT_EQ(get(path, tokenOf(t, 0))["entries"], 5);  // the copy is made
+  int rc = 0;
+  ASSERT_EQ(sh("redis-cli -p " + std::to_string(kRedisPort) + " SAVE", rc), "OK");
+  enter(3);  // in Redis, but not in its snapshot
+  killRedis(dir);
+  enter(2);  // while Redis is down
+  startRedis(dir, kRedisPort);
+  enter(1);  // Redis is back, with the old snapshot
+  ASSERT_EQ(next, 11);
+
+  const json b = get(path, tokenOf(t, 0));
+  EXPECT_EQ(b["entries"], 11) << b.dump();
+  ASSERT_EQ(b["top"].size(), 11u) << b.dump();
+  for (int rank = 1; rank <= 11; ++rank) {
+    const json& row = b["top"][static_cast<std::size_t>(rank - 1)];
+    EXPECT_EQ(row["rank"], rank);
+    EXPECT_EQ(row["score"], 100 + 10 * (11 - rank)) << b.dump();
+  }
+  for (int n : {0, 4, 6, 9, 10}) {
+    const json me = get(path, tokenOf(t, n))["me"];
+    EXPECT_EQ(me["rank"], 11 - n) << "player " << n << ": " << me.dump();
+    EXPECT_EQ(me["score"], 100 + 10 * n);
+  }
+}
+
+// An unknown tournament id is a 404 that leaves nothing behind: no Redis key,
+// no line in the log.
+TEST_F(TournamentServer, AnUnknownTournamentIsA404ThatStoresNothing) {
+  const std::string ann = newPlayer("Ann");
+  int rc = 0;
+  const std::string redisCli = "redis-cli -p " + std::to_string(kRedisPort) + " dbsize";
+  const std::string keysBefore = sh(redisCli, rc);
+  const auto logBefore = fs::file_size(dir + "/api.log");
+  httplib::Client c("127.0.0.1", kApiPort);
+  for (long long id = 900000001; id < 900000201; ++id) {
+    const std::string base = "/v1/tournaments/" + std::to_string(id);
+    auto board = c.Get(base + "/leaderboard", auth(ann));
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->status, 404) << board->body;
+    auto match = c.Post(base + "/matches", auth(ann), "{}", "application/json");
+    ASSERT_TRUE(match);
+    EXPECT_EQ(match->status, 404);
+  }
+  EXPECT_EQ(sh(redisCli, rc), keysBefore);
+  EXPECT_EQ(fs::file_size(dir + "/api.log"), logBefore);
 }
 
 }  // namespace
