@@ -269,6 +269,51 @@ TEST_F(TournamentServer, HonestRunIsVerifiedAndRankedForgedScoreIsKeptOffTheBoar
   EXPECT_TRUE(cached) << "the rebuilt board was not put back into Redis";
 }
 
+TEST_F(TournamentServer, AVerifiedMatchsRunIsServedAsSubmittedAndNoOtherRunIs) {
+  const std::string ann = newPlayer("Ann"), bob = newPlayer("Bob");
+  const Match honest = startMatch(ann), forged = startMatch(bob), unplayed = startMatch(bob);
+  const replay::RunRecord annRun = recordMatch(static_cast<std::uint64_t>(honest.id), honest.seed, false);
+  replay::RunRecord bobRun = recordMatch(static_cast<std::uint64_t>(forged.id), forged.seed, false);
+  bobRun.score = *bobRun.score + 100;
+  const std::string annFile = replay::writeRunFile(annRun);
+  ASSERT_EQ(put(ann, honest.id, {{"score", *annRun.score}, {"run", annFile}}), 201);
+  ASSERT_EQ(put(bob, forged.id, {{"score", *bobRun.score}, {"run", replay::writeRunFile(bobRun)}}), 201);
+
+  httplib::Client c("127.0.0.1", kApiPort);
+  auto runOf = [&](const std::string& id) { return c.Get("/v1/matches/" + id + "/run"); };
+  auto pending = runOf(std::to_string(honest.id));
+  ASSERT_TRUE(pending);
+  EXPECT_EQ(pending->status, 404) << "a run is served only once it is verified";
+  runWorkers();
+
+  // No token needed: anyone may watch a verified entry.
+  auto got = runOf(std::to_string(honest.id));
+  ASSERT_TRUE(got);
+  ASSERT_EQ(got->status, 200) << got->body;
+  EXPECT_EQ(got->body, annFile) << "the run must be byte-identical to what was submitted";
+  const std::string etag = got->get_header_value("ETag");
+  EXPECT_TRUE(etag.size() > 2 && etag.front() == '"' && etag.back() == '"') << "a strong ETag, got '" << etag << "'";
+  EXPECT_NE(got->get_header_value("Cache-Control").find("immutable"), std::string::npos);
+  auto again = c.Get("/v1/matches/" + std::to_string(honest.id) + "/run", {{"If-None-Match", etag}});
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->status, 304);
+  EXPECT_TRUE(again->body.empty());
+
+  for (const std::string& id : {std::to_string(forged.id), std::to_string(unplayed.id), std::string("999999"),
+                                std::string("abc"), std::string("-1")}) {
+    auto r = runOf(id);
+    ASSERT_TRUE(r) << id;
+    EXPECT_EQ(r->status, 404) << id << ": " << r->body;
+  }
+
+  // The board names the match of each best score, so a lobby can ask for its run.
+  bool listed = false;
+  const json b = board(ann);
+  for (const json& row : b["top"])
+    if (row["name"] == "Ann" && row["score"] == *annRun.score) listed = row["match_id"] == honest.id;
+  EXPECT_TRUE(listed) << b.dump();
+}
+
 TEST_F(TournamentServer, SubmissionsAreIdempotentOwnedAndExpire) {
   const std::string ann = newPlayer("Ann"), eve = newPlayer("Eve");
   const Match m = startMatch(ann);
@@ -460,10 +505,27 @@ TEST_F(TournamentServer, TheGameClientKeepsAScoreThroughABadNetwork) {
   EXPECT_FALSE(v.lastPending);
   EXPECT_EQ(v.best, *run.score);
   bool listed = false;
-  for (const ResultRow& r : v.results) listed |= r.name == "Cleo" && r.verified && r.score == *run.score && r.mine;
+  std::uint64_t watchable = 0;
+  for (const ResultRow& r : v.results)
+    if (r.name == "Cleo" && r.verified && r.score == *run.score && r.mine) {
+      listed = true;
+      watchable = r.matchId;
+    }
   EXPECT_TRUE(listed) << "the verified score should be on the board as the player's own";
   ASSERT_TRUE(v.tournament);
   EXPECT_EQ(v.tournament->name, "Lunch Rush");
+
+  // The lobby can watch it: the row names its match, and the client fetches
+  // the very run that was sent, in the background.
+  EXPECT_EQ(watchable, match.matchId);
+  ASSERT_TRUE(client->requestRun(match.matchId));
+  std::optional<TournamentBackend::RunAnswer> answer;
+  for (int i = 0; i < 200 && !answer; ++i) {
+    answer = client->takeRunAnswer();
+    if (!answer) std::this_thread::sleep_for(std::chrono::milliseconds(25));
+  }
+  ASSERT_TRUE(answer && answer->runFile) << (answer ? answer->why : "no answer");
+  EXPECT_EQ(*answer->runFile, replay::writeRunFile(run));
 }
 
 // ---- connections, bodies and write limits: raw sockets, so a test can be the slow client
