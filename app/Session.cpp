@@ -14,6 +14,7 @@
 #include <ctime>
 #include "engine/core/Log.h"
 #include "engine/render/RenderBackend.h"
+#include <algorithm>
 #include "platform/audio/Mixer.h"
 #include "engine/core/MemoryPrefsStore.h"
 #include "platform/store/SqlitePrefsStore.h"
@@ -26,6 +27,7 @@
 #include "platform/tournament/FetchTournaments.h"
 #endif
 #include "engine/core/PrefsStore.h"
+#include "state/PendingResult.h"
 
 #include "content/Scenes.h"
 
@@ -111,6 +113,12 @@ bool Session::begin(const Services& services, std::string& error) {
   if (config_.storePath.empty()) {
     store_ = std::make_unique<MemoryPrefsStore>();
   } else {
+    // A path that names something that is not ours to write (a pipe, a folder,
+    // another program's database) is refused before anything touches it.
+    if (std::optional<std::string> why = SqlitePrefsStore::refusal(config_.storePath)) {
+      error = "cannot use '" + config_.storePath + "' as the store: " + *why;
+      return false;
+    }
     store_ = SqlitePrefsStore::open(config_.storePath, [](std::string_view line) { log::warn(line); });
   }
   for (const StoreSetting& s : config_.settings) writeSetting(*store_, s);
@@ -128,11 +136,12 @@ bool Session::begin(const Services& services, std::string& error) {
   TournamentService::of(engine_).configure({.localSeed = config_.seed, .matchSeedBase = config_.seed});
   if (config_.serverUrl) {
 #ifdef SS_HAVE_NETWORK_TOURNAMENTS
-    const auto address = tournament::ServerAddress::parse(*config_.serverUrl);
+    auto address = tournament::ServerAddress::parse(*config_.serverUrl);
     if (!address) {
-      error = "--server: expected http://HOST:PORT, got '" + *config_.serverUrl + "'";
+      error = "--server: expected https://HOST[:PORT] or http://HOST[:PORT], got '" + *config_.serverUrl + "'";
       return false;
     }
+    address->caFile = config_.serverCaFile;
     if (config_.storePath.empty()) {
       error = "--server needs a store file (--store) to keep the player's identity and unsent scores in";
       return false;
@@ -162,9 +171,12 @@ bool Session::begin(const Services& services, std::string& error) {
     if (!tournaments_) log::warn("tournaments are kept for this session only: " + why);
   }
   TournamentService::of(engine_).setBackend(tournaments_.get());
+  enterPendingResult();
   TournamentService::of(engine_).setScreenHost([this] {
     if (engine_.hasScene("TournamentLobby")) engine_.loadScene("TournamentLobby");
   });
+
+  engine_.setOverlay([this](std::vector<DrawItem>& items) { addUnsavedNotice(items); });
 
   recorder_ = std::make_unique<replay::RunRecorder>(engine_, config_.fps);
   TournamentService::of(engine_).setRunSource([this](std::uint64_t matchId) { return recorder_->runFileFor(matchId); });
@@ -203,6 +215,28 @@ bool Session::begin(const Services& services, std::string& error) {
   return true;
 }
 
+// A match whose coins were credited but whose result the back end never got
+// (the run ended in the pause after time-up) is entered now.
+void Session::enterPendingResult() {
+  const std::optional<std::string> text = store_->note(keys::kPendingResultNote);
+  if (!text) return;
+  const std::optional<keys::PendingResult> result = keys::parsePendingResult(*text);
+  if (result && tournaments_) {
+    std::string why;
+    if (tournaments_->takesResultsWithoutRun()) {
+      if (tournaments_->submit({.matchId = result->matchId, .seed = 0}, result->score, std::string(), why))
+        log::info("tournaments: entered the result of match " + std::to_string(result->matchId) +
+                  " that the last run finished");
+      else
+        log::warn("tournaments: the result of match " + std::to_string(result->matchId) + " was not taken (" + why + ")");
+    } else {
+      log::warn("tournaments: the result of match " + std::to_string(result->matchId) +
+                " ended with the last run before it was kept; it cannot be sent without its run");
+    }
+  }
+  store_->setNote(keys::kPendingResultNote, "");
+}
+
 bool Session::mustDraw(double dt) const {
   return player_ && player_->screenshotDue(clock_ + dt);
 }
@@ -226,6 +260,7 @@ bool Session::step(double dt, bool draw, std::string& error) {
     engine_.frame(dt, input_.build(), draw);
     recorder_->afterFrame();
   }
+  retrySaving();
   if (!player_) return true;
   for (const automation::ScriptCommand& c : player_->takeOutputs(frameTime)) {
     const bool ok = c.kind == automation::ScriptCommand::Kind::Dump ? writeDump(c.text, error)
@@ -238,7 +273,45 @@ bool Session::step(double dt, bool draw, std::string& error) {
   return true;
 }
 
+// Changes a failed write kept in memory are tried again every two seconds of
+// play (a freed disk, a released lock), not at every frame.
+void Session::retrySaving() {
+  if (!store_->hasUnsavedChanges()) return;
+  const double now = clock_;
+  if (now < nextSaveTry_) return;
+  nextSaveTry_ = now + 2.0;
+  store_->retrySaving();
+}
+
+// A line at the top of the screen while progress is only in memory.
+void Session::addUnsavedNotice(std::vector<DrawItem>& items) {
+  if (!store_ || !store_->hasUnsavedChanges() || !render_) return;
+  const float w = static_cast<float>(engine_.screenWidth()), h = static_cast<float>(engine_.screenHeight());
+  const float px = std::max(14.f, h * 0.022f);
+  DrawItem text;
+  text.kind = DrawItem::Kind::Text;
+  text.text = "Progress not saved yet - retrying";
+  text.textStyle = {px, 0, {0, 0, 0, 1}};
+  text.color = {1, 0.93f, 0.75f, 1};
+  const Vec2 m = render_->measureText(text.text, text.textStyle);
+  const float pad = px * 0.5f;
+  DrawItem band;
+  band.kind = DrawItem::Kind::Rect;
+  band.color = {0.55f, 0.12f, 0.08f, 0.9f};
+  band.w = std::min(w, m.x + 4 * pad);
+  band.h = m.y + 2 * pad;
+  band.x = (w - band.w) * 0.5f;
+  band.y = pad;
+  text.w = m.x;
+  text.h = m.y;
+  text.x = (w - m.x) * 0.5f;
+  text.y = band.y + pad;
+  items.push_back(std::move(band));
+  items.push_back(std::move(text));
+}
+
 bool Session::finish(bool lastFrameDrawn, std::string& error) {
+
   if (config_.screenshotPath) {
     if (!lastFrameDrawn) {
       error = "no frame was drawn for the screenshot";
@@ -248,6 +321,11 @@ bool Session::finish(bool lastFrameDrawn, std::string& error) {
   }
   if (config_.dumpPath && !writeDump(*config_.dumpPath, error)) return false;
   if (config_.recordPath && !writeRunFile(*config_.recordPath, error)) return false;
+  // A last try; what still cannot be saved is reported, never passed off as kept.
+  if (store_ && store_->hasUnsavedChanges() && !store_->retrySaving()) {
+    error = "progress of this run could not be saved to the store (see the warnings above)";
+    return false;
+  }
   return true;
 }
 

@@ -21,6 +21,7 @@ namespace ss {
 class PrefsStore;
 class TournamentBackend;
 class RenderBackend;
+struct DrawItem;
 namespace audio {
 class Mixer;
 }
@@ -48,6 +49,7 @@ struct SessionConfig {
   // Tournaments: on this server, or (without one) kept beside the store;
   // a run with its store in memory keeps them in memory only.
   std::optional<std::string> serverUrl;
+  std::string serverCaFile;  // empty: the system's trusted authorities
 };
 
 struct Services {
@@ -98,6 +100,9 @@ class Session {
   bool runRefused() const { return runRefused_; }
 
  private:
+  void enterPendingResult();
+  void retrySaving();
+  void addUnsavedNotice(std::vector<DrawItem>& items);
   bool writeDump(const std::string& path, std::string& error);
   bool writeScreenshot(const std::string& path, std::string& error);
   bool writeRunFile(const std::string& path, std::string& error);
@@ -115,6 +120,7 @@ class Session {
   double clock_ = 0;  // unscaled seconds run, whatever was shown
   int steps_ = 0;
   bool runRefused_ = false;
+  double nextSaveTry_ = 0;
 };
 
 // The tournament file that goes with a store file: "prefs.sqlite" -> "prefs.tournaments.sqlite".

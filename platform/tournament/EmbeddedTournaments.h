@@ -21,6 +21,7 @@ class EmbeddedTournaments : public TournamentBackend {
   std::optional<MatchInfo> beginMatch(std::optional<std::uint64_t> wantedSeed, std::string& why) override;
   bool submit(const MatchInfo& match, int score, const std::string& runFile, std::string& why) override;
   void abandon(const MatchInfo& match) override;
+  bool takesResultsWithoutRun() const override { return true; }
   LobbyView lobby() override;
   // The file is on this device: the answer is ready for the next frame.
   bool requestRun(std::uint64_t matchId) override;

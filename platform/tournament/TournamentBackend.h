@@ -63,6 +63,9 @@ class TournamentBackend {
   // will reach the tournament even if the game is closed now); false with the
   // reason when it cannot be taken at all.
   virtual bool submit(const MatchInfo& match, int score, const std::string& runFile, std::string& why) = 0;
+  // Whether submit() keeps a score given without its run file (a result
+  // finished by an earlier run, whose input is gone).
+  virtual bool takesResultsWithoutRun() const { return false; }
   // The match ended without a score.
   virtual void abandon(const MatchInfo& match) = 0;
   // An entry's run file, without holding up the frame: the back end takes the
