@@ -21,6 +21,7 @@ bool makeSessionConfig(const Options& options, const SessionDefaults& defaults, 
   out.fps = options.fps;
   out.autoplay = options.autoplay;
   out.serverUrl = options.serverUrl;
+  out.serverCaFile = options.serverCaFile;
   out.screenWidth = options.width.value_or(defaults.width);
   out.screenHeight = options.height.value_or(defaults.height);
   if (options.scriptPath) {

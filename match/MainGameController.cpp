@@ -98,9 +98,6 @@ void MainGameController::resetMatch() {
   for (size_t i = 0; i < availableSeatForCustomers.size(); ++i) availableSeatForCustomers[i] = true;
 
   PrefsStore& store = engine().store();
-  for (size_t j = 0; j < additionalItems.size(); ++j)
-    setActive(additionalItems[j], store.getInt(keys::shopItem(static_cast<int>(j) + 1)) == 1);
-
   readModeFromStore();
 
   const bool tall = isTallScreen();
@@ -133,6 +130,11 @@ void MainGameController::resetMatch() {
     }
     setActive(countdownObject, true);
   }
+  // The kitchen's bought upgrades, except in a tournament match: every entrant
+  // plays that one in the standard kitchen.
+  for (size_t j = 0; j < additionalItems.size(); ++j)
+    setActive(additionalItems[j],
+              !match(*this).tournament() && store.getInt(keys::shopItem(static_cast<int>(j) + 1)) == 1);
 
   match(*this).scriptedCustomerPresent = false;
   match(*this).scriptedCustomerToReplace = 0;
@@ -171,6 +173,8 @@ void MainGameController::readModeFromStore() {
     }
     match(*this).goal = goal;
     availableTime = time;
+    const float best = store.getFloat(keys::levelTime(keys::readCount(store, keys::kCareerLevelId, log::warn)), -1.f);
+    careerBestBefore = std::isfinite(best) && best > 0 ? best : -1.f;
     match(*this).candyAllowed = store.getInt(keys::kCanUseCandy) == 1;
   } else {
     availableTime = match(*this).timeLimit;
