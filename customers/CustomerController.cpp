@@ -527,9 +527,12 @@ void CustomerController::settle() {
   const double left = static_cast<double>(customerPatience) - elapsed;
   const int speed = std::max(0, static_cast<int>(roundHalfEven(left)));
 
+  // Bought upgrades pay in free play and career; a tournament match is the standard kitchen.
   PrefsStore& store = engine().store();
-  const int upgrades = (store.getInt("shopItem-1", 0) == 1 ? 4 : 0) + (store.getInt("shopItem-2", 0) == 1 ? 7 : 0) +
-                       (store.getInt("shopItem-3", 0) == 1 ? 10 : 0);
+  const int upgrades = match(*this).tournament()
+                           ? 0
+                           : (store.getInt("shopItem-1", 0) == 1 ? 4 : 0) + (store.getInt("shopItem-2", 0) == 1 ? 7 : 0) +
+                                 (store.getInt("shopItem-3", 0) == 1 ? 10 : 0);
 
   int product = 0;
   if (!isOnlyAskingForDrink && customerNeeds >= 0 && customerNeeds < static_cast<int>(availableProducts.size()))

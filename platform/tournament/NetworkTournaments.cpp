@@ -93,6 +93,7 @@ NetworkTournaments::NetworkTournaments(std::string dbPath, ServerAddress server,
     : dbPath_(std::move(dbPath)), server_(std::move(server)), file_(std::move(file)) {
   thread_ = std::thread([this] { loop(); });
   starter_ = std::thread([this] { startLoop(); });
+  runFetcher_ = std::thread([this] { runLoop(); });
 }
 
 NetworkTournaments::~NetworkTournaments() {
@@ -103,6 +104,7 @@ NetworkTournaments::~NetworkTournaments() {
   wake_.notify_all();
   thread_.join();
   starter_.join();
+  runFetcher_.join();
 }
 
 void NetworkTournaments::loop() {
@@ -200,6 +202,42 @@ void NetworkTournaments::startLoop() {
     lock.lock();
     if (ticket == startAsked_) startAnswer_ = std::move(answer);  // else a newer request or a cancel came meanwhile
   }
+}
+
+void NetworkTournaments::runLoop() {
+  std::unique_lock lock(m_);
+  while (true) {
+    wake_.wait(lock, [&] { return stop_ || runTicket_ > runTaken_; });
+    if (stop_) return;
+    const int ticket = runTaken_ = runTicket_;
+    const std::uint64_t matchId = runAsked_;
+    lock.unlock();
+    // Anyone may fetch a verified run: no token goes with it. A run file is
+    // about 70 KB, so it gets longer than the small answers.
+    auto http = client(server_, 10);
+    const auto r = http->Get("/v1/matches/" + std::to_string(matchId) + "/run");
+    RunAnswer answer{.matchId = matchId};
+    if (statusOf(r) == 200) answer.runFile = r->body;
+    else answer.why = statusOf(r) < 0 ? "The server cannot be reached" : "The server has no verified run for this entry";
+    lock.lock();
+    if (ticket == runTicket_) runAnswer_ = std::move(answer);  // else a newer request came meanwhile
+  }
+}
+
+bool NetworkTournaments::requestRun(std::uint64_t matchId) {
+  {
+    std::lock_guard lock(m_);
+    runAsked_ = matchId;
+    ++runTicket_;
+    runAnswer_.reset();
+  }
+  wake_.notify_all();
+  return true;
+}
+
+std::optional<TournamentBackend::RunAnswer> NetworkTournaments::takeRunAnswer() {
+  std::lock_guard lock(m_);
+  return std::exchange(runAnswer_, std::nullopt);
 }
 
 bool NetworkTournaments::requestMatch(std::optional<std::uint64_t>) {
