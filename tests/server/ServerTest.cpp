@@ -86,11 +86,16 @@ pid_t spawn(const std::vector<std::string>& args, const std::string& logFile) {
 }
 
 // One autoplayed (or idle) match of the server's issuing, recorded in-process.
-replay::RunRecord recordMatch(std::uint64_t matchId, std::uint64_t seed, bool autoplay) {
+// `upgrades`: the player owns every kitchen upgrade of the shop. `served`:
+// the customers paid in the match.
+replay::RunRecord recordMatch(std::uint64_t matchId, std::uint64_t seed, bool autoplay, bool upgrades = false,
+                              int* served = nullptr) {
   std::optional<replay::RunRecord> run;
   {
     test::GameHarness h(seed);
     h.engine().runOptions().autoplay = autoplay;
+    if (upgrades)
+      for (const char* item : {"shopItem-1", "shopItem-2", "shopItem-3"}) h.store().setInt(item, 1);
     replay::RunRecorder recorder(h.engine(), 60);
     TournamentService::of(h.engine()).beginReplay({.matchId = matchId, .seed = seed});
     h.load("Game", false);
@@ -99,6 +104,7 @@ replay::RunRecord recordMatch(std::uint64_t matchId, std::uint64_t seed, bool au
       recorder.afterFrame();
     }
     run = recorder.latest();
+    if (served) *served = h.match().served;
   }
   return *run;
 }
@@ -456,6 +462,38 @@ TEST_F(TournamentServer, ARunThatBreaksTheReRunIsRejectedAfterItsAttempts) {
     EXPECT_EQ(v["reason"], "the re-run broke off on each of 3 attempts") << v.dump();
   }
   const json good = verdict(ann, honest.id);
+  EXPECT_EQ(good["status"], "verified") << good.dump();
+}
+
+// A tournament match is the standard kitchen: upgrades in the run file's
+// store earn nothing in the re-run, so a run re-sealed with them and the
+// higher score they would pay is rejected, and a player who owns them scores
+// what everyone scores with the same play.
+TEST_F(TournamentServer, UpgradesInTheRunFileDoNotRaiseATournamentScore) {
+  const std::string ann = newPlayer("Ann"), zed = newPlayer("Zed");
+  const Match honest = startMatch(ann), owner = startMatch(zed);
+  int served = 0;
+  const replay::RunRecord annRun = recordMatch(static_cast<std::uint64_t>(honest.id), honest.seed, true, false, &served);
+  ASSERT_GT(served, 0);
+  replay::RunRecord forged = annRun;
+  for (const char* item : {"shopItem-1", "shopItem-2", "shopItem-3"})
+    forged.store.push_back({.key = item, .kind = PrefsStore::Entry::Kind::Int, .i = 1});
+  forged.score = *annRun.score + 21 * served;  // what the three upgrades pay per customer
+  EXPECT_EQ(put(ann, honest.id, {{"score", *forged.score}, {"run", replay::writeRunFile(forged)}}), 201);
+
+  const replay::RunRecord zedRun = recordMatch(static_cast<std::uint64_t>(owner.id), honest.seed, true, true);
+  const replay::RunRecord plainRun = recordMatch(static_cast<std::uint64_t>(owner.id), honest.seed, true, false);
+  EXPECT_EQ(*zedRun.score, *plainRun.score) << "owned upgrades changed a tournament score";
+  {
+    PgConnection db(conninfo, {});
+    db.command("UPDATE matches SET seed = " + std::to_string(honest.seed) + " WHERE id = " + std::to_string(owner.id));
+  }
+  EXPECT_EQ(put(zed, owner.id, {{"score", *zedRun.score}, {"run", replay::writeRunFile(zedRun)}}), 201);
+  runWorkers();
+
+  const json bad = verdict(ann, honest.id), good = verdict(zed, owner.id);
+  EXPECT_EQ(bad["status"], "rejected") << bad.dump();
+  EXPECT_EQ(bad["reason"], "the re-run scores " + std::to_string(*annRun.score)) << bad.dump();
   EXPECT_EQ(good["status"], "verified") << good.dump();
 }
 
