@@ -114,7 +114,14 @@ ParseResult parseOptions(int argc, const char* const* argv, Options& out) {
   watchOpt->excludes(verifyOpt);
   watchOpt->excludes(recordOpt);
   std::string server;
-  auto* serverOpt = cli.add_option("--server", server, "Play tournaments on this server (http://HOST:PORT)")->type_name("URL");
+  auto* serverOpt =
+      cli.add_option("--server", server, "Play tournaments on this server (https://HOST[:PORT], or http:// on a trusted network)")
+          ->type_name("URL");
+  cli.add_option("--server-ca", out.serverCaFile,
+                 "Trust only the certificate authority in this PEM file for the server's https (default: the system's)")
+      ->type_name("FILE")
+      ->needs(serverOpt)
+      ->check(CLI::ExistingFile);
   for (auto* o : {setIntOpt, setFloatOpt, setStringOpt}) {
     o->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     o->allow_extra_args(false);

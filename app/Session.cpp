@@ -138,11 +138,12 @@ bool Session::begin(const Services& services, std::string& error) {
   TournamentService::of(engine_).configure({.localSeed = config_.seed, .matchSeedBase = config_.seed});
   if (config_.serverUrl) {
 #ifdef SS_HAVE_NETWORK_TOURNAMENTS
-    const auto address = tournament::ServerAddress::parse(*config_.serverUrl);
+    auto address = tournament::ServerAddress::parse(*config_.serverUrl);
     if (!address) {
-      error = "--server: expected http://HOST:PORT, got '" + *config_.serverUrl + "'";
+      error = "--server: expected https://HOST[:PORT] or http://HOST[:PORT], got '" + *config_.serverUrl + "'";
       return false;
     }
+    address->caFile = config_.serverCaFile;
     if (config_.storePath.empty()) {
       error = "--server needs a store file (--store) to keep the player's identity and unsent scores in";
       return false;

@@ -49,6 +49,7 @@ struct SessionConfig {
   // Tournaments: on this server, or (without one) kept beside the store;
   // a run with its store in memory keeps them in memory only.
   std::optional<std::string> serverUrl;
+  std::string serverCaFile;  // empty: the system's trusted authorities
 };
 
 struct Services {

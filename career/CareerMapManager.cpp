@@ -7,6 +7,7 @@
 #include "career/CareerLevelSetup.h"
 #include "career/LevelKeys.h"
 #include "engine/core/InputRouter.h"
+#include "frontend/BackKey.h"
 #include "presentation/Audio.h"
 #include "state/StoreKeys.h"
 
@@ -54,10 +55,24 @@ void CareerMapManager::onTap(const PointerEvent& tap) {
     --currentHolderIndex;
     startCoroutine(startHolderTransition(-1, 2.5f, transitionAmount));
   } else if (obj.name == "BackButton") {
-    playTap();
-    startCoroutine(animateButton(Ref<GameObject>(obj)));
-    startCoroutine(goBack());
+    tapBack(obj);
   }
+}
+
+void CareerMapManager::tapBack(GameObject& button) {
+  playTap();
+  startCoroutine(animateButton(Ref<GameObject>(button)));
+  startCoroutine(goBack());
+}
+
+void CareerMapManager::onBack() {
+  GameObject* button = scene().find("BackButton");
+  takeBackKey(scene(), {{button, [this, button] {
+                           // A level on its way, or the menu already: once is enough.
+                           if (!canTap || goingBack_) return;
+                           goingBack_ = true;
+                           tapBack(*button);
+                         }}});
 }
 
 Task CareerMapManager::chooseLevel(Ref<GameObject> item) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "frontend/BackKey.h"
 #include "frontend/TournamentGameController.h"
 #include "platform/tournament/TournamentService.h"
 #include "presentation/Audio.h"
@@ -172,6 +173,12 @@ void TournamentLobbyScreen::leave() {
   // Opened without a receiver (a match that handed back on its own), the
   // lobby must still lead somewhere.
   if (engine().pendingScene().empty()) engine().loadScene("Menu");
+}
+
+void TournamentLobbyScreen::onBack() {
+  takeBackKey(scene(), {{namePanel.get(), [this] { leave(); }},
+                        {resultsPanel.get(), [this] { closeResults(); }},
+                        {&gameObject(), [this] { leave(); }}});
 }
 
 void TournamentLobbyScreen::openResults() {

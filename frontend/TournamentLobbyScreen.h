@@ -38,6 +38,8 @@ class TournamentLobbyScreen : public ComponentT<TournamentLobbyScreen> {
 
   void awake() override;
   void update() override;
+  // The back key: the chef-name picker and the lobby lead out, the results card closes.
+  void onBack() override;
 
   void playMatch();
   void leave();

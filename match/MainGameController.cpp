@@ -171,6 +171,8 @@ void MainGameController::readModeFromStore() {
     }
     match(*this).goal = goal;
     availableTime = time;
+    const float best = store.getFloat(keys::levelTime(keys::readCount(store, keys::kCareerLevelId, log::warn)), -1.f);
+    careerBestBefore = std::isfinite(best) && best > 0 ? best : -1.f;
     match(*this).candyAllowed = store.getInt(keys::kCanUseCandy) == 1;
   } else {
     availableTime = match(*this).timeLimit;

@@ -36,6 +36,9 @@ class MainGameController : public ComponentT<MainGameController> {
   Ref<UiText> customersServedUI, totalPenaltiesUI, perfectionBonusUI, perfectionBonusLabel;
   int freeplayGoalBallance = 10000;
   int availableTime = 0;
+  // A career level's stored best time when the match began (-1: none), for
+  // the end plane's "New best!".
+  float careerBestBefore = -1;
   std::vector<Ref<GameObject>> customers;  // templates; 8, 9, 10 are the special ones
   std::vector<bool> canSpawnSpecialCustomer{true, true, true};
   std::vector<bool> availableSeatForCustomers;

@@ -10,10 +10,10 @@ namespace ss::server {
 namespace {
 
 // One Redis connection per request thread.
-RedisClient& redisFor(const std::string& host, int port) {
+RedisClient& redisFor(const std::string& host, int port, const std::string& password) {
   thread_local std::map<std::pair<std::string, int>, std::unique_ptr<RedisClient>> clients;
   auto& c = clients[{host, port}];
-  if (!c) c = std::make_unique<RedisClient>(host, port);
+  if (!c) c = std::make_unique<RedisClient>(host, port, password);
   return *c;
 }
 
@@ -75,7 +75,7 @@ std::optional<Board> Leaderboards::read(PgConnection& c, std::int64_t tournament
   const PgResult t = c.run("tournament_board", {std::to_string(tournamentId)});
   if (t.rows() != 1) return std::nullopt;
   const std::int64_t entries = t.integer(0, 0), epoch = t.integer(0, 1);
-  RedisClient& redis = redisFor(host_, port_);
+  RedisClient& redis = redisFor(host_, port_, password_);
   std::string ready;
   if (!redis.get(readyKey(tournamentId), ready)) return fromDatabase(c, tournamentId, count, me, entries);
   if (ready.empty() || ready != mark(redis.runId(), epoch)) {
@@ -109,7 +109,7 @@ std::optional<Board> Leaderboards::read(PgConnection& c, std::int64_t tournament
 }
 
 bool Leaderboards::raise(std::int64_t tournamentId, std::int64_t playerId, std::int64_t score) {
-  return redisFor(host_, port_).addHigher(key(tournamentId), {{score, member(playerId)}});
+  return redisFor(host_, port_, password_).addHigher(key(tournamentId), {{score, member(playerId)}});
 }
 
 }  // namespace ss::server

@@ -33,7 +33,8 @@ struct Board {
 
 class Leaderboards {
  public:
-  Leaderboards(std::string redisHost, int redisPort) : host_(std::move(redisHost)), port_(redisPort) {}
+  Leaderboards(std::string redisHost, int redisPort, std::string redisPassword = {})
+      : host_(std::move(redisHost)), port_(redisPort), password_(std::move(redisPassword)) {}
 
   // Nullopt when there is no such tournament (nothing is stored for it then).
   std::optional<Board> read(PgConnection& c, std::int64_t tournamentId, int count, std::optional<std::int64_t> me);
@@ -47,6 +48,7 @@ class Leaderboards {
  private:
   std::string host_;
   int port_;
+  std::string password_;
 };
 
 }  // namespace ss::server

@@ -26,6 +26,16 @@ bool RedisClient::connect() {
   ctx_ = redisConnectWithTimeout(host_.c_str(), port_, timeout);
   if (!ctx_ || ctx_->err) return false;
   redisSetTimeout(ctx_, timeout);
+  if (!password_.empty()) {
+    const char* argv[] = {"AUTH", password_.data()};
+    const size_t lens[] = {4, password_.size()};
+    Reply r(static_cast<redisReply*>(redisCommandArgv(ctx_, 2, argv, lens)));
+    if (!r || r->type != REDIS_REPLY_STATUS) {
+      redisFree(ctx_);
+      ctx_ = nullptr;
+      return false;
+    }
+  }
   // Which start of Redis this is: a board copy made in another is not trusted.
   Reply info(static_cast<redisReply*>(redisCommand(ctx_, "INFO server")));
   if (info && info->type == REDIS_REPLY_STRING) {

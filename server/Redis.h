@@ -1,5 +1,6 @@
 // The few Redis commands the leaderboards need, over hiredis, one connection
-// per caller. Every call reports failure instead of throwing: Redis is a cache
+// per caller, authenticated with a password where Redis wants one (hiredis
+// 0.14, Debian 12's, has no TLS: reach a remote Redis through a TLS tunnel). Every call reports failure instead of throwing: Redis is a cache
 // here, and the boards are rebuilt from PostgreSQL when it loses them.
 #pragma once
 
@@ -16,7 +17,9 @@ namespace ss::server {
 
 class RedisClient {
  public:
-  RedisClient(std::string host, int port) : host_(std::move(host)), port_(port) {}
+  // password: sent with AUTH on each connection when not empty (never logged).
+  RedisClient(std::string host, int port, std::string password = {})
+      : host_(std::move(host)), port_(port), password_(std::move(password)) {}
   ~RedisClient();
   RedisClient(const RedisClient&) = delete;
   RedisClient& operator=(const RedisClient&) = delete;
@@ -46,6 +49,7 @@ class RedisClient {
 
   std::string host_;
   int port_;
+  std::string password_;
   redisContext* ctx_ = nullptr;
   std::string runId_;
 };

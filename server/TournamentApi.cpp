@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <random>
 
+#include "replay/RunCheck.h"
+#include "server/JsonBody.h"
+
 namespace ss::server {
 
 using nlohmann::json;
@@ -14,11 +17,7 @@ namespace {
 
 Answer error(int status, const std::string& why) { return {status, json{{"error", why}}}; }
 
-std::optional<json> parseBody(const std::string& body) {
-  json j = json::parse(body, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) return std::nullopt;
-  return j;
-}
+std::optional<json> parseBody(const std::string& body) { return jsonObject(body); }
 
 // Constant-time comparison, so the admin key cannot be guessed byte by byte.
 bool sameSecret(const std::string& given, const std::string& key) {
@@ -170,7 +169,7 @@ Answer TournamentApi::submit(const std::string& token, const std::string& matchI
   if (score < 0 || score > settings_.maxScore) {
     status = "rejected";
     reason = "impossible score";
-  } else if (run.size() > 4u * 1024 * 1024) {
+  } else if (run.size() > replay::kMaxRunFileBytes) {
     status = "rejected";
     reason = "run file too large";
   }

@@ -164,7 +164,10 @@ int main(int argc, char** argv) {
   const std::string tournament = sh(std::string(SS_SERVER_EXE) + " create-tournament --name Bench --hours 2");
 
   std::vector<std::string> argvApi = {SS_SERVER_EXE, "api", "--port", std::to_string(kApiPort), "--threads",
-                                      std::to_string(apiThreads), "--db-connections", "32"};
+                                      std::to_string(apiThreads), "--db-connections", "32",
+                                      // one load generator on one address: no per-address or per-token limits
+                                      "--connections-per-address", "0", "--token-writes-per-minute", "0",
+                                      "--address-writes-per-minute", "0"};
   std::vector<char*> av;
   for (auto& s : argvApi) av.push_back(s.data());
   av.push_back(nullptr);

@@ -46,8 +46,8 @@ class SdlRenderBackend final : public RenderBackend {
   SdlRenderBackend(const SdlRenderBackend&) = delete;
   SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
 
-  // False when the target texture could not be made (nothing will be drawn).
-  bool ok() const { return static_cast<bool>(target_); }
+  // False when the frame texture could not be made (nothing will be drawn).
+  bool ok() const { return !targetFailed_; }
   bool hasFont() const { return texts_.hasFont(); }
   // A new screen size (window resized); the next frame draws at it, filling the window.
   void resize(int width, int height);
@@ -85,8 +85,9 @@ class SdlRenderBackend final : public RenderBackend {
  private:
   void makeTarget();
   // `exact`: a picture painted for this very draw, placed pixel for pixel (see exactPlace).
+  // `stretchy`: a flat picture, whose part on screen may be drawn alone.
   void drawTextured(SDL_Texture* tex, SDL_Rect src, const DrawItem& item, Color tint, bool opaque = false,
-                    bool exact = false);
+                    bool exact = false, bool stretchy = false);
   PictureTextures::Source spriteSource(const DrawItem& item);
   void drawSprite(const DrawItem& item, const PictureTextures::Source& src);
   void drawItem(const DrawItem& item, const PictureTextures::Source* sprite);
@@ -111,6 +112,7 @@ class SdlRenderBackend final : public RenderBackend {
   RenderConfig config_;
   ScreenFit fit_;
   TexturePtr target_;
+  bool targetFailed_ = false;
   TexturePtr white_;  // 1x1, for plain rectangles
   PictureCache cache_;
   PictureTextures pictures_;

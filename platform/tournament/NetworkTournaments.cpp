@@ -16,7 +16,11 @@ namespace {
 std::int64_t now() { return static_cast<std::int64_t>(std::time(nullptr)); }
 
 std::unique_ptr<httplib::Client> client(const ServerAddress& s, int readSeconds) {
-  auto c = std::make_unique<httplib::Client>(s.host, s.port);
+  auto c = std::make_unique<httplib::Client>(s.url());
+  if (s.tls) {
+    c->enable_server_certificate_verification(true);
+    if (!s.caFile.empty()) c->set_ca_cert_path(s.caFile);
+  }
   c->set_connection_timeout(2, 0);
   c->set_read_timeout(readSeconds, 0);
   c->set_write_timeout(readSeconds, 0);
@@ -52,19 +56,25 @@ std::optional<answers::Current> currentTournament(httplib::Client& http) {
 }  // namespace
 
 std::optional<ServerAddress> ServerAddress::parse(const std::string& url) {
-  constexpr std::string_view scheme = "http://";
-  if (url.rfind(scheme, 0) != 0) return std::nullopt;
-  std::string rest = url.substr(scheme.size());
+  ServerAddress a;
+  std::string rest;
+  if (url.rfind("http://", 0) == 0) {
+    rest = url.substr(7);
+  } else if (url.rfind("https://", 0) == 0) {
+    rest = url.substr(8);
+    a.tls = true;
+  } else {
+    return std::nullopt;
+  }
   if (!rest.empty() && rest.back() == '/') rest.pop_back();
   const auto colon = rest.rfind(':');
-  ServerAddress a;
   a.host = rest.substr(0, colon);
   if (colon != std::string::npos) {
     const std::string port = rest.substr(colon + 1);
     if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
     a.port = std::stoi(port);
   } else {
-    a.port = 80;
+    a.port = a.tls ? 443 : 80;
   }
   if (a.host.empty() || a.host.find('/') != std::string::npos || a.port < 1 || a.port > 65535) return std::nullopt;
   return a;

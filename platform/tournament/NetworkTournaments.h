@@ -1,5 +1,6 @@
-// The network back end: the tournament server's client (desktop: cpp-httplib;
-// the browser build will put its fetch behind the same back-end interface).
+// The network back end: the tournament server's client (desktop: cpp-httplib,
+// over TLS with OpenSSL for https addresses; the browser build puts its fetch
+// behind the same back-end interface).
 //
 // Nothing a player did is lost to a bad network: a finished match's score and
 // run file go into an outbox in the local SQLite file before submit() returns,
@@ -26,9 +27,14 @@ namespace ss::tournament {
 struct ServerAddress {
   std::string host = "127.0.0.1";
   int port = 15402;
-  // "http://host:port"; nullopt for anything else (https needs a TLS front end's own address form).
+  // https: the server's certificate must chain to a trusted authority (the
+  // system's, or caFile's alone when set) and name the host; otherwise
+  // nothing is sent.
+  bool tls = false;
+  std::string caFile;
+  // "http://host[:port]" or "https://host[:port]"; nullopt for anything else.
   static std::optional<ServerAddress> parse(const std::string& url);
-  std::string url() const { return "http://" + host + ":" + std::to_string(port); }
+  std::string url() const { return (tls ? "https://" : "http://") + host + ":" + std::to_string(port); }
 };
 
 class NetworkTournaments : public TournamentBackend {

@@ -231,5 +231,35 @@ TEST_F(KitchenDrawingTest, APictureIsRepaintedBeforeItIsShownLargerOrOnceASmalle
   EXPECT_TRUE(drawn(*fresh, clear, {d}) == settled);
 }
 
+TEST_F(KitchenDrawingTest, AFlatVeilIsPaintedAtItsDesignSizeAndDrawnManyScreensWideAsAtScreenSize) {
+  SpriteRegistry reg;
+  int paints = 0;
+  const SpriteId veil = reg.define(
+      "test/veil", 8, 8,
+      [&paints](int w, int h) {
+        ++paints;
+        return draw::Image(w, h, draw::Color{0.12f, 0.05f, 0.02f, 0.55f});
+      },
+      SpriteRegistry::Painting::AtDesignSize);
+  const SpriteId disc = reg.add("test/backdrop", gradient(kW, kH));
+  auto b = backend(true);
+  b->useSprites(reg);
+  DrawItem back;
+  back.sprite = disc;
+  back.w = kW, back.h = kH;
+  DrawItem screen;
+  screen.sprite = veil;
+  screen.w = kW, screen.h = kH;
+  screen.color = {1, 1, 1, 0.8f};
+  DrawItem huge = screen;  // the pause veil: sixty units of a world camera, far beyond the frame
+  huge.x = -30.f * kW, huge.y = -30.f * kH, huge.w = 61.f * kW, huge.h = 61.f * kH;
+  const Color clear{0, 0, 0, 1};
+  const draw::Image atScreen = drawn(*b, clear, {back, screen});
+  const draw::Image wide = drawn(*b, clear, {back, huge});
+  EXPECT_TRUE(wide == atScreen);
+  EXPECT_EQ(paints, 1);
+  EXPECT_EQ(b->pictures().stats().repainted, 0u);
+}
+
 }  // namespace
 }  // namespace ss::sdl
