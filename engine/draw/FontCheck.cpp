@@ -96,6 +96,23 @@ Why checkSegmentMap(const View& cmap, std::uint32_t sub) {
   const std::uint16_t entrySelector0 = cmap.u16(indexMap + 10);
   const std::uint16_t rangeShift = cmap.u16(indexMap + 12) >> 1;
   const std::uint32_t endCount = indexMap + 14;
+  // The header a font tool writes makes the search stay within the segments:
+  // then the arrays and each segment's glyph range are all there is to check.
+  std::uint32_t p = 1, log = 0;
+  while (segcount > 0 && p * 2 <= segcount) p *= 2, ++log;
+  if (segcount > 0 && searchRange0 == p && entrySelector0 == log && rangeShift == segcount - p) {
+    if (!cmap.has(indexMap + 14, 2 + 8ull * segcount)) return fail("its character map is cut short");
+    for (std::uint32_t item = 0; item < segcount; ++item) {
+      const std::uint16_t start = cmap.u16(indexMap + 14 + segcount * 2u + 2 + 2u * item);
+      const std::uint16_t last = cmap.u16(endCount + 2u * item);
+      const std::uint16_t offset = cmap.u16(indexMap + 14 + segcount * 6u + 2 + 2u * item);
+      if (offset == 0 || start > last) continue;
+      const std::uint64_t at = std::uint64_t{offset} + (last - start) * 2u + indexMap + 14 + segcount * 6u + 2 + 2u * item;
+      if (!cmap.has(at, 2)) return fail("its character map points outside itself");
+    }
+    return std::nullopt;
+  }
+  // Any other header: every code point is looked up as stb_truetype would.
   bool ok = true;
   auto read = [&](std::uint64_t rel) -> std::uint16_t {
     if (!cmap.has(rel, 2)) {
@@ -181,8 +198,8 @@ Why checkSimpleGlyph(const View& glyf, std::uint64_t g, std::uint64_t len, std::
   std::uint64_t p = 10 + 2 * nc + 2 + ins;
   if (p > len) return fail("a glyph is cut short");
   const std::uint32_t n = 1u + glyf.u16(g + 10 + 2 * nc - 2);
-  std::vector<std::uint8_t> flags(n);
   std::uint8_t flag = 0, repeat = 0;
+  std::uint64_t coordinates = 0;  // bytes of x and y values the flags ask for
   for (std::uint32_t i = 0; i < n; ++i) {
     if (repeat == 0) {
       if (p + 1 > len) return fail("a glyph is cut short");
@@ -194,10 +211,9 @@ Why checkSimpleGlyph(const View& glyf, std::uint64_t g, std::uint64_t len, std::
     } else {
       --repeat;
     }
-    flags[i] = flag;
+    coordinates += ((flag & 2) ? 1 : ((flag & 16) ? 0 : 2)) + ((flag & 4) ? 1 : ((flag & 32) ? 0 : 2));
   }
-  for (std::uint8_t f : flags) p += (f & 2) ? 1 : ((f & 16) ? 0 : 2);
-  for (std::uint8_t f : flags) p += (f & 4) ? 1 : ((f & 32) ? 0 : 2);
+  p += coordinates;
   if (p > len) return fail("a glyph is cut short");
   vertexBound = n + 2 * nc;
   return std::nullopt;
