@@ -158,6 +158,11 @@ const std::vector<Statement>& statements() {
        "SELECT b.score, (SELECT count(*) FROM best_scores o WHERE o.tournament_id = b.tournament_id AND "
        "(o.score > b.score OR (o.score = b.score AND o.player_id > b.player_id))) "
        "FROM best_scores b WHERE b.tournament_id = $1 AND b.player_id = $2"},
+      // The match behind each listed player's best score: the run a lobby may watch.
+      {"best_matches", "SELECT player_id, match_id FROM best_scores WHERE tournament_id = $1 AND player_id = ANY($2::bigint[])"},
+      // A verified match's run, exactly as submitted, with the digest its ETag is made of.
+      {"run_verified",
+       "SELECT run, encode(sha256(convert_to(run, 'UTF8')), 'hex') FROM submissions WHERE match_id = $1 AND status = 'verified'"},
   };
   return list;
 }

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <map>
 #include <random>
 
 #include "replay/RunCheck.h"
@@ -218,11 +219,43 @@ Answer TournamentApi::leaderboard(const std::string& token, const std::string& t
   const auto board = boards_.read(*c, *tid, count, me);
   if (!board) return error(404, "no such tournament");
   const Board& b = *board;
+  // Each row names the match of that best score, whose run can be watched.
+  std::map<std::int64_t, std::int64_t> matchOf;
+  if (!b.top.empty()) {
+    std::string ids = "{";
+    for (std::size_t i = 0; i < b.top.size(); ++i) ids += (i ? "," : "") + std::to_string(b.top[i].playerId);
+    ids += "}";
+    const PgResult m = c->run("best_matches", {std::to_string(*tid), ids});
+    for (int i = 0; i < m.rows(); ++i) matchOf[m.integer(i, 0)] = m.integer(i, 1);
+  }
   json top = json::array();
-  for (const BoardRow& row : b.top) top.push_back({{"rank", row.rank}, {"name", row.name}, {"score", row.score}});
+  for (const BoardRow& row : b.top) {
+    json r{{"rank", row.rank}, {"name", row.name}, {"score", row.score}};
+    if (const auto it = matchOf.find(row.playerId); it != matchOf.end()) r["match_id"] = it->second;
+    top.push_back(std::move(r));
+  }
   json out{{"tournament_id", *tid}, {"top", top}, {"entries", b.entries}};
   out["me"] = b.me ? json{{"rank", b.me->rank}, {"score", b.me->score}} : json(nullptr);
   return {200, out};
+}
+
+RawAnswer TournamentApi::matchRun(const std::string& matchId, const std::string& ifNoneMatch) {
+  const auto mid = parseId(matchId);
+  RawAnswer notFound{.status = 404, .body = json{{"error", "no verified run for this match"}}.dump(),
+                     .contentType = "application/json", .headers = {}};
+  if (!mid) return notFound;
+  auto c = db_.borrow();
+  const PgResult r = c->run("run_verified", {std::to_string(*mid)});
+  if (r.rows() != 1) return notFound;
+  const std::string etag = "\"" + r.text(0, 1) + "\"";
+  RawAnswer a;
+  a.headers = {{"ETag", etag}, {"Cache-Control", "public, max-age=31536000, immutable"}};
+  if (ifNoneMatch == etag || ifNoneMatch == "*") {
+    a.status = 304;
+    return a;
+  }
+  a.body = r.text(0, 0);
+  return a;
 }
 
 }  // namespace ss::server

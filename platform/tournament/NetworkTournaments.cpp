@@ -32,6 +32,13 @@ std::unique_ptr<httplib::Client> client(const ServerAddress& s, int readSeconds)
 httplib::Headers bearer(const std::string& token) { return {{"Authorization", "Bearer " + token}}; }
 
 int statusOf(const httplib::Result& r) { return r ? r->status : -1; }
+
+// Why a request got no answer, short enough for the lobby's one line.
+std::string unanswered(const httplib::Result& r) {
+  if (r.error() == httplib::Error::SSLServerVerification) return "the server's certificate is not trusted";
+  if (r.error() == httplib::Error::SSLLoadingCerts) return "the certificate authority file cannot be read";
+  return "the server cannot be reached";
+}
 std::string bodyOf(const httplib::Result& r) { return r ? r->body : std::string(); }
 
 // Registers the chosen name with the server once, and keeps the token it gives.
@@ -93,6 +100,7 @@ NetworkTournaments::NetworkTournaments(std::string dbPath, ServerAddress server,
     : dbPath_(std::move(dbPath)), server_(std::move(server)), file_(std::move(file)) {
   thread_ = std::thread([this] { loop(); });
   starter_ = std::thread([this] { startLoop(); });
+  runFetcher_ = std::thread([this] { runLoop(); });
 }
 
 NetworkTournaments::~NetworkTournaments() {
@@ -103,6 +111,7 @@ NetworkTournaments::~NetworkTournaments() {
   wake_.notify_all();
   thread_.join();
   starter_.join();
+  runFetcher_.join();
 }
 
 void NetworkTournaments::loop() {
@@ -202,6 +211,42 @@ void NetworkTournaments::startLoop() {
   }
 }
 
+void NetworkTournaments::runLoop() {
+  std::unique_lock lock(m_);
+  while (true) {
+    wake_.wait(lock, [&] { return stop_ || runTicket_ > runTaken_; });
+    if (stop_) return;
+    const int ticket = runTaken_ = runTicket_;
+    const std::uint64_t matchId = runAsked_;
+    lock.unlock();
+    // Anyone may fetch a verified run: no token goes with it. A run file is
+    // about 70 KB, so it gets longer than the small answers.
+    auto http = client(server_, 10);
+    const auto r = http->Get("/v1/matches/" + std::to_string(matchId) + "/run");
+    RunAnswer answer{.matchId = matchId};
+    if (statusOf(r) == 200) answer.runFile = r->body;
+    else answer.why = statusOf(r) < 0 ? "The server cannot be reached" : "The server has no verified run for this entry";
+    lock.lock();
+    if (ticket == runTicket_) runAnswer_ = std::move(answer);  // else a newer request came meanwhile
+  }
+}
+
+bool NetworkTournaments::requestRun(std::uint64_t matchId) {
+  {
+    std::lock_guard lock(m_);
+    runAsked_ = matchId;
+    ++runTicket_;
+    runAnswer_.reset();
+  }
+  wake_.notify_all();
+  return true;
+}
+
+std::optional<TournamentBackend::RunAnswer> NetworkTournaments::takeRunAnswer() {
+  std::lock_guard lock(m_);
+  return std::exchange(runAnswer_, std::nullopt);
+}
+
 bool NetworkTournaments::requestMatch(std::optional<std::uint64_t>) {
   {
     std::lock_guard lock(m_);
@@ -240,7 +285,7 @@ std::optional<MatchInfo> NetworkTournaments::beginMatchOn(ClientFile& file, std:
   const auto current = answers::currentTournament(bodyOf(list));
   if (!current) {
     // Short: the lobby shows it on one line.
-    why = statusOf(list) < 0 ? "the server cannot be reached" : "no tournament is running";
+    why = statusOf(list) < 0 ? unanswered(list) : "no tournament is running";
     return std::nullopt;
   }
   if (!ensureRegistered(registering_, file, *http, me)) {
@@ -251,7 +296,8 @@ std::optional<MatchInfo> NetworkTournaments::beginMatchOn(ClientFile& file, std:
                             "application/json");
   const auto match = statusOf(r) == 201 ? answers::issuedMatch(r->body) : std::nullopt;
   if (!match) {
-    why = statusOf(r) < 0 ? "the server cannot be reached" : "the server did not start a match";
+    if (statusOf(r) == 429) why = "too many starts: try again in " + r->get_header_value("Retry-After") + " s";
+    else why = statusOf(r) < 0 ? unanswered(r) : "the server did not start a match";
     return std::nullopt;
   }
   std::lock_guard lock(m_);

@@ -47,6 +47,9 @@ class NetworkTournaments : public TournamentBackend {
   bool requestMatch(std::optional<std::uint64_t> wantedSeed) override;
   std::optional<MatchAnswer> takeMatchAnswer() override;
   void cancelMatchRequest() override;
+  // A verified entry's run file (GET /v1/matches/ID/run), on a thread of its own.
+  bool requestRun(std::uint64_t matchId) override;
+  std::optional<RunAnswer> takeRunAnswer() override;
   bool submit(const MatchInfo& match, int score, const std::string& runFile, std::string& why) override;
   void abandon(const MatchInfo&) override {}
   LobbyView lobby() override;
@@ -63,6 +66,7 @@ class NetworkTournaments : public TournamentBackend {
   void loop();
   void round(ClientFile& file);
   void startLoop();
+  void runLoop();
   std::optional<MatchInfo> beginMatchOn(ClientFile& file, std::string& why);
 
   std::string dbPath_;
@@ -83,7 +87,11 @@ class NetworkTournaments : public TournamentBackend {
   // Match starts: the latest request's number, the one being asked, its answer.
   int startAsked_ = 0, startTaken_ = 0;
   std::optional<MatchAnswer> startAnswer_;
-  std::thread thread_, starter_;
+  // Run fetches for watching: the latest match asked for, the one being fetched, its answer.
+  std::uint64_t runAsked_ = 0;
+  int runTicket_ = 0, runTaken_ = 0;
+  std::optional<RunAnswer> runAnswer_;
+  std::thread thread_, starter_, runFetcher_;
 };
 
 }  // namespace ss::tournament
