@@ -29,6 +29,8 @@ PACKAGES=(
   # (cpp-httplib over OpenSSL; the openssl tool makes the tests' certificates);
   # util-linux gives setpriv (PostgreSQL refuses root)
   postgresql redis-server libpq-dev libhiredis-dev libcpp-httplib-dev libssl-dev openssl util-linux libboost-dev
+  # the local deployment of several APIs (haproxy in front) and its load benchmark (wrk)
+  haproxy wrk
 )
 
 if [ "$(id -u)" -eq 0 ]; then

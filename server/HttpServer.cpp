@@ -157,6 +157,9 @@ class Session : public std::enable_shared_from_this<Session> {
   // Between requests: the next one's first byte within the idle time, then its header within the header time.
   void awaitNext() {
     if (buffer_.size() > 0) return readHeader(Clock::now() + seconds(limits_.headerSeconds));
+    // A kept-alive connection holds no more memory than a fresh one while it waits.
+    buffer_.shrink_to_fit();
+    parser_.reset();
     stream_.expires_after(seconds(limits_.idleSeconds));
     stream_.async_read_some(buffer_.prepare(4096), [self = shared_from_this()](beast::error_code ec, std::size_t n) {
       if (ec) return self->close();
@@ -271,6 +274,7 @@ class Session : public std::enable_shared_from_this<Session> {
     http::async_write(stream_, response_, [self = shared_from_this(), keepAlive](beast::error_code ec, std::size_t) {
       if (ec) return self->close();
       if (!keepAlive) return self->drainThenClose();
+      self->response_ = {};
       self->awaitNext();
     });
   }
