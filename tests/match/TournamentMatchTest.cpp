@@ -243,4 +243,33 @@ TEST_F(MatchTest, AtMostOneSpecialCustomerPerMatch) {
   EXPECT_EQ(specials, 1);  // with 40 customers a special one all but surely comes; this seed's does
 }
 
+// The score screen says what its star figure is, and Retry starts the next
+// entry from the lobby at once, where Submit goes back to the lobby's results.
+TEST_F(MatchTest, RetryOnTheScoreScreenStartsANewEntry) {
+  for (bool retry : {false, true}) {
+    SCOPED_TRACE(retry ? "Retry" : "Submit");
+    harness(4);
+    Engine& e = h().engine();
+    TournamentService::of(e).setScreenHost([&e] { e.loadScene("TournamentLobby"); });
+    match().timeLimit = 8;
+    h().load("Game");
+    runToEnd(20);
+    h().seconds(0.5 + 3.0 + 1.5 + 0.2 + 0.6);  // the buttons are in
+    EXPECT_EQ(text("FinalScorePointsText"), std::to_string(mgc().finalMoney / 10));
+    EXPECT_EQ(text("FinalScorePointsCaption"), "a star per 10 points");
+    ASSERT_EQ(TournamentService::of(e).submissions().size(), 1u);
+    const std::uint64_t played = TournamentService::of(e).submissions()[0].matchId;
+    h().press(retry ? "RetryButton" : "SubmitScoreButton");
+    h().frames(3);
+    if (retry) {
+      EXPECT_EQ(h().scene().name(), "Game");
+      ASSERT_TRUE(TournamentService::of(e).currentMatch().has_value());
+      EXPECT_NE(TournamentService::of(e).currentMatch()->matchId, played) << "a new entry";
+    } else {
+      EXPECT_EQ(h().scene().name(), "TournamentLobby");
+      EXPECT_FALSE(TournamentService::of(e).matchInProgress());
+    }
+  }
+}
+
 }  // namespace ss::test
