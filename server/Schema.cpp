@@ -109,8 +109,11 @@ const std::vector<Statement>& statements() {
       {"match_create",
        "INSERT INTO matches (tournament_id, player_id, seed, expires_at) "
        "SELECT $1, $2, $3, LEAST(t.ends_at, now() + make_interval(secs => $4::double precision)) "
-       "FROM tournaments t WHERE t.id = $1 AND t.starts_at <= now() AND t.ends_at > now() "
+       "FROM tournaments t WHERE t.id = $1 AND t.starts_at <= now() "
+       "AND t.ends_at >= now() + make_interval(secs => $5::double precision) "
        "RETURNING id, extract(epoch FROM expires_at)::bigint"},
+      // Why no match was issued: true while it is open, but too near its close for a whole match.
+      {"tournament_closing", "SELECT ends_at > now() FROM tournaments WHERE id = $1 AND starts_at <= now()"},
       // The match row is locked first, here and in the worker, so the two never wait on each other in a circle.
       {"match_lock", "SELECT player_id, expires_at <= now() FROM matches WHERE id = $1 FOR UPDATE"},
       {"submission_hash_matches",

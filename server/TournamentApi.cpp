@@ -136,8 +136,14 @@ Answer TournamentApi::startMatch(const std::string& token, const std::string& to
   if (!player) return error(401, "a player token is needed");
   const std::uint64_t seed = randomSeed();
   const PgResult r = c->run("match_create", {std::to_string(*tid), std::to_string(player->id), std::to_string(seed),
-                                             std::to_string(settings_.matchSeconds)});
-  if (r.rows() != 1) return error(404, "no such tournament open now");
+                                             std::to_string(settings_.matchSeconds),
+                                             std::to_string(settings_.matchPlaySeconds)});
+  if (r.rows() != 1) {
+    const PgResult t = c->run("tournament_closing", {std::to_string(*tid)});
+    if (t.rows() == 1 && t.boolean(0, 0))
+      return error(409, "the tournament closes before a match could be finished");
+    return error(404, "no such tournament open now");
+  }
   return {201, json{{"match_id", r.integer(0, 0)}, {"seed", std::to_string(seed)}, {"expires_at", r.integer(0, 1)}}};
 }
 

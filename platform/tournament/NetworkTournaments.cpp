@@ -289,7 +289,7 @@ std::optional<MatchInfo> NetworkTournaments::beginMatchOn(ClientFile& file, std:
                             "application/json");
   const auto match = statusOf(r) == 201 ? answers::issuedMatch(r->body) : std::nullopt;
   if (!match) {
-    why = statusOf(r) < 0 ? "the server cannot be reached" : "the server did not start a match";
+    why = answers::matchRefused(statusOf(r));
     return std::nullopt;
   }
   std::lock_guard lock(m_);

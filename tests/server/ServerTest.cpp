@@ -1201,5 +1201,34 @@ TEST_F(TournamentServer, AnUnknownTournamentIsA404ThatStoresNothing) {
   EXPECT_EQ(fs::file_size(dir + "/api.log"), logBefore);
 }
 
+// A match is issued only while it can still be played and submitted before
+// its tournament closes; later, the answer says why and nothing is stored.
+TEST_F(TournamentServer, NoMatchIsIssuedThatCannotBeSubmittedBeforeTheClose) {
+  const std::string ann = newPlayer("Ann");
+  auto tournamentClosingIn = [&](int seconds) {
+    return scalar(conninfo, "INSERT INTO tournaments (name, starts_at, ends_at) VALUES ('Last Call', now() - interval "
+                            "'1 hour', now() + interval '" + std::to_string(seconds) + " seconds') RETURNING id");
+  };
+  struct Case {
+    int closesIn;
+    int status;
+  };
+  httplib::Client c("127.0.0.1", kApiPort);
+  for (const Case& k : {Case{35, 409}, Case{125, 409}, Case{300, 201}}) {
+    const long long t = tournamentClosingIn(k.closesIn);
+    auto r = c.Post("/v1/tournaments/" + std::to_string(t) + "/matches", auth(ann), "{}", "application/json");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, k.status) << "closing in " << k.closesIn << " s: " << r->body;
+    const long long issued = scalar(conninfo, "SELECT count(*) FROM matches WHERE tournament_id = " + std::to_string(t));
+    EXPECT_EQ(issued, k.status == 201 ? 1 : 0);
+    if (k.status == 201) {
+      const long long room = scalar(conninfo, "SELECT extract(epoch FROM expires_at - now())::bigint FROM matches "
+                                              "WHERE tournament_id = " + std::to_string(t));
+      EXPECT_GE(room, 130) << "the match must have time to be played and sent";
+      EXPECT_LE(room, k.closesIn) << "and is not taken after the close";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ss::server
