@@ -71,6 +71,8 @@ void MainGameController::awake() {
         availableSeatForCustomers[static_cast<size_t>(e.seat)] = true;
     });
   resetMatch();
+  if (MatchEvents* channel = scene().service<MatchEvents>())
+    timeline.listen(*channel, MatchTimeline::of(engine()), match(*this));
   fitCameraToTallScreens();
 }
 
@@ -99,6 +101,7 @@ void MainGameController::resetMatch() {
 
   PrefsStore& store = engine().store();
   readModeFromStore();
+  MatchTimeline::of(engine()).clear(static_cast<float>(match(*this).timeLimit));
 
   const bool tall = isTallScreen();
   auto placeCoinTarget = [&](float x) {
@@ -218,6 +221,7 @@ void MainGameController::update() {
     manageClock();
     manageGuiTexts();
     checkGameWinState();
+    timeline.sample();
   }
   if (canCreateNewCustomer && !match(*this).finished && monitorAvailableSeats() != 0) {
     const int free = static_cast<int>(freeSeatIndex.size());
