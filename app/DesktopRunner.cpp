@@ -192,6 +192,8 @@ bool DesktopRunner::frame(double now) {
     pending_ -= step_;
     const bool last = pending_ + 1e-9 < step_;
     const bool draw = last || session_->mustDraw(step_);
+    // The scene this step draws: one loaded during the step shows from the next.
+    const std::string drawing = session_->engine().scene().name();
     if (!session_->step(step_, draw, error_)) {
       exitCode_ = kExitFailed;
       quit();
@@ -207,8 +209,8 @@ bool DesktopRunner::frame(double now) {
       if (platform_.firstFrameDrawn) platform_.firstFrameDrawn();
       startSound();
     }
-    if (draw && session_->engine().scene().name() != shownScene_) {
-      shownScene_ = session_->engine().scene().name();
+    if (draw && drawing != shownScene_) {
+      shownScene_ = drawing;
       log::info("scene '" + shownScene_ + "' first drawn " + startTimes());
     }
     if (maxFrames_ > 0 && session_->frames() >= maxFrames_) quit();

@@ -98,9 +98,6 @@ void MainGameController::resetMatch() {
   for (size_t i = 0; i < availableSeatForCustomers.size(); ++i) availableSeatForCustomers[i] = true;
 
   PrefsStore& store = engine().store();
-  for (size_t j = 0; j < additionalItems.size(); ++j)
-    setActive(additionalItems[j], store.getInt(keys::shopItem(static_cast<int>(j) + 1)) == 1);
-
   readModeFromStore();
 
   const bool tall = isTallScreen();
@@ -133,6 +130,11 @@ void MainGameController::resetMatch() {
     }
     setActive(countdownObject, true);
   }
+  // The kitchen's bought upgrades, except in a tournament match: every entrant
+  // plays that one in the standard kitchen.
+  for (size_t j = 0; j < additionalItems.size(); ++j)
+    setActive(additionalItems[j],
+              !match(*this).tournament() && store.getInt(keys::shopItem(static_cast<int>(j) + 1)) == 1);
 
   match(*this).scriptedCustomerPresent = false;
   match(*this).scriptedCustomerToReplace = 0;

@@ -86,11 +86,16 @@ pid_t spawn(const std::vector<std::string>& args, const std::string& logFile) {
 }
 
 // One autoplayed (or idle) match of the server's issuing, recorded in-process.
-replay::RunRecord recordMatch(std::uint64_t matchId, std::uint64_t seed, bool autoplay) {
+// `upgrades`: the player owns every kitchen upgrade of the shop. `served`:
+// the customers paid in the match.
+replay::RunRecord recordMatch(std::uint64_t matchId, std::uint64_t seed, bool autoplay, bool upgrades = false,
+                              int* served = nullptr) {
   std::optional<replay::RunRecord> run;
   {
     test::GameHarness h(seed);
     h.engine().runOptions().autoplay = autoplay;
+    if (upgrades)
+      for (const char* item : {"shopItem-1", "shopItem-2", "shopItem-3"}) h.store().setInt(item, 1);
     replay::RunRecorder recorder(h.engine(), 60);
     TournamentService::of(h.engine()).beginReplay({.matchId = matchId, .seed = seed});
     h.load("Game", false);
@@ -99,6 +104,7 @@ replay::RunRecord recordMatch(std::uint64_t matchId, std::uint64_t seed, bool au
       recorder.afterFrame();
     }
     run = recorder.latest();
+    if (served) *served = h.match().served;
   }
   return *run;
 }
@@ -459,6 +465,38 @@ TEST_F(TournamentServer, ARunThatBreaksTheReRunIsRejectedAfterItsAttempts) {
   EXPECT_EQ(good["status"], "verified") << good.dump();
 }
 
+// A tournament match is the standard kitchen: upgrades in the run file's
+// store earn nothing in the re-run, so a run re-sealed with them and the
+// higher score they would pay is rejected, and a player who owns them scores
+// what everyone scores with the same play.
+TEST_F(TournamentServer, UpgradesInTheRunFileDoNotRaiseATournamentScore) {
+  const std::string ann = newPlayer("Ann"), zed = newPlayer("Zed");
+  const Match honest = startMatch(ann), owner = startMatch(zed);
+  int served = 0;
+  const replay::RunRecord annRun = recordMatch(static_cast<std::uint64_t>(honest.id), honest.seed, true, false, &served);
+  ASSERT_GT(served, 0);
+  replay::RunRecord forged = annRun;
+  for (const char* item : {"shopItem-1", "shopItem-2", "shopItem-3"})
+    forged.store.push_back({.key = item, .kind = PrefsStore::Entry::Kind::Int, .i = 1});
+  forged.score = *annRun.score + 21 * served;  // what the three upgrades pay per customer
+  EXPECT_EQ(put(ann, honest.id, {{"score", *forged.score}, {"run", replay::writeRunFile(forged)}}), 201);
+
+  const replay::RunRecord zedRun = recordMatch(static_cast<std::uint64_t>(owner.id), honest.seed, true, true);
+  const replay::RunRecord plainRun = recordMatch(static_cast<std::uint64_t>(owner.id), honest.seed, true, false);
+  EXPECT_EQ(*zedRun.score, *plainRun.score) << "owned upgrades changed a tournament score";
+  {
+    PgConnection db(conninfo, {});
+    db.command("UPDATE matches SET seed = " + std::to_string(honest.seed) + " WHERE id = " + std::to_string(owner.id));
+  }
+  EXPECT_EQ(put(zed, owner.id, {{"score", *zedRun.score}, {"run", replay::writeRunFile(zedRun)}}), 201);
+  runWorkers();
+
+  const json bad = verdict(ann, honest.id), good = verdict(zed, owner.id);
+  EXPECT_EQ(bad["status"], "rejected") << bad.dump();
+  EXPECT_EQ(bad["reason"], "the re-run scores " + std::to_string(*annRun.score)) << bad.dump();
+  EXPECT_EQ(good["status"], "verified") << good.dump();
+}
+
 // The game's own client: a score finished while the server is unreachable
 // waits on disk, is sent at the next launch, and shows as pending until the
 // workers have verified it.
@@ -755,6 +793,18 @@ TEST_F(TournamentServer, WritesAreLimitedPerTokenAndPerAddress) {
   EXPECT_EQ(c.Post("/v1/players", from("198.51.100.4"), json{{"name", "Bot"}}.dump(), "application/json")->status, 429);
   EXPECT_EQ(c.Post("/v1/players", from("198.51.100.5"), json{{"name", "Cy"}}.dump(), "application/json")->status, 201)
       << "another address is not held back";
+
+  // The game's client says why it cannot start a match (from 127.0.0.1, a fresh address here).
+  const std::string file = dir + "/limited-client.sqlite";
+  fs::remove(file);
+  std::string error, why;
+  auto client = tournament::NetworkTournaments::open(file, {.host = "127.0.0.1", .port = port}, error);
+  ASSERT_TRUE(client) << error;
+  ASSERT_TRUE(client->setPlayerName("Rush"));
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(client->beginMatch(std::nullopt, why)) << why;
+  EXPECT_FALSE(client->beginMatch(std::nullopt, why));
+  EXPECT_EQ(why.rfind("too many starts: try again in ", 0), 0u) << why;
+  client.reset();
   kill(limited, SIGTERM);
   int status = 0;
   waitpid(limited, &status, 0);
@@ -818,13 +868,14 @@ TEST_F(TournamentServer, TheGameClientSpeaksHttpsAndRefusesUntrustedCertificates
     const char* what;
     Front& front;
     std::string ca;
-    bool reaches;
+    const char* why;  // nullptr: a match starts
   };
+  const char* untrusted = "the server's certificate is not trusted";
   const std::vector<Case> cases = {
-      {"its certificate from the authority given", *good, tls + "/trusted-ca.pem", true},
-      {"no authority given: the system's do not know the test's", *good, "", false},
-      {"a certificate from another authority", *foreign, tls + "/trusted-ca.pem", false},
-      {"a certificate for another host name", *misnamed, tls + "/trusted-ca.pem", false},
+      {"its certificate from the authority given", *good, tls + "/trusted-ca.pem", nullptr},
+      {"no authority given: the system's do not know the test's", *good, "", untrusted},
+      {"a certificate from another authority", *foreign, tls + "/trusted-ca.pem", untrusted},
+      {"a certificate for another host name", *misnamed, tls + "/trusted-ca.pem", untrusted},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -841,14 +892,16 @@ TEST_F(TournamentServer, TheGameClientSpeaksHttpsAndRefusesUntrustedCertificates
       ASSERT_TRUE(client) << error;
       ASSERT_TRUE(client->setPlayerName("Tess"));
       const auto match = client->beginMatch(std::nullopt, why);
-      EXPECT_EQ(match.has_value(), c.reaches) << c.what << ": " << why;
-      if (c.reaches) {
+      EXPECT_EQ(match.has_value(), c.why == nullptr) << c.what << ": " << why;
+      if (c.why) {
+        EXPECT_EQ(why, c.why) << c.what;
+      } else {
         client->syncNow();
         ASSERT_TRUE(client->lobby().tournament) << c.what;
         EXPECT_EQ(client->lobby().tournament->name, "Lunch Rush");
       }
     }
-    if (!c.reaches) {
+    if (c.why) {
       EXPECT_EQ(c.front.requests, seenBefore) << c.what << ": a request went out over an untrusted link";
     }
   }
