@@ -65,6 +65,17 @@ DO $$ BEGIN
     DROP INDEX submissions_pending;
   END IF;
 END $$;
+-- Run files are kept compressed with lz4 where the server was built with it:
+-- PostgreSQL's own pglz spent about 2 ms of the database's CPU on each 88 KB
+-- run, lz4 about a sixth of that. Changed once, on the first start that finds
+-- the column on pglz (rows already stored keep their compression).
+DO $$ BEGIN
+  IF EXISTS (SELECT 1 FROM pg_attribute WHERE attrelid = 'submissions'::regclass AND attname = 'run'
+             AND attcompression <> 'l')
+     AND EXISTS (SELECT 1 FROM pg_settings WHERE name = 'default_toast_compression' AND 'lz4' = ANY(enumvals)) THEN
+    ALTER TABLE submissions ALTER COLUMN run SET COMPRESSION lz4;
+  END IF;
+END $$;
 -- Re-runs begun per submission, counted by a worker before each re-run and
 -- committed at once. A table of its own: the submission's row stays locked by
 -- the worker re-running it, and the count must not wait for that lock.
