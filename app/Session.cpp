@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include "app/Dump.h"
+#include "app/ReadInput.h"
+#include "replay/RunCheck.h"
 
 #include <cstdio>
 #include <ctime>
@@ -197,16 +199,13 @@ bool Session::begin(const Services& services, std::string& error) {
   }
   engine_.loadSceneNow(config_.scene);
   if (config_.watchPath) {
-    std::ifstream in(*config_.watchPath, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
+    const std::optional<std::string> text = readInput(*config_.watchPath, replay::kMaxRunFileBytes, "run file", error);
     std::string refusal;
-    if (!in) {
-      error = "cannot read the run file '" + *config_.watchPath + "'";
+    if (!text) {
       runRefused_ = true;
       return false;
     }
-    if (!openWatch(text.str(), "Watching a run", refusal)) {
+    if (!openWatch(*text, "Watching a run", refusal)) {
       error = *config_.watchPath + ": This run cannot be shown. " + refusal;
       runRefused_ = true;
       return false;

@@ -1,5 +1,7 @@
 #include "replay/RunFile.h"
 
+#include "replay/RunCheck.h"
+
 #include <bit>
 #include <charconv>
 #include <cinttypes>
@@ -221,6 +223,14 @@ std::string writeRunFile(const RunRecord& run) {
 }
 
 std::optional<RunRecord> parseRunFile(std::string_view text, std::string& error) {
+  if (text.size() > kMaxRunFileBytes) {
+    error = "the run file is larger than " + std::to_string(kMaxRunFileBytes >> 20) + " MiB";
+    return std::nullopt;
+  }
+  if (text.empty()) {
+    error = "the run file is empty";
+    return std::nullopt;
+  }
   // The check line first: a damaged file is rejected before anything is read from it.
   const std::size_t checkAt = text.rfind("check ");
   if (checkAt == std::string_view::npos || (checkAt > 0 && text[checkAt - 1] != '\n')) {

@@ -793,6 +793,18 @@ TEST_F(TournamentServer, WritesAreLimitedPerTokenAndPerAddress) {
   EXPECT_EQ(c.Post("/v1/players", from("198.51.100.4"), json{{"name", "Bot"}}.dump(), "application/json")->status, 429);
   EXPECT_EQ(c.Post("/v1/players", from("198.51.100.5"), json{{"name", "Cy"}}.dump(), "application/json")->status, 201)
       << "another address is not held back";
+
+  // The game's client says why it cannot start a match (from 127.0.0.1, a fresh address here).
+  const std::string file = dir + "/limited-client.sqlite";
+  fs::remove(file);
+  std::string error, why;
+  auto client = tournament::NetworkTournaments::open(file, {.host = "127.0.0.1", .port = port}, error);
+  ASSERT_TRUE(client) << error;
+  ASSERT_TRUE(client->setPlayerName("Rush"));
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(client->beginMatch(std::nullopt, why)) << why;
+  EXPECT_FALSE(client->beginMatch(std::nullopt, why));
+  EXPECT_EQ(why.rfind("too many starts: try again in ", 0), 0u) << why;
+  client.reset();
   kill(limited, SIGTERM);
   int status = 0;
   waitpid(limited, &status, 0);
@@ -856,13 +868,14 @@ TEST_F(TournamentServer, TheGameClientSpeaksHttpsAndRefusesUntrustedCertificates
     const char* what;
     Front& front;
     std::string ca;
-    bool reaches;
+    const char* why;  // nullptr: a match starts
   };
+  const char* untrusted = "the server's certificate is not trusted";
   const std::vector<Case> cases = {
-      {"its certificate from the authority given", *good, tls + "/trusted-ca.pem", true},
-      {"no authority given: the system's do not know the test's", *good, "", false},
-      {"a certificate from another authority", *foreign, tls + "/trusted-ca.pem", false},
-      {"a certificate for another host name", *misnamed, tls + "/trusted-ca.pem", false},
+      {"its certificate from the authority given", *good, tls + "/trusted-ca.pem", nullptr},
+      {"no authority given: the system's do not know the test's", *good, "", untrusted},
+      {"a certificate from another authority", *foreign, tls + "/trusted-ca.pem", untrusted},
+      {"a certificate for another host name", *misnamed, tls + "/trusted-ca.pem", untrusted},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -879,14 +892,16 @@ TEST_F(TournamentServer, TheGameClientSpeaksHttpsAndRefusesUntrustedCertificates
       ASSERT_TRUE(client) << error;
       ASSERT_TRUE(client->setPlayerName("Tess"));
       const auto match = client->beginMatch(std::nullopt, why);
-      EXPECT_EQ(match.has_value(), c.reaches) << c.what << ": " << why;
-      if (c.reaches) {
+      EXPECT_EQ(match.has_value(), c.why == nullptr) << c.what << ": " << why;
+      if (c.why) {
+        EXPECT_EQ(why, c.why) << c.what;
+      } else {
         client->syncNow();
         ASSERT_TRUE(client->lobby().tournament) << c.what;
         EXPECT_EQ(client->lobby().tournament->name, "Lunch Rush");
       }
     }
-    if (!c.reaches) {
+    if (c.why) {
       EXPECT_EQ(c.front.requests, seenBefore) << c.what << ": a request went out over an untrusted link";
     }
   }
