@@ -74,6 +74,17 @@ DO $$ BEGIN
     DROP INDEX submissions_pending;
   END IF;
 END $$;
+-- Run files are kept compressed with lz4 where the server was built with it:
+-- PostgreSQL's own pglz spent about 2 ms of the database's CPU on each 88 KB
+-- run, lz4 about a sixth of that. Changed once, on the first start that finds
+-- the column on pglz (rows already stored keep their compression).
+DO $$ BEGIN
+  IF EXISTS (SELECT 1 FROM pg_attribute WHERE attrelid = 'submissions'::regclass AND attname = 'run'
+             AND attcompression <> 'l')
+     AND EXISTS (SELECT 1 FROM pg_settings WHERE name = 'default_toast_compression' AND 'lz4' = ANY(enumvals)) THEN
+    ALTER TABLE submissions ALTER COLUMN run SET COMPRESSION lz4;
+  END IF;
+END $$;
 -- Re-runs begun per submission, counted by a worker before each re-run and
 -- committed at once. A table of its own: the submission's row stays locked by
 -- the worker re-running it, and the count must not wait for that lock.
@@ -112,7 +123,10 @@ const std::vector<Statement>& statements() {
        "FROM (SELECT coalesce(max(twin), 0) + 1 AS n FROM players WHERE skeleton = $3) AS next "
        "RETURNING id, name"},
       {"player_by_token", "SELECT id, name FROM players WHERE token_hash = sha256(convert_to($1, 'UTF8'))"},
-      {"player_names", "SELECT id, name FROM players WHERE id = ANY($1::bigint[])"},
+      // The names of a board's top rows and the match of each row's best score, in one round trip.
+      {"board_names",
+       "SELECT p.id, p.name, b.match_id FROM players p LEFT JOIN best_scores b ON b.tournament_id = $2 "
+       "AND b.player_id = p.id WHERE p.id = ANY($1::bigint[])"},
       {"tournament_create",
        "INSERT INTO tournaments (name, starts_at, ends_at) VALUES ($1, to_timestamp($2::double precision), "
        "to_timestamp($3::double precision)) RETURNING id"},
@@ -170,14 +184,13 @@ const std::vector<Statement>& statements() {
       {"board_epoch_bump", "UPDATE tournaments SET board_epoch = board_epoch + 1 WHERE id = $1"},
       {"best_all", "SELECT player_id, score FROM best_scores WHERE tournament_id = $1"},
       {"best_top",
-       "SELECT b.player_id, b.score, p.name FROM best_scores b JOIN players p ON p.id = b.player_id "
+       "SELECT b.player_id, b.score, p.name, b.match_id FROM best_scores b JOIN players p ON p.id = b.player_id "
        "WHERE b.tournament_id = $1 ORDER BY b.score DESC, b.player_id DESC LIMIT $2"},
       {"best_rank",
        "SELECT b.score, (SELECT count(*) FROM best_scores o WHERE o.tournament_id = b.tournament_id AND "
        "(o.score > b.score OR (o.score = b.score AND o.player_id > b.player_id))) "
        "FROM best_scores b WHERE b.tournament_id = $1 AND b.player_id = $2"},
       // The match behind each listed player's best score: the run a lobby may watch.
-      {"best_matches", "SELECT player_id, match_id FROM best_scores WHERE tournament_id = $1 AND player_id = ANY($2::bigint[])"},
       // A verified match's run, exactly as submitted, with the digest its ETag is made of.
       {"run_verified",
        "SELECT run, encode(sha256(convert_to(run, 'UTF8')), 'hex') FROM submissions WHERE match_id = $1 AND status = 'verified'"},

@@ -217,19 +217,11 @@ Answer TournamentApi::leaderboard(const std::string& token, const std::string& t
   const auto board = boards_.read(*c, *tid, count, me);
   if (!board) return error(404, "no such tournament");
   const Board& b = *board;
-  // Each row names the match of that best score, whose run can be watched.
-  std::map<std::int64_t, std::int64_t> matchOf;
-  if (!b.top.empty()) {
-    std::string ids = "{";
-    for (std::size_t i = 0; i < b.top.size(); ++i) ids += (i ? "," : "") + std::to_string(b.top[i].playerId);
-    ids += "}";
-    const PgResult m = c->run("best_matches", {std::to_string(*tid), ids});
-    for (int i = 0; i < m.rows(); ++i) matchOf[m.integer(i, 0)] = m.integer(i, 1);
-  }
   json top = json::array();
   for (const BoardRow& row : b.top) {
     json r{{"rank", row.rank}, {"name", row.name}, {"score", row.score}};
-    if (const auto it = matchOf.find(row.playerId); it != matchOf.end()) r["match_id"] = it->second;
+    // Each row names the match of that best score, whose run can be watched.
+    if (row.matchId) r["match_id"] = *row.matchId;
     top.push_back(std::move(r));
   }
   json out{{"tournament_id", *tid}, {"top", top}, {"entries", b.entries}};
