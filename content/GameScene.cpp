@@ -12,6 +12,7 @@
 #include "kit/KitchenLayout.h"
 #include "content/PausePanel.h"
 #include "content/SceneKit.h"
+#include "content/ScoreChart.h"
 #include "kit/SceneParts.h"
 #include "content/ScreenAnchor.h"
 #include "kit/Sounds.h"
@@ -230,7 +231,7 @@ CounterFinal& buildFinalCountdown(Scene& s, GameObject& canvasObj) {
 }
 
 struct Panel {
-  Ref<GameObject> holder, submit, retry, menu, finalBlock;
+  Ref<GameObject> holder, card, submit, retry, menu, finalBlock;
   Ref<UiText> title, completed, served, penalties, bonus, bonusLabel, money, finalDivided, finalRoll;
   Ref<UiImage> progress;
   Ref<GameObject> rowMoney, rowPenalties, rowServed, rowBonus;
@@ -256,6 +257,7 @@ Panel buildGameoverPanel(Scene& s, GameObject& canvasObj) {
   p.holder = &holder;
   GameObject& card = kit::node(s, &holder, {.name = "GameoverCard", .pos = {0, -20}, .size = {940, 1280}});
   kit::image(card, "panel/card");
+  p.card = &card;
   auto& fit = card.addComponent<PanelFit>();
   fit.contentTop = 600 + 170 / 2.f;  // the title ribbon
   fit.contentBottom = -640;
@@ -462,6 +464,12 @@ void buildGameScene(Scene& s) {
   Ref<ScoreScreenManager> scoreRef(score);
   mgc.onGameoverPanelShown.push_back([scoreRef] {
     if (ScoreScreenManager* sc = scoreRef.get()) sc->presentScore();
+  });
+  // A tournament match's score screen shows how the match went.
+  Ref<GameObject> cardRef = panel.card;
+  mgc.onGameoverPanelShown.push_back([&scene = s, cardRef] {
+    if (MatchState::of(scene.engine()).tutorial) return;
+    if (GameObject* card = cardRef.get()) addMatchChart(scene, *card);
   });
 
   // The panel's buttons.

@@ -385,7 +385,10 @@ Task CustomerController::patienceBar() {
   }
   if (currentCustomerPatience > 0) co_return;  // the match ended: the bar keeps its height
   if (GameObject* bar = patienceBarMain.get()) bar->setActive(false);
-  if (!match(*this).finished) match(*this).missedOrder = true;
+  if (!match(*this).finished) {
+    match(*this).missedOrder = true;
+    tellMatch(scene(), events::CustomerLost{});
+  }
   startCoroutine(leave());
 }
 
@@ -486,6 +489,7 @@ void CustomerController::orderIsCorrect() {
 
 void CustomerController::orderIsWrong() {
   match(*this).missedOrder = true;
+  tellMatch(scene(), events::CustomerLost{});
   moodIndex = 3;
   playSfx(orderIsNotOkSfx);
   startCoroutine(leave());
