@@ -272,4 +272,28 @@ TEST_F(MatchTest, RetryOnTheScoreScreenStartsANewEntry) {
   }
 }
 
+// The sound switch silences every sound effect: with it off, the final
+// countdown and the score screen are as quiet as the rest of the match.
+TEST_F(MatchTest, TheSoundSwitchSilencesTheFinalCountdownAndTheScoreScreen) {
+  for (bool sound : {true, false}) {
+    SCOPED_TRACE(sound ? "sound on" : "sound off");
+    harness(5);
+    Feedback::of(h().engine()).sound = true;
+    h().store().setInt("Inited", 1);
+    h().store().setInt("SoundState", sound ? 1 : 0);
+    match().timeLimit = 8;
+    h().load("Game");
+    MainGameController& c = mgc();
+    runToEnd(20);
+    h().seconds(0.5 + 3.0 + 1.5 + 0.5);
+    AudioSource* beeps = c.finalCounter->source.get();
+    auto* score = c.gameoverPanelHolder->getComponent<ScoreScreenManager>();
+    ASSERT_NE(beeps, nullptr);
+    ASSERT_NE(score->source.get(), nullptr);
+    const int heard = beeps->plays() + beeps->oneShots() + score->source->plays() + score->source->oneShots();
+    if (sound) EXPECT_GT(heard, 0);
+    else EXPECT_EQ(heard, 0);
+  }
+}
+
 }  // namespace ss::test
