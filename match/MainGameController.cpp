@@ -451,10 +451,19 @@ void MainGameController::tutorialEnding() {
   if (VoSfxPlayer* sfx = VoSfxPlayer::of(engine()))
     sfx->playEffect(engine().cosmeticRandom().range(4, 7), 1);
   setActive(gameoverPanelHolder, true);
-  setText(totalPenaltiesUI, "0");
-  setText(gameoverPanelMoneyMadeUI, "N/A");
+  // What really happened in the kitchen; the tutorial has no score, so no
+  // perfection bonus and no bar counting down to a hand-back.
+  const long long penalty = static_cast<long long>(match(*this).penalties) * MatchState::kBinPenalty;
+  setText(totalPenaltiesUI, penalty == 0 ? std::string("0") : "-" + std::to_string(penalty));
+  setText(gameoverPanelMoneyMadeUI, std::to_string(match(*this).money));
   setText(gameoverPanelFinalScoreUI, "N/A");
-  setText(customersServedUI, "1");
+  setText(customersServedUI, std::to_string(match(*this).served));
+  if (UiText* bonus = perfectionBonusUI.get())
+    if (Transform* row = bonus->transform().parent()) row->gameObject().setActive(false);
+  if (GameObject* panel = gameoverPanelHolder.get())
+    if (auto* score = panel->getComponent<ScoreScreenManager>())
+      if (UiImage* bar = score->progressBar.get())
+        if (Transform* frame = bar->transform().parent()) frame->gameObject().setActive(false);
   setText(endPanelLabelUI, "Congratulations!");
   setActive(submitScoreButton, false);
   setActive(retryButton, false);
