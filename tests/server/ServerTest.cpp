@@ -665,15 +665,6 @@ TEST_F(TournamentServer, IdleAndSlowClientsCostNoRequestThread) {
     EXPECT_EQ(r->status, 200);
   }
 
-  // One address holds at most its share of connections (250 here); the next are told so.
-  std::vector<int> crowd;
-  for (int i = 0; i < 255; ++i) crowd.push_back(connectFrom("127.0.0.5", kApiPort));
-  int refused = 0;
-  for (std::size_t i = 250; i < crowd.size(); ++i) refused += statusOf(receive(crowd[i], 2)) == 429;
-  EXPECT_EQ(refused, 5);
-  EXPECT_TRUE(c.Get("/healthz")) << "the crowd of one address must not shut others out";
-  for (int fd : crowd) close(fd);
-
   // The slow ones keep trickling (a byte of header or ten of body every 200 ms, far under the
   // minimum rate); within the header time (1 s), the idle time (2 s) and the body's grace (1 s)
   // and rate, the server has closed every one of them.
@@ -755,12 +746,13 @@ TEST(WriteLimits, AMinutesWorthAtOnceThenTheRateAndFullBucketsAreForgotten) {
   EXPECT_EQ(RateLimiter(0).take("anyone", t0), 0) << "a rate of 0 is no limit";
 }
 
-TEST_F(TournamentServer, WritesAreLimitedPerTokenAndPerAddress) {
+TEST_F(TournamentServer, WritesAndConnectionsAreLimitedPerClient) {
   // An API of its own with small limits, behind a "balancer": the client's
   // address is the one X-Forwarded-For names.
   const int port = freePort();
   const pid_t limited = spawn({SS_SERVER_EXE, "api", "--port", std::to_string(port), "--threads", "4", "--forwarded-for",
-                               "--token-writes-per-minute", "3", "--address-writes-per-minute", "6"},
+                               "--token-writes-per-minute", "3", "--address-writes-per-minute", "6",
+                               "--connections-per-address", "20"},
                               dir + "/api-limited.log");
   ASSERT_GT(limited, 0);
   httplib::Client c("127.0.0.1", port);
@@ -794,6 +786,16 @@ TEST_F(TournamentServer, WritesAreLimitedPerTokenAndPerAddress) {
   EXPECT_EQ(c.Post("/v1/players", from("198.51.100.4"), json{{"name", "Bot"}}.dump(), "application/json")->status, 429);
   EXPECT_EQ(c.Post("/v1/players", from("198.51.100.5"), json{{"name", "Cy"}}.dump(), "application/json")->status, 201)
       << "another address is not held back";
+
+  // One address holds at most its share of connections (20 here, counted by the connection's own
+  // address); the next are told so, and other addresses are not shut out.
+  std::vector<int> crowd;
+  for (int i = 0; i < 25; ++i) crowd.push_back(connectFrom("127.0.0.5", port));
+  int turnedAway = 0;
+  for (std::size_t i = 20; i < crowd.size(); ++i) turnedAway += statusOf(receive(crowd[i], 2)) == 429;
+  EXPECT_EQ(turnedAway, 5);
+  EXPECT_EQ(c.Get("/healthz")->status, 200);
+  for (int fd : crowd) close(fd);
 
   // The game's client says why it cannot start a match (from 127.0.0.1, a fresh address here).
   const std::string file = dir + "/limited-client.sqlite";
