@@ -56,6 +56,15 @@ CREATE TABLE IF NOT EXISTS best_scores (
   PRIMARY KEY (tournament_id, player_id)
 );
 CREATE INDEX IF NOT EXISTS best_scores_rank ON best_scores (tournament_id, score DESC);
+-- Names that look alike share a skeleton; each gets the next number (twin),
+-- and from the second on the number shows in the name ("Snappy Bun #2").
+DO $$ BEGIN
+  IF NOT EXISTS (SELECT 1 FROM information_schema.columns
+                 WHERE table_schema = current_schema() AND table_name = 'players' AND column_name = 'skeleton') THEN
+    ALTER TABLE players ADD COLUMN skeleton TEXT, ADD COLUMN twin INTEGER;
+  END IF;
+END $$;
+CREATE UNIQUE INDEX IF NOT EXISTS players_twins ON players (skeleton, twin);
 -- The take's own order over the queue only, so a take is one index step
 -- however long the backlog (the first form of this index held created_at only,
 -- and each take sorted every pending row).
@@ -106,7 +115,13 @@ END $$;
 const std::vector<Statement>& statements() {
   // The token is hashed by the database (sha256) so that only its digest is stored.
   static const std::vector<Statement> list = {
-      {"player_create", "INSERT INTO players (name, token_hash) VALUES ($1, sha256(convert_to($2, 'UTF8'))) RETURNING id"},
+      // Look-alike names queue on their skeleton, so each gets a number of its own.
+      {"player_name_lock", "SELECT pg_advisory_xact_lock(7315002, hashtext($1))"},
+      {"player_create",
+       "INSERT INTO players (name, token_hash, skeleton, twin) "
+       "SELECT CASE WHEN n = 1 THEN $1 ELSE $1 || ' #' || n END, sha256(convert_to($2, 'UTF8')), $3, n "
+       "FROM (SELECT coalesce(max(twin), 0) + 1 AS n FROM players WHERE skeleton = $3) AS next "
+       "RETURNING id, name"},
       {"player_by_token", "SELECT id, name FROM players WHERE token_hash = sha256(convert_to($1, 'UTF8'))"},
       // The names of a board's top rows and the match of each row's best score, in one round trip.
       {"board_names",
@@ -123,8 +138,11 @@ const std::vector<Statement>& statements() {
       {"match_create",
        "INSERT INTO matches (tournament_id, player_id, seed, expires_at) "
        "SELECT $1, $2, $3, LEAST(t.ends_at, now() + make_interval(secs => $4::double precision)) "
-       "FROM tournaments t WHERE t.id = $1 AND t.starts_at <= now() AND t.ends_at > now() "
+       "FROM tournaments t WHERE t.id = $1 AND t.starts_at <= now() "
+       "AND t.ends_at >= now() + make_interval(secs => $5::double precision) "
        "RETURNING id, extract(epoch FROM expires_at)::bigint"},
+      // Why no match was issued: true while it is open, but too near its close for a whole match.
+      {"tournament_closing", "SELECT ends_at > now() FROM tournaments WHERE id = $1 AND starts_at <= now()"},
       // The match row is locked first, here and in the worker, so the two never wait on each other in a circle.
       {"match_lock", "SELECT player_id, expires_at <= now() FROM matches WHERE id = $1 FOR UPDATE"},
       {"submission_hash_matches",

@@ -297,7 +297,7 @@ std::optional<MatchInfo> NetworkTournaments::beginMatchOn(ClientFile& file, std:
   const auto match = statusOf(r) == 201 ? answers::issuedMatch(r->body) : std::nullopt;
   if (!match) {
     if (statusOf(r) == 429) why = "too many starts: try again in " + r->get_header_value("Retry-After") + " s";
-    else why = statusOf(r) < 0 ? unanswered(r) : "the server did not start a match";
+    else why = statusOf(r) < 0 ? unanswered(r) : answers::matchRefused(statusOf(r));
     return std::nullopt;
   }
   std::lock_guard lock(m_);
