@@ -14,8 +14,8 @@ namespace {
 constexpr std::string_view kMagic = "stack-serve run 1";
 // Bounds a reader keeps to, whatever the file says: a damaged count must not
 // make it allocate the machine away.
-constexpr std::size_t kMaxFrames = 60 * 60 * 30;  // half an hour at 60 fps
-constexpr int kMaxTouches = 10;
+constexpr std::size_t kMaxFrames = kMaxRunFrames;
+constexpr int kMaxTouches = static_cast<int>(InputState::kMaxTouches);
 
 bool sameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
 bool samePoint(Vec2 a, Vec2 b) { return sameBits(a.x, b.x) && sameBits(a.y, b.y); }

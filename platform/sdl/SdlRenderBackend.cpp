@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/FileWrite.h"
 #include "engine/core/Log.h"
 #include "engine/draw/Png.h"
 
@@ -660,11 +661,14 @@ bool SdlRenderBackend::saveScreenshot(const std::string& path) {
   // The frame is opaque; the read-back of a target may carry the blend's alpha.
   for (int y = 0; y < img.height(); ++y)
     for (int x = 0; x < img.width(); ++x) img.at(x, y).a = 255;
-  if (!draw::writePng(img, path)) {
-    log::error("could not write the screenshot '" + path + "'");
+  // Encoded first, then written with every error checked; the caller names
+  // the file and the reason (it may be writing under a temporary name).
+  std::string png;
+  if (!draw::encodePng(img, png)) {
+    lastWriteError_ = "the picture could not be encoded";
     return false;
   }
-  return true;
+  return writeFileChecked(path, png, lastWriteError_);
 }
 
 }  // namespace ss::sdl

@@ -68,6 +68,7 @@ class SdlRenderBackend final : public RenderBackend {
   bool drawFrame(Color clear, const std::vector<DrawItem>& items) override;
   Vec2 measureText(const std::string& text, const TextStyle& style) override;
   bool saveScreenshot(const std::string& path) override;
+  std::string screenshotError() const override { return lastWriteError_; }
 
   // Shows the last frame again (a window frame in which the game did not step).
   void present();
@@ -157,6 +158,9 @@ class SdlRenderBackend final : public RenderBackend {
  public:
   // Frames drawn only where they changed.
   uint64_t framesPartial() const { return framesPartial_; }
+
+ private:
+  std::string lastWriteError_;  // why the last screenshot was not written
 };
 
 }  // namespace ss::sdl
