@@ -154,6 +154,30 @@
   }
   document.addEventListener('touchmove', (e) => e.preventDefault(), { passive: false });
 
+  // ---- the phone's back button is the game's back key
+  // The page keeps one history entry of its own above the one it was opened
+  // with: going back lands there, the page stays, and the game hears its back
+  // key. Browsers skip entries pushed without a gesture when going back, so
+  // the entry is pushed (again) at the player's next touch or key.
+  let backEntry = false;
+  function holdBackEntry() {
+    if (backEntry || api.state !== 'running') return;
+    history.pushState({ stackServe: 'back' }, '');
+    backEntry = true;
+  }
+  for (const type of ['pointerdown', 'keydown']) window.addEventListener(type, holdBackEntry, { capture: true, passive: true });
+  const back = () => Module.ccall('ss_web_back', null, [], []);
+  window.addEventListener('keydown', (e) => {
+    if (api.state !== 'running' || e.repeat || !['Escape', 'GoBack', 'BrowserBack'].includes(e.key)) return;
+    e.preventDefault();
+    back();
+  });
+  window.addEventListener('popstate', () => {
+    if (!backEntry) return;
+    backEntry = false;
+    if (api.state === 'running') back();
+  });
+
   // ---- the game's module
   const wasmUrl = 'stack-serve.wasm';
   window.Module = {
@@ -162,13 +186,22 @@
     page: {
       // Called by the game.
       gameSays(what) {
+        if (api.state === 'elsewhere') {
+          // Another tab took over while this one was loading: it never plays.
+          if (what === 'started') Module.ccall('ss_web_stop', null, [], []);
+          return;
+        }
         if (what === 'started') { api.state = 'starting'; setStatus('Setting up the kitchen…'); }
         if (what === 'first-frame') {
           api.state = 'running';
           api.firstFrameAt = performance.now();
           $('loading').hidden = true;
         }
-        if (what === 'stopped') api.state = 'stopped';
+        if (what === 'stopped') {
+          api.state = 'stopped';
+          // The player left the game: the next back leaves the page.
+          if (backEntry) { backEntry = false; history.back(); }
+        }
       },
       fail(text) { fail('The game could not start', text); },
       keepAwake(on) { wantAwake = on; updateWakeLock(); },
@@ -202,7 +235,13 @@
   };
 
   // The automation hooks, once the game's functions exist.
-  api.dump = () => (api.state === 'running' ? JSON.parse(Module.ccall('ss_web_dump', 'string', [], [])) : null);
+  // Whole numbers beyond 2^53 (the seeds are 64-bit) become BigInts, exact:
+  // a plain parse would round them to the nearest double.
+  const exactNumber = (key, value, context) => {
+    if (typeof value !== 'number' || Number.isSafeInteger(value) || !context || !/^-?\d+$/.test(context.source)) return value;
+    return BigInt(context.source);
+  };
+  api.dump = () => (api.state === 'running' ? JSON.parse(Module.ccall('ss_web_dump', 'string', [], []), exactNumber) : null);
   api.objectPoint = (name) => {
     const text = Module.ccall('ss_web_object_point', 'string', ['string'], [name]);
     if (!text) return null;
@@ -221,9 +260,120 @@
   };
   api.storageIdle = () => (Module.storage ? Module.storage.idle() : Promise.resolve());
 
-  const script = document.createElement('script');
-  script.src = 'stack-serve.js';
-  script.async = true;
-  script.onerror = () => fail('The game could not load', 'stack-serve.js did not arrive. Reloading the page may help.');
-  document.body.appendChild(script);
+  function loadGame() {
+    const script = document.createElement('script');
+    script.src = 'stack-serve.js';
+    script.async = true;
+    script.onerror = () => fail('The game could not load', 'stack-serve.js did not arrive. Reloading the page may help.');
+    document.body.appendChild(script);
+  }
+
+  // ---- one tab plays: the store belongs to the tab that holds its lock
+  // Every tab keeps its own copy of the store in memory and writes all of it
+  // back, so two playing tabs would overwrite each other's progress. The tab
+  // holding the lock plays; another one says so and offers to take over. On
+  // "Play here" the player's tab asks the owner to let go: the owner stops
+  // saving, finishes the save under way, stops the game and hands the lock on,
+  // and only then does the new tab load the store.
+  const LOCK = 'stack-serve-store';
+  const TAKE_OVER = 'stack-serve-take-over';  // sessionStorage: this tab asked to play here
+  const channel = typeof BroadcastChannel === 'function' ? new BroadcastChannel('stack-serve-tabs') : null;
+  // How long an owner may take to let go (a frozen background tab never answers).
+  const HAND_OVER_MS = 4000;
+
+  // How long a tab waits for the lock before it says another tab has it (a
+  // reload gets it back at once, when the page it replaces is gone).
+  const WAIT_MS = 400;
+
+  // The message of a tab that does not play, with its "Play here" button.
+  function showElsewhere(title, text, onPlayHere) {
+    api.state = 'elsewhere';
+    api.message = title + ' ' + text;
+    showMessage(title, text);
+    const button = $('message-button');
+    button.textContent = 'Play here';
+    button.hidden = false;
+    button.disabled = false;
+    button.onclick = () => { button.disabled = true; onPlayHere(); };
+  }
+  function hideMessage() {
+    $('message').hidden = true;
+    $('message-button').hidden = true;
+    $('loading').hidden = false;
+    canvas.style.visibility = '';
+    api.state = 'loading';
+    api.message = null;
+  }
+  // A stopped tab plays again through a reload that asks the owner at once.
+  function reloadToTakeOver() {
+    try { sessionStorage.setItem(TAKE_OVER, '1'); } catch (e) { /* the reload asks the player again */ }
+    location.reload();
+  }
+
+  // Stops this tab's game for good: no more saving, the save under way
+  // finished, the game and its sound stopped; then says where it went.
+  let lettingGo = null;
+  function letGo() {
+    if (!lettingGo) {
+      lettingGo = (window.Module && Module.storage ? (Module.storage.close(), Module.storage.idle()) : Promise.resolve()).then(() => {
+        if (api.state === 'running' || api.state === 'starting') Module.ccall('ss_web_stop', null, [], []);
+        const ctx = audioContext();
+        if (ctx) ctx.suspend().catch(() => {});
+        showElsewhere('Playing in another tab', 'Stack & Serve moved to another tab, with all your progress. Only one tab plays at a time.',
+          reloadToTakeOver);
+      });
+    }
+    return lettingGo;
+  }
+
+  // Holds the lock for the life of the page, or until another tab asks for it.
+  let owning = false;
+  function own(lock) {
+    if (!lock || owning) return null;
+    owning = true;
+    if (api.state === 'elsewhere') hideMessage();
+    loadGame();
+    return new Promise((release) => {
+      if (!channel) return;
+      channel.onmessage = (event) => {
+        if (event.data === 'take-over') letGo().then(release);
+      };
+    });
+  }
+  // A lock taken from this tab (it did not answer in time) ends its game too.
+  const lockLost = () => { if (owning) letGo(); };
+
+  // Queues for the lock: the game loads as soon as this tab has it. The
+  // player may ask the owner to let go; an owner that never answers (frozen in
+  // the background) has the lock taken after a while.
+  function askOwner() {
+    hideMessage();
+    setStatus('Taking over from the other tab…');
+    if (channel) channel.postMessage('take-over');
+    setTimeout(() => {
+      if (!owning) navigator.locks.request(LOCK, { steal: true }, own).catch(lockLost);
+    }, HAND_OVER_MS);
+  }
+  function requestStore(takeOver) {
+    navigator.locks.request(LOCK, own).catch(lockLost);
+    if (takeOver) askOwner();
+    else {
+      setTimeout(() => {
+        if (!owning) {
+          showElsewhere('Already playing in another tab',
+            'Stack & Serve is open in another tab or window. Only one plays at a time, so your progress is never overwritten.',
+            askOwner);
+        }
+      }, WAIT_MS);
+    }
+  }
+
+  if (!navigator.locks) {
+    // No Web Locks (an old browser, or a page not served over https): one tab, as before.
+    loadGame();
+  } else {
+    let takeOver = false;
+    try { takeOver = sessionStorage.getItem(TAKE_OVER) === '1'; sessionStorage.removeItem(TAKE_OVER); } catch (e) { takeOver = false; }
+    requestStore(takeOver);
+  }
 })();

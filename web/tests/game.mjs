@@ -11,14 +11,52 @@ import { repoRoot } from './browser.mjs';
 const run = promisify(execFile);
 const VIRTUAL_DISPLAY = readFileSync(new URL('./virtual-display.js', import.meta.url), 'utf8');
 
-// The native game to compare with: $SS_NATIVE, else a desktop build in build/.
+// The native game to compare with: $SS_NATIVE, else a desktop build in
+// build/; null when there is none (the tests that compare with it skip).
 export function nativeBinary() {
   if (process.env.SS_NATIVE) return process.env.SS_NATIVE;
   for (const preset of ['release', 'debug']) {
     const p = path.join(repoRoot, 'build', preset, 'app', 'stack-serve');
     if (existsSync(p)) return p;
   }
-  throw new Error('no native build: build the debug or release preset first (or set SS_NATIVE)');
+  return null;
+}
+
+// Skips the test t (and says why) when there is no native build; true then.
+export function skipWithoutNative(t) {
+  if (nativeBinary()) return false;
+  t.skip('no native build to compare with (build the debug or release preset, or set SS_NATIVE)');
+  return true;
+}
+
+// JSON.parse, but whole numbers beyond 2^53 (64-bit seeds) come back as exact
+// BigInts, as the page's dump() gives them. Long digit runs outside strings
+// are quoted with a marker first, then turned into BigInts.
+export function parseExact(text) {
+  let out = '';
+  let inString = false;
+  for (let i = 0; i < text.length; ++i) {
+    const c = text[i];
+    if (inString) {
+      out += c;
+      if (c === '\\') out += text[++i];
+      else if (c === '"') inString = false;
+      continue;
+    }
+    if (c === '"') { inString = true; out += c; continue; }
+    const m = /^-?\d{16,}(?![.eE\d])/.exec(text.slice(i, i + 32));
+    if (m && !/[\d.-]/.test(text[i - 1] || '')) {
+      out += `"\\u0000big:${m[0]}"`;
+      i += m[0].length - 1;
+      continue;
+    }
+    out += c;
+  }
+  return JSON.parse(out, (key, value) => {
+    if (typeof value !== 'string' || !value.startsWith('\u0000big:')) return value;
+    const big = BigInt(value.slice(5));
+    return Number.isSafeInteger(Number(big)) ? Number(big) : big;
+  });
 }
 
 // Runs the native game headless; resolves with its dump (and screenshot path).
@@ -29,7 +67,7 @@ export async function runNative(args, { screenshot = false } = {}) {
   const all = ['--headless', ...args, '--dump', dump, ...(screenshot ? ['--screenshot', shot] : [])];
   try {
     await run(nativeBinary(), all, { maxBuffer: 16 << 20 });
-    return { dump: JSON.parse(readFileSync(dump, 'utf8')), png: screenshot ? PNG.sync.read(readFileSync(shot)) : null };
+    return { dump: parseExact(readFileSync(dump, 'utf8')), png: screenshot ? PNG.sync.read(readFileSync(shot)) : null };
   } finally {
     rmSync(dir, { recursive: true, force: true });
   }
@@ -37,6 +75,9 @@ export async function runNative(args, { screenshot = false } = {}) {
 
 // A phone-shaped page: 405x720 CSS pixels at a pixel ratio of 2, with touch.
 export const PHONE = { viewport: { width: 405, height: 720 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true };
+// A desktop window on its side (the game between two bands) and a 3:4 tablet.
+export const LANDSCAPE = { viewport: { width: 960, height: 540 }, deviceScaleFactor: 1, hasTouch: true };
+export const TABLET = { viewport: { width: 768, height: 1024 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true };
 
 // Opens the game in a new context (its own IndexedDB). Console errors and
 // uncaught exceptions are collected in `errors`.

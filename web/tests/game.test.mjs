@@ -9,7 +9,9 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
 import { launch, serveBuild } from './browser.mjs';
-import { PHONE, dump, openGame, pixelDifference, runNative, screenshot, tap, waitForDump, waitForState } from './game.mjs';
+import {
+  LANDSCAPE, PHONE, TABLET, dump, openGame, pixelDifference, runNative, screenshot, skipWithoutNative, tap, waitForDump, waitForState,
+} from './game.mjs';
 import { startTournamentServer } from './tournament-server.mjs';
 
 let browser;
@@ -32,7 +34,8 @@ async function closeClean(game) {
 }
 
 describe('the menu', () => {
-  test('draws as the native game draws the same frame', async () => {
+  test('draws as the native game draws the same frame', async (t) => {
+    if (skipWithoutNative(t)) return;
     // Three seconds in (the intro has settled), at exactly the native run's frame.
     const frame = 180;
     const game = await openGame(browser, url, { hz: 60 });
@@ -59,22 +62,27 @@ describe('the menu', () => {
     await closeClean(game);
   });
 
-  test('a touch on Play opens the kitchen', async () => {
-    // The menu's free-play tile opens the kitchen at once.
-    const game = await openGame(browser, url);
-    await waitForDump(game.page, (d) => d.scene === 'Menu' && d.time >= 1);
-    await tap(game.page, 'Button-01');
-    const d = await waitForDump(game.page, (x) => x.scene === 'Game');
-    assert.equal(d.store.gameMode, 'FREEPLAY');
-    await closeClean(game);
-  });
+  // On a landscape page the game sits between two bands: a touch must land
+  // on the tile, not a band's width to its left.
+  for (const [shape, device] of [['phone', PHONE], ['landscape', LANDSCAPE], ['tablet', TABLET]]) {
+    test(`a touch on Play opens the kitchen (${shape})`, async () => {
+      // The menu's free-play tile opens the kitchen at once.
+      const game = await openGame(browser, url, { device });
+      await waitForDump(game.page, (d) => d.scene === 'Menu' && d.time >= 1);
+      await tap(game.page, 'Button-01');
+      const d = await waitForDump(game.page, (x) => x.scene === 'Game');
+      assert.equal(d.store.gameMode, 'FREEPLAY');
+      await closeClean(game);
+    });
+  }
 });
 
 describe('an autoplayed tournament match scores as natively', { concurrency: 3 }, () => {
   const native = new Map();
   for (const seed of [3, 7, 11]) {
     for (const hz of [60, 120]) {
-      test(`seed ${seed}, ${hz} Hz display`, async () => {
+      test(`seed ${seed}, ${hz} Hz display`, async (t) => {
+        if (skipWithoutNative(t)) return;
         if (!native.has(seed)) {
           native.set(seed, runNative(['--scene', 'Game', '--autoplay', '--seed', String(seed), '--seconds', '130']));
         }
@@ -138,6 +146,79 @@ describe('a tournament server', () => {
     const game = await openGame(browser, url, { query: `?scene=TournamentLobby&server=${encodeURIComponent('javascript:alert(1)')}` });
     const d = await waitForDump(game.page, (x) => x.scene === 'TournamentLobby' && text(x, 'LobbyStatus'));
     assert.notEqual(text(d, 'TournamentName'), 'Browser Cup');
+    await closeClean(game);
+  });
+});
+
+describe('two tabs', () => {
+  const state = (page) => page.evaluate(() => window.stackServe.state);
+
+  test('one plays, the other says so and takes over without losing or overwriting progress', async () => {
+    const ctx = await browser.newContext(PHONE);
+    const first = await openGame(browser, url, { context: ctx });
+    await waitForDump(first.page, (d) => d.scene === 'Menu' && d.time >= 1);
+
+    const second = await ctx.newPage();
+    await second.goto(url);
+    await second.waitForFunction(() => window.stackServe?.state === 'elsewhere');
+    assert.match(await second.locator('#message').innerText(), /another tab/);
+    assert.equal(await second.evaluate(() => typeof window.Module?.FS), 'undefined', 'the second tab never opened the store');
+
+    // The first tab writes; the second takes over and sees it.
+    await tap(first.page, 'Button-01');
+    await waitForDump(first.page, (d) => d.store.gameMode === 'FREEPLAY');
+    await second.locator('#message-button').click();
+    await waitForState(second, 'running');
+    assert.equal((await dump(second)).store.gameMode, 'FREEPLAY');
+
+    // The first tab stopped, and whatever it still holds never reaches the store.
+    assert.equal(await state(first.page), 'elsewhere');
+    assert.ok(await first.page.locator('#message-button').isVisible());
+    await first.page.evaluate(() => {
+      Module.FS.writeFile('/store/prefs.sqlite', 'an old tab\'s copy\n'.repeat(100));
+      Module.storage.save();
+      return window.stackServe.storageIdle();
+    });
+    await second.reload();
+    await waitForState(second, 'running');
+    const d = await dump(second);
+    assert.equal(d.store.gameMode, 'FREEPLAY');
+    assert.ok(!(await second.evaluate(() => Module.FS.readdir('/store'))).some((f) => f.includes('corrupt')));
+    await ctx.close();
+    assert.deepEqual(first.errors, []);
+  });
+});
+
+describe('keys', () => {
+  const paused = (page) => waitForDump(page, (d) => d.timeScale === 0, { timeout: 10000 });
+
+  test('Escape, with no focus given to anything, pauses the match', async () => {
+    const game = await openGame(browser, url, { query: '?scene=Game&seed=2', hz: 60 });
+    await waitForDump(game.page, (d) => d.gameTime > 1 && d.timeScale > 0);
+    await game.page.keyboard.press('Escape');
+    await paused(game.page);
+    await closeClean(game);
+  });
+
+  test('the phone\'s back button pauses the match and the page stays', async () => {
+    const game = await openGame(browser, url, { query: '?scene=Game&seed=2', hz: 60 });
+    await waitForDump(game.page, (d) => d.gameTime > 1 && d.timeScale > 0);
+    const address = game.page.url();
+    await game.page.touchscreen.tap(5, 5);  // the player's first touch
+    await game.page.goBack();
+    await paused(game.page);
+    assert.equal(game.page.url(), address);
+    assert.equal(await game.page.evaluate(() => window.stackServe.state), 'running');
+    await closeClean(game);
+  });
+});
+
+describe('the dump', () => {
+  test('keeps a 64-bit seed exact', async () => {
+    const seed = 4631231967185409260n;
+    const game = await openGame(browser, url, { query: `?scene=Game&seed=${seed}` });
+    const d = await waitForDump(game.page, (x) => x.tournament.match);
+    assert.equal(d.tournament.match.seed, seed);
     await closeClean(game);
   });
 });
