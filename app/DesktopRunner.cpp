@@ -61,6 +61,7 @@ void preferSoftwareDrawingWithoutGraphicsDevice() {
 }  // namespace
 
 DesktopRunner::~DesktopRunner() {
+  if (audioOpening_.joinable()) audioOpening_.join();
   // The audio callback reads the mixer: close the device before anything goes.
   if (audio_) audio_->close();
   session_.reset();  // its sources stop their voices while the mixer is still there
@@ -131,7 +132,7 @@ bool DesktopRunner::start(std::string& error, int& exitCode) {
   Haptics* haptics = platform_.haptics ? platform_.haptics : &haptics_;
   if (!session_->begin({.render = backend_.get(), .device = device, .haptics = haptics, .mixer = &mixer_},
                        error)) {
-    exitCode = kExitUsage;
+    exitCode = session_->runRefused() ? kExitFailed : kExitUsage;
     return false;
   }
   log::info("seed " + std::to_string(seed));
@@ -173,9 +174,10 @@ bool DesktopRunner::frame(double now) {
     // Escape is the game's back key: the match pauses, the menu asks before quitting.
     else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE && e.key.repeat == 0) session_->input().backPressed();
     else if (e.type == SDL_WINDOWEVENT) windowEvent(e.window);
-    else if (input_->handle(e) && (e.type == SDL_FINGERDOWN || e.type == SDL_MOUSEBUTTONDOWN))
+    else if (input_->handle(e) && (e.type == SDL_FINGERDOWN || e.type == SDL_MOUSEBUTTONDOWN) && soundReady_)
       audio_->resumeIfSuspended();  // browsers only let sound start from a tap
   }
+  pollSound();
   if (session_->engine().quitRequested()) quit();
   if (stopSignal()) quit();
   if (!running_) return false;
@@ -230,12 +232,31 @@ void DesktopRunner::startSound() {
   // Opened after the first frame is on screen: finding (or failing to find) a
   // sound device takes a noticeable moment. Voices started before play on.
   audio_ = std::make_unique<audio::AudioDevice>([](std::string_view line) { log::warn(line); });
-  if (!audio_->open(mixer_)) {
+#if defined(__EMSCRIPTEN__)
+  soundOpened(audio_->open(mixer_));
+#else
+  // Off the main thread: the frames go on meanwhile (the menu arrives on time).
+  audioOpening_ = std::thread([this] {
+    audioOk_ = audio_->open(mixer_);
+    audioDone_.store(true, std::memory_order_release);
+  });
+#endif
+}
+
+void DesktopRunner::pollSound() {
+  if (!audioOpening_.joinable() || !audioDone_.load(std::memory_order_acquire)) return;
+  audioOpening_.join();
+  soundOpened(audioOk_);
+}
+
+void DesktopRunner::soundOpened(bool ok) {
+  if (!ok) {
     log::info("no sound device: the game runs silent");
     mixer_.stopAll();
     session_->engine().setAudioOutput(nullptr);
     return;
   }
+  soundReady_ = true;
   // The rest of the sounds are made in the background before they are needed.
   for (const audio::ClipPtr& clip : allSounds()) mixer_.prepare(clip);
 }

@@ -4,11 +4,13 @@
 // its frame callback, so both run the very same game steps.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "app/Options.h"
 #include "app/SdlContext.h"
@@ -64,6 +66,9 @@ class DesktopRunner {
   void syncSize();
   void windowEvent(const SDL_WindowEvent& w);
   void startSound();
+  // Once the device has opened (or failed to), on the main thread.
+  void soundOpened(bool ok);
+  void pollSound();
   void quit() { running_ = false; }
 
   Options options_;
@@ -76,6 +81,12 @@ class DesktopRunner {
   sdl::SdlHaptics haptics_;
   audio::Mixer mixer_;
   std::unique_ptr<audio::AudioDevice> audio_;
+  // Opening a sound device can hold its caller for a noticeable moment (the
+  // sound system waits for its device watcher): it is opened on this thread.
+  std::thread audioOpening_;
+  std::atomic<bool> audioDone_{false};
+  bool audioOk_ = false;
+  bool soundReady_ = false;  // the device is open and the game's sounds are being made
   std::unique_ptr<Session> session_;
   std::unique_ptr<sdl::SdlInput> input_;
   double step_ = 1.0 / 60.0;

@@ -35,7 +35,9 @@ int runHeadless(const Options& options) {
     std::fprintf(stderr, "stack-serve: %s\n", sdlError("SDL_Init").c_str());
     return kExitFailed;
   }
-  WindowPtr window(SDL_CreateWindow("stack-serve", 0, 0, config.screenWidth, config.screenHeight, SDL_WINDOW_HIDDEN));
+  // Frames are drawn into the backend's own frame texture, never into the
+  // window: a window of one pixel keeps SDL from making a screen-sized surface.
+  WindowPtr window(SDL_CreateWindow("stack-serve", 0, 0, 1, 1, SDL_WINDOW_HIDDEN));
   if (!window) {
     std::fprintf(stderr, "stack-serve: %s\n", sdlError("SDL_CreateWindow").c_str());
     return kExitFailed;
@@ -62,7 +64,7 @@ int runHeadless(const Options& options) {
     Session session(std::move(config));
     if (!session.begin({.render = &backend, .device = &device, .haptics = &haptics, .mixer = nullptr}, error)) {
       std::fprintf(stderr, "stack-serve: %s\n", error.c_str());
-      return kExitUsage;
+      return session.runRefused() ? kExitFailed : kExitUsage;
     }
     backend.setFit(session.fit());
     bool lastDrawn = false, firstLogged = false;

@@ -108,8 +108,20 @@ ParseResult parseOptions(int argc, const char* const* argv, Options& out) {
   auto* verifyOpt = cli.add_option("--verify", verify, "Re-run a run file headless and print the score it reaches")
                         ->type_name("RUNFILE");
   verifyOpt->excludes(recordOpt);
+  std::string watchFile;
+  auto* watchOpt = cli.add_option("--watch", watchFile, "Open the watch view on a run file (window or headless)")
+                       ->type_name("RUNFILE");
+  watchOpt->excludes(verifyOpt);
+  watchOpt->excludes(recordOpt);
   std::string server;
-  auto* serverOpt = cli.add_option("--server", server, "Play tournaments on this server (http://HOST:PORT)")->type_name("URL");
+  auto* serverOpt =
+      cli.add_option("--server", server, "Play tournaments on this server (https://HOST[:PORT], or http:// on a trusted network)")
+          ->type_name("URL");
+  cli.add_option("--server-ca", out.serverCaFile,
+                 "Trust only the certificate authority in this PEM file for the server's https (default: the system's)")
+      ->type_name("FILE")
+      ->needs(serverOpt)
+      ->check(CLI::ExistingFile);
   for (auto* o : {setIntOpt, setFloatOpt, setStringOpt}) {
     o->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     o->allow_extra_args(false);
@@ -155,6 +167,7 @@ ParseResult parseOptions(int argc, const char* const* argv, Options& out) {
   if (*shotOpt) out.screenshotPath = shot;
   if (*recordOpt) out.recordPath = record;
   if (*verifyOpt) out.verifyPath = verify;
+  if (*watchOpt) out.watchPath = watchFile;
   if (*serverOpt) out.serverUrl = server;
   if (*sizeOpt) {
     int w = 0, h = 0;

@@ -37,7 +37,9 @@ struct Options {
   std::string fontPath;
   std::optional<std::string> recordPath;  // --record: the run file of the run's tournament match
   std::optional<std::string> verifyPath;  // --verify: re-run this run file and print its score
+  std::optional<std::string> watchPath;   // --watch: open the watch view on this run file
   std::optional<std::string> serverUrl;   // --server: play tournaments on this tournament server
+  std::string serverCaFile;               // --server-ca: trust only this authority's certificates for https
 };
 
 struct ParseResult {

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 
 #include <unistd.h>
 
@@ -12,6 +14,7 @@
 #include <ctime>
 #include "engine/core/Log.h"
 #include "engine/render/RenderBackend.h"
+#include <algorithm>
 #include "platform/audio/Mixer.h"
 #include "engine/core/MemoryPrefsStore.h"
 #include "platform/store/SqlitePrefsStore.h"
@@ -24,6 +27,7 @@
 #include "platform/tournament/FetchTournaments.h"
 #endif
 #include "engine/core/PrefsStore.h"
+#include "state/PendingResult.h"
 
 #include "content/Scenes.h"
 
@@ -67,6 +71,8 @@ Session::Session(SessionConfig config) : config_(std::move(config)) {
 }
 
 Session::~Session() {
+  watch_.reset();
+  TournamentService::of(engine_).setWatchHost({});
   // The engine's service outlives the back end, recorder and session it points at.
   TournamentService::of(engine_).setScreenHost({});
   TournamentService::of(engine_).setRunSource({});
@@ -86,12 +92,33 @@ void Session::setScreenSize(int w, int h) {
   fit_ = ScreenFit::portrait(w, h);
   engine_.setScreenSize(fit_.w, fit_.h);
   input_.setFit(fit_);
+  if (watch_) watch_->setScreen(fit_.w, fit_.h);
+}
+
+bool Session::openWatch(std::string_view runFile, const std::string& title, std::string& refusal) {
+  replay::RunCheck verdict;
+  auto view = watch::WatchView::open(runFile, title, verdict);
+  if (!view) {
+    refusal = verdict.sentence();
+    log::warn("this run cannot be shown: " + verdict.detail);
+    return false;
+  }
+  watch_ = std::move(view);
+  watch_->setScreen(fit_.w, fit_.h);
+  watch_->setRenderBackend(render_);
+  return true;
 }
 
 bool Session::begin(const Services& services, std::string& error) {
   if (config_.storePath.empty()) {
     store_ = std::make_unique<MemoryPrefsStore>();
   } else {
+    // A path that names something that is not ours to write (a pipe, a folder,
+    // another program's database) is refused before anything touches it.
+    if (std::optional<std::string> why = SqlitePrefsStore::refusal(config_.storePath)) {
+      error = "cannot use '" + config_.storePath + "' as the store: " + *why;
+      return false;
+    }
     store_ = SqlitePrefsStore::open(config_.storePath, [](std::string_view line) { log::warn(line); });
   }
   for (const StoreSetting& s : config_.settings) writeSetting(*store_, s);
@@ -109,11 +136,12 @@ bool Session::begin(const Services& services, std::string& error) {
   TournamentService::of(engine_).configure({.localSeed = config_.seed, .matchSeedBase = config_.seed});
   if (config_.serverUrl) {
 #ifdef SS_HAVE_NETWORK_TOURNAMENTS
-    const auto address = tournament::ServerAddress::parse(*config_.serverUrl);
+    auto address = tournament::ServerAddress::parse(*config_.serverUrl);
     if (!address) {
-      error = "--server: expected http://HOST:PORT, got '" + *config_.serverUrl + "'";
+      error = "--server: expected https://HOST[:PORT] or http://HOST[:PORT], got '" + *config_.serverUrl + "'";
       return false;
     }
+    address->caFile = config_.serverCaFile;
     if (config_.storePath.empty()) {
       error = "--server needs a store file (--store) to keep the player's identity and unsent scores in";
       return false;
@@ -143,12 +171,19 @@ bool Session::begin(const Services& services, std::string& error) {
     if (!tournaments_) log::warn("tournaments are kept for this session only: " + why);
   }
   TournamentService::of(engine_).setBackend(tournaments_.get());
+  enterPendingResult();
   TournamentService::of(engine_).setScreenHost([this] {
     if (engine_.hasScene("TournamentLobby")) engine_.loadScene("TournamentLobby");
   });
 
+  engine_.setOverlay([this](std::vector<DrawItem>& items) { addUnsavedNotice(items); });
+
   recorder_ = std::make_unique<replay::RunRecorder>(engine_, config_.fps);
   TournamentService::of(engine_).setRunSource([this](std::uint64_t matchId) { return recorder_->runFileFor(matchId); });
+  TournamentService::of(engine_).setWatchHost([this](const std::string& runFile, const std::string& title) {
+    std::string refusal;
+    return openWatch(runFile, title, refusal) ? std::string() : refusal;
+  });
   registerGameScenes(engine_);
   if (!engine_.hasScene(config_.scene)) {
     error = "no scene named '" + config_.scene + "'";
@@ -161,20 +196,71 @@ bool Session::begin(const Services& services, std::string& error) {
     TournamentService::of(engine_).startMatch(config_.seed);
   }
   engine_.loadSceneNow(config_.scene);
+  if (config_.watchPath) {
+    std::ifstream in(*config_.watchPath, std::ios::binary);
+    std::ostringstream text;
+    if (in) text << in.rdbuf();
+    std::string refusal;
+    if (!in) {
+      error = "cannot read the run file '" + *config_.watchPath + "'";
+      runRefused_ = true;
+      return false;
+    }
+    if (!openWatch(text.str(), "Watching a run", refusal)) {
+      error = *config_.watchPath + ": This run cannot be shown. " + refusal;
+      runRefused_ = true;
+      return false;
+    }
+  }
   return true;
 }
 
+// A match whose coins were credited but whose result the back end never got
+// (the run ended in the pause after time-up) is entered now.
+void Session::enterPendingResult() {
+  const std::optional<std::string> text = store_->note(keys::kPendingResultNote);
+  if (!text) return;
+  const std::optional<keys::PendingResult> result = keys::parsePendingResult(*text);
+  if (result && tournaments_) {
+    std::string why;
+    if (tournaments_->takesResultsWithoutRun()) {
+      if (tournaments_->submit({.matchId = result->matchId, .seed = 0}, result->score, std::string(), why))
+        log::info("tournaments: entered the result of match " + std::to_string(result->matchId) +
+                  " that the last run finished");
+      else
+        log::warn("tournaments: the result of match " + std::to_string(result->matchId) + " was not taken (" + why + ")");
+    } else {
+      log::warn("tournaments: the result of match " + std::to_string(result->matchId) +
+                " ended with the last run before it was kept; it cannot be sent without its run");
+    }
+  }
+  store_->setNote(keys::kPendingResultNote, "");
+}
+
 bool Session::mustDraw(double dt) const {
-  return player_ && player_->screenshotDue(engine_.unscaledTime() + dt);
+  return player_ && player_->screenshotDue(clock_ + dt);
 }
 
 bool Session::step(double dt, bool draw, std::string& error) {
   // The very time the engine will reach at the end of this frame.
-  const double frameTime = engine_.unscaledTime() + dt;
+  const double frameTime = clock_ + dt;
   if (player_ && !player_->beforeFrame(frameTime, engine_, input_, error)) return false;
-  TournamentService::of(engine_).pump();
-  engine_.frame(dt, input_.build(), draw);
-  recorder_->afterFrame();
+  clock_ += dt;
+  ++steps_;
+  if (watch_) {
+    // The game waits under the watch view; the viewer's input is the view's.
+    watch_->frame(input_.build());
+    if (draw) watch_->draw();
+    if (watch_->closed()) {
+      watch_.reset();
+      engine_.setRenderBackend(render_);  // the game's own pictures again
+    }
+  } else {
+    TournamentService::of(engine_).pump();
+    engine_.frame(dt, input_.build(), draw);
+    recorder_->afterFrame();
+  }
+  retrySaving();
   if (!player_) return true;
   for (const automation::ScriptCommand& c : player_->takeOutputs(frameTime)) {
     const bool ok = c.kind == automation::ScriptCommand::Kind::Dump ? writeDump(c.text, error)
@@ -187,7 +273,45 @@ bool Session::step(double dt, bool draw, std::string& error) {
   return true;
 }
 
+// Changes a failed write kept in memory are tried again every two seconds of
+// play (a freed disk, a released lock), not at every frame.
+void Session::retrySaving() {
+  if (!store_->hasUnsavedChanges()) return;
+  const double now = clock_;
+  if (now < nextSaveTry_) return;
+  nextSaveTry_ = now + 2.0;
+  store_->retrySaving();
+}
+
+// A line at the top of the screen while progress is only in memory.
+void Session::addUnsavedNotice(std::vector<DrawItem>& items) {
+  if (!store_ || !store_->hasUnsavedChanges() || !render_) return;
+  const float w = static_cast<float>(engine_.screenWidth()), h = static_cast<float>(engine_.screenHeight());
+  const float px = std::max(14.f, h * 0.022f);
+  DrawItem text;
+  text.kind = DrawItem::Kind::Text;
+  text.text = "Progress not saved yet - retrying";
+  text.textStyle = {px, 0, {0, 0, 0, 1}};
+  text.color = {1, 0.93f, 0.75f, 1};
+  const Vec2 m = render_->measureText(text.text, text.textStyle);
+  const float pad = px * 0.5f;
+  DrawItem band;
+  band.kind = DrawItem::Kind::Rect;
+  band.color = {0.55f, 0.12f, 0.08f, 0.9f};
+  band.w = std::min(w, m.x + 4 * pad);
+  band.h = m.y + 2 * pad;
+  band.x = (w - band.w) * 0.5f;
+  band.y = pad;
+  text.w = m.x;
+  text.h = m.y;
+  text.x = (w - m.x) * 0.5f;
+  text.y = band.y + pad;
+  items.push_back(std::move(band));
+  items.push_back(std::move(text));
+}
+
 bool Session::finish(bool lastFrameDrawn, std::string& error) {
+
   if (config_.screenshotPath) {
     if (!lastFrameDrawn) {
       error = "no frame was drawn for the screenshot";
@@ -197,6 +321,11 @@ bool Session::finish(bool lastFrameDrawn, std::string& error) {
   }
   if (config_.dumpPath && !writeDump(*config_.dumpPath, error)) return false;
   if (config_.recordPath && !writeRunFile(*config_.recordPath, error)) return false;
+  // A last try; what still cannot be saved is reported, never passed off as kept.
+  if (store_ && store_->hasUnsavedChanges() && !store_->retrySaving()) {
+    error = "progress of this run could not be saved to the store (see the warnings above)";
+    return false;
+  }
   return true;
 }
 
@@ -229,7 +358,7 @@ std::vector<std::string> Session::unreachedWarnings() const {
 }
 
 bool Session::writeDump(const std::string& path, std::string& error) {
-  const nlohmann::json dump = automation::buildDump(engine_);
+  const nlohmann::json dump = automation::buildDump(watch_ ? watch_->match() : engine_);
   if (!writeWhole(path, [&](const std::string& p) { return automation::writeJson(dump, p); })) {
     error = "cannot write the dump '" + path + "'";
     return false;

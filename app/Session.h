@@ -15,11 +15,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "replay/RunRecorder.h"
+#include "watch/WatchView.h"
 
 namespace ss {
 class PrefsStore;
 class TournamentBackend;
 class RenderBackend;
+struct DrawItem;
 namespace audio {
 class Mixer;
 }
@@ -37,6 +39,7 @@ struct SessionConfig {
   std::optional<std::string> dumpPath;        // after the last frame
   std::optional<std::string> screenshotPath;  // of the last frame
   std::optional<std::string> recordPath;      // the run file of the run's tournament match
+  std::optional<std::string> watchPath;       // open the watch view on this run file at once
   int fps = 60;
   // The game plays by itself (the autoplayer joins every match).
   bool autoplay = false;
@@ -46,6 +49,7 @@ struct SessionConfig {
   // Tournaments: on this server, or (without one) kept beside the store;
   // a run with its store in memory keeps them in memory only.
   std::optional<std::string> serverUrl;
+  std::string serverCaFile;  // empty: the system's trusted authorities
 };
 
 struct Services {
@@ -84,9 +88,21 @@ class Session {
   // mapping follow (the renderer is the runner's: give it fit()).
   void setScreenSize(int w, int h);
   const ScreenFit& fit() const { return fit_; }
-  int frames() const { return engine_.frameCount(); }
+  // Frames run so far (the game's own, or the watch view's while it shows).
+  int frames() const { return steps_; }
+
+  // The watch view over the game (the lobby's and the score screen's Watch,
+  // or --watch): the run file is checked and re-run first. False with the
+  // sentence the player is told (and the detail logged) when it cannot be shown.
+  bool openWatch(std::string_view runFile, const std::string& title, std::string& refusal);
+  watch::WatchView* watching() { return watch_.get(); }
+  // begin() failed because the --watch run file was refused (not a usage error).
+  bool runRefused() const { return runRefused_; }
 
  private:
+  void enterPendingResult();
+  void retrySaving();
+  void addUnsavedNotice(std::vector<DrawItem>& items);
   bool writeDump(const std::string& path, std::string& error);
   bool writeScreenshot(const std::string& path, std::string& error);
   bool writeRunFile(const std::string& path, std::string& error);
@@ -100,6 +116,11 @@ class Session {
   std::unique_ptr<TournamentBackend> tournaments_;
   RenderBackend* render_ = nullptr;
   ScreenFit fit_;
+  std::unique_ptr<watch::WatchView> watch_;
+  double clock_ = 0;  // unscaled seconds run, whatever was shown
+  int steps_ = 0;
+  bool runRefused_ = false;
+  double nextSaveTry_ = 0;
 };
 
 // The tournament file that goes with a store file: "prefs.sqlite" -> "prefs.tournaments.sqlite".

@@ -17,9 +17,11 @@ bool makeSessionConfig(const Options& options, const SessionDefaults& defaults, 
   out.dumpPath = options.dumpPath;
   out.screenshotPath = options.screenshotPath;
   out.recordPath = options.recordPath;
+  out.watchPath = options.watchPath;
   out.fps = options.fps;
   out.autoplay = options.autoplay;
   out.serverUrl = options.serverUrl;
+  out.serverCaFile = options.serverCaFile;
   out.screenWidth = options.width.value_or(defaults.width);
   out.screenHeight = options.height.value_or(defaults.height);
   if (options.scriptPath) {

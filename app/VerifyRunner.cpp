@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/Dump.h"
 #include "app/Runners.h"
 #include "replay/Replayer.h"
 
@@ -25,7 +26,15 @@ int runVerify(const Options& options) {
     std::fprintf(stderr, "stack-serve: %s: %s\n", options.verifyPath->c_str(), error.c_str());
     code = kExitFailed;
   } else {
-    const replay::Verdict v = replay::replayRun(*run);
+    // --dump: the re-run's state after its last frame, as any run's dump.
+    bool dumped = true;
+    const replay::Verdict v = replay::replayRunThen(*run, [&](Engine& engine) {
+      if (options.dumpPath) dumped = automation::writeJson(automation::buildDump(engine), *options.dumpPath);
+    });
+    if (!dumped) {
+      std::fprintf(stderr, "stack-serve: cannot write the dump '%s'\n", options.dumpPath->c_str());
+      code = kExitFailed;
+    }
     if (!v.finished) {
       std::fprintf(stderr, "stack-serve: %s: %s\n", options.verifyPath->c_str(), v.error.c_str());
       code = kExitFailed;

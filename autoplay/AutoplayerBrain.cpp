@@ -165,16 +165,18 @@ std::optional<Gesture> tutorialMove(Scene& scene, Kitchen& k) {
   }
   GameObject* finger = tm->finger.get();
   if (!finger || !finger->activeInHierarchy()) return std::nullopt;
+  // The plate the finger drags pieces to.
   const Plate* first = k.plates.empty() ? nullptr : &k.plates.front();
+  for (const Plate& p : k.plates)
+    if (p.obj == tm->platePointedAt()) first = &p;
   auto ingredient = [&](int id) { return first ? pieceToPlate(scene, id, *first) : std::nullopt; };
   auto tapOn = [&](const char* name) -> std::optional<Gesture> {
     if (auto at = touchPoint(scene.find(name))) return tap(*at, std::string("tutorial: ") + name);
     return std::nullopt;
   };
   using Ask = TutorialAsk;
-  const MatchState& m = MatchState::of(scene.engine());
-  switch (TutorialManager::currentAsk(m)) {
-    case Ask::TakeIngredient: return ingredient(TutorialManager::askedIngredient(m));
+  switch (tm->promptAsk()) {
+    case Ask::TakeIngredient: return ingredient(tm->promptIngredient());
     case Ask::GrillPatty:
       if (k.grill && k.grill->free())
         if (auto from = touchPoint(scene.find("Ingredient-02"))) return drag(*from, dropAbove(k.grillObj), "tutorial: patty");
@@ -183,7 +185,18 @@ std::optional<Gesture> tutorialMove(Scene& scene, Kitchen& k) {
       if (k.grillPiece && k.grillPiece->processed() && first)
         if (auto from = touchPoint(&k.grillPiece->gameObject())) return drag(*from, dropAbove(first->obj), "tutorial: cooked patty");
       return std::nullopt;
-    case Ask::HandOverPlate: return tapOn("serverPlate-1");
+    case Ask::HandOverPlate: {
+      // A finished burger goes with one press; anything else is carried to the customer.
+      const std::string& name = tm->promptTarget().empty() ? std::string("serverPlate-1") : tm->promptTarget();
+      for (const Plate& p : k.plates) {
+        if (p.obj->name != name) continue;
+        const auto& st = p.pc->stack();
+        if (st.size() >= 3 && std::find(st.begin(), st.end(), 10) != st.end()) return tapOn(name.c_str());
+        if (k.customers.empty() || st.empty()) return std::nullopt;
+        if (auto from = touchPoint(p.obj)) return drag(*from, k.customers.front().obj->transform().position(), "tutorial: plate");
+      }
+      return std::nullopt;
+    }
     case Ask::BrewCoffee:
       if (k.coffee && k.coffee->free())
         if (auto from = touchPoint(scene.find("SideRequest-04"))) return drag(*from, dropAbove(k.coffeeObj), "tutorial: coffee");

@@ -55,7 +55,7 @@ void CareerLevelSetup::start() {
   timeDifference = static_cast<float>(level.seconds) - levelSavedTime;
   stars_ = career::starsFor(timeDifference);
   if (starsRenderer) starsRenderer->setMaterial(starMats[static_cast<size_t>(stars_)]);
-  if (heartbeat && levelID == advance + 1) heartbeat->setEnabled(true);
+  if (heartbeat && levelID - 1 == advance) heartbeat->setEnabled(true);
 }
 
 void CareerLevelSetup::dump(nlohmann::json& out) const {

@@ -1,10 +1,13 @@
 #include "career/CareerMapManager.h"
 
+#include "engine/core/Log.h"
+
 #include <nlohmann/json.hpp>
 
 #include "career/CareerLevelSetup.h"
 #include "career/LevelKeys.h"
 #include "engine/core/InputRouter.h"
+#include "frontend/BackKey.h"
 #include "presentation/Audio.h"
 #include "state/StoreKeys.h"
 
@@ -13,7 +16,7 @@ namespace ss {
 void CareerMapManager::awake() {
   canTap = true;
   engine().router().hearEveryTap(*this);
-  userLevelAdvance = engine().store().getInt(keys::kUserLevelAdvance, 0);
+  userLevelAdvance = keys::readCount(engine().store(), keys::kUserLevelAdvance, log::warn);
 }
 
 void CareerMapManager::start() {
@@ -52,10 +55,24 @@ void CareerMapManager::onTap(const PointerEvent& tap) {
     --currentHolderIndex;
     startCoroutine(startHolderTransition(-1, 2.5f, transitionAmount));
   } else if (obj.name == "BackButton") {
-    playTap();
-    startCoroutine(animateButton(Ref<GameObject>(obj)));
-    startCoroutine(goBack());
+    tapBack(obj);
   }
+}
+
+void CareerMapManager::tapBack(GameObject& button) {
+  playTap();
+  startCoroutine(animateButton(Ref<GameObject>(button)));
+  startCoroutine(goBack());
+}
+
+void CareerMapManager::onBack() {
+  GameObject* button = scene().find("BackButton");
+  takeBackKey(scene(), {{button, [this, button] {
+                           // A level on its way, or the menu already: once is enough.
+                           if (!canTap || goingBack_) return;
+                           goingBack_ = true;
+                           tapBack(*button);
+                         }}});
 }
 
 Task CareerMapManager::chooseLevel(Ref<GameObject> item) {

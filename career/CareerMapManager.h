@@ -32,6 +32,8 @@ class CareerMapManager : public ComponentT<CareerMapManager> {
   void awake() override;
   void start() override;
   void onTap(const PointerEvent& tap) override;
+  // The back key: the same as a tap on the back button.
+  void onBack() override;
   void dump(nlohmann::json& out) const override;
 
   Task startHolderTransition(int direction, float speed, float amount);
@@ -41,6 +43,8 @@ class CareerMapManager : public ComponentT<CareerMapManager> {
   Task chooseLevel(Ref<GameObject> item);
   Task goBack();
   void playTap();
+  void tapBack(GameObject& button);
+  bool goingBack_ = false;
 };
 
 }  // namespace ss

@@ -126,8 +126,10 @@ GameObject& buildEndPlane(Scene& s) {
   GameObject& caption = kit::worldText(s, &plane, "EndCaption", "Level Complete!", {0, 0.35f, -0.01f}, 0.52f, Color::hex(0x1E5A24)).gameObject();
   auto& headline = caption.addComponent<EndPlaneCaption>();
   headline.card = card.getComponent<SpriteRenderer>();
-  for (auto [look, name] : {std::pair{&headline.wonLook, "end/card-won"}, std::pair{&headline.lostLook, "end/card-lost"}})
+  for (auto [look, name] : {std::pair{&headline.wonLook, "end/card-won"}, std::pair{&headline.lostLook, "end/card-lost"},
+                            std::pair{&headline.starEarned, "end/star-earned"}, std::pair{&headline.starMissing, "end/star-missing"}})
     *look = Material{.name = name, .sprite = s.engine().sprites().find(name)};
+
   kit::worldButton(s, &plane, "End-Menu", "btn3d/home", {-1.3f, -1.05f, -0.02f}, 1.05f);
   kit::worldButton(s, &plane, "End-Restart", "btn3d/restart", {0, -1.05f, -0.02f}, 1.05f);
   kit::worldButton(s, &plane, "End-Next", "btn3d/next", {1.3f, -1.05f, -0.02f}, 1.05f);

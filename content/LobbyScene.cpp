@@ -104,7 +104,15 @@ void buildTournamentLobby(Scene& s) {
     r.name = &label(s, row, "Name-" + n, {cols[1], 0}, {400, 70}, {.text = "", .size = 40, .color = kInk, .outline = 0});
     r.score = &label(s, row, "Score-" + n, {cols[2], 0}, {220, 70}, {.text = "", .size = 42, .color = kInk, .outline = 0});
     r.state = &label(s, row, "State-" + n, {cols[3], 0}, {170, 70}, {.text = "", .size = 30, .outline = 0});
+    // A verified row plays its run in the watch view.
+    auto& tap = row.addComponent<UiButton>();
+    tap.pressedScale = 0.97f;
+    tap.onClick.push_back([ref, i] {
+      if (TournamentLobbyScreen* l = ref.get()) l->watchRow(i);
+    });
   }
+  lobby.watchHintText = &label(s, panel, "WatchHint", {0, -480}, {880, 56}, {.text = "", .size = 38, .color = Color::hex(0x2D6FB8), .outline = 0});
+  lobby.watchProblemText = &label(s, panel, "WatchProblem", {0, -530}, {880, 46}, {.text = "", .size = 32, .color = kInk, .outline = 0});
   lobby.resultsEmptyText = &label(s, panel, "ResultsEmpty", {0, 300}, {880, 60}, {.text = "", .size = 44, .color = kInk, .outline = 0});
   button(s, panel, "CloseResultsButton", "lobby/btn-close", {0, -625}, {520, 150}, ref, &TournamentLobbyScreen::closeResults);
 

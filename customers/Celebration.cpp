@@ -27,6 +27,9 @@ Task CelebrationBurst::play() {
                       Vec3{std::cos(a) * spread, std::sin(a) * spread * 0.5f - 0.35f, 0}, rng.range(3.f, 7.f),
                       static_cast<float>(i) * 0.05f});
   }
+  // The pop's overshoot, the largest the pieces get: painted for it before they show.
+  for (auto& pc : pieces)
+    if (GameObject* o = pc.obj.get()) o->transform().setScaleReach({1.25f, 1.25f, 1});
   float t = 0;
   while (t < lifetime) {
     t += engine().deltaTime();

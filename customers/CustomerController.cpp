@@ -551,10 +551,11 @@ Task CustomerController::leave() {
   if (isLeaving) co_return;
   isLeaving = true;
   gameObject().tag = "Untagged";
-  // A tutorial customer who goes unpaid (out of patience, or handed a wrong
-  // item) comes again once out of the door, unless the script moves on first.
-  const bool paid = moodIndex == 2;
-  if (match(*this).tutorial && tutorialCustomerID >= 1 && !paid && !match(*this).finished)
+  // A tutorial customer the script still needs (out of patience, handed a
+  // wrong item, or served before her part of the script was done) comes again
+  // once out of the door, unless the script moves on first.
+  if (match(*this).tutorial && tutorialCustomerID >= 1 && match(*this).scriptedCustomerNeeded == tutorialCustomerID &&
+      !match(*this).finished)
     match(*this).scriptedCustomerToReplace = tutorialCustomerID;
   startCoroutine(animate(patienceBarMain, 0.7f, 0.8f));
   co_await waitSeconds(0.3);

@@ -257,7 +257,9 @@ void jarWoke(Dispenser& jar) {
   jar.canCreate = true;
   m.candyBought = 0;
   if (!m.tutorial && (m.mode == "FREEPLAY" || m.mode == "CAREER"))
-    m.candyBought = std::max(0, jar.engine().store().getInt(keys::kAvailableCandy, 0));
+    // Short of the top of the range, which the shop's own add stops at: the
+    // match's own candy comes on top of it.
+    m.candyBought = std::clamp(jar.engine().store().getInt(keys::kAvailableCandy, 0), 0, INT32_MAX - 1);
   m.candyLeft = 1 + m.candyBought;
 }
 

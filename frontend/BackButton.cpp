@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "frontend/BackKey.h"
 #include "presentation/Audio.h"
 
 namespace ss {
@@ -11,9 +12,9 @@ void BackButton::onPointerDown() {
   if (!leaving_) startCoroutine(goBack(Ref<GameObject>(gameObject())));
 }
 
-// Escape on the desktop is the same as tapping the button.
+// The back key is the same as tapping the button.
 void BackButton::onBack() {
-  if (!leaving_) startCoroutine(goBack(Ref<GameObject>(gameObject())));
+  takeBackKey(scene(), {{&gameObject(), [this] { onPointerDown(); }}});
 }
 
 Task BackButton::goBack(Ref<GameObject> button) {

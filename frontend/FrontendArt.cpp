@@ -387,7 +387,7 @@ void paintFrontendArt(SpriteRegistry& reg) {
   art::paintOnce(reg, "card/row", 760, 150, [](Painter& p, float w, float h) {
     p.fill(Path::roundedRect(4, 4, w - 8, h - 8, 40), draw::withAlpha(Color::rgb(0xE8C8A0), 0.45f));
   });
-  art::paintOnce(reg, "card/veil", 8, 8, [](Painter& p, float w, float h) { p.rect(0, 0, w, h, Color{0.12f, 0.05f, 0.02f, 0.55f}); });
+  art::paintFlat(reg, "card/veil", 8, 8, [](Painter& p, float w, float h) { p.rect(0, 0, w, h, Color{0.12f, 0.05f, 0.02f, 0.55f}); });
   // The pause panel's money line.
   art::paintOnce(reg, "pause/money", 560, 120, [](Painter& p, float w, float h) {
     p.fill(Path::roundedRect(4, 4, w - 8, h - 8, (h - 8) / 2), draw::withAlpha(Color::rgb(0xE8C8A0), 0.6f));

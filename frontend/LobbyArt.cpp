@@ -36,7 +36,7 @@ void paintLobbyArt(SpriteRegistry& reg) {
   art::paintOnce(reg, "lobby/row-mine", 880, 84, [](Painter& p, float w, float h) {
     art::card(p, 2, 2, w - 4, h - 6, 26, Color::rgb(0xFFF0B8), Color::rgb(0xFFB000));
   });
-  art::paintOnce(reg, "lobby/veil", 8, 8, [](Painter& p, float w, float h) { p.rect(0, 0, w, h, Color{0.08f, 0.03f, 0.15f, 0.72f}); });
+  art::paintFlat(reg, "lobby/veil", 8, 8, [](Painter& p, float w, float h) { p.rect(0, 0, w, h, Color{0.08f, 0.03f, 0.15f, 0.72f}); });
   // Play while a server is asked for a match, and after it could not start one.
   button(reg, "lobby/btn-starting", "Starting...", Color::rgb(0x9AA89C), 640, 170, 64);
   button(reg, "lobby/btn-retry", "Try again", Color::rgb(0xFF8C2A), 640, 170, 64);

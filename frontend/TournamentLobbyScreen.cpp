@@ -1,7 +1,9 @@
 #include "frontend/TournamentLobbyScreen.h"
 
+#include <algorithm>
 #include <memory>
 
+#include "frontend/BackKey.h"
 #include "frontend/TournamentGameController.h"
 #include "platform/tournament/TournamentService.h"
 #include "presentation/Audio.h"
@@ -56,6 +58,8 @@ void TournamentLobbyScreen::awake() {
 }
 
 void TournamentLobbyScreen::update() {
+  // A run fetched for watching: the hint under the table changes at once.
+  if (fetching_ && !TournamentService::of(engine()).runRequestWaiting()) refresh();
   if (engine().unscaledTime() < nextRefresh_) return;
   refresh();
 }
@@ -98,8 +102,26 @@ void TournamentLobbyScreen::refresh() {
     setText(row.score, grouped(r.score));
     setText(row.state, r.verified ? "verified" : "pending");
     if (UiText* t = row.state.get()) t->textColor = r.verified ? Color::hex(0x2E8B3A) : Color::hex(0xE07A10);
+    rowMatch_[i] = r.verified ? r.matchId : 0;
+    rowName_[i] = r.name;
   }
-  for (; i < rows.size(); ++i) show(rows[i].root, false);
+  for (; i < rows.size(); ++i) {
+    show(rows[i].root, false);
+    rowMatch_[i] = 0;
+  }
+  const bool watchable = TournamentService::of(engine()).canWatch() &&
+                         std::any_of(rowMatch_.begin(), rowMatch_.end(), [](std::uint64_t m) { return m != 0; });
+  fetching_ = TournamentService::of(engine()).runRequestWaiting();
+  if (fetching_) {
+    setText(watchHintText, "Fetching the run...");
+    setText(watchProblemText, "");
+  } else if (!watchProblem_.empty()) {
+    setText(watchHintText, "This run cannot be shown");
+    setText(watchProblemText, watchProblem_);
+  } else {
+    setText(watchHintText, watchable ? "Tap a verified score to watch it" : "");
+    setText(watchProblemText, "");
+  }
   setText(resultsEmptyText, v.results.empty() ? "No scores yet: be the first!" : "");
   setText(resultsTitleText, v.tournament ? v.tournament->name : "Results");
 }
@@ -153,12 +175,34 @@ void TournamentLobbyScreen::leave() {
   if (engine().pendingScene().empty()) engine().loadScene("Menu");
 }
 
+void TournamentLobbyScreen::onBack() {
+  takeBackKey(scene(), {{namePanel.get(), [this] { leave(); }},
+                        {resultsPanel.get(), [this] { closeResults(); }},
+                        {&gameObject(), [this] { leave(); }}});
+}
+
 void TournamentLobbyScreen::openResults() {
   refresh();
   show(resultsPanel, true);
 }
 
 void TournamentLobbyScreen::closeResults() { show(resultsPanel, false); }
+
+void TournamentLobbyScreen::watchRow(int row) {
+  if (row < 0 || row >= kRows || rowMatch_[static_cast<std::size_t>(row)] == 0) return;
+  const std::size_t i = static_cast<std::size_t>(row);
+  watchProblem_.clear();
+  Ref<TournamentLobbyScreen> self(*this);
+  TournamentService::of(engine()).watchEntry(rowMatch_[i], rowName_[i], [self](std::string why) {
+    if (TournamentLobbyScreen* l = self.get()) l->watchRefused(why);
+  });
+  refresh();
+}
+
+void TournamentLobbyScreen::watchRefused(const std::string& why) {
+  watchProblem_ = why;
+  refresh();
+}
 
 void TournamentLobbyScreen::chooseName() {
   if (!TournamentService::of(engine()).backend()) return;

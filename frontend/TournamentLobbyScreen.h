@@ -29,6 +29,8 @@ class TournamentLobbyScreen : public ComponentT<TournamentLobbyScreen> {
   Ref<GameObject> resultsPanel, namePanel;
   Ref<UiText> suggestedNameText;
   Ref<UiText> resultsTitleText, resultsEmptyText;
+  // Under the table: how to watch a run, or why the one asked for cannot be shown.
+  Ref<UiText> watchHintText, watchProblemText;
   std::array<Row, kRows> rows;
   SpriteId rowSprite = kNoSprite, mineSprite = kNoSprite;
   Ref<UiImage> playImage;  // its picture says "Play match", "Starting..." or "Try again"
@@ -36,6 +38,8 @@ class TournamentLobbyScreen : public ComponentT<TournamentLobbyScreen> {
 
   void awake() override;
   void update() override;
+  // The back key: the chef-name picker and the lobby lead out, the results card closes.
+  void onBack() override;
 
   void playMatch();
   void leave();
@@ -44,6 +48,8 @@ class TournamentLobbyScreen : public ComponentT<TournamentLobbyScreen> {
   void chooseName();
   void suggestAnotherName();
   void keepName();
+  // A tap on a results row: a verified entry whose run is kept is watched.
+  void watchRow(int row);
 
   // "Ends in 5 h 12 min", "Ends in 12 min", "Ends in 40 s", "Ended".
   static std::string timeLeft(std::int64_t seconds);
@@ -59,6 +65,11 @@ class TournamentLobbyScreen : public ComponentT<TournamentLobbyScreen> {
   double nextRefresh_ = 0;
   std::string suggestion_;
   std::string startProblem_;  // why the last Play began no match; shown until the next Play
+  void watchRefused(const std::string& why);
+  std::array<std::uint64_t, kRows> rowMatch_{};  // the match of each row shown, when it can be watched
+  std::array<std::string, kRows> rowName_;
+  bool fetching_ = false;
+  std::string watchProblem_;  // why the last run asked for cannot be shown; until the next ask
 };
 
 }  // namespace ss

@@ -24,6 +24,20 @@ SpriteId paintOnce(SpriteRegistry& reg, const std::string& name, int w, int h, c
   });
 }
 
+SpriteId paintFlat(SpriteRegistry& reg, const std::string& name, int w, int h, const std::function<void(Painter&, float, float)>& fn) {
+  if (reg.has(name)) return reg.find(name);
+  return reg.define(
+      name, w, h,
+      [w, h, fn](int pw, int ph) {
+        draw::Image img(pw, ph);
+        Painter p(img);
+        if (pw != w || ph != h) p.scale(static_cast<float>(pw) / static_cast<float>(w), static_cast<float>(ph) / static_cast<float>(h));
+        fn(p, static_cast<float>(w), static_cast<float>(h));
+        return img;
+      },
+      SpriteRegistry::Painting::AtDesignSize);
+}
+
 Color ink(Color base) { return draw::darker(base, 0.62f); }
 
 void toon(Painter& p, const Path& path, Color base, bool shine, float outline) {

@@ -23,6 +23,9 @@ const draw::Font* font();
 // Defines the picture designed at w x h: it is painted the first time a frame
 // shows it, at its size on screen. `fn` is kept, so it must own what it uses.
 SpriteId paintOnce(SpriteRegistry& reg, const std::string& name, int w, int h, const std::function<void(Painter&, float w, float h)>& fn);
+// The same for a flat picture (one colour, a plain gradient): painted once at
+// w x h and stretched to whatever size it is shown at, a full-screen veil too.
+SpriteId paintFlat(SpriteRegistry& reg, const std::string& name, int w, int h, const std::function<void(Painter&, float w, float h)>& fn);
 
 // The ink line colour of a base colour.
 Color ink(Color base);

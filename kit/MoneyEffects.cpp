@@ -106,6 +106,7 @@ void CoinReward::start() {
       c.name = "Coin-" + std::to_string(i);
       c.setActive(true);
       c.transform().setLocalScale({0.2f, 0.2f, 1});
+      c.transform().setScaleReach({1, 1, 1});  // the size the pop ends at: painted for it before it shows
       const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(n) + rng.range(-0.3f, 0.3f);
       const float r = rng.range(0.55f, 0.8f);
       dirs_.push_back({std::cos(a) * r, std::sin(a) * r * 0.4f + 0.05f, -0.01f * static_cast<float>(i)});

@@ -1,8 +1,14 @@
 // Decides the end plane's headline once, in the first frame it is shown.
 #include "match/EndPlaneCaption.h"
 
+#include <cmath>
+#include <cstdio>
+
+#include "career/CareerLevels.h"
+#include "engine/core/Log.h"
 #include "match/MainGameController.h"
 #include "state/MatchState.h"
+#include "state/StoreKeys.h"
 
 namespace ss {
 
@@ -17,6 +23,57 @@ void EndPlaneCaption::update() {
   text->text = won ? "Level Complete!" : "Out of Time!";
   text->outlineColor = won ? Color::hex(0x1E5A24) : Color::hex(0x7A1A12);
   if (SpriteRenderer* r = card.get()) r->setMaterial(won ? wonLook : lostLook);
+
+  showResult(won);
+}
+
+void EndPlaneCaption::showResult(bool won) {
+  Scene& s = scene();
+  GameObject* plane = transform().parent() ? &transform().parent()->gameObject() : nullptr;
+  PrefsStore& store = engine().store();
+  const int level = keys::readCount(store, keys::kCareerLevelId, log::warn);
+  // The map reckons a level's stars against the level's own time.
+  const auto table = career::levels();
+  const float available = level >= 1 && level <= static_cast<int>(table.size())
+                              ? static_cast<float>(table[static_cast<size_t>(level - 1)].seconds)
+                              : static_cast<float>(store.getInt(keys::kCareerTime, 0));
+  // The map's stars come from the best time kept for the level, which the win
+  // has just written.
+  const float best = store.getFloat(keys::levelTime(level), available);
+  starsShown_ = won ? career::starsFor(available - best) : 0;
+  for (int i = 0; i < 3; ++i) {
+    const bool middle = i == 1;
+    GameObject& star = s.create("EndStar-" + std::to_string(i + 1), plane);
+    star.transform().setLocalPosition({-0.79f + 0.79f * static_cast<float>(i), middle ? 1.03f : 0.86f, -0.01f});
+    auto& r = star.addComponent<SpriteRenderer>();
+    r.material = i < starsShown_ ? starEarned : starMissing;
+    r.size = middle ? Vec2{0.95f, 0.95f} : Vec2{0.77f, 0.77f};
+    r.order = 5;
+  }
+  auto line = [&](const char* name, const std::string& text, Vec3 at, float size, Color fill, Color outline, float outlineWidth) {
+    GameObject& o = s.create(name, plane);
+    o.transform().setLocalPosition(at);
+    auto& t = o.addComponent<TextMesh>();
+    t.text = text;
+    t.characterSize = size;
+    t.textColor = fill;
+    t.outlineColor = outline;
+    t.outlineWidth = outlineWidth;
+    t.order = 6;
+  };
+  char details[96];
+  if (won) {
+    const int left = std::max(0, static_cast<int>(std::ceil(match(*this).clock)));
+    const int prize = keys::readCount(store, keys::kCareerPrize, log::warn);
+    std::snprintf(details, sizeof details, "+%d coins   %d:%02d left", prize, left / 60, left % 60);
+  } else {
+    std::snprintf(details, sizeof details, "$%d of $%d", match(*this).money, match(*this).goal);
+  }
+  line("EndDetails", details, {0, -0.2f, -0.01f}, 0.25f, Color::hex(0x7A4A22), Color::hex(0x5A3418), 0);
+  const MainGameController* mgc = s.findComponent<MainGameController>();
+  const float bestBefore = mgc ? mgc->careerBestBefore : -1;
+  if (won && bestBefore > 0 && best < bestBefore)
+    line("EndNewBest", "New best!", {0, 1.74f, -0.01f}, 0.3f, Color::hex(0xFFD23A), Color::hex(0x7A4A00), 0.12f);
 }
 
 }  // namespace ss

@@ -1,4 +1,6 @@
-// The career end plane's headline and card: won or out of time, read from the match.
+// The career end plane's headline, card and stars: won or out of time, read
+// from the match; a won level shows the stars its map card will show (its best
+// time), the prize, the time left and whether this was a new best.
 #pragma once
 
 #include "engine/core/Engine.h"
@@ -11,10 +13,15 @@ class EndPlaneCaption : public ComponentT<EndPlaneCaption> {
   static constexpr const char* kTypeName = "EndPlaneCaption";
   Ref<SpriteRenderer> card;
   Material wonLook, lostLook;
+  Material starEarned, starMissing;
   void update() override;
+  int starsShown() const { return starsShown_; }
 
  private:
+  // The stars and the lines under the headline are made when the plane shows.
+  void showResult(bool won);
   bool decided_ = false;
+  int starsShown_ = 0;
 };
 
 }  // namespace ss

@@ -16,6 +16,7 @@
 #include "presentation/Audio.h"
 #include "state/CareerRecord.h"
 #include "state/MatchState.h"
+#include "state/PendingResult.h"
 #include "state/StoreKeys.h"
 #include "tutorial/TutorialManager.h"
 
@@ -170,6 +171,8 @@ void MainGameController::readModeFromStore() {
     }
     match(*this).goal = goal;
     availableTime = time;
+    const float best = store.getFloat(keys::levelTime(keys::readCount(store, keys::kCareerLevelId, log::warn)), -1.f);
+    careerBestBefore = std::isfinite(best) && best > 0 ? best : -1.f;
     match(*this).candyAllowed = store.getInt(keys::kCanUseCandy) == 1;
   } else {
     availableTime = match(*this).timeLimit;
@@ -339,12 +342,17 @@ void MainGameController::checkGameWinState() {
   // A goal reached in the very frame the clock runs out counts as won: the
   // money is there, and the match must not be left without an outcome.
   if (career && match(*this).money >= match(*this).goal) {
-    saveCareerProgress();
-    keys::creditCoins(store, keys::readCount(store, keys::kCareerPrize, log::warn), log::warn);
+    {
+      // The level, its prize and its time are one result: on disk together or not at all.
+      PrefsStore::Batch result(store);
+      saveCareerProgress();
+      keys::creditCoins(store, keys::readCount(store, keys::kCareerPrize, log::warn), log::warn);
+      keys::recordLevelTime(store, keys::readCount(store, keys::kCareerLevelId, log::warn),
+                            engine().timeSinceLevelLoad());
+    }
     endMatch();
     setActive(endGamePlane, true);
     playNormalSfx(winSfx);
-    keys::recordLevelTime(store, keys::readCount(store, keys::kCareerLevelId, log::warn), engine().timeSinceLevelLoad());
     return;
   }
   if (match(*this).mode == keys::kModeFreeplay && match(*this).money >= match(*this).goal) {
@@ -357,9 +365,14 @@ void MainGameController::checkGameWinState() {
     toggleMusic();
     playNormalSfx(timeEndSfx);
     endMatch();
-    // A penalty taken earlier in this frame may have left the money below 0
-    // until the floor at the end of the frame: it must not take coins away.
-    keys::creditCoins(store, match(*this).money, log::warn);
+    {
+      // A penalty taken earlier in this frame may have left the money below 0
+      // until the floor at the end of the frame: it must not take coins away.
+      // The coins and the note of the result still to be entered are one write.
+      PrefsStore::Batch result(store);
+      keys::creditCoins(store, match(*this).money, log::warn);
+      notePendingResult(tournamentScore());
+    }
     setText(timeText, "00:00");
     startCoroutine(tournamentEndingAfterTimeUp());
     return;
@@ -377,12 +390,31 @@ Task MainGameController::tournamentEndingAfterTimeUp() {
   tournamentEnding();
 }
 
+long long MainGameController::penaltyTotal() const {
+  return static_cast<long long>(match(*this).penalties) * MatchState::kBinPenalty;
+}
+
+int MainGameController::tournamentScore() const {
+  const long long penalty = penaltyTotal();
+  const bool flawless = !match(*this).missedOrder && penalty == 0;
+  long long score = static_cast<long long>(match(*this).money) + (flawless ? MatchState::kFlawlessBonus : 0) - penalty;
+  if (score < 0) score = 0;
+  if (score > INT32_MAX) score = INT32_MAX;
+  return static_cast<int>(score);
+}
+
+void MainGameController::notePendingResult(int score) {
+  if (match(*this).tutorial) return;
+  if (auto m = TournamentService::of(engine()).currentMatch())
+    engine().store().setNote(keys::kPendingResultNote, keys::pendingResultText({.matchId = m->matchId, .score = score}));
+}
+
 void MainGameController::tournamentEnding() {
   if (!match(*this).tutorial)
     if (CounterFinal* fc = finalCounter.get()) fc->stopFinalCountdown();
   setActive(gameoverPanelHolder, true);
   setText(customersServedUI, std::to_string(match(*this).served));
-  const long long penalty = static_cast<long long>(match(*this).penalties) * MatchState::kBinPenalty;
+  const long long penalty = penaltyTotal();
   if (penalty == 0) {
     setText(totalPenaltiesUI, "0");
   } else {
@@ -396,10 +428,7 @@ void MainGameController::tournamentEnding() {
     match(*this).flawlessBonus = MatchState::kFlawlessBonus;
   }
   setText(perfectionBonusUI, std::to_string(match(*this).flawlessBonus));
-  long long score = static_cast<long long>(match(*this).money) + match(*this).flawlessBonus - penalty;
-  if (score < 0) score = 0;
-  if (score > INT32_MAX) score = INT32_MAX;
-  finalMoney = static_cast<int>(score);
+  finalMoney = tournamentScore();
   setText(gameoverPanelMoneyMadeUI, std::to_string(match(*this).money));
   setText(gameoverPanelFinalScoreUI, std::to_string(finalMoney / 10));
   sendCustomersAway();
@@ -448,10 +477,15 @@ void MainGameController::submitScore() {
   const int score = finalMoney;
   // The engine's service delivers the answer on its pump, so it is there when the answer comes.
   TournamentService& service = TournamentService::of(engine());
+  // The note made at time-up carries the score the back end is about to keep.
+  notePendingResult(score);
+  // Taken or refused, the back end has decided by the time the answer comes:
+  // the note is done with either way.
+  PrefsStore& store = engine().store();
   service.submitFinalScore(
-      score,
-      [] {},  // an accepted score needs nothing more here
-      [self, score, &service](std::string reason) {
+      score, [&store] { store.setNote(keys::kPendingResultNote, ""); },
+      [self, score, &service, &store](std::string reason) {
+        store.setNote(keys::kPendingResultNote, "");
         if (MainGameController* c = self.get()) c->submitFailed(reason);
         else service.showResultsWithScore(score);
       });

@@ -36,6 +36,9 @@ class MainGameController : public ComponentT<MainGameController> {
   Ref<UiText> customersServedUI, totalPenaltiesUI, perfectionBonusUI, perfectionBonusLabel;
   int freeplayGoalBallance = 10000;
   int availableTime = 0;
+  // A career level's stored best time when the match began (-1: none), for
+  // the end plane's "New best!".
+  float careerBestBefore = -1;
   std::vector<Ref<GameObject>> customers;  // templates; 8, 9, 10 are the special ones
   std::vector<bool> canSpawnSpecialCustomer{true, true, true};
   std::vector<bool> availableSeatForCustomers;
@@ -104,6 +107,11 @@ class MainGameController : public ComponentT<MainGameController> {
  private:
   Task firstFrameSequence();
   void tournamentEnding();
+  long long penaltyTotal() const;
+  // The score the match's money, bonus and penalties make (0 to INT32_MAX).
+  int tournamentScore() const;
+  // Keeps the result in the store until the tournament back end has it.
+  void notePendingResult(int score);
   Task loseSoundAfterTimeUp();
   Task tournamentEndingAfterTimeUp();
   void tutorialEnding();

@@ -191,11 +191,13 @@ void paintEndCard(SpriteRegistry& reg) {
   for (bool won : {true, false}) {
     art::paintOnce(reg, won ? "end/card-won" : "end/card-lost", 700, 660, [won](Painter& p, float w, float h) {
       art::card(p, 10, 10, w - 20, h - 30, 56, Color::rgb(0xFFF6E4), won ? Color::rgb(0x3FA34D) : Color::rgb(0xC2483A));
-      const Color star = won ? Color::rgb(0xFFC531) : Color::rgb(0xC9BFB2);
-      for (int i = 0; i < 3; ++i)
-        art::starShape(p, w / 2 - 120 + static_cast<float>(i) * 120, 200 - (i == 1 ? 26.f : 0.f), i == 1 ? 62.f : 50.f, star);
     });
   }
+  // The stars stand on the card by themselves: as many earned as the map shows.
+  for (bool earned : {true, false})
+    art::paintOnce(reg, earned ? "end/star-earned" : "end/star-missing", 200, 200, [earned](Painter& p, float w, float h) {
+      art::starShape(p, w / 2, h / 2 + 6, 88, earned ? Color::rgb(0xFFC531) : Color::rgb(0xD9D0C4));
+    });
   art::paintOnce(reg, "pause/card", 700, 760, [](Painter& p, float w, float h) {
     art::card(p, 10, 10, w - 20, h - 30, 56, Color::rgb(0xFFF6E4), Color::rgb(0x2D8FD8));
     art::letters(p, "Paused", w / 2, 120, {.px = 86, .outline = Color::rgb(0x164A7A), .outlineWidth = 10, .shadowDy = 5});

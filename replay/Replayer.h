@@ -3,6 +3,7 @@
 // its own match state and pictures, so nothing carries over from one to the next.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -19,5 +20,8 @@ struct Verdict {
 
 // Refuses a run file of another build.
 Verdict replayRun(const RunRecord& run);
+// The same; atEnd sees the engine after the last frame run (the automation
+// dump of the re-run).
+Verdict replayRunThen(const RunRecord& run, const std::function<void(Engine&)>& atEnd);
 
 }  // namespace ss::replay

@@ -25,7 +25,7 @@ LAYERS = [
     ("stations", ["station", "customers", "kitchen", "drinks"]),
     ("presentation and tutorial", ["presentation", "tutorial"]),
     ("scenes", ["match", "frontend", "career", "shop", "content", "autoplay"]),
-    ("replay", ["replay"]),
+    ("replay", ["replay", "watch"]),
     ("app", ["app"]),
 ]
 UNCHECKED = {"tests", "bench", "build", "scripts", "cmake", ".git", ".ci", "web", "server"}

@@ -25,9 +25,12 @@ PACKAGES=(
   # browser tests and the load benchmark: Chromium, and brotli for the sizes
   chromium brotli
   # the tournament server and its tests: PostgreSQL, Redis, their client
-  # libraries, the HTTP library (and Boost.Beast, measured against it by a benchmark);
+  # libraries, the server's HTTP layer (Boost.Beast and Asio), the game's client
+  # (cpp-httplib over OpenSSL; the openssl tool makes the tests' certificates);
   # util-linux gives setpriv (PostgreSQL refuses root)
-  postgresql redis-server libpq-dev libhiredis-dev libcpp-httplib-dev util-linux libboost-dev
+  postgresql redis-server libpq-dev libhiredis-dev libcpp-httplib-dev libssl-dev openssl util-linux libboost-dev
+  # the local deployment of several APIs (haproxy in front) and its load benchmark (wrk)
+  haproxy wrk
 )
 
 if [ "$(id -u)" -eq 0 ]; then

@@ -1,7 +1,11 @@
 // Leaderboards: one Redis sorted set per tournament (member: the player id,
-// score: the player's best verified score), rebuilt from PostgreSQL's best
-// scores whenever Redis has lost it. Reads fall back to PostgreSQL while Redis
-// is unreachable, so a board never shows wrong ranks, only slower ones.
+// score: the player's best verified score), a copy of PostgreSQL's best scores.
+// A copy is trusted only while it is provably current: it carries a mark of
+// the Redis run it was built in (a restarted Redis, which may have restored an
+// older snapshot, has another run id) and of the tournament's board epoch in
+// PostgreSQL (moved on whenever a write to the copy failed). Any other mark
+// and the copy is rebuilt from PostgreSQL. Reads fall back to PostgreSQL while
+// Redis is unreachable, so a board never shows wrong ranks, only slower ones.
 #pragma once
 
 #include <cstdint>
@@ -29,11 +33,14 @@ struct Board {
 
 class Leaderboards {
  public:
-  Leaderboards(std::string redisHost, int redisPort) : host_(std::move(redisHost)), port_(redisPort) {}
+  Leaderboards(std::string redisHost, int redisPort, std::string redisPassword = {})
+      : host_(std::move(redisHost)), port_(redisPort), password_(std::move(redisPassword)) {}
 
-  Board read(PgConnection& c, std::int64_t tournamentId, int count, std::optional<std::int64_t> me);
-  // After a verified score was committed: raise the player's entry.
-  void raise(std::int64_t tournamentId, std::int64_t playerId, std::int64_t score);
+  // Nullopt when there is no such tournament (nothing is stored for it then).
+  std::optional<Board> read(PgConnection& c, std::int64_t tournamentId, int count, std::optional<std::int64_t> me);
+  // After a verified score was committed: raise the player's entry. False when
+  // the copy may lack it (the caller moves the board's epoch on).
+  bool raise(std::int64_t tournamentId, std::int64_t playerId, std::int64_t score);
 
   static std::string key(std::int64_t tournamentId);
   static std::string member(std::int64_t playerId);
@@ -41,6 +48,7 @@ class Leaderboards {
  private:
   std::string host_;
   int port_;
+  std::string password_;
 };
 
 }  // namespace ss::server

@@ -22,9 +22,32 @@ bool RedisClient::connect() {
   if (ctx_ && ctx_->err == 0) return true;
   if (ctx_) redisFree(ctx_);
   const timeval timeout{1, 0};
+  runId_.clear();
   ctx_ = redisConnectWithTimeout(host_.c_str(), port_, timeout);
   if (!ctx_ || ctx_->err) return false;
   redisSetTimeout(ctx_, timeout);
+  if (!password_.empty()) {
+    const char* argv[] = {"AUTH", password_.data()};
+    const size_t lens[] = {4, password_.size()};
+    Reply r(static_cast<redisReply*>(redisCommandArgv(ctx_, 2, argv, lens)));
+    if (!r || r->type != REDIS_REPLY_STATUS) {
+      redisFree(ctx_);
+      ctx_ = nullptr;
+      return false;
+    }
+  }
+  // Which start of Redis this is: a board copy made in another is not trusted.
+  Reply info(static_cast<redisReply*>(redisCommand(ctx_, "INFO server")));
+  if (info && info->type == REDIS_REPLY_STRING) {
+    const std::string text(info->str, info->len);
+    const auto at = text.find("run_id:");
+    if (at != std::string::npos) runId_ = text.substr(at + 7, text.find_first_of("\r\n", at) - at - 7);
+  }
+  if (runId_.empty()) {
+    redisFree(ctx_);
+    ctx_ = nullptr;
+    return false;
+  }
   return true;
 }
 
@@ -48,6 +71,18 @@ bool RedisClient::exists(const std::string& key, bool& out) {
   Reply r(command({"EXISTS", key}));
   if (!r || r->type != REDIS_REPLY_INTEGER) return false;
   out = r->integer > 0;
+  return true;
+}
+
+bool RedisClient::get(const std::string& key, std::string& out) {
+  Reply r(command({"GET", key}));
+  if (!r) return false;
+  if (r->type == REDIS_REPLY_NIL) {
+    out.clear();
+    return true;
+  }
+  if (r->type != REDIS_REPLY_STRING) return false;
+  out.assign(r->str, r->len);
   return true;
 }
 

@@ -47,7 +47,6 @@ DO $$ BEGIN
     ALTER TABLE submissions ADD COLUMN attempts INTEGER NOT NULL DEFAULT 0;
   END IF;
 END $$;
-CREATE INDEX IF NOT EXISTS submissions_pending ON submissions (created_at) WHERE status = 'pending';
 CREATE TABLE IF NOT EXISTS best_scores (
   tournament_id  BIGINT NOT NULL REFERENCES tournaments(id),
   player_id      BIGINT NOT NULL REFERENCES players(id),
@@ -57,6 +56,34 @@ CREATE TABLE IF NOT EXISTS best_scores (
   PRIMARY KEY (tournament_id, player_id)
 );
 CREATE INDEX IF NOT EXISTS best_scores_rank ON best_scores (tournament_id, score DESC);
+-- The take's own order over the queue only, so a take is one index step
+-- however long the backlog (the first form of this index held created_at only,
+-- and each take sorted every pending row).
+CREATE INDEX IF NOT EXISTS submissions_queue ON submissions (attempts, created_at) WHERE status = 'pending';
+DO $$ BEGIN
+  IF EXISTS (SELECT 1 FROM pg_indexes WHERE schemaname = current_schema() AND indexname = 'submissions_pending') THEN
+    DROP INDEX submissions_pending;
+  END IF;
+END $$;
+-- Re-runs begun per submission, counted by a worker before each re-run and
+-- committed at once. A table of its own: the submission's row stays locked by
+-- the worker re-running it, and the count must not wait for that lock.
+CREATE TABLE IF NOT EXISTS submission_takes (
+  match_id  BIGINT PRIMARY KEY,
+  takes     INTEGER NOT NULL
+);
+-- Kept as entries arrive (in the transaction that adds the entry), so the
+-- list of tournaments never counts a board. board_epoch moves on whenever a
+-- board's Redis copy may have missed a write: a copy made at another epoch is
+-- rebuilt before it is read.
+DO $$ BEGIN
+  IF NOT EXISTS (SELECT 1 FROM information_schema.columns
+                 WHERE table_schema = current_schema() AND table_name = 'tournaments' AND column_name = 'entries') THEN
+    ALTER TABLE tournaments ADD COLUMN entries BIGINT NOT NULL DEFAULT 0,
+                            ADD COLUMN board_epoch BIGINT NOT NULL DEFAULT 0;
+    UPDATE tournaments t SET entries = (SELECT count(*) FROM best_scores b WHERE b.tournament_id = t.id);
+  END IF;
+END $$;
 )sql");
   } catch (...) {
     c.command("SELECT pg_advisory_unlock(7315001)");
@@ -76,7 +103,7 @@ const std::vector<Statement>& statements() {
        "to_timestamp($3::double precision)) RETURNING id"},
       {"tournament_list",
        "SELECT t.id, t.name, extract(epoch FROM t.starts_at)::bigint, extract(epoch FROM t.ends_at)::bigint, "
-       "(SELECT count(*) FROM best_scores b WHERE b.tournament_id = t.id), "
+       "t.entries, "
        "extract(epoch FROM now())::bigint "
        "FROM tournaments t WHERE t.ends_at > now() ORDER BY t.ends_at LIMIT 20"},
       {"match_create",
@@ -95,19 +122,34 @@ const std::vector<Statement>& statements() {
       {"verdict",
        "SELECT m.player_id, s.status, s.claimed_score, s.verified_score, s.reason, m.expires_at <= now() "
        "FROM matches m LEFT JOIN submissions s ON s.match_id = m.id WHERE m.id = $1"},
-      // Fresh runs go first, so one that keeps breaking the re-run never holds up the others.
+      // The worker locks the very row its verdict updates, and re-reads its
+      // status once the lock is held, so no two workers ever take one run.
+      // Fresh runs go first (a run whose re-run threw has attempts raised), so
+      // one that keeps breaking the re-run never holds up the others; the
+      // order is the queue index's own, so a take is one index step.
       {"pending_take",
-       "SELECT s.match_id, s.claimed_score, s.run, m.seed, m.player_id, m.tournament_id, s.attempts "
-       "FROM submissions s JOIN matches m ON m.id = s.match_id WHERE s.status = 'pending' "
-       "ORDER BY s.attempts, s.created_at LIMIT 1 FOR UPDATE OF m SKIP LOCKED"},
-      {"submission_attempt", "UPDATE submissions SET attempts = attempts + 1 WHERE match_id = $1 AND status = 'pending'"},
+       "SELECT match_id, claimed_score, run, attempts FROM submissions WHERE status = 'pending' "
+       "ORDER BY attempts, created_at LIMIT 1 FOR UPDATE SKIP LOCKED"},
+      {"match_of", "SELECT seed, player_id, tournament_id FROM matches WHERE id = $1"},
+      {"takes_of", "SELECT takes FROM submission_takes WHERE match_id = $1"},
+      {"take_count",
+       "INSERT INTO submission_takes (match_id, takes) VALUES ($1, 1) "
+       "ON CONFLICT (match_id) DO UPDATE SET takes = submission_takes.takes + 1"},
+      {"submission_requeue", "UPDATE submissions SET attempts = $2::integer WHERE match_id = $1 AND status = 'pending'"},
       {"submission_decide",
        "UPDATE submissions SET status = $2, verified_score = $3::integer, reason = $4, decided_at = now() "
-       "WHERE match_id = $1"},
-      {"best_raise",
+       "WHERE match_id = $1 AND status = 'pending' RETURNING 1"},
+      // A first entry counts on the tournament in the same transaction; a
+      // higher score of a player already entered only raises the entry.
+      {"best_enter",
        "INSERT INTO best_scores (tournament_id, player_id, score, match_id) VALUES ($1, $2, $3, $4) "
-       "ON CONFLICT (tournament_id, player_id) DO UPDATE SET score = EXCLUDED.score, match_id = EXCLUDED.match_id, "
-       "achieved_at = now() WHERE best_scores.score < EXCLUDED.score"},
+       "ON CONFLICT (tournament_id, player_id) DO NOTHING RETURNING 1"},
+      {"best_raise",
+       "UPDATE best_scores SET score = $3, match_id = $4, achieved_at = now() "
+       "WHERE tournament_id = $1 AND player_id = $2 AND score < $3"},
+      {"tournament_entry_added", "UPDATE tournaments SET entries = entries + 1 WHERE id = $1"},
+      {"tournament_board", "SELECT entries, board_epoch FROM tournaments WHERE id = $1"},
+      {"board_epoch_bump", "UPDATE tournaments SET board_epoch = board_epoch + 1 WHERE id = $1"},
       {"best_all", "SELECT player_id, score FROM best_scores WHERE tournament_id = $1"},
       {"best_top",
        "SELECT b.player_id, b.score, p.name FROM best_scores b JOIN players p ON p.id = b.player_id "
@@ -116,7 +158,11 @@ const std::vector<Statement>& statements() {
        "SELECT b.score, (SELECT count(*) FROM best_scores o WHERE o.tournament_id = b.tournament_id AND "
        "(o.score > b.score OR (o.score = b.score AND o.player_id > b.player_id))) "
        "FROM best_scores b WHERE b.tournament_id = $1 AND b.player_id = $2"},
-      {"best_count", "SELECT count(*) FROM best_scores WHERE tournament_id = $1"},
+      // The match behind each listed player's best score: the run a lobby may watch.
+      {"best_matches", "SELECT player_id, match_id FROM best_scores WHERE tournament_id = $1 AND player_id = ANY($2::bigint[])"},
+      // A verified match's run, exactly as submitted, with the digest its ETag is made of.
+      {"run_verified",
+       "SELECT run, encode(sha256(convert_to(run, 'UTF8')), 'hex') FROM submissions WHERE match_id = $1 AND status = 'verified'"},
   };
   return list;
 }

@@ -4,7 +4,11 @@
 
 #include <charconv>
 #include <cstdio>
+#include <map>
 #include <random>
+
+#include "replay/RunCheck.h"
+#include "server/JsonBody.h"
 
 namespace ss::server {
 
@@ -14,11 +18,7 @@ namespace {
 
 Answer error(int status, const std::string& why) { return {status, json{{"error", why}}}; }
 
-std::optional<json> parseBody(const std::string& body) {
-  json j = json::parse(body, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) return std::nullopt;
-  return j;
-}
+std::optional<json> parseBody(const std::string& body) { return jsonObject(body); }
 
 // Constant-time comparison, so the admin key cannot be guessed byte by byte.
 bool sameSecret(const std::string& given, const std::string& key) {
@@ -170,7 +170,7 @@ Answer TournamentApi::submit(const std::string& token, const std::string& matchI
   if (score < 0 || score > settings_.maxScore) {
     status = "rejected";
     reason = "impossible score";
-  } else if (run.size() > 4u * 1024 * 1024) {
+  } else if (run.size() > replay::kMaxRunFileBytes) {
     status = "rejected";
     reason = "run file too large";
   }
@@ -216,12 +216,46 @@ Answer TournamentApi::leaderboard(const std::string& token, const std::string& t
     if (!player) return error(401, "unknown player token");
     me = player->id;
   }
-  const Board b = boards_.read(*c, *tid, count, me);
+  const auto board = boards_.read(*c, *tid, count, me);
+  if (!board) return error(404, "no such tournament");
+  const Board& b = *board;
+  // Each row names the match of that best score, whose run can be watched.
+  std::map<std::int64_t, std::int64_t> matchOf;
+  if (!b.top.empty()) {
+    std::string ids = "{";
+    for (std::size_t i = 0; i < b.top.size(); ++i) ids += (i ? "," : "") + std::to_string(b.top[i].playerId);
+    ids += "}";
+    const PgResult m = c->run("best_matches", {std::to_string(*tid), ids});
+    for (int i = 0; i < m.rows(); ++i) matchOf[m.integer(i, 0)] = m.integer(i, 1);
+  }
   json top = json::array();
-  for (const BoardRow& row : b.top) top.push_back({{"rank", row.rank}, {"name", row.name}, {"score", row.score}});
+  for (const BoardRow& row : b.top) {
+    json r{{"rank", row.rank}, {"name", row.name}, {"score", row.score}};
+    if (const auto it = matchOf.find(row.playerId); it != matchOf.end()) r["match_id"] = it->second;
+    top.push_back(std::move(r));
+  }
   json out{{"tournament_id", *tid}, {"top", top}, {"entries", b.entries}};
   out["me"] = b.me ? json{{"rank", b.me->rank}, {"score", b.me->score}} : json(nullptr);
   return {200, out};
+}
+
+RawAnswer TournamentApi::matchRun(const std::string& matchId, const std::string& ifNoneMatch) {
+  const auto mid = parseId(matchId);
+  RawAnswer notFound{.status = 404, .body = json{{"error", "no verified run for this match"}}.dump(),
+                     .contentType = "application/json", .headers = {}};
+  if (!mid) return notFound;
+  auto c = db_.borrow();
+  const PgResult r = c->run("run_verified", {std::to_string(*mid)});
+  if (r.rows() != 1) return notFound;
+  const std::string etag = "\"" + r.text(0, 1) + "\"";
+  RawAnswer a;
+  a.headers = {{"ETag", etag}, {"Cache-Control", "public, max-age=31536000, immutable"}};
+  if (ifNoneMatch == etag || ifNoneMatch == "*") {
+    a.status = 304;
+    return a;
+  }
+  a.body = r.text(0, 0);
+  return a;
 }
 
 }  // namespace ss::server

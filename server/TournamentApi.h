@@ -8,6 +8,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "server/Leaderboards.h"
 #include "server/Pg.h"
@@ -18,6 +20,14 @@ namespace ss::server {
 struct Answer {
   int status = 200;
   nlohmann::json body = nlohmann::json::object();
+};
+
+// An answer whose body is sent as it is (a run file), with its own headers.
+struct RawAnswer {
+  int status = 200;
+  std::string body;
+  std::string contentType = "text/plain; charset=utf-8";
+  std::vector<std::pair<std::string, std::string>> headers;
 };
 
 class TournamentApi {
@@ -31,6 +41,10 @@ class TournamentApi {
   Answer submit(const std::string& token, const std::string& matchId, const std::string& body);
   Answer verdict(const std::string& token, const std::string& matchId);
   Answer leaderboard(const std::string& token, const std::string& tournamentId, const std::string& limit);
+  // A verified match's run file, byte for byte as it was submitted; 404 for
+  // any other match. It never changes: a strong ETag and an immutable answer,
+  // and 304 when the client already holds it (If-None-Match).
+  RawAnswer matchRun(const std::string& matchId, const std::string& ifNoneMatch);
 
  private:
   struct Player {

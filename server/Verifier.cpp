@@ -1,6 +1,7 @@
 #include "server/Verifier.h"
 
 #include <chrono>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <thread>
@@ -47,44 +48,67 @@ bool Verifier::verifyOne(PgConnection& c, PgConnection& counter) {
     tx.commit();
     return false;
   }
-  const long long matchId = job.integer(0, 0), seed = job.integer(0, 3);
-  const long long playerId = job.integer(0, 4), tournamentId = job.integer(0, 5);
+  const long long matchId = job.integer(0, 0);
   const int claimed = static_cast<int>(job.integer(0, 1));
-  const long long taken = job.integer(0, 6);
   const std::string id = std::to_string(matchId);
+  const PgResult match = c.run("match_of", {id});
+  if (match.rows() != 1) throw DbError("submission " + id + " has no match");
+  const long long seed = match.integer(0, 0), playerId = match.integer(0, 1), tournamentId = match.integer(0, 2);
+  // Re-runs begun so far: those that threw raised `attempts`, those that took
+  // their worker down are only in the take count.
+  const PgResult takes = c.run("takes_of", {id});
+  const long long taken = std::max(job.integer(0, 3), takes.rows() == 1 ? takes.integer(0, 0) : 0LL);
 
+  auto decide = [&](const std::string& status, std::optional<std::string> score, std::optional<std::string> reason) {
+    // The row is ours while the lock holds; the status guard keeps even a
+    // mistaken second decision from overwriting the first.
+    if (c.run("submission_decide", {id, status, std::move(score), std::move(reason)}).rows() != 1)
+      throw DbError("submission " + id + " was decided meanwhile");
+  };
   if (taken >= settings_.replayAttempts) {
     const std::string reason = "the re-run broke off on each of " + std::to_string(taken) + " attempts";
-    c.run("submission_decide", {id, "rejected", std::nullopt, reason});
+    decide("rejected", std::nullopt, reason);
     tx.commit();
     std::fprintf(stderr, "stack-serve-server: match %lld rejected: %s\n", matchId, reason.c_str());
     return true;
   }
-  // Committed before the re-run: if the re-run takes this process down, the
-  // next worker still sees the attempt.
-  counter.run("submission_attempt", {id});
+  // Committed before the re-run, on a connection of its own: if the re-run
+  // takes this process down, the next worker still sees the attempt.
+  counter.run("take_count", {id});
 
   RunCheck check;
+  auto brokeOff = [&](const char* what) {
+    std::fprintf(stderr, "stack-serve-server: match %lld: the re-run broke off (attempt %lld of %d)%s%s\n", matchId,
+                 taken + 1, settings_.replayAttempts, what ? ": " : "", what ? what : "");
+    // Queued again behind the runs not yet tried.
+    c.run("submission_requeue", {id, std::to_string(taken + 1)});
+    tx.commit();
+    return true;
+  };
   try {
     check = checkRun(job.text(0, 2), matchId, seed, claimed, settings_.maxScore, rerun_);
   } catch (const std::exception& e) {
-    // The transaction rolls back: the submission stays queued for the next attempt.
-    std::fprintf(stderr, "stack-serve-server: match %lld: the re-run broke off (attempt %lld of %d): %s\n", matchId,
-                 taken + 1, settings_.replayAttempts, e.what());
-    return true;
+    return brokeOff(e.what());
   } catch (...) {
-    std::fprintf(stderr, "stack-serve-server: match %lld: the re-run broke off (attempt %lld of %d)\n", matchId,
-                 taken + 1, settings_.replayAttempts);
-    return true;
+    return brokeOff(nullptr);
   }
-  c.run("submission_decide", {id, check.verified ? "verified" : "rejected",
-                              check.verified ? std::optional<std::string>(std::to_string(check.score)) : std::nullopt,
-                              check.verified ? std::nullopt : std::optional<std::string>(check.reason)});
-  if (check.verified)
-    c.run("best_raise", {std::to_string(tournamentId), std::to_string(playerId), std::to_string(check.score), id});
+  decide(check.verified ? "verified" : "rejected",
+         check.verified ? std::optional<std::string>(std::to_string(check.score)) : std::nullopt,
+         check.verified ? std::nullopt : std::optional<std::string>(check.reason));
+  if (check.verified) {
+    const std::vector<std::optional<std::string>> entry = {std::to_string(tournamentId), std::to_string(playerId),
+                                                           std::to_string(check.score), id};
+    if (c.run("best_enter", entry).rows() == 1) c.run("tournament_entry_added", {std::to_string(tournamentId)});
+    else c.run("best_raise", entry);
+  }
   tx.commit();
-  // Only after the commit: the board never shows a score the database might not keep.
-  if (check.verified) boards_.raise(tournamentId, playerId, check.score);
+  // Only after the commit: the board never shows a score the database might
+  // not keep. A board copy that missed it is marked for a rebuild.
+  if (check.verified && !boards_.raise(tournamentId, playerId, check.score)) {
+    c.run("board_epoch_bump", {std::to_string(tournamentId)});
+    std::fprintf(stderr, "stack-serve-server: the board of tournament %lld missed a score; it is rebuilt at its next read\n",
+                 tournamentId);
+  }
   std::fprintf(stderr, "stack-serve-server: match %lld %s%s\n", matchId, check.verified ? "verified" : "rejected: ",
                check.verified ? "" : check.reason.c_str());
   return true;

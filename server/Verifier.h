@@ -1,12 +1,14 @@
-// Verification workers: take one queued submission at a time (FOR UPDATE OF
-// the match row, SKIP LOCKED, so any number of workers share the queue),
+// Verification workers: take one queued submission at a time (its row FOR
+// UPDATE SKIP LOCKED, held until the verdict, so any number of workers share
+// the queue and each run is decided once),
 // check it against the match the server issued, re-run it with the game's own
 // code, and accept exactly the claimed score or reject the run.
 //
 // A run whose re-run throws, or kills the worker outright, must not stall the
 // queue: every take is counted in its own committed transaction before the
 // re-run starts, so the count survives a worker that dies; a submission taken
-// that many times without an answer is rejected instead of taken again.
+// that many times without an answer is rejected instead of taken again. One
+// whose re-run threw goes back behind the runs not yet tried.
 #pragma once
 
 #include <atomic>
@@ -40,7 +42,7 @@ class Verifier {
   // What re-runs a match (the game's own replay; tests put a faulty one in).
   void setReplay(ReplayFn rerun) { rerun_ = std::move(rerun); }
   // Decides one queued submission, counting the take on `counter` (a second
-  // connection, so the count commits while `c` holds the match row). False
+  // connection, so the count commits while `c` holds the submission). False
   // when the queue was empty. A re-run that throws leaves the submission
   // queued for another attempt.
   bool verifyOne(PgConnection& c, PgConnection& counter);

@@ -14,6 +14,7 @@
 
 #include "engine/core/Log.h"
 #include "replay/BuildId.h"
+#include "server/ApiRoutes.h"
 #include "server/HttpServer.h"
 #include "server/Schema.h"
 #include "server/Verifier.h"
@@ -21,12 +22,8 @@
 namespace {
 
 std::atomic<bool> gStop{false};
-httplib::Server* gHttp = nullptr;
 
-void onSignal(int) {
-  gStop = true;
-  if (gHttp) gHttp->stop();
-}
+void onSignal(int) { gStop = true; }
 
 std::string envOr(const char* name, const std::string& fallback) {
   const char* v = std::getenv(name);
@@ -40,6 +37,7 @@ int main(int argc, char** argv) {
   Settings s;
   s.database = envOr("SS_DATABASE_URL", "");
   s.adminKey = envOr("SS_ADMIN_KEY", "");
+  s.redisPassword = envOr("SS_REDIS_PASSWORD", "");
   std::string redis = envOr("SS_REDIS", "127.0.0.1:6379");
   std::string tournamentName;
   double hours = 24;
@@ -47,15 +45,42 @@ int main(int argc, char** argv) {
 
   CLI::App cli{"stack-serve-server: tournaments with verified scores.\n"
                "The database comes from SS_DATABASE_URL (a libpq connection string; keep passwords there or in\n"
-               "~/.pgpass, never on the command line), Redis from SS_REDIS (host:port), the admin key for\n"
-               "creating tournaments over HTTP from SS_ADMIN_KEY.",
+               "~/.pgpass, never on the command line), Redis from SS_REDIS (host:port) and its password from\n"
+               "SS_REDIS_PASSWORD, the admin key for creating tournaments over HTTP from SS_ADMIN_KEY.",
                "stack-serve-server"};
   cli.require_subcommand(1);
   auto* api = cli.add_subcommand("api", "Serve the HTTP API");
   api->add_option("--listen", s.listen, "Address to listen on")->capture_default_str();
   api->add_option("--port", s.port, "Port")->check(CLI::Range(1, 65535))->capture_default_str();
-  api->add_option("--threads", s.threads, "Request threads (one per open connection)")
-      ->check(CLI::Range(2, 4096))
+  api->add_option("--threads", s.threads, "Request threads: requests answered at once (open connections cost none)")
+      ->check(CLI::Range(1, 4096))
+      ->capture_default_str();
+  api->add_option("--io-threads", s.ioThreads, "Threads that read and write every connection's bytes")
+      ->check(CLI::Range(1, 64))
+      ->capture_default_str();
+  api->add_option("--header-seconds", s.http.headerSeconds,
+                  "A request's header must arrive whole within this (and a body gets this much grace)")
+      ->check(CLI::Range(0.1, 600.0))
+      ->capture_default_str();
+  api->add_option("--idle-seconds", s.http.idleSeconds, "A kept-alive connection without a request is closed after this")
+      ->check(CLI::Range(0.1, 3600.0))
+      ->capture_default_str();
+  api->add_option("--body-min-rate", s.http.bodyMinBytesPerSecond, "Bytes a second a request body must keep up after the grace")
+      ->check(CLI::Range(1.0, 1e9))
+      ->capture_default_str();
+  api->add_option("--connections-per-address", s.http.connectionsPerAddress,
+                  "Open connections one client address may hold (0: no cap)")
+      ->check(CLI::Range(0, 1000000))
+      ->capture_default_str();
+  api->add_flag("--forwarded-for", s.http.clientFromForwardedFor,
+                "Behind a load balancer: the client's address is the last one of X-Forwarded-For");
+  api->add_option("--token-writes-per-minute", s.tokenWritesPerMinute,
+                  "Writes one player token may make a minute, a minute's worth at once (0: no limit)")
+      ->check(CLI::Range(0.0, 1e9))
+      ->capture_default_str();
+  api->add_option("--address-writes-per-minute", s.addressWritesPerMinute,
+                  "Writes one client address may make a minute, a minute's worth at once (0: no limit)")
+      ->check(CLI::Range(0.0, 1e9))
       ->capture_default_str();
   api->add_option("--db-connections", s.dbConnections, "Database connections of this process")
       ->check(CLI::Range(1, 512))
@@ -95,7 +120,7 @@ int main(int argc, char** argv) {
   try {
     PgConnection setup(s.database, {});
     ensureSchema(setup);
-    Leaderboards boards(s.redisHost, s.redisPort);
+    Leaderboards boards(s.redisHost, s.redisPort, s.redisPassword);
     if (create->parsed()) {
       PgConnection c(s.database, statements());
       const double now = static_cast<double>(std::time(nullptr));
@@ -110,19 +135,12 @@ int main(int argc, char** argv) {
     }
     PgPool pool(s.database, statements(), s.dbConnections);
     TournamentApi tournamentApi(s, pool, boards);
-    httplib::Server http;
-    gHttp = &http;
-    http.set_tcp_nodelay(true);  // without it every answer waits ~40 ms for Nagle
-    const int threads = s.threads;
-    http.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
-    http.set_payload_max_length(8u * 1024 * 1024);
-    http.set_keep_alive_max_count(100000);
-    http.set_read_timeout(30, 0);
-    addRoutes(http, tournamentApi);
-    allowBrowsersFrom(http, s.allowOrigin);
+    HttpServer http(s.http, s.threads, s.ioThreads);
+    ApiRoutes routes(s, tournamentApi);
+    routes.addTo(http);
+    ApiRoutes::allowBrowsersFrom(http, s.allowOrigin);
     std::fprintf(stderr, "stack-serve-server: API on %s:%d (build %s)\n", s.listen.c_str(), s.port, ss::buildId());
-    if (!http.listen(s.listen.c_str(), s.port)) {
-      if (gStop) return 0;
+    if (!http.listen(s.listen, s.port)) {
       std::fprintf(stderr, "stack-serve-server: cannot listen on %s:%d\n", s.listen.c_str(), s.port);
       return 1;
     }

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "presentation/Audio.h"
 #include "state/StoreKeys.h"
 
@@ -28,7 +29,8 @@ void CoinpackProperties::dump(nlohmann::json& out) const {
 }
 
 void MoneyController::awake() {
-  availableMoney = engine().store().getInt(keys::kPlayerMoney, 0);
+  // A balance stored below 0 (a hand-edited store) shows and counts as 0, as on the menu.
+  availableMoney = keys::readCount(engine().store(), keys::kPlayerMoney, log::warn);
   if (UiText* t = playerCoinUI.get()) t->text = std::to_string(availableMoney);
 }
 

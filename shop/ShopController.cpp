@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "presentation/Audio.h"
 #include "shop/ShopCatalogue.h"
 #include "state/StoreKeys.h"
@@ -30,7 +31,8 @@ void ShopItemProperties::dump(nlohmann::json& out) const {
 }
 
 void ShopController::awake() {
-  availableMoney = engine().store().getInt(keys::kPlayerMoney, 0);
+  // A balance stored below 0 (a hand-edited store) shows and counts as 0, as on the menu.
+  availableMoney = keys::readCount(engine().store(), keys::kPlayerMoney, log::warn);
   if (UiText* t = playerCoinUI.get()) t->text = std::to_string(availableMoney);
   for (const Ref<GameObject>& ref : totalItemsForSale) {
     GameObject* o = ref.get();
@@ -55,12 +57,14 @@ Task ShopController::buyItemAfterTap(Ref<ShopItemProperties> ref) {
     co_return;
   }
   availableMoney -= item->itemPrice;
-  store.setInt(keys::kPlayerMoney, availableMoney);
-  if (!item->canBuyMultipleTimes) {
-    store.setInt(keys::shopItem(item->itemIndex), 1);
-    setInteractable(item->gameObject(), false);
+  {
+    // The coins paid and what they bought reach the file together.
+    PrefsStore::Batch purchase(store);
+    store.setInt(keys::kPlayerMoney, availableMoney);
+    if (!item->canBuyMultipleTimes) store.setInt(keys::shopItem(item->itemIndex), 1);
+    if (item->itemIndex == shop::kCandyItem) keys::addInt(store, keys::kAvailableCandy, shop::kCandyPerPack);
   }
-  if (item->itemIndex == shop::kCandyItem) keys::addInt(store, keys::kAvailableCandy, shop::kCandyPerPack);
+  if (!item->canBuyMultipleTimes) setInteractable(item->gameObject(), false);
   playSfx(coinsCheckout);
   co_await waitSeconds(reloadSceneDelay);
   Engine& e = engine();

@@ -40,9 +40,12 @@ struct MatchState {
   // A scripted tutorial customer is in the kitchen (the next waits for it to go).
   bool scriptedCustomerPresent = false;
   // A scripted customer (1 to 4) who left before its part of the script was
-  // done comes again, so that no step can be lost by being slow or wrong; 0:
-  // none. The script clears it when it moves on to the next customer.
+  // done comes again, so that no step can be lost by being slow, wrong or
+  // early; 0: none. The script clears it when it moves on to the next customer.
   int scriptedCustomerToReplace = 0;
+  // The scripted customer (1 to 4) the script still waits on: she comes again
+  // whenever she walks out, paid or not, until her part is done; 0: none.
+  int scriptedCustomerNeeded = 0;
   // Pieces a plate takes: 0 before the first match, then kPlateCapacity.
   int plateCapacity = 0;
   // The tutorial's step (its own table says what each means), and its end.

@@ -17,30 +17,35 @@ enum class Gesture { Tap, Drag, Hold };
 
 struct FingerPath {
   std::string_view state;
-  std::string_view from;  // object name, or "#tag" for the first object with that tag
+  // Object name, "#tag" for the first object with that tag, or "@plate" for
+  // the plate a piece is best dragged to.
+  std::string_view from;
   std::string_view to;
   Gesture gesture;
 };
 
 constexpr FingerPath kPaths[] = {
-    {"Finger_Step-0", "Ingredient-01", "serverPlate-1", Gesture::Drag},
+    {"Finger_Step-0", "Ingredient-01", "@plate", Gesture::Drag},
     {"Finger_Step-1", "Ingredient-02", "#grill", Gesture::Drag},
-    {"Finger_Step-2", "Ingredient-Type-02", "serverPlate-1", Gesture::Drag},
-    {"Finger_Step-3", "Ingredient-05", "serverPlate-1", Gesture::Drag},
-    {"Finger_Step-4", "Ingredient-04", "serverPlate-1", Gesture::Drag},
-    {"Finger_Step-5", "Ingredient-10", "serverPlate-1", Gesture::Drag},
+    {"Finger_Step-2", "Ingredient-Type-02", "@plate", Gesture::Drag},
+    {"Finger_Step-3", "Ingredient-05", "@plate", Gesture::Drag},
+    {"Finger_Step-4", "Ingredient-04", "@plate", Gesture::Drag},
+    {"Finger_Step-5", "Ingredient-10", "@plate", Gesture::Drag},
     {"Finger_Step-6", "serverPlate-1", "", Gesture::Tap},
     {"Finger_Step-7", "SideRequest-04", "#coffeeMaker", Gesture::Drag},
     {"Finger_Step-8", "CoffeeMakerTutorialDummy", "#customer", Gesture::Drag},
     {"Finger_Step-10", "CandyController", "#customer", Gesture::Drag},
     {"Finger_Step-11", "SideRequest-03", "", Gesture::Tap},
-    {"Finger_Step-12", "Ingredient-05", "serverPlate-1", Gesture::Drag},
+    {"Finger_Step-12", "Ingredient-05", "@plate", Gesture::Drag},
     {"Finger_Step-13", "TrashBin", "", Gesture::Tap},
     {"Finger_Step-16", "#customer", "", Gesture::Hold},
+    // The burger on the other plate: serve it from there.
+    {"Finger_Plate-2", "serverPlate-2", "", Gesture::Tap},
 };
 
-GameObject* lookup(Scene& s, std::string_view key) {
+GameObject* lookup(Scene& s, const TutorialManager* tm, std::string_view key) {
   if (key.empty()) return nullptr;
+  if (key == "@plate") return tm ? tm->platePointedAt() : s.find("serverPlate-1");
   if (key.front() == '#') return s.findWithTag(key.substr(1));
   return s.find(key);
 }
@@ -64,10 +69,10 @@ void TutorialFinger::update() {
   for (const auto& fp : kPaths)
     if (fp.state == playing_) path = &fp;
   if (!path) return;
-  GameObject* from = lookup(scene(), path->from);
+  GameObject* from = lookup(scene(), tm, path->from);
   if (!from) return;
   const Vec3 a = from->transform().position();
-  GameObject* toObj = lookup(scene(), path->to);
+  GameObject* toObj = lookup(scene(), tm, path->to);
   const Vec3 b = toObj ? toObj->transform().position() : a;
 
   // The fingertip sits at the hand's top-left; the hand hangs below-right of it.

@@ -7,7 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render/Renderer.h"
+#include "kitchen/PlateController.h"
 #include "state/MatchState.h"
+#include "station/ProcessingStation.h"
 
 namespace ss {
 
@@ -86,6 +88,18 @@ constexpr EventStep kPlateBinned{14, 15, 1};
 constexpr EventStep kOrderInspected{16, 17, 2};
 constexpr int kCoffee = 4, kLemonade = 3;
 constexpr const char* kFirstPlate = "serverPlate-1";
+constexpr const char* kSecondPlate = "serverPlate-2";
+
+// The customer round (1-4) a step belongs to: the scripted customer it needs
+// until the step lets the next one in; 0 once the script is done.
+int roundOf(int step) {
+  if (step < 0) return 0;
+  if (step <= 6) return 1;
+  if (step <= 8) return 2;
+  if (step <= 11) return 3;
+  if (step <= 16) return 4;
+  return 0;
+}
 
 // The step a scripted customer (1-4) starts when it sits down.
 constexpr int kStepOnSeat[] = {0, 7, 9, 12};
@@ -142,8 +156,9 @@ void TutorialManager::listen() {
         return;
       }
   }));
+  // The burger may have been built and served on either plate: both count.
   auto onFirstPlate = [at, finish](const std::string& plate) {
-    if (plate == kFirstPlate && at(kServeFirstPlate)) finish(kServeFirstPlate);
+    if ((plate == kFirstPlate || plate == kSecondPlate) && at(kServeFirstPlate)) finish(kServeFirstPlate);
   };
   listening_.push_back(channel->on<events::PlateServed>([onFirstPlate](const events::PlateServed& e) { onFirstPlate(e.plate); }));
   listening_.push_back(channel->on<events::HandOverAsked>([onFirstPlate](const events::HandOverAsked& e) { onFirstPlate(e.plate); }));
@@ -194,6 +209,10 @@ void TutorialManager::resetScript() {
   if (GameObject* f = finger.get()) f->setActive(false);
   if (GameObject* panel = tutorialTextPanel.get()) panel->setActive(false);
   fingerState.clear();
+  shownStep_ = -1;
+  shownTarget_.clear();
+  releasedRound_ = 0;
+  match(*this).scriptedCustomerNeeded = 0;
 }
 
 void TutorialManager::start() {
@@ -202,7 +221,141 @@ void TutorialManager::start() {
 
 void TutorialManager::goToStep(int step, float delay) {
   match(*this).tutorialStep = step;
+  refreshCustomerNeeded();
   if (step >= 0 && step <= kLastStep) startCoroutine(runStep(step, delay));
+}
+
+void TutorialManager::refreshCustomerNeeded() {
+  const int round = roundOf(match(*this).tutorialStep);
+  match(*this).scriptedCustomerNeeded = round == releasedRound_ ? 0 : round;
+}
+
+// ---------------------------------------------------------------- a way forward
+
+namespace {
+
+struct KitchenLook {
+  int capacity = 0;
+  PlateController* plates[2] = {nullptr, nullptr};
+  ProcessingStation* grill = nullptr;
+  ProcessingStation* coffee = nullptr;
+
+  bool plateWithRoom() const {
+    for (PlateController* p : plates)
+      if (p && p->stackHeight() < capacity) return true;
+    return false;
+  }
+  bool plateWithPieces() const {
+    for (PlateController* p : plates)
+      if (p && p->stackHeight() > 0) return true;
+    return false;
+  }
+};
+
+KitchenLook lookRound(Scene& s) {
+  KitchenLook k;
+  k.capacity = MatchState::of(s.engine()).plateCapacity;
+  auto plate = [&s](const char* name) -> PlateController* {
+    GameObject* o = s.find(name);
+    return o ? o->getComponent<PlateController>() : nullptr;
+  };
+  k.plates[0] = plate(kFirstPlate);
+  k.plates[1] = plate(kSecondPlate);
+  auto station = [&s](const char* tag) -> ProcessingStation* {
+    GameObject* o = s.findWithTag(tag);
+    return o ? o->getComponent<ProcessingStation>() : nullptr;
+  };
+  k.grill = station("grill");
+  k.coffee = station("coffeeMaker");
+  return k;
+}
+
+}  // namespace
+
+GameObject* TutorialManager::platePointedAt() const {
+  GameObject* first = engine().scene().find(kFirstPlate);
+  GameObject* second = engine().scene().find(kSecondPlate);
+  const int capacity = match(*this).plateCapacity;
+  auto roomy = [capacity](GameObject* o) {
+    auto* p = o ? o->getComponent<PlateController>() : nullptr;
+    return p && p->stackHeight() < capacity;
+  };
+  if (!roomy(first) && roomy(second)) return second;
+  return first;
+}
+
+void TutorialManager::update() {
+  if (!match(*this).tutorial || match(*this).finished) return;
+  keepAWayForward();
+}
+
+void TutorialManager::keepAWayForward() {
+  MatchState& m = match(*this);
+  const int step = m.tutorialStep;
+  if (step < 0 || step > kLastStep) return;
+  const KitchenLook k = lookRound(engine().scene());
+
+  // Done another way: the patty is on the grill already, the coffee in the maker.
+  if (step == 1 && k.grill && !k.grill->free()) {
+    advance(2, k.grill->working() ? 4.f : 1.f);
+    return;
+  }
+  if (step == kCoffeeIntoMaker.step && k.coffee && !k.coffee->free()) {
+    advance(kCoffeeIntoMaker.next, k.coffee->working() ? kCoffeeIntoMaker.delay : 1.f);
+    return;
+  }
+  // The burger went into the bin before it was served: build it again.
+  if (step == kServeFirstPlate.step && releasedRound_ != roundOf(step) && !k.plateWithPieces() && !m.itemInHand) {
+    advance(0, 1);
+    return;
+  }
+
+  // Once the step has let the next customer in, its pointer stays hidden.
+  if (shownStep_ != step || kSteps[step].kind != StepKind::Pointer || releasedRound_ == roundOf(step)) return;
+  const StepInfo& own = kSteps[step];
+  const char* target = own.target;
+  const char* finger = own.fingerState;
+  Ask ask = own.ask;
+  int ingredient = own.ingredient;
+  const bool pieceStep = own.ask == Ask::TakeIngredient || own.ask == Ask::PlateCookedPatty;
+  if (pieceStep && !k.plateWithRoom()) {
+    target = "TrashBin", finger = "Finger_Step-13", ask = Ask::BinPlate, ingredient = 0;
+  } else if (own.ask == Ask::PlateCookedPatty && k.grill && k.grill->free() && !m.itemInHand) {
+    target = "Ingredient-02", finger = "Finger_Step-1", ask = Ask::GrillPatty;
+  } else if (own.ask == Ask::HandOverPlate && k.plates[0] && k.plates[0]->stackHeight() == 0 && k.plates[1] &&
+             k.plates[1]->stackHeight() > 0) {
+    target = kSecondPlate, finger = "Finger_Plate-2";
+  } else if (own.ask == Ask::ServeCoffee && k.coffee && k.coffee->free() && !m.drinkInHand) {
+    target = "SideRequest-04", finger = "Finger_Step-7", ask = Ask::BrewCoffee;
+  } else if (own.ask == Ask::BinPlate && !k.plateWithPieces() && !m.itemInHand) {
+    target = "Ingredient-05", finger = "Finger_Step-12", ask = Ask::TakeIngredient, ingredient = 5;
+  }
+  shownAsk_ = ask;
+  shownIngredient_ = ingredient;
+  if (shownTarget_ != target || fingerState != finger) showPrompt(target, finger);
+}
+
+// Points the highlight and the finger at `target`, once it is there.
+void TutorialManager::showPrompt(const char* target, const char* finger) {
+  GameObject* dest = engine().scene().find(target);
+  if (!dest) return;
+  if (SpriteRenderer* r = planeRenderer(tutorialPlane)) r->setEnabled(true);
+  if (GameObject* f = this->finger.get()) f->setActive(true);
+  moveHighlightTo(dest);
+  shownTarget_ = target;
+  fingerState = finger;
+}
+
+TutorialAsk TutorialManager::promptAsk() const {
+  const int step = match(*this).tutorialStep;
+  if (step < 0 || step > kLastStep) return Ask::Nothing;
+  return shownStep_ == step && kSteps[step].kind == StepKind::Pointer ? shownAsk_ : kSteps[step].ask;
+}
+
+int TutorialManager::promptIngredient() const {
+  const int step = match(*this).tutorialStep;
+  if (step < 0 || step > kLastStep) return 0;
+  return shownStep_ == step && kSteps[step].kind == StepKind::Pointer ? shownIngredient_ : kSteps[step].ingredient;
 }
 
 Task TutorialManager::runStep(int step, float delay) {
@@ -212,9 +365,14 @@ Task TutorialManager::runStep(int step, float delay) {
     case StepKind::Pointer: {
       if (SpriteRenderer* r = planeRenderer(tutorialPlane)) r->setEnabled(true);
       if (GameObject* f = finger.get()) f->setActive(true);
+      shownStep_ = step;
+      shownAsk_ = info.ask;
+      shownIngredient_ = info.ingredient;
+      shownTarget_.clear();
       if (GameObject* target = engine().scene().find(info.target)) {
         moveHighlightTo(target);
         fingerState = info.fingerState;
+        shownTarget_ = info.target;
       }
       break;
     }
@@ -268,6 +426,8 @@ void TutorialManager::releaseNextCustomer(float seconds) { startCoroutine(releas
 // Each release moves the script on to the next customer: whoever walked out
 // before it is not brought back.
 Task TutorialManager::releaseCustomerAfter(float seconds) {
+  releasedRound_ = roundOf(match(*this).tutorialStep);
+  refreshCustomerNeeded();
   match(*this).scriptedCustomerToReplace = 0;
   co_await waitSeconds(seconds);
   match(*this).scriptedCustomerPresent = false;

@@ -39,6 +39,7 @@ class TutorialManager : public ComponentT<TutorialManager> {
 
   void awake() override;
   void start() override;
+  void update() override;
   void dump(nlohmann::json& out) const override;
 
   void goToStep(int step, float delay);
@@ -57,17 +58,41 @@ class TutorialManager : public ComponentT<TutorialManager> {
   static TutorialAsk currentAsk(const MatchState& m);
   static int askedIngredient(const MatchState& m);  // for TutorialAsk::TakeIngredient
 
+  // What the finger asks for now: the step's own ask, or, while the kitchen
+  // stands in its way (both plates full, the burger binned, the coffee maker
+  // empty), the move that clears the way. The autoplayer follows it.
+  TutorialAsk promptAsk() const;
+  int promptIngredient() const;  // for TutorialAsk::TakeIngredient
+  const std::string& promptTarget() const { return shownTarget_; }
+  // The plate a piece is best dragged to: the first one, unless it is full
+  // and the other is not.
+  GameObject* platePointedAt() const;
+
   // The finger's current animation state (the finger draws it).
   std::string fingerState;
 
  private:
   Task runStep(int step, float delay);
   Task releaseCustomerAfter(float seconds);
+  // Moves the script on when the player did what a step asks in another way,
+  // sends it back to the burger's first piece when the burger was binned
+  // before it was served, and points at what clears the way when the kitchen
+  // blocks the step's own move.
+  void keepAWayForward();
+  void showPrompt(const char* target, const char* finger);
+  void refreshCustomerNeeded();
   void listen();
   // Moves the script on to `next` after `delay`, the helpers hidden meanwhile.
   void advance(int next, float delay);
 
   std::vector<Subscription> listening_;
+  // The pointer step whose pointer is showing, and what it points at.
+  int shownStep_ = -1;
+  std::string shownTarget_;
+  TutorialAsk shownAsk_ = TutorialAsk::Nothing;
+  int shownIngredient_ = 0;
+  // The customer round (1-4) whose next customer has been let in.
+  int releasedRound_ = 0;
 };
 
 

@@ -222,6 +222,7 @@ void Engine::draw() {
   if (!render_) return;
   std::vector<DrawItem> items;
   Color clear = collectDrawItems(*this, items);
+  if (overlay_) overlay_(items);
   render_->drawFrame(clear, items);
 }
 

@@ -20,6 +20,7 @@
 namespace ss {
 
 class PrefsStore;
+struct DrawItem;
 class TweenManager;
 struct RayCache;
 class InputRouter;
@@ -147,6 +148,8 @@ class Engine {
   void restoreReplayPoint(const ReplayPoint& p);
   // Called with a scene's name just before it is built (both load paths).
   void setSceneLoadHook(std::function<void(const std::string&)> fn) { sceneLoadHook_ = std::move(fn); }
+  // Adds to every drawn frame, over the scene (a notice of the app around the game).
+  void setOverlay(std::function<void(std::vector<DrawItem>&)> fn) { overlay_ = std::move(fn); }
 
   // ---- scenes
   Scene& scene() { return *scene_; }
@@ -251,6 +254,7 @@ class Engine {
   std::function<void(InputState&)> inputOverride_;
   std::function<void(const InputState&)> inputTap_;
   std::function<void(const std::string&)> sceneLoadHook_;
+  std::function<void(std::vector<DrawItem>&)> overlay_;
   int screenW_ = 1080, screenH_ = 1920;
 
   std::vector<Sequence> sequences_;

@@ -50,6 +50,23 @@ void MemoryPrefsStore::put(std::string_view key, Value v) {
         it->second = std::move(v);
 }
 
+std::optional<std::string> MemoryPrefsStore::note(std::string_view name) const {
+    auto it = notes_.find(name);
+    if (it == notes_.end()) return std::nullopt;
+    return it->second;
+}
+
+void MemoryPrefsStore::setNote(std::string_view name, std::string_view text) {
+    auto it = notes_.find(name);
+    if (text.empty()) {
+        if (it != notes_.end()) notes_.erase(it);
+    } else if (it == notes_.end()) {
+        notes_.emplace(std::string(name), std::string(text));
+    } else {
+        it->second = std::string(text);
+    }
+}
+
 std::vector<PrefsStore::Entry> MemoryPrefsStore::entries() const {
     std::vector<Entry> out;
     out.reserve(values_.size());

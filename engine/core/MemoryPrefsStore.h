@@ -23,6 +23,9 @@ public:
     void setFloat(std::string_view key, float v) override;
     void setString(std::string_view key, std::string_view v) override;
     std::vector<Entry> entries() const override;
+    std::optional<std::string> note(std::string_view name) const override;
+    void setNote(std::string_view name, std::string_view text) override;
+    const std::map<std::string, std::string, std::less<>>& notes() const { return notes_; }
 
     // True when key already holds exactly v; floats compare bit for bit so that
     // -0 vs +0 and NaN payloads still count as changes.
@@ -33,6 +36,7 @@ private:
     const Value* find(std::string_view key) const;
 
     std::map<std::string, Value, std::less<>> values_;
+    std::map<std::string, std::string, std::less<>> notes_;
 };
 
 } // namespace ss

@@ -87,6 +87,11 @@ class Transform {
   void setLocalPosition(Vec3 p) { localPos_ = p; }
   Vec3 localScale() const { return localScale_; }
   void setLocalScale(Vec3 s) { localScale_ = s; }
+  // The largest local scale (each axis, as a size) an animation running on
+  // it reaches; zero when none runs. Pictures are painted for that size
+  // before the animation shows them, so they are never shown enlarged.
+  Vec3 scaleReach() const { return scaleReach_; }
+  void setScaleReach(Vec3 s) { scaleReach_ = s; }
   Quat localRotation() const { return localRot_; }
   void setLocalRotation(Quat q) { localRot_ = q; }
   Vec3 localEulerAngles() const { return localRot_.toEuler(); }
@@ -125,6 +130,7 @@ class Transform {
   Vec3 localPos_{};
   Quat localRot_{};
   Vec3 localScale_{1, 1, 1};
+  Vec3 scaleReach_{0, 0, 0};
 };
 
 class Component {

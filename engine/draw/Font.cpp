@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 
 #include "engine/draw/Painter.h"
 #include "engine/draw/Utf8.h"
@@ -19,9 +18,15 @@ struct Font::Data {
 };
 
 std::optional<Font> Font::load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  // Read in one go (its size first): a character at a time costs millions of
+  // instructions at every start.
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return std::nullopt;
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::streamoff size = in.tellg();
+  if (size <= 0) return std::nullopt;
+  std::vector<unsigned char> bytes(static_cast<size_t>(size));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) return std::nullopt;
   return fromBytes(std::move(bytes));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
@@ -11,6 +12,29 @@
 namespace ss {
 
 namespace {
+
+// How much larger than now the running animations of the object and its
+// parents (up to a canvas, for interface objects) make it at their largest
+// (1: none enlarges it). Taken over every axis, so that a picture lying in
+// another plane, or turned, is covered too.
+float growth(const Transform& t, bool stopAtCanvas) {
+  float g = 1;
+  for (const Transform* p = &t; p; p = p->parent()) {
+    if (stopAtCanvas && p->gameObject().getComponent<Canvas>()) break;
+    const Vec3 reach = p->scaleReach(), now = p->localScale();
+    float k = 1;
+    for (auto [r, n] : {std::pair{reach.x, now.x}, std::pair{reach.y, now.y}, std::pair{reach.z, now.z}})
+      if (r > std::fabs(n) && std::fabs(n) > 1e-6f) k = std::max(k, r / std::fabs(n));
+    g *= k;
+  }
+  return g;
+}
+
+void setReach(DrawItem& d, float g) {
+  if (g <= 1.f) return;
+  d.reachW = d.w * g;
+  d.reachH = d.h * g;
+}
 
 struct Keyed {
   float depth;
@@ -40,6 +64,7 @@ void emitSprite(const Camera& cam, const SpriteRenderer& r, std::vector<Keyed>& 
   d.h = h * ppu;
   d.x = c.x - d.w * r.pivot.x;
   d.y = c.y - d.h * (1.f - r.pivot.y);
+  if (d.kind == DrawItem::Kind::Sprite) setReach(d, growth(t, false));
   out.push_back({pivotWorld.z + r.depthBias, r.order, seq, std::move(d)});
 }
 
@@ -90,6 +115,7 @@ void emitUi(Engine& e, const Canvas& canvas, GameObject& obj, std::vector<DrawIt
         d.kind = img->sprite == kNoSprite ? DrawItem::Kind::Rect : DrawItem::Kind::Sprite;
         d.sprite = img->sprite;
         d.color = img->tint;
+        if (d.kind == DrawItem::Kind::Sprite) setReach(d, growth(obj.transform(), true));
         float fill = clamp01(img->fillAmount);
         if (img->fillMethod == FillMethod::Horizontal) {
           d.u1 = fill;

@@ -27,6 +27,10 @@ struct DrawItem {
   std::shared_ptr<RawTexture> raw;
   // Destination in pixels, origin top-left.
   float x = 0, y = 0, w = 0, h = 0;
+  // The largest size the draw's running animation reaches (a pop-in, a
+  // pulse), in pixels; 0 when it is not growing. Its picture is painted at
+  // least that big before it is shown.
+  float reachW = 0, reachH = 0;
   float angleDegrees = 0;
   Color color;
   // Part of the picture shown (0..1 of each axis): fill amounts crop with it.

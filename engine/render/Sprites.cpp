@@ -18,11 +18,13 @@ SpriteId SpriteRegistry::slot(const std::string& name) {
   return id;
 }
 
-SpriteId SpriteRegistry::define(const std::string& name, int width, int height, Recipe recipe) {
+SpriteId SpriteRegistry::define(const std::string& name, int width, int height, Recipe recipe, Painting painting) {
   const SpriteId id = slot(name);
   Entry& e = entries_[static_cast<size_t>(id)];
   e.design = {std::max(0, width), std::max(0, height)};
   e.recipe = std::move(recipe);
+  // Without a design size there is no size to keep it at.
+  e.painting = e.design.w > 0 && e.design.h > 0 ? painting : Painting::AtShownSize;
   e.image = {};
   return id;
 }
@@ -32,6 +34,7 @@ SpriteId SpriteRegistry::add(const std::string& name, draw::Image image) {
   Entry& e = entries_[static_cast<size_t>(id)];
   e.design = {image.width(), image.height()};
   e.recipe = nullptr;
+  e.painting = Painting::AtShownSize;
   e.image = std::move(image);
   return id;
 }
@@ -65,6 +68,10 @@ SpriteRegistry::Size SpriteRegistry::designSize(SpriteId id) const {
 
 bool SpriteRegistry::isRecipe(SpriteId id) const {
   return id >= 0 && static_cast<size_t>(id) < entries_.size() && entries_[static_cast<size_t>(id)].recipe;
+}
+
+bool SpriteRegistry::paintedAtDesignSize(SpriteId id) const {
+  return isRecipe(id) && entries_[static_cast<size_t>(id)].painting == Painting::AtDesignSize;
 }
 
 uint64_t SpriteRegistry::revision(SpriteId id) const {

@@ -1,8 +1,10 @@
 // The registry of procedural pictures. A picture is a recipe with a design
 // size: nothing is painted until a frame draws it, and then it is painted at
 // the pixel size it has on screen (the render backend asks, keeps the result
-// as a texture and may keep it in a disk cache). Painting is deterministic: the
-// same recipe at the same size gives the same bytes in every run.
+// as a texture and may keep it in a disk cache). A flat picture (a veil, a
+// plain gradient) looks the same at any size: it is painted once at its design
+// size and stretched by the renderer. Painting is deterministic: the same
+// recipe at the same size gives the same bytes in every run.
 #pragma once
 
 #include <cstdint>
@@ -31,10 +33,14 @@ class SpriteRegistry {
     bool operator==(const Size&) const = default;
   };
 
+  // How a picture is painted: at the size it is shown at, or (flat colours and
+  // gradients, which stretch without a visible difference) at its design size.
+  enum class Painting { AtShownSize, AtDesignSize };
   // A picture designed at width x height pixels (0 x 0: the recipe knows),
   // painted when first drawn.
   // Defining a name again replaces its recipe (the backend repaints it).
-  SpriteId define(const std::string& name, int width, int height, Recipe recipe);
+  SpriteId define(const std::string& name, int width, int height, Recipe recipe,
+                  Painting painting = Painting::AtShownSize);
   // A picture given as pixels (tests, tools): drawn from those pixels, scaled.
   SpriteId add(const std::string& name, draw::Image image);
   // Registers code that defines pictures (in the registry it is given); it
@@ -54,6 +60,8 @@ class SpriteRegistry {
   Size designSize(SpriteId id) const;
   // Whether the picture is a recipe (false: given pixels, or no such id).
   bool isRecipe(SpriteId id) const;
+  // A flat picture: painted at its design size whatever size it is shown at.
+  bool paintedAtDesignSize(SpriteId id) const;
   // Changes whenever that picture's recipe or pixels are replaced.
   uint64_t revision(SpriteId id) const;
   // The picture at w x h pixels (its design size when either is 0): a recipe
@@ -75,6 +83,7 @@ class SpriteRegistry {
     std::string name;
     Size design;
     Recipe recipe;            // empty for given pixels
+    Painting painting = Painting::AtShownSize;
     draw::Image image;        // given pixels
     uint64_t revision = 0;
   };

@@ -1,5 +1,6 @@
 #include "engine/tween/Tween.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -81,6 +82,7 @@ float Tween::advance(float dt) {
   if (onUpdate_) onUpdate_();
   if (elapsed_ >= total) {
     finished_ = true;
+    end();
     if (onComplete_) onComplete_();
     return leftover;
   }
@@ -152,11 +154,31 @@ class MoveTween : public Tween {
   Vec3 from_, to_;
 };
 
+// The largest size (each axis) a scale tween from `from` to `to` passes
+// through: an overshooting curve (elastic, bounce) goes past its end.
+Vec3 scaleReach(Vec3 from, Vec3 to, Ease ease) {
+  Vec3 reach{std::fabs(from.x), std::fabs(from.y), std::fabs(from.z)};
+  constexpr int kSamples = 256;
+  for (int i = 1; i <= kSamples; ++i) {
+    const Vec3 s = lerp(from, to, evaluateEase(ease, static_cast<float>(i) / kSamples));
+    reach = {std::max(reach.x, std::fabs(s.x)), std::max(reach.y, std::fabs(s.y)), std::max(reach.z, std::fabs(s.z))};
+  }
+  return reach;
+}
+
 class ScaleTween : public Tween {
  public:
   ScaleTween(GameObject& o, Vec3 to, float d) : Tween(d, o.weak_from_this(), true), to_(to) {}
-  void begin() override { from_ = target_.lock()->transform().localScale(); }
+  void begin() override {
+    Transform& t = target_.lock()->transform();
+    from_ = t.localScale();
+    // Ping-pong loops come back through the same sizes.
+    t.setScaleReach(scaleReach(from_, to_, ease_));
+  }
   void apply(float e) override { target_.lock()->transform().setLocalScale(lerp(from_, to_, e)); }
+  void end() override {
+    if (auto o = target_.lock()) o->transform().setScaleReach({});
+  }
 
  private:
   Vec3 from_, to_;

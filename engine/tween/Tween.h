@@ -42,6 +42,7 @@ class Tween {
   Tween(float duration, std::weak_ptr<GameObject> target, bool hasTarget)
       : duration_(duration), target_(std::move(target)), hasTarget_(hasTarget) {}
   virtual void begin() {}                 // captures the start value
+  virtual void end() {}                   // after the last apply() of a finished tween
   // False once the tween is over (finished, killed, or its target gone);
   // otherwise starts it on its first call and returns true.
   bool live();

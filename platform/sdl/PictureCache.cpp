@@ -1,12 +1,10 @@
 #include "platform/sdl/PictureCache.h"
 
-#include <unistd.h>
-
-#include <atomic>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <span>
 #include <vector>
 
 namespace ss::sdl {
@@ -63,11 +61,19 @@ std::filesystem::path PictureCache::defaultFolder() {
   return {};
 }
 
-std::filesystem::path PictureCache::pathFor(const Key& key) const {
+PictureCache::PictureCache(std::filesystem::path folder, Limits limits)
+    : PictureCache(folder.empty() ? nullptr : std::make_shared<FolderPictureStorage>(folder), limits) {
+  folder_ = std::move(folder);
+}
+
+PictureCache::PictureCache(std::shared_ptr<PictureStorage> storage, Limits limits)
+    : storage_(std::move(storage)), limits_(limits), runStart_(storage_ ? storage_->now() : 0) {}
+
+std::string PictureCache::nameFor(const Key& key) const {
   const std::vector<uint8_t> h = header(key);
   char name[32];
   std::snprintf(name, sizeof name, "%016llx.pic", static_cast<unsigned long long>(checksum(h.data(), h.size())));
-  return folder_ / name;
+  return name;
 }
 
 namespace {
@@ -79,55 +85,59 @@ uint64_t fileChecksum(const std::vector<uint8_t>& head, const uint8_t* pixels, s
 
 std::optional<draw::Image> PictureCache::load(const Key& key) const {
   if (!enabled() || key.width <= 0 || key.height <= 0 || key.width > kMaxSide || key.height > kMaxSide) return std::nullopt;
-  std::ifstream in(pathFor(key), std::ios::binary);
+  std::unique_ptr<PictureStorage::Reader> in = storage_->open(nameFor(key));
   if (!in) return std::nullopt;
   const std::vector<uint8_t> expect = header(key);
   std::vector<uint8_t> head(expect.size());
-  in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
-  if (!in || head != expect) return std::nullopt;
+  if (!in->read(head.data(), head.size()) || head != expect) return std::nullopt;
   // The pixels go straight into the picture: no second copy of a big one.
   draw::Image img(key.width, key.height);
   const size_t pixelBytes = static_cast<size_t>(img.pitch()) * static_cast<size_t>(img.height());
-  in.read(reinterpret_cast<char*>(img.data()), static_cast<std::streamsize>(pixelBytes));
   uint8_t sum[8];
-  in.read(reinterpret_cast<char*>(sum), 8);
+  if (!in->read(img.data(), pixelBytes) || !in->read(sum, 8)) return std::nullopt;
   // Exactly the expected length: a short or overlong file is not ours to use.
-  if (!in || in.peek() != std::char_traits<char>::eof()) return std::nullopt;
+  if (!in->atEnd()) return std::nullopt;
   if (get(sum, 8) != fileChecksum(head, img.data(), pixelBytes)) return std::nullopt;
   return img;
 }
 
 bool PictureCache::store(const Key& key, const draw::Image& image) const {
   if (!enabled() || image.width() != key.width || image.height() != key.height || image.empty()) return false;
-  std::error_code ec;
-  std::filesystem::create_directories(folder_, ec);
-  if (ec) return false;
   const std::vector<uint8_t> head = header(key);
   const size_t pixelBytes = static_cast<size_t>(image.pitch()) * static_cast<size_t>(image.height());
   std::vector<uint8_t> sum;
   put64(sum, fileChecksum(head, image.data(), pixelBytes));
+  pruneFor(head.size() + pixelBytes + sum.size());
+  const std::span<const uint8_t> parts[] = {head, {image.data(), pixelBytes}, sum};
+  return storage_->write(nameFor(key), parts);
+}
 
-  static std::atomic<unsigned> serial{0};
-  const std::filesystem::path target = pathFor(key);
-  std::filesystem::path temp = target;
-  temp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(serial++);
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(head.data()), static_cast<std::streamsize>(head.size()));
-    out.write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(pixelBytes));
-    out.write(reinterpret_cast<const char*>(sum.data()), 8);
-    if (!out) {
-      out.close();
-      std::filesystem::remove(temp, ec);
-      return false;
-    }
+void PictureCache::pruneFor(uint64_t adding) const {
+  if (listed_ && bytes_ + adding <= limits_.maxBytes) {
+    bytes_ += adding;
+    return;
   }
-  std::filesystem::rename(temp, target, ec);
-  if (ec) {
-    std::filesystem::remove(temp, ec);
-    return false;
+  std::vector<PictureStorage::Item> items = storage_->list();
+  listed_ = true;
+  const int64_t now = storage_->now();
+  uint64_t total = 0;
+  for (const auto& item : items) total += item.bytes;
+  // A write cut short by a crash leaves its temporary file behind.
+  auto leftover = [&](const PictureStorage::Item& item) {
+    return item.name.find(".tmp-") != std::string::npos && item.lastUsed < now - 3600;
+  };
+  std::sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.lastUsed < b.lastUsed; });
+  // Well under the limit, so that the next pictures do not prune again at once.
+  const uint64_t goal = limits_.maxBytes / 4 * 3;
+  for (const auto& item : items) {
+    if (item.lastUsed >= runStart_) break;  // in use in this run, and all after it
+    const bool old = item.lastUsed < now - limits_.maxAgeSeconds;
+    if (!old && !leftover(item) && total + adding <= goal) continue;
+    storage_->remove(item.name);
+    total -= item.bytes;
+    ++pruned_;
   }
-  return true;
+  bytes_ = total + adding;
 }
 
 }  // namespace ss::sdl

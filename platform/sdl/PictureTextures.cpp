@@ -9,8 +9,6 @@ namespace ss::sdl {
 
 namespace {
 
-constexpr int kMaxSide = 4096;
-
 bool allOpaque(const draw::Image& img) {
   const uint8_t* p = img.data();
   const size_t n = static_cast<size_t>(img.width()) * static_cast<size_t>(img.height());
@@ -21,7 +19,13 @@ bool allOpaque(const draw::Image& img) {
 
 }  // namespace
 
-int pixelSpan(float size) { return std::clamp(static_cast<int>(std::lround(size)), 1, kMaxSide); }
+int pixelSpan(float size) { return std::clamp(static_cast<int>(std::lround(size)), 1, PictureTextures::kMaxSide); }
+
+int PictureTextures::paintSpan(float size) const { return std::min(pixelSpan(size), maxSide_); }
+
+void PictureTextures::setScreen(int width, int height) {
+  maxSide_ = std::clamp(std::max(width, height), 1, kMaxSide);
+}
 
 size_t PictureTextures::textures() const {
   return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.texture != nullptr; }));
@@ -60,40 +64,63 @@ void PictureTextures::make(const SpriteRegistry& registry, SpriteId id, Entry& e
   e.texture = uploadOwned(renderer_, std::move(img), linear_);
 }
 
-void PictureTextures::plan(const SpriteRegistry& registry, SpriteId id, float w, float h, bool wholePicture) {
-  if (id < 0 || static_cast<size_t>(id) >= registry.size() || !wholePicture) return;
+void PictureTextures::plan(const SpriteRegistry& registry, SpriteId id, const Ask& ask) {
+  if (id < 0 || static_cast<size_t>(id) >= registry.size() || !ask.wholePicture) return;
   if (entries_.size() < registry.size()) entries_.resize(registry.size());
   Entry& e = entries_[static_cast<size_t>(id)];
   if (e.revision == registry.revision(id)) return;
-  const int pw = pixelSpan(w), ph = pixelSpan(h);
+  const int pw = paintSpan(std::max(ask.w, ask.reachW)), ph = paintSpan(std::max(ask.h, ask.reachH));
   if (static_cast<int64_t>(pw) * ph > static_cast<int64_t>(e.planW) * e.planH) {
     e.planW = pw;
     e.planH = ph;
   }
 }
 
-PictureTextures::Source PictureTextures::get(const SpriteRegistry& registry, SpriteId id, float w, float h,
-                                             bool wholePicture) {
+PictureTextures::Source PictureTextures::get(const SpriteRegistry& registry, SpriteId id, const Ask& ask) {
   if (id < 0 || static_cast<size_t>(id) >= registry.size()) return {};
   if (entries_.size() < registry.size()) entries_.resize(registry.size());
   Entry& e = entries_[static_cast<size_t>(id)];
-  const int pw = pixelSpan(w), ph = pixelSpan(h);
+  const SpriteRegistry::Size design = registry.designSize(id);
+  if (registry.paintedAtDesignSize(id)) {
+    if (e.revision != registry.revision(id)) make(registry, id, e, design.w, design.h);
+    e.planW = e.planH = 0;
+    return e.texture ? Source{e.texture.get(), {0, 0, e.w, e.h}, e.opaque} : Source{};
+  }
+  const int pw = paintSpan(ask.w), ph = paintSpan(ask.h);
   const bool recipe = registry.isRecipe(id);
+  const bool growing = ask.wholePicture && (ask.reachW > ask.w || ask.reachH > ask.h);
+  // The size it must be painted at to be shown well through its animation.
+  const int needW = growing ? std::max(pw, paintSpan(ask.reachW)) : pw;
+  const int needH = growing ? std::max(ph, paintSpan(ask.reachH)) : ph;
   if (e.revision != registry.revision(id)) {
-    // First shown (or its recipe replaced): painted at this size, or at its
-    // design size when only a part of it is shown.
-    const SpriteRegistry::Size design = registry.designSize(id);
-    int w0 = pw, h0 = ph;
+    // First shown (or its recipe replaced): painted at this size (at the
+    // largest its animation reaches), or at its design size when only a part
+    // of it is shown.
+    int w0 = needW, h0 = needH;
     if (e.planW > 0) {
       w0 = e.planW;
       h0 = e.planH;
-    } else if (!wholePicture && design.w > 0 && design.h > 0) {
-      w0 = design.w;
-      h0 = design.h;
+    } else if (!ask.wholePicture && design.w > 0 && design.h > 0) {
+      w0 = std::min(design.w, maxSide_);
+      h0 = std::min(design.h, maxSide_);
     }
     e.planW = e.planH = 0;
     make(registry, id, e, w0, h0);
-  } else if (recipe && wholePicture && static_cast<int64_t>(pw) * ph > static_cast<int64_t>(e.askW) * e.askH) {
+  } else if (recipe && growing && e.texture && (needW > e.w || needH > e.h)) {
+    // An animation is about to show it larger than it was painted: painted
+    // at its largest before this frame shows it.
+    make(registry, id, e, std::max(needW, e.w), std::max(needH, e.h));
+  } else if (recipe && ask.wholePicture && e.texture && (pw > e.w + 1 || ph > e.h + 1)) {
+    // Shown larger than painted, by a step or by a growth no animation
+    // announced: painted again before it is shown. Growing again soon after,
+    // it is still growing: painted with room to grow, so that a picture that
+    // grows every frame is painted a few times, not every frame.
+    const bool stillGrowing = e.grewFrame > 0 && frame_ - e.grewFrame <= kSettleFrames;
+    const float room = stillGrowing ? kGrowthRoom : 1.f;
+    make(registry, id, e, std::max(paintSpan(static_cast<float>(pw) * room), e.w),
+         std::max(paintSpan(static_cast<float>(ph) * room), e.h));
+    e.grewFrame = frame_;
+  } else if (recipe && ask.wholePicture && static_cast<int64_t>(pw) * ph > static_cast<int64_t>(e.askW) * e.askH) {
     e.askW = pw;
     e.askH = ph;
   }
@@ -102,6 +129,7 @@ PictureTextures::Source PictureTextures::get(const SpriteRegistry& registry, Spr
 }
 
 void PictureTextures::endFrame(const SpriteRegistry& registry) {
+  ++frame_;
   settling_ = false;
   for (size_t i = 0; i < entries_.size(); ++i) {
     Entry& e = entries_[i];

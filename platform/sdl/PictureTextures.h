@@ -1,10 +1,14 @@
 // The registry's pictures as textures on one SDL renderer, each painted when a
 // frame first shows it and at the pixel size it has there, so the software
-// renderer copies it without scaling. A picture later shown at another size
-// for a few frames in a row (a resized window, a tween that has settled) is
-// painted again at that size; sizes that change every frame (a pop-in) are
-// drawn scaled from the picture already there. The painted pixels are freed
-// once uploaded; the disk cache, when given, saves painting them next time.
+// renderer copies it without scaling. A picture that an animation is about to
+// enlarge (a pop-in, a pulse) is painted at the largest size the animation
+// reaches before it is shown, so it is only ever drawn shrunk from a good
+// painting, never stretched up from a small one. A picture later shown at
+// another size for a few frames in a row (a resized window, a tween that has
+// settled) is painted again at that size. Flat pictures are painted once at
+// their design size and stretched. No picture is painted larger than the
+// screen. The painted pixels are freed once uploaded; the disk cache, when
+// given, saves painting them next time.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +24,8 @@ class PictureTextures {
  public:
   // Frames a new on-screen size must hold before the picture is repainted at it.
   static constexpr int kSettleFrames = 3;
+  // A picture still growing is painted this much larger than it is shown.
+  static constexpr float kGrowthRoom = 1.25f;
 
   struct Source {
     SDL_Texture* texture = nullptr;
@@ -33,15 +39,26 @@ class PictureTextures {
   };
 
   PictureTextures(SDL_Renderer* renderer, bool linear, const PictureCache* cache)
-      : renderer_(renderer), linear_(linear), cache_(cache) {}
+      : renderer_(renderer), linear_(linear), cache_(cache), maxSide_(kMaxSide) {}
+  static constexpr int kMaxSide = 4096;
 
-  // The picture for a draw of w x h screen pixels. `wholePicture` is false for
-  // a draw that shows only part of it (a fill amount): such draws never decide
-  // the size a picture is painted at.
-  Source get(const SpriteRegistry& registry, SpriteId id, float w, float h, bool wholePicture);
+  // What a draw asks for: w x h screen pixels, and the largest size its
+  // animation reaches (0 x 0: not growing). `wholePicture` is false for a draw
+  // that shows only part of it (a fill amount): such draws never decide the
+  // size a picture is painted at.
+  struct Ask {
+    float w = 0, h = 0;
+    bool wholePicture = true;
+    float reachW = 0, reachH = 0;
+  };
+  // The picture for such a draw.
+  Source get(const SpriteRegistry& registry, SpriteId id, const Ask& ask);
   // Before a frame's draws: notes the sizes a picture not painted yet is about
   // to be shown at, so it is painted once, at the largest, whatever the order.
-  void plan(const SpriteRegistry& registry, SpriteId id, float w, float h, bool wholePicture);
+  void plan(const SpriteRegistry& registry, SpriteId id, const Ask& ask);
+  // The screen's size: no picture is painted wider or taller than its longer side.
+  void setScreen(int width, int height);
+  int largestSide() const { return maxSide_; }
   // Counts the frame: pictures whose new size has settled are painted at it.
   void endFrame(const SpriteRegistry& registry);
   // A picture is waiting to settle at a new size: the next frames must be drawn
@@ -63,14 +80,19 @@ class PictureTextures {
     int askW = 0, askH = 0;
     int nextW = 0, nextH = 0, nextFrames = 0;
     int planW = 0, planH = 0;  // the first paint's size, from plan()
+    uint64_t grewFrame = 0;    // the frame it was last painted larger for being shown larger
   };
   void make(const SpriteRegistry& registry, SpriteId id, Entry& e, int w, int h);
+  // Whole pixels painted for a span of screen pixels.
+  int paintSpan(float size) const;
 
   SDL_Renderer* renderer_;
   bool linear_;
   const PictureCache* cache_;
   std::vector<Entry> entries_;
   bool settling_ = false;
+  uint64_t frame_ = 1;
+  int maxSide_;
   Stats stats_;
 };
 

@@ -60,14 +60,16 @@ SDL_Rect exactPlace(const DrawItem& item, int w, int h) {
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, RenderConfig config)
     : renderer_(renderer),
       config_(std::move(config)),
-      cache_(config_.pictureCache),
+      cache_(config_.pictureStorage ? PictureCache(config_.pictureStorage, {}) : PictureCache(config_.pictureCache)),
       pictures_(renderer, config_.linearSprites, cache_.enabled() ? &cache_ : nullptr),
       texts_(renderer, loadFont(config_.fontPath)) {
   fit_ = ScreenFit{.windowW = config_.width, .windowH = config_.height, .x = 0, .y = 0, .w = config_.width, .h = config_.height};
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   draw::Image white(1, 1, draw::Color{1, 1, 1, 1});
   white_ = uploadImage(renderer_, white, false);
-  makeTarget();
+  // The frame texture is made when the first frame is drawn: a run that never
+  // draws (headless, no screenshot) never holds a screen's worth of pixels.
+  pictures_.setScreen(config_.width, config_.height);
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
@@ -75,9 +77,11 @@ SdlRenderBackend::~SdlRenderBackend() {
 }
 
 void SdlRenderBackend::makeTarget() {
+  pictures_.setScreen(config_.width, config_.height);
   target_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                   std::max(1, config_.width), std::max(1, config_.height)));
   if (!target_) {
+    targetFailed_ = true;
     log::error(std::string("could not create the frame texture: ") + SDL_GetError());
     return;
   }
@@ -97,10 +101,12 @@ void SdlRenderBackend::setFit(const ScreenFit& fit) {
 
 void SdlRenderBackend::resize(int width, int height) {
   fit_ = ScreenFit{.windowW = width, .windowH = height, .x = 0, .y = 0, .w = width, .h = height};
-  if (width == config_.width && height == config_.height && target_) return;
+  if (width == config_.width && height == config_.height) return;
   config_.width = width;
   config_.height = height;
   shown_.valid = false;
+  pictures_.setScreen(width, height);
+  if (!target_) return;  // nothing drawn yet: made at the new size when first drawn
   TexturePtr previous = std::move(target_);
   makeTarget();
   if (!previous || !target_) return;
@@ -112,6 +118,7 @@ void SdlRenderBackend::resize(int width, int height) {
 }
 
 void SdlRenderBackend::beginFrame(Color clear) {
+  if (!target_ && !targetFailed_) makeTarget();
   inFrame_ = true;
   shown_.valid = false;
   SDL_SetRenderTarget(renderer_, target_.get());
@@ -122,7 +129,7 @@ void SdlRenderBackend::beginFrame(Color clear) {
 }
 
 void SdlRenderBackend::drawTextured(SDL_Texture* tex, SDL_Rect src, const DrawItem& item, Color tint, bool opaque,
-                                    bool exact) {
+                                    bool exact, bool stretchy) {
   if (!tex || item.w <= 0 || item.h <= 0 || src.w <= 0 || src.h <= 0) return;
   SDL_SetTextureColorMod(tex, channel(tint.r), channel(tint.g), channel(tint.b));
   SDL_SetTextureAlphaMod(tex, channel(tint.a));
@@ -138,6 +145,30 @@ void SdlRenderBackend::drawTextured(SDL_Texture* tex, SDL_Rect src, const DrawIt
   const bool copy = config_.shortcuts && opaque && channel(tint.a) == 255 && item.angleDegrees == 0 && !item.flipX &&
                     item.offset.x == 0 && item.offset.y == 0 && pixelSpan(item.w) == src.w && pixelSpan(item.h) == src.h;
   SDL_SetTextureBlendMode(tex, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+
+  const float W = static_cast<float>(config_.width), H = static_cast<float>(config_.height);
+  if (stretchy && item.angleDegrees == 0 && !item.flipX && item.offset.x == 0 && item.offset.y == 0 &&
+      (item.x < 0 || item.y < 0 || item.x + item.w > W || item.y + item.h > H)) {
+    // SDL's software renderer scales a draw that crosses the frame's edge
+    // into a surface of the whole draw's size first: a veil many screens
+    // wide would take hundreds of megabytes. A flat picture's part on screen
+    // is drawn alone instead, from the whole texels under it.
+    const float x0 = std::max(0.f, item.x), y0 = std::max(0.f, item.y);
+    const float x1 = std::min(W, item.x + item.w), y1 = std::min(H, item.y + item.h);
+    if (x1 <= x0 || y1 <= y0) return;
+    const float tu0 = item.u0 + (item.u1 - item.u0) * (x0 - item.x) / item.w;
+    const float tu1 = item.u0 + (item.u1 - item.u0) * (x1 - item.x) / item.w;
+    const float tv0 = item.v0 + (item.v1 - item.v0) * (y0 - item.y) / item.h;
+    const float tv1 = item.v0 + (item.v1 - item.v0) * (y1 - item.y) / item.h;
+    const int sx0 = src.x + static_cast<int>(std::floor(std::clamp(tu0, 0.f, 1.f) * static_cast<float>(src.w)));
+    const int sy0 = src.y + static_cast<int>(std::floor(std::clamp(tv0, 0.f, 1.f) * static_cast<float>(src.h)));
+    const int sx1 = std::max(sx0 + 1, src.x + static_cast<int>(std::ceil(std::clamp(tu1, 0.f, 1.f) * static_cast<float>(src.w))));
+    const int sy1 = std::max(sy0 + 1, src.y + static_cast<int>(std::ceil(std::clamp(tv1, 0.f, 1.f) * static_cast<float>(src.h))));
+    const SDL_Rect s{sx0, sy0, sx1 - sx0, sy1 - sy0};
+    const SDL_FRect d{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderCopyF(renderer_, tex, &s, &d);
+    return;
+  }
 
   // Image space runs top-down while a texture offset scrolls up, hence the minus on y.
   const float u0 = item.u0 + item.offset.x, u1 = item.u1 + item.offset.x;
@@ -181,12 +212,14 @@ PictureTextures::Source SdlRenderBackend::spriteSource(const DrawItem& item) {
   // screen is the drawn size over the part shown.
   const float du = item.u1 - item.u0, dv = item.v1 - item.v0;
   const bool whole = du >= 0.999f && dv >= 0.999f;
-  return pictures_.get(*sprites_, item.sprite, item.w, item.h, whole);
+  return pictures_.get(*sprites_, item.sprite, {item.w, item.h, whole, item.reachW, item.reachH});
 }
 
 void SdlRenderBackend::drawSprite(const DrawItem& item, const PictureTextures::Source& src) {
   if (!src.texture) return;
-  drawTextured(src.texture, src.rect, item, item.color, src.opaque, paintedForThisDraw(item, src.rect));
+  if (watcher_) watcher_(item, src);
+  drawTextured(src.texture, src.rect, item, item.color, src.opaque, paintedForThisDraw(item, src.rect),
+               sprites_->paintedAtDesignSize(item.sprite));
 }
 
 void SdlRenderBackend::drawText(const DrawItem& item) {
@@ -239,7 +272,7 @@ void SdlRenderBackend::drawItem(const DrawItem& item, const PictureTextures::Sou
       plain.u0 = plain.v0 = 0;
       plain.u1 = plain.v1 = 1;
       plain.offset = {};
-      drawTextured(white_.get(), {0, 0, 1, 1}, plain, item.color);
+      drawTextured(white_.get(), {0, 0, 1, 1}, plain, item.color, false, false, true);
       break;
     }
   }
@@ -362,6 +395,7 @@ bool SdlRenderBackend::sameAsShown(Color clear, const std::vector<DrawItem>& ite
 }
 
 bool SdlRenderBackend::drawFrame(Color clear, const std::vector<DrawItem>& items) {
+  if (!target_ && !targetFailed_) makeTarget();
   if (!target_) return false;
   if (config_.shortcuts && sameAsShown(clear, items)) {
     ++framesSkipped_;
@@ -371,7 +405,7 @@ bool SdlRenderBackend::drawFrame(Color clear, const std::vector<DrawItem>& items
   const SpriteRegistry& registry = *sprites_;
   for (const DrawItem& d : items)
     if (d.kind == DrawItem::Kind::Sprite)
-      pictures_.plan(registry, d.sprite, d.w, d.h, d.u1 - d.u0 >= 0.999f && d.v1 - d.v0 >= 0.999f);
+      pictures_.plan(registry, d.sprite, {d.w, d.h, d.u1 - d.u0 >= 0.999f && d.v1 - d.v0 >= 0.999f, d.reachW, d.reachH});
   std::vector<PictureTextures::Source> sources(items.size());
   std::vector<char> hidden(items.size(), 0);
   if (config_.shortcuts) findHidden(items, sources, hidden);

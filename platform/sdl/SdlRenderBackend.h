@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,6 +31,8 @@ struct RenderConfig {
   Color bandColor = Color::hex(0x24150E);
   // Painted pictures are kept here between runs (empty: painted every run).
   std::string pictureCache;
+  // Or in this storage (a platform's own), which then takes the folder's place.
+  std::shared_ptr<PictureStorage> pictureStorage;
   // Draws opaque pictures without blending, skips what opaque pictures hide
   // and skips frames that would show what is already shown. The picture is the
   // same byte for byte either way; off only to compare against.
@@ -43,8 +46,8 @@ class SdlRenderBackend final : public RenderBackend {
   SdlRenderBackend(const SdlRenderBackend&) = delete;
   SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
 
-  // False when the target texture could not be made (nothing will be drawn).
-  bool ok() const { return static_cast<bool>(target_); }
+  // False when the frame texture could not be made (nothing will be drawn).
+  bool ok() const { return !targetFailed_; }
   bool hasFont() const { return texts_.hasFont(); }
   // A new screen size (window resized); the next frame draws at it, filling the window.
   void resize(int width, int height);
@@ -74,12 +77,17 @@ class SdlRenderBackend final : public RenderBackend {
   uint64_t itemsDrawn() const { return itemsDrawn_; }
   uint64_t itemsHidden() const { return itemsHidden_; }
   uint64_t framesSkipped() const { return framesSkipped_; }
+  // Told of every picture drawn and the painting it was drawn from (tools and
+  // tests that check how pictures are shown).
+  using SpriteWatcher = std::function<void(const DrawItem&, const PictureTextures::Source&)>;
+  void watchSprites(SpriteWatcher watcher) { watcher_ = std::move(watcher); }
 
  private:
   void makeTarget();
   // `exact`: a picture painted for this very draw, placed pixel for pixel (see exactPlace).
+  // `stretchy`: a flat picture, whose part on screen may be drawn alone.
   void drawTextured(SDL_Texture* tex, SDL_Rect src, const DrawItem& item, Color tint, bool opaque = false,
-                    bool exact = false);
+                    bool exact = false, bool stretchy = false);
   PictureTextures::Source spriteSource(const DrawItem& item);
   void drawSprite(const DrawItem& item, const PictureTextures::Source& src);
   void drawItem(const DrawItem& item, const PictureTextures::Source* sprite);
@@ -104,6 +112,7 @@ class SdlRenderBackend final : public RenderBackend {
   RenderConfig config_;
   ScreenFit fit_;
   TexturePtr target_;
+  bool targetFailed_ = false;
   TexturePtr white_;  // 1x1, for plain rectangles
   PictureCache cache_;
   PictureTextures pictures_;
@@ -112,6 +121,7 @@ class SdlRenderBackend final : public RenderBackend {
   const SpriteRegistry* sprites_ = &noSprites_;
   TextCache texts_;
   std::map<const RawTexture*, RawEntry> raws_;
+  SpriteWatcher watcher_;
   uint64_t framesDrawn_ = 0;
   uint64_t itemsDrawn_ = 0, itemsHidden_ = 0, framesSkipped_ = 0;
   bool inFrame_ = false;

@@ -11,6 +11,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace ss::storefiles {
@@ -40,12 +41,25 @@ int renameNoReplace(const std::string& from, const std::string& to) {
 
 StoreLock StoreLock::acquire(const std::string& storePath) {
     StoreLock lock;
-    const std::string lockPath = storePath + ".lock";
-    // Not inherited by anything the game starts (a browser for a web link).
-    int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) fd = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC); // flock needs no write access
+    if (auto why = notAStoreFile(storePath)) {
+        lock.state_ = State::NotAFile;
+        lock.why_ = *why;
+        return lock;
+    }
+    // Not inherited by anything the game starts (a browser for a web link);
+    // never waiting on a FIFO that appeared since the check.
+    constexpr int kFlags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+    int fd = ::open(storePath.c_str(), O_RDWR | O_CREAT | kFlags, 0644);
+    if (fd < 0) fd = ::open(storePath.c_str(), O_RDONLY | kFlags); // flock needs no write access
     if (fd < 0) {
-        lock.why_ = "cannot make " + lockPath + ": " + std::strerror(errno);
+        lock.why_ = "cannot open " + storePath + ": " + std::strerror(errno);
+        return lock;
+    }
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        lock.state_ = State::NotAFile;
+        lock.why_ = "it is not a regular file";
         return lock;
     }
     if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
@@ -58,6 +72,16 @@ StoreLock StoreLock::acquire(const std::string& storePath) {
     lock.state_ = err == EWOULDBLOCK ? State::Busy : State::Unsupported;
     lock.why_ = std::strerror(err);
     return lock;
+}
+
+std::optional<std::string> notAStoreFile(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt; // absent (or out of reach: opening will say)
+    if (S_ISREG(st.st_mode)) return std::nullopt;
+    if (S_ISDIR(st.st_mode)) return std::string("it is a folder, not a file");
+    if (S_ISFIFO(st.st_mode)) return std::string("it is a pipe, not a file");
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return std::string("it is a device, not a file");
+    return std::string("it is not a regular file");
 }
 
 StoreLock::StoreLock(StoreLock&& other) noexcept

@@ -8,17 +8,22 @@
 
 namespace ss::storefiles {
 
-// An exclusive lock on "<store path>.lock", held while the store is open and
-// released by the system when the process ends in any way (SIGKILL too). The
-// store file itself is never locked this way: SQLite's own locks live on it,
-// and a file moved aside must not carry the lock away with it.
+// An exclusive lock on the store file itself (flock, which does not touch
+// SQLite's own fcntl locks on it), held while the store is open and released
+// by the system when the process ends in any way (SIGKILL too). Being on the
+// file and not on a name, it is the same lock through a symbolic link, a
+// second hard link or any spelling of the path, and no stray file can be
+// deleted to get round it. The file is made (empty) when absent. The handle
+// must be closed only after every SQLite connection to the file: closing any
+// handle of a file drops the process's fcntl locks on it.
 class StoreLock {
 public:
     enum class State {
         Held,         // this process may write the store
         Busy,         // another process holds it
-        Unavailable,  // no lock file can be made here (a read-only folder, say)
+        Unavailable,  // the file can be neither made nor opened (a read-only folder, say)
         Unsupported,  // the file system has no locks; the store is used without one
+        NotAFile,     // the path names a folder, a FIFO, a device...: never a store
     };
 
     static StoreLock acquire(const std::string& storePath);
@@ -38,6 +43,10 @@ private:
     State state_ = State::Unavailable;
     std::string why_;
 };
+
+// Why path cannot hold a store (it exists and is not a regular file, after
+// following symbolic links), or nothing when it can (or does not exist).
+std::optional<std::string> notAStoreFile(const std::string& path);
 
 // Creates the folder that will hold path. On failure returns false and sets error.
 bool makeParentFolder(const std::string& path, std::string& error);

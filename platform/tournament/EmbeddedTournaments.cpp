@@ -1,6 +1,7 @@
 #include "platform/tournament/EmbeddedTournaments.h"
 
 #include <array>
+#include <utility>
 
 namespace ss::tournament {
 
@@ -43,6 +44,15 @@ CREATE INDEX IF NOT EXISTS entries_board ON entries (tournament_id, state, score
     error = path + " is not a tournament file this game can use";
     return nullptr;
   }
+  // Each entry keeps its match's run file, so that it can be watched. A file
+  // from before that gets the column; its older entries simply have none.
+  bool hasRun = false;
+  for (auto cols = db->query("SELECT name FROM pragma_table_info('entries')"); cols.step();)
+    if (cols.text(0) == "run") hasRun = true;
+  if (!hasRun && !db->exec("ALTER TABLE entries ADD COLUMN run TEXT")) {
+    error = path + " is not a tournament file this game can use";
+    return nullptr;
+  }
   return std::unique_ptr<EmbeddedTournaments>(new EmbeddedTournaments(std::move(*db), std::move(clock)));
 }
 
@@ -80,9 +90,12 @@ std::optional<MatchInfo> EmbeddedTournaments::beginMatch(std::optional<std::uint
   return MatchInfo{.matchId = static_cast<std::uint64_t>(db_.lastRowId()), .seed = seed};
 }
 
-bool EmbeddedTournaments::submit(const MatchInfo& match, int score, const std::string&, std::string& why) {
-  auto q = db_.query("UPDATE entries SET score = ?2, state = 'done' WHERE match_id = ?1 AND state = 'open'");
-  if (!q.bind(1, static_cast<std::int64_t>(match.matchId)).bind(2, score).run()) {
+bool EmbeddedTournaments::submit(const MatchInfo& match, int score, const std::string& runFile, std::string& why) {
+  auto q = db_.query("UPDATE entries SET score = ?2, state = 'done', run = ?3 WHERE match_id = ?1 AND state = 'open'");
+  q.bind(1, static_cast<std::int64_t>(match.matchId)).bind(2, score);
+  if (runFile.empty()) q.bindNull(3);
+  else q.bind(3, runFile);
+  if (!q.run()) {
     why = "the tournament file cannot be written";
     return false;
   }
@@ -109,12 +122,13 @@ LobbyView EmbeddedTournaments::lobby() {
   if (t.bind(1, day).step())
     v.tournament = TournamentSummary{.name = t.text(0), .secondsLeft = t.integer(1) - clock_(), .entries = static_cast<int>(t.integer(2))};
   auto rows = db_.query(
-      "SELECT player_name, score FROM entries WHERE tournament_id = ?1 AND state = 'done' "
+      "SELECT player_name, score, match_id, run IS NOT NULL FROM entries WHERE tournament_id = ?1 AND state = 'done' "
       "ORDER BY score DESC, match_id LIMIT 10");
   rows.bind(1, day);
   for (int rank = 1; rows.step(); ++rank)
     v.results.push_back({.rank = rank, .name = rows.text(0), .score = static_cast<int>(rows.integer(1)), .verified = true,
-                         .mine = rows.text(0) == me});
+                         .mine = rows.text(0) == me,
+                         .matchId = rows.integer(3) != 0 ? static_cast<std::uint64_t>(rows.integer(2)) : 0});
   auto mine = db_.query(
       "SELECT max(score), (SELECT score FROM entries WHERE tournament_id = ?1 AND state = 'done' AND player_name = ?2 "
       "ORDER BY match_id DESC LIMIT 1) FROM entries WHERE tournament_id = ?1 AND state = 'done' AND player_name = ?2");
@@ -124,6 +138,19 @@ LobbyView EmbeddedTournaments::lobby() {
   }
   v.status = "Played on this device";
   return v;
+}
+
+bool EmbeddedTournaments::requestRun(std::uint64_t matchId) {
+  RunAnswer a{.matchId = matchId};
+  auto q = db_.query("SELECT run FROM entries WHERE match_id = ?1 AND state = 'done' AND run IS NOT NULL");
+  if (q.bind(1, static_cast<std::int64_t>(matchId)).step()) a.runFile = q.text(0);
+  else a.why = "This run was not kept";
+  runAnswer_ = std::move(a);
+  return true;
+}
+
+std::optional<TournamentBackend::RunAnswer> EmbeddedTournaments::takeRunAnswer() {
+  return std::exchange(runAnswer_, std::nullopt);
 }
 
 std::string EmbeddedTournaments::playerName() {

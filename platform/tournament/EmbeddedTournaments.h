@@ -21,7 +21,11 @@ class EmbeddedTournaments : public TournamentBackend {
   std::optional<MatchInfo> beginMatch(std::optional<std::uint64_t> wantedSeed, std::string& why) override;
   bool submit(const MatchInfo& match, int score, const std::string& runFile, std::string& why) override;
   void abandon(const MatchInfo& match) override;
+  bool takesResultsWithoutRun() const override { return true; }
   LobbyView lobby() override;
+  // The file is on this device: the answer is ready for the next frame.
+  bool requestRun(std::uint64_t matchId) override;
+  std::optional<RunAnswer> takeRunAnswer() override;
   std::string playerName() override;
   bool setPlayerName(const std::string& name) override;
 
@@ -35,6 +39,7 @@ class EmbeddedTournaments : public TournamentBackend {
   LocalDb db_;
   Clock clock_;
   std::random_device entropy_;
+  std::optional<RunAnswer> runAnswer_;
 };
 
 // Names are 1 to 16 characters, printable, no control characters; trimmed. Nullopt otherwise.

@@ -175,6 +175,23 @@ void FetchTournaments::cancelMatchRequest() {
   startAnswer_.reset();
 }
 
+// ---- watching: a verified entry's run file
+
+bool FetchTournaments::requestRun(std::uint64_t matchId) {
+  const int ticket = ++runTicket_;
+  runAnswer_.reset();
+  request("GET", "/v1/matches/" + std::to_string(matchId) + "/run", "", [this, ticket, matchId](const FetchReply& r) {
+    if (ticket != runTicket_) return;  // a newer request came meanwhile
+    RunAnswer a{.matchId = matchId};
+    if (r.status == 200) a.runFile = r.body;
+    else a.why = r.status < 0 ? "The server cannot be reached" : "The server has no verified run for this entry";
+    runAnswer_ = std::move(a);
+  });
+  return true;
+}
+
+std::optional<TournamentBackend::RunAnswer> FetchTournaments::takeRunAnswer() { return std::exchange(runAnswer_, std::nullopt); }
+
 // ---- scores and the lobby
 
 bool FetchTournaments::submit(const MatchInfo& match, int score, const std::string& runFile, std::string& why) {

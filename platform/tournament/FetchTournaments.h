@@ -32,6 +32,9 @@ class FetchTournaments : public TournamentBackend {
   bool requestMatch(std::optional<std::uint64_t> wantedSeed) override;
   std::optional<MatchAnswer> takeMatchAnswer() override;
   void cancelMatchRequest() override;
+  // A verified entry's run file, asked of the server like everything else.
+  bool requestRun(std::uint64_t matchId) override;
+  std::optional<RunAnswer> takeRunAnswer() override;
   bool submit(const MatchInfo& match, int score, const std::string& runFile, std::string& why) override;
   void abandon(const MatchInfo&) override {}
   void poll() override;
@@ -70,6 +73,8 @@ class FetchTournaments : public TournamentBackend {
 
   int startTicket_ = 0;
   std::optional<MatchAnswer> startAnswer_;
+  int runTicket_ = 0;
+  std::optional<RunAnswer> runAnswer_;
 };
 
 }  // namespace ss::tournament

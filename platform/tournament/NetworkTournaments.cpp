@@ -16,7 +16,11 @@ namespace {
 std::int64_t now() { return static_cast<std::int64_t>(std::time(nullptr)); }
 
 std::unique_ptr<httplib::Client> client(const ServerAddress& s, int readSeconds) {
-  auto c = std::make_unique<httplib::Client>(s.host, s.port);
+  auto c = std::make_unique<httplib::Client>(s.url());
+  if (s.tls) {
+    c->enable_server_certificate_verification(true);
+    if (!s.caFile.empty()) c->set_ca_cert_path(s.caFile);
+  }
   c->set_connection_timeout(2, 0);
   c->set_read_timeout(readSeconds, 0);
   c->set_write_timeout(readSeconds, 0);
@@ -52,19 +56,25 @@ std::optional<answers::Current> currentTournament(httplib::Client& http) {
 }  // namespace
 
 std::optional<ServerAddress> ServerAddress::parse(const std::string& url) {
-  constexpr std::string_view scheme = "http://";
-  if (url.rfind(scheme, 0) != 0) return std::nullopt;
-  std::string rest = url.substr(scheme.size());
+  ServerAddress a;
+  std::string rest;
+  if (url.rfind("http://", 0) == 0) {
+    rest = url.substr(7);
+  } else if (url.rfind("https://", 0) == 0) {
+    rest = url.substr(8);
+    a.tls = true;
+  } else {
+    return std::nullopt;
+  }
   if (!rest.empty() && rest.back() == '/') rest.pop_back();
   const auto colon = rest.rfind(':');
-  ServerAddress a;
   a.host = rest.substr(0, colon);
   if (colon != std::string::npos) {
     const std::string port = rest.substr(colon + 1);
     if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
     a.port = std::stoi(port);
   } else {
-    a.port = 80;
+    a.port = a.tls ? 443 : 80;
   }
   if (a.host.empty() || a.host.find('/') != std::string::npos || a.port < 1 || a.port > 65535) return std::nullopt;
   return a;
@@ -83,6 +93,7 @@ NetworkTournaments::NetworkTournaments(std::string dbPath, ServerAddress server,
     : dbPath_(std::move(dbPath)), server_(std::move(server)), file_(std::move(file)) {
   thread_ = std::thread([this] { loop(); });
   starter_ = std::thread([this] { startLoop(); });
+  runFetcher_ = std::thread([this] { runLoop(); });
 }
 
 NetworkTournaments::~NetworkTournaments() {
@@ -93,6 +104,7 @@ NetworkTournaments::~NetworkTournaments() {
   wake_.notify_all();
   thread_.join();
   starter_.join();
+  runFetcher_.join();
 }
 
 void NetworkTournaments::loop() {
@@ -190,6 +202,42 @@ void NetworkTournaments::startLoop() {
     lock.lock();
     if (ticket == startAsked_) startAnswer_ = std::move(answer);  // else a newer request or a cancel came meanwhile
   }
+}
+
+void NetworkTournaments::runLoop() {
+  std::unique_lock lock(m_);
+  while (true) {
+    wake_.wait(lock, [&] { return stop_ || runTicket_ > runTaken_; });
+    if (stop_) return;
+    const int ticket = runTaken_ = runTicket_;
+    const std::uint64_t matchId = runAsked_;
+    lock.unlock();
+    // Anyone may fetch a verified run: no token goes with it. A run file is
+    // about 70 KB, so it gets longer than the small answers.
+    auto http = client(server_, 10);
+    const auto r = http->Get("/v1/matches/" + std::to_string(matchId) + "/run");
+    RunAnswer answer{.matchId = matchId};
+    if (statusOf(r) == 200) answer.runFile = r->body;
+    else answer.why = statusOf(r) < 0 ? "The server cannot be reached" : "The server has no verified run for this entry";
+    lock.lock();
+    if (ticket == runTicket_) runAnswer_ = std::move(answer);  // else a newer request came meanwhile
+  }
+}
+
+bool NetworkTournaments::requestRun(std::uint64_t matchId) {
+  {
+    std::lock_guard lock(m_);
+    runAsked_ = matchId;
+    ++runTicket_;
+    runAnswer_.reset();
+  }
+  wake_.notify_all();
+  return true;
+}
+
+std::optional<TournamentBackend::RunAnswer> NetworkTournaments::takeRunAnswer() {
+  std::lock_guard lock(m_);
+  return std::exchange(runAnswer_, std::nullopt);
 }
 
 bool NetworkTournaments::requestMatch(std::optional<std::uint64_t>) {

@@ -1,5 +1,6 @@
-// The network back end: the tournament server's client (desktop: cpp-httplib;
-// the browser build will put its fetch behind the same back-end interface).
+// The network back end: the tournament server's client (desktop: cpp-httplib,
+// over TLS with OpenSSL for https addresses; the browser build puts its fetch
+// behind the same back-end interface).
 //
 // Nothing a player did is lost to a bad network: a finished match's score and
 // run file go into an outbox in the local SQLite file before submit() returns,
@@ -26,9 +27,14 @@ namespace ss::tournament {
 struct ServerAddress {
   std::string host = "127.0.0.1";
   int port = 15402;
-  // "http://host:port"; nullopt for anything else (https needs a TLS front end's own address form).
+  // https: the server's certificate must chain to a trusted authority (the
+  // system's, or caFile's alone when set) and name the host; otherwise
+  // nothing is sent.
+  bool tls = false;
+  std::string caFile;
+  // "http://host[:port]" or "https://host[:port]"; nullopt for anything else.
   static std::optional<ServerAddress> parse(const std::string& url);
-  std::string url() const { return "http://" + host + ":" + std::to_string(port); }
+  std::string url() const { return (tls ? "https://" : "http://") + host + ":" + std::to_string(port); }
 };
 
 class NetworkTournaments : public TournamentBackend {
@@ -41,6 +47,9 @@ class NetworkTournaments : public TournamentBackend {
   bool requestMatch(std::optional<std::uint64_t> wantedSeed) override;
   std::optional<MatchAnswer> takeMatchAnswer() override;
   void cancelMatchRequest() override;
+  // A verified entry's run file (GET /v1/matches/ID/run), on a thread of its own.
+  bool requestRun(std::uint64_t matchId) override;
+  std::optional<RunAnswer> takeRunAnswer() override;
   bool submit(const MatchInfo& match, int score, const std::string& runFile, std::string& why) override;
   void abandon(const MatchInfo&) override {}
   LobbyView lobby() override;
@@ -57,6 +66,7 @@ class NetworkTournaments : public TournamentBackend {
   void loop();
   void round(ClientFile& file);
   void startLoop();
+  void runLoop();
   std::optional<MatchInfo> beginMatchOn(ClientFile& file, std::string& why);
 
   std::string dbPath_;
@@ -77,7 +87,11 @@ class NetworkTournaments : public TournamentBackend {
   // Match starts: the latest request's number, the one being asked, its answer.
   int startAsked_ = 0, startTaken_ = 0;
   std::optional<MatchAnswer> startAnswer_;
-  std::thread thread_, starter_;
+  // Run fetches for watching: the latest match asked for, the one being fetched, its answer.
+  std::uint64_t runAsked_ = 0;
+  int runTicket_ = 0, runTaken_ = 0;
+  std::optional<RunAnswer> runAnswer_;
+  std::thread thread_, starter_, runFetcher_;
 };
 
 }  // namespace ss::tournament

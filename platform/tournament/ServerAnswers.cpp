@@ -90,7 +90,10 @@ std::optional<Board> board(const std::string& body) {
                        .name = row.value("name", std::string()),
                        .score = row.value("score", 0),
                        .verified = true,
-                       .mine = row.value("rank", std::int64_t{-1}) == myRank});
+                       .mine = row.value("rank", std::int64_t{-1}) == myRank,
+                       .matchId = row.contains("match_id") && row["match_id"].is_number_unsigned()
+                                      ? row["match_id"].get<std::uint64_t>()
+                                      : 0});
     if (hasMe) b.best = field(*j, "me").value("score", 0);
   } catch (const json::exception&) {
     return std::nullopt;

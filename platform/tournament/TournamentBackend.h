@@ -28,6 +28,9 @@ struct ResultRow {
   int score = 0;
   bool verified = false;  // false: pending, not yet confirmed
   bool mine = false;
+  // The match behind this row, when its run can be watched (verified, and
+  // kept where the back end can fetch it); 0 otherwise.
+  std::uint64_t matchId = 0;
 };
 
 // What the lobby shows.
@@ -60,8 +63,21 @@ class TournamentBackend {
   // will reach the tournament even if the game is closed now); false with the
   // reason when it cannot be taken at all.
   virtual bool submit(const MatchInfo& match, int score, const std::string& runFile, std::string& why) = 0;
+  // Whether submit() keeps a score given without its run file (a result
+  // finished by an earlier run, whose input is gone).
+  virtual bool takesResultsWithoutRun() const { return false; }
   // The match ended without a score.
   virtual void abandon(const MatchInfo& match) = 0;
+  // An entry's run file, without holding up the frame: the back end takes the
+  // request and returns true; takeRunAnswer() hands back the answer, once, on
+  // a later frame. A newer request drops the answer of an older one.
+  struct RunAnswer {
+    std::uint64_t matchId = 0;
+    std::optional<std::string> runFile;
+    std::string why;  // when there is none
+  };
+  virtual bool requestRun(std::uint64_t /*matchId*/) { return false; }
+  virtual std::optional<RunAnswer> takeRunAnswer() { return std::nullopt; }
   // Once per frame: deliver answers, send what waits.
   virtual void poll() {}
   virtual LobbyView lobby() = 0;

@@ -139,6 +139,29 @@ void TournamentService::setScreenHost(std::function<void()> openScreensFn) {
   s_.screenHost = std::move(openScreensFn);
 }
 
+void TournamentService::setWatchHost(WatchHost host) { s_.watchHost = std::move(host); }
+
+std::string TournamentService::watchOwnRun(std::uint64_t matchId, const std::string& title) {
+  if (!s_.watchHost) return "Watching is not available here";
+  const auto run = s_.runSource ? s_.runSource(matchId) : std::nullopt;
+  if (!run) return "This match was not recorded";
+  return s_.watchHost(*run, title);
+}
+
+void TournamentService::watchEntry(std::uint64_t matchId, std::string title, std::function<void(std::string)> onRefused) {
+  State& s = s_;
+  if (!s.watchHost || !s.backend || !s.backend->requestRun(matchId)) {
+    s.pending.push_back([cb = std::move(onRefused)] {
+      if (cb) cb("Watching is not available here");
+    });
+    return;
+  }
+  s.runWaiting = true;
+  s.runMatch = matchId;
+  s.runTitle = std::move(title);
+  s.onRunRefused = std::move(onRefused);
+}
+
 bool TournamentService::startMatch(std::optional<std::uint64_t> seed) {
   std::string why;
   return startMatch(seed, why);
@@ -234,6 +257,15 @@ void TournamentService::pump() {
           failed(answer->why.empty() ? "no match could be started" : answer->why);
         }
       }
+    }
+  }
+  if (s.runWaiting && s.backend) {
+    if (auto answer = s.backend->takeRunAnswer(); answer && answer->matchId == s.runMatch) {
+      s.runWaiting = false;
+      auto refused = std::exchange(s.onRunRefused, nullptr);
+      std::string why = answer->runFile ? (s.watchHost ? s.watchHost(*answer->runFile, s.runTitle) : "Watching is not available here")
+                                        : (answer->why.empty() ? "The run could not be fetched" : answer->why);
+      if (!why.empty() && refused) refused(why);
     }
   }
   // Callbacks queued while delivering wait for the next pump, so one pump is bounded.

@@ -72,6 +72,19 @@ class TournamentService {
   void setRunSource(RunSource source);
   // Called whenever the service's screens must show.
   void setScreenHost(std::function<void()> openScreens);
+  // Where a recorded run is watched (the app's watch view): it answers "" once
+  // the run shows, or the sentence the player is told when it cannot be.
+  using WatchHost = std::function<std::string(const std::string& runFile, const std::string& title)>;
+  void setWatchHost(WatchHost host);
+  bool canWatch() const { return static_cast<bool>(s_.watchHost); }
+  // The score screen's Watch: this process's own run of that match. "" once it
+  // shows, else why not.
+  std::string watchOwnRun(std::uint64_t matchId, const std::string& title);
+  // The lobby's Watch on a results row: the back end fetches the entry's run
+  // file without holding up the frame; a later pump() shows it, or calls
+  // onRefused with the sentence why not. A newer request replaces a waiting one.
+  void watchEntry(std::uint64_t matchId, std::string title, std::function<void(std::string)> onRefused);
+  bool runRequestWaiting() const { return s_.runWaiting; }
   // Where matches, scores and the lobby's facts are kept (not owned; null: only
   // in this process's memory, as tests and throw-away runs want).
   void setBackend(TournamentBackend* backend);
@@ -130,6 +143,11 @@ class TournamentService {
     std::uint64_t matchCounter = 0;
     std::shared_ptr<TournamentReceiver> receiver;
     std::function<void()> screenHost;
+    WatchHost watchHost;
+    bool runWaiting = false;
+    std::uint64_t runMatch = 0;
+    std::string runTitle;
+    std::function<void(std::string)> onRunRefused;
     RunSource runSource;
     TournamentBackend* backend = nullptr;
     bool finishedMatch = false;

@@ -1,11 +1,13 @@
 // Drawing the painted pictures fast without changing a pixel: the disk cache of
 // painted pictures (byte for byte, and nothing damaged or foreign is used), the
 // kitchen drawn with the shortcuts (opaque pictures copied, hidden ones skipped)
-// against the plain way, pictures repainted once a new size has settled, and
+// against the plain way, pictures repainted before they are shown larger and
+// once a smaller size has settled, and
 // frames that show nothing new skipped.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -77,6 +79,41 @@ TEST(PictureCacheTest, KeepsAPictureByteForByteAndUsesNothingDamagedOrForeign) {
   EXPECT_TRUE(*cache.load(key) == img);
   EXPECT_EQ(fs::file_size(file), whole);
   EXPECT_FALSE(PictureCache({}).enabled());
+  fs::remove_all(dir);
+}
+
+TEST(PictureCacheTest, PrunesFilesLongUnusedThenTheLeastRecentlyUsedButNothingThisRunUses) {
+  const fs::path dir = scratch("prune");
+  const draw::Image img = gradient(31, 17);
+  auto key = [](const std::string& name) { return PictureCache::Key{name, 5, 31, 17}; };
+  uintmax_t fileBytes = 0;
+  {
+    // A previous run's pictures, used a long time ago, lately and yesterday.
+    const PictureCache before(dir);
+    for (const char* name : {"old", "lately", "yesterday"}) ASSERT_TRUE(before.store(key(name), img));
+    fileBytes = fs::file_size(before.pathFor(key("old")));
+    const auto now = fs::file_time_type::clock::now();
+    using days = std::chrono::hours;
+    fs::last_write_time(before.pathFor(key("old")), now - days(24 * 40));
+    fs::last_write_time(before.pathFor(key("lately")), now - days(24 * 2));
+    fs::last_write_time(before.pathFor(key("yesterday")), now - days(24));
+    std::ofstream(dir / "0123.pic.tmp-99-0") << "half a picture";  // a write cut short
+    fs::last_write_time(dir / "0123.pic.tmp-99-0", now - days(2));
+  }
+  // Room for three files, pruned to two and a quarter; a month's age limit.
+  const PictureCache cache(dir, {.maxBytes = 3 * fileBytes, .maxAgeSeconds = 30 * 24 * 3600});
+  ASSERT_TRUE(cache.load(key("yesterday")));  // in use in this run
+  ASSERT_TRUE(cache.store(key("new-1"), img));
+  EXPECT_FALSE(fs::exists(cache.pathFor(key("old"))));       // unused for over a month
+  EXPECT_FALSE(fs::exists(dir / "0123.pic.tmp-99-0"));       // a leftover
+  EXPECT_FALSE(fs::exists(cache.pathFor(key("lately"))));    // the least recently used, for room
+  EXPECT_TRUE(fs::exists(cache.pathFor(key("yesterday"))));  // used in this run
+  EXPECT_EQ(cache.pruned(), 3u);
+  // Over the limit with only this run's pictures: none of them goes.
+  for (const char* name : {"new-2", "new-3"}) ASSERT_TRUE(cache.store(key(name), img));
+  for (const char* name : {"yesterday", "new-1", "new-2", "new-3"})
+    EXPECT_TRUE(cache.load(key(name))) << name;
+  EXPECT_EQ(cache.pruned(), 3u);
   fs::remove_all(dir);
 }
 
@@ -154,7 +191,7 @@ TEST_F(KitchenDrawingTest, ShortcutsAndTheCacheDrawTheKitchenExactlyAsThePlainWa
   fs::remove_all(dir);
 }
 
-TEST_F(KitchenDrawingTest, APictureIsRepaintedAtANewSizeOnceItSettlesAndUnchangedFramesAreSkipped) {
+TEST_F(KitchenDrawingTest, APictureIsRepaintedBeforeItIsShownLargerOrOnceASmallerSizeSettles) {
   SpriteRegistry reg;
   int paints = 0;
   const SpriteId disc = reg.define("test/disc", 40, 40, [&paints](int w, int h) {
@@ -176,17 +213,52 @@ TEST_F(KitchenDrawingTest, APictureIsRepaintedAtANewSizeOnceItSettlesAndUnchange
   EXPECT_FALSE(b->drawFrame(clear, {d}));  // nothing new: neither drawn nor presented
   EXPECT_EQ(b->framesSkipped(), 1u);
 
-  d.w = d.h = 100;  // grows and stays there
-  for (int i = 1; i < PictureTextures::kSettleFrames; ++i) drawn(*b, clear, {d});
-  EXPECT_EQ(paints, 1);  // drawn scaled meanwhile
-  EXPECT_TRUE(b->pictures().settling());
-  drawn(*b, clear, {d});  // settled: painted at 100 x 100 ...
+  d.w = d.h = 100;  // grows: painted again before it is shown larger
+  drawn(*b, clear, {d});
   EXPECT_EQ(paints, 2);
+  EXPECT_EQ(b->pictures().stats().repainted, 1u);
+
+  d.w = d.h = 80;  // shrinks and stays there
+  for (int i = 1; i < PictureTextures::kSettleFrames; ++i) drawn(*b, clear, {d});
+  EXPECT_EQ(paints, 2);  // drawn shrunk meanwhile
+  EXPECT_TRUE(b->pictures().settling());
+  drawn(*b, clear, {d});  // settled: painted at 80 x 80 ...
+  EXPECT_EQ(paints, 3);
   const draw::Image settled = drawn(*b, clear, {d});  // ... and drawn once more, although nothing else changed
   EXPECT_FALSE(b->drawFrame(clear, {d}));
   auto fresh = backend(true);
   fresh->useSprites(reg);
   EXPECT_TRUE(drawn(*fresh, clear, {d}) == settled);
+}
+
+TEST_F(KitchenDrawingTest, AFlatVeilIsPaintedAtItsDesignSizeAndDrawnManyScreensWideAsAtScreenSize) {
+  SpriteRegistry reg;
+  int paints = 0;
+  const SpriteId veil = reg.define(
+      "test/veil", 8, 8,
+      [&paints](int w, int h) {
+        ++paints;
+        return draw::Image(w, h, draw::Color{0.12f, 0.05f, 0.02f, 0.55f});
+      },
+      SpriteRegistry::Painting::AtDesignSize);
+  const SpriteId disc = reg.add("test/backdrop", gradient(kW, kH));
+  auto b = backend(true);
+  b->useSprites(reg);
+  DrawItem back;
+  back.sprite = disc;
+  back.w = kW, back.h = kH;
+  DrawItem screen;
+  screen.sprite = veil;
+  screen.w = kW, screen.h = kH;
+  screen.color = {1, 1, 1, 0.8f};
+  DrawItem huge = screen;  // the pause veil: sixty units of a world camera, far beyond the frame
+  huge.x = -30.f * kW, huge.y = -30.f * kH, huge.w = 61.f * kW, huge.h = 61.f * kH;
+  const Color clear{0, 0, 0, 1};
+  const draw::Image atScreen = drawn(*b, clear, {back, screen});
+  const draw::Image wide = drawn(*b, clear, {back, huge});
+  EXPECT_TRUE(wide == atScreen);
+  EXPECT_EQ(paints, 1);
+  EXPECT_EQ(b->pictures().stats().repainted, 0u);
 }
 
 }  // namespace

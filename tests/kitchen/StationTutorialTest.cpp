@@ -35,9 +35,10 @@ TEST(StationTutorial, ThePattyOnTheGrillAndOffItAgainEndsStepsOneAndTwo) {
 
 TEST(StationTutorial, APressOnTheFirstPlateReleasesTheNextCustomerEvenWhenNobodyTakesIt) {
   KitchenLab lab;
-  tutorialAt(lab, 6);
+  tutorialAt(lab, 3);  // a step none of the pieces below moves on
   CustomerController& first = lab.seatCustomer(1, {1, 2, 5, 4, 10});
   lab.stack(1, {1, 4, 10});  // finished-looking, but not what the customer ordered
+  lab.match().tutorialStep = 6;  // an empty plate at the serving step would send the script back
   lab.tap("serverPlate-1");
   EXPECT_EQ(lab.plate(1).stackHeight(), 3);
   EXPECT_EQ(first.moodIndex, 0);

@@ -212,6 +212,7 @@ TEST_F(MatchTest, ATutorialCustomerWhoComesAgainDoesNotSendTheScriptBack) {
 
   // Wrong plate at the serving step: the script moves on to the second customer
   // at once, so the first one does not come back.
+  h().drag("Ingredient-01", h().scene().find("serverPlate-1")->transform().position() + Vec3{0, -0.4f, 0});
   tm->goToStep(6, 0);
   h().frame();
   CustomerController* first = seatedTutorialCustomer(h().scene(), 1);

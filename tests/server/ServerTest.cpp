@@ -12,18 +12,27 @@
 #include <sys/wait.h>
 #include <netinet/in.h>
 #include <arpa/inet.h>
+#include <poll.h>
 #include <unistd.h>
+
+#include <fstream>
 
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <thread>
 
 #include "engine/core/Log.h"
 #include "platform/tournament/NetworkTournaments.h"
+#include "replay/BuildId.h"
 #include "replay/RunRecorder.h"
+#include "server/Schema.h"
 #include "server/Pg.h"
+#include "server/RateLimiter.h"
 #include "server/Redis.h"
 #include "server/Verifier.h"
 #include "tests/support/GameHarness.h"
@@ -134,7 +143,12 @@ class TournamentServer : public ::testing::Test {
   }
 
   static void startApi() {
-    api = spawn({SS_SERVER_EXE, "api", "--port", std::to_string(kApiPort), "--threads", "48"}, dir + "/api.log");
+    // Short connection timeouts, so the tests of slow clients take seconds; no write limits
+    // (the tests write in bursts; one test checks the limits on an API of its own).
+    api = spawn({SS_SERVER_EXE, "api", "--port", std::to_string(kApiPort), "--threads", "48", "--header-seconds", "1",
+                 "--idle-seconds", "2", "--connections-per-address", "250", "--token-writes-per-minute", "0",
+                 "--address-writes-per-minute", "0"},
+                dir + "/api.log");
     ASSERT_GT(api, 0);
     httplib::Client c("127.0.0.1", kApiPort);
     for (int i = 0; i < 100 && !c.Get("/healthz"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -253,6 +267,51 @@ TEST_F(TournamentServer, HonestRunIsVerifiedAndRankedForgedScoreIsKeptOffTheBoar
   bool cached = false;
   EXPECT_TRUE(redis.exists("ss:board:" + std::to_string(tournament), cached));
   EXPECT_TRUE(cached) << "the rebuilt board was not put back into Redis";
+}
+
+TEST_F(TournamentServer, AVerifiedMatchsRunIsServedAsSubmittedAndNoOtherRunIs) {
+  const std::string ann = newPlayer("Ann"), bob = newPlayer("Bob");
+  const Match honest = startMatch(ann), forged = startMatch(bob), unplayed = startMatch(bob);
+  const replay::RunRecord annRun = recordMatch(static_cast<std::uint64_t>(honest.id), honest.seed, false);
+  replay::RunRecord bobRun = recordMatch(static_cast<std::uint64_t>(forged.id), forged.seed, false);
+  bobRun.score = *bobRun.score + 100;
+  const std::string annFile = replay::writeRunFile(annRun);
+  ASSERT_EQ(put(ann, honest.id, {{"score", *annRun.score}, {"run", annFile}}), 201);
+  ASSERT_EQ(put(bob, forged.id, {{"score", *bobRun.score}, {"run", replay::writeRunFile(bobRun)}}), 201);
+
+  httplib::Client c("127.0.0.1", kApiPort);
+  auto runOf = [&](const std::string& id) { return c.Get("/v1/matches/" + id + "/run"); };
+  auto pending = runOf(std::to_string(honest.id));
+  ASSERT_TRUE(pending);
+  EXPECT_EQ(pending->status, 404) << "a run is served only once it is verified";
+  runWorkers();
+
+  // No token needed: anyone may watch a verified entry.
+  auto got = runOf(std::to_string(honest.id));
+  ASSERT_TRUE(got);
+  ASSERT_EQ(got->status, 200) << got->body;
+  EXPECT_EQ(got->body, annFile) << "the run must be byte-identical to what was submitted";
+  const std::string etag = got->get_header_value("ETag");
+  EXPECT_TRUE(etag.size() > 2 && etag.front() == '"' && etag.back() == '"') << "a strong ETag, got '" << etag << "'";
+  EXPECT_NE(got->get_header_value("Cache-Control").find("immutable"), std::string::npos);
+  auto again = c.Get("/v1/matches/" + std::to_string(honest.id) + "/run", {{"If-None-Match", etag}});
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->status, 304);
+  EXPECT_TRUE(again->body.empty());
+
+  for (const std::string& id : {std::to_string(forged.id), std::to_string(unplayed.id), std::string("999999"),
+                                std::string("abc"), std::string("-1")}) {
+    auto r = runOf(id);
+    ASSERT_TRUE(r) << id;
+    EXPECT_EQ(r->status, 404) << id << ": " << r->body;
+  }
+
+  // The board names the match of each best score, so a lobby can ask for its run.
+  bool listed = false;
+  const json b = board(ann);
+  for (const json& row : b["top"])
+    if (row["name"] == "Ann" && row["score"] == *annRun.score) listed = row["match_id"] == honest.id;
+  EXPECT_TRUE(listed) << b.dump();
 }
 
 TEST_F(TournamentServer, SubmissionsAreIdempotentOwnedAndExpire) {
@@ -446,10 +505,662 @@ TEST_F(TournamentServer, TheGameClientKeepsAScoreThroughABadNetwork) {
   EXPECT_FALSE(v.lastPending);
   EXPECT_EQ(v.best, *run.score);
   bool listed = false;
-  for (const ResultRow& r : v.results) listed |= r.name == "Cleo" && r.verified && r.score == *run.score && r.mine;
+  std::uint64_t watchable = 0;
+  for (const ResultRow& r : v.results)
+    if (r.name == "Cleo" && r.verified && r.score == *run.score && r.mine) {
+      listed = true;
+      watchable = r.matchId;
+    }
   EXPECT_TRUE(listed) << "the verified score should be on the board as the player's own";
   ASSERT_TRUE(v.tournament);
   EXPECT_EQ(v.tournament->name, "Lunch Rush");
+
+  // The lobby can watch it: the row names its match, and the client fetches
+  // the very run that was sent, in the background.
+  EXPECT_EQ(watchable, match.matchId);
+  ASSERT_TRUE(client->requestRun(match.matchId));
+  std::optional<TournamentBackend::RunAnswer> answer;
+  for (int i = 0; i < 200 && !answer; ++i) {
+    answer = client->takeRunAnswer();
+    if (!answer) std::this_thread::sleep_for(std::chrono::milliseconds(25));
+  }
+  ASSERT_TRUE(answer && answer->runFile) << (answer ? answer->why : "no answer");
+  EXPECT_EQ(*answer->runFile, replay::writeRunFile(run));
+}
+
+// ---- connections, bodies and write limits: raw sockets, so a test can be the slow client
+
+int freePort() {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  inet_pton(AF_INET, "127.0.0.1", &addr.sin_addr);
+  socklen_t len = sizeof addr;
+  bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+  getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+  close(fd);
+  return ntohs(addr.sin_port);
+}
+
+// A connection from one of loopback's many addresses (all of 127/8 reaches the host).
+int connectFrom(const char* source, int port) {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in from{}, to{};
+  from.sin_family = to.sin_family = AF_INET;
+  inet_pton(AF_INET, source, &from.sin_addr);
+  inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
+  to.sin_port = htons(static_cast<uint16_t>(port));
+  if (bind(fd, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0 ||
+      connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+bool sendText(int fd, const std::string& text) {
+  for (std::size_t sent = 0; sent < text.size();) {
+    const ssize_t n = send(fd, text.data() + sent, text.size() - sent, MSG_NOSIGNAL);
+    if (n <= 0) return false;
+    sent += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// What arrives within the time, up to the server's close; "" when nothing did.
+std::string receive(int fd, double seconds, bool* closed = nullptr) {
+  std::string got;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  if (closed) *closed = false;
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count();
+    pollfd p{fd, POLLIN, 0};
+    if (left <= 0 || poll(&p, 1, static_cast<int>(left)) <= 0) return got;
+    char buf[4096];
+    const ssize_t n = recv(fd, buf, sizeof buf, 0);
+    if (n <= 0) {
+      if (closed) *closed = true;
+      return got;
+    }
+    got.append(buf, static_cast<std::size_t>(n));
+    if (got.find("\r\n\r\n") != std::string::npos && !closed) return got;
+  }
+}
+
+int statusOf(const std::string& answer) {
+  return answer.rfind("HTTP/1.1 ", 0) == 0 ? std::atoi(answer.c_str() + 9) : -1;
+}
+
+// The server's memory: VmRSS, or VmHWM (the peak since the last reset), in MB.
+long memoryMb(pid_t pid, const char* field) {
+  std::ifstream f("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(f, line))
+    if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::strlen(field) + 1) / 1024;
+  return -1;
+}
+
+TEST_F(TournamentServer, IdleAndSlowClientsCostNoRequestThread) {
+  // Far more connections than the API has request threads (48), each holding on in its own way.
+  const std::string slowHead = "GET /healthz HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+  const std::string slowBody = "PUT /v1/matches/1/submission HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 100000\r\n\r\n{";
+  std::vector<int> silent, heads, bodies, keptAlive;
+  for (int i = 0; i < 150; ++i) silent.push_back(connectFrom("127.0.0.2", kApiPort));
+  for (int i = 0; i < 20; ++i) heads.push_back(connectFrom("127.0.0.3", kApiPort));
+  for (int i = 0; i < 10; ++i) bodies.push_back(connectFrom("127.0.0.3", kApiPort));
+  for (int i = 0; i < 10; ++i) keptAlive.push_back(connectFrom("127.0.0.4", kApiPort));
+  for (int fd : heads) ASSERT_TRUE(fd >= 0 && sendText(fd, slowHead));
+  for (int fd : bodies) ASSERT_TRUE(fd >= 0 && sendText(fd, slowBody));
+  for (int fd : keptAlive) {
+    ASSERT_TRUE(fd >= 0 && sendText(fd, "GET /healthz HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+    EXPECT_EQ(statusOf(receive(fd, 2)), 200);
+  }
+
+  // Normal requests are answered while all of them hang on.
+  httplib::Client c("127.0.0.1", kApiPort);
+  c.set_read_timeout(2, 0);
+  c.set_connection_timeout(2, 0);
+  for (int i = 0; i < 5; ++i) {
+    auto r = c.Get("/v1/tournaments");
+    ASSERT_TRUE(r) << "a normal request waited behind idle and slow connections";
+    EXPECT_EQ(r->status, 200);
+  }
+
+  // One address holds at most its share of connections (250 here); the next are told so.
+  std::vector<int> crowd;
+  for (int i = 0; i < 255; ++i) crowd.push_back(connectFrom("127.0.0.5", kApiPort));
+  int refused = 0;
+  for (std::size_t i = 250; i < crowd.size(); ++i) refused += statusOf(receive(crowd[i], 2)) == 429;
+  EXPECT_EQ(refused, 5);
+  EXPECT_TRUE(c.Get("/healthz")) << "the crowd of one address must not shut others out";
+  for (int fd : crowd) close(fd);
+
+  // The slow ones keep trickling (a byte of header or ten of body every 200 ms, far under the
+  // minimum rate); within the header time (1 s), the idle time (2 s) and the body's grace (1 s)
+  // and rate, the server has closed every one of them.
+  for (int round = 0; round < 10; ++round) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    for (int fd : heads) sendText(fd, "X");
+    for (int fd : bodies) sendText(fd, "0123456789");
+  }
+  struct Group {
+    const char* what;
+    std::vector<int>& fds;
+  };
+  for (const Group& g : {Group{"silent", silent}, Group{"slow header", heads}, Group{"slow body", bodies},
+                         Group{"idle kept-alive", keptAlive}}) {
+    int open = 0;
+    for (int fd : g.fds) {
+      bool closed = false;
+      receive(fd, 1.5, &closed);
+      open += !closed;
+      close(fd);
+    }
+    EXPECT_EQ(open, 0) << g.what << " connections left open";
+  }
+}
+
+TEST_F(TournamentServer, BodiesAreBoundedBeforeTheyAreRead) {
+  auto request = [](const std::string& method, const std::string& path, const std::string& headers, const std::string& body) {
+    return method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n" + headers + "\r\n" + body;
+  };
+  auto sized = [&](const std::string& method, const std::string& path, const std::string& body) {
+    return request(method, path, "Content-Length: " + std::to_string(body.size()) + "\r\n", body);
+  };
+  const std::string longName = json{{"name", std::string(2000, 'W')}}.dump();
+  auto nested = [](int depth) { return "{\"name\":" + std::string(depth, '[') + "\"x\"" + std::string(depth, ']') + "}"; };
+  struct Case {
+    const char* what;
+    std::string request;
+    int status;
+  };
+  const std::vector<Case> cases = {
+      {"a name's body above its 1 KB", sized("POST", "/v1/players", longName), 413},
+      {"a chunked name's body above its 1 KB",
+       request("POST", "/v1/players", "Transfer-Encoding: chunked\r\n", "7d0\r\n" + longName.substr(0, 2000) + "\r\n0\r\n\r\n"), 413},
+      {"a submission that says it is 1 GB, answered before any of it is sent",
+       request("PUT", "/v1/matches/1/submission", "Content-Length: 1000000000\r\n", ""), 413},
+      {"JSON nested deeper than any request needs", sized("POST", "/v1/players", nested(12)), 400},
+      {"a small body in the allowed depth", sized("POST", "/v1/players", json{{"name", "Dot"}}.dump()), 201},
+  };
+  for (const Case& c : cases) {
+    const int fd = connectFrom("127.0.0.1", kApiPort);
+    ASSERT_GE(fd, 0);
+    sendText(fd, c.request);
+    EXPECT_EQ(statusOf(receive(fd, 2)), c.status) << c.what;
+    close(fd);
+  }
+
+  // A submission's megabytes of "[[[[..." are refused without building them:
+  // before the bound, each such body cost the server hundreds of megabytes.
+  const std::string deep = "{\"score\":1,\"run\":\"x\",\"more\":" + std::string(3'000'000, '[') + "}";
+  { std::ofstream(("/proc/" + std::to_string(api) + "/clear_refs").c_str()) << "5"; }  // resets the peak
+  const long before = memoryMb(api, "VmRSS:");
+  const int fd = connectFrom("127.0.0.1", kApiPort);
+  sendText(fd, sized("PUT", "/v1/matches/1/submission", deep));
+  EXPECT_EQ(statusOf(receive(fd, 10)), 400);
+  close(fd);
+  // The body itself is 3 MB; the tree it describes took over 200 MB.
+  EXPECT_LT(memoryMb(api, "VmHWM:") - before, 100) << "peak MB above the memory before the deep body";
+}
+
+TEST(WriteLimits, AMinutesWorthAtOnceThenTheRateAndFullBucketsAreForgotten) {
+  RateLimiter limits(6);  // one every 10 s
+  const auto t0 = RateLimiter::Clock::now();
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(limits.take("ann", t0), 0) << i;
+  EXPECT_EQ(limits.take("ann", t0), 10);
+  EXPECT_EQ(limits.take("bob", t0), 0) << "each key has its own bucket";
+  EXPECT_EQ(limits.take("ann", t0 + std::chrono::seconds(4)), 6) << "the wait shrinks as the bucket refills";
+  EXPECT_EQ(limits.take("ann", t0 + std::chrono::seconds(10)), 0);
+  EXPECT_EQ(limits.take("ann", t0 + std::chrono::seconds(10)), 10);
+  EXPECT_EQ(RateLimiter(0).take("anyone", t0), 0) << "a rate of 0 is no limit";
+}
+
+TEST_F(TournamentServer, WritesAreLimitedPerTokenAndPerAddress) {
+  // An API of its own with small limits, behind a "balancer": the client's
+  // address is the one X-Forwarded-For names.
+  const int port = freePort();
+  const pid_t limited = spawn({SS_SERVER_EXE, "api", "--port", std::to_string(port), "--threads", "4", "--forwarded-for",
+                               "--token-writes-per-minute", "3", "--address-writes-per-minute", "6"},
+                              dir + "/api-limited.log");
+  ASSERT_GT(limited, 0);
+  httplib::Client c("127.0.0.1", port);
+  for (int i = 0; i < 100 && !c.Get("/healthz"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  auto from = [](const std::string& address, const std::string& token = {}) {
+    httplib::Headers h{{"X-Forwarded-For", "10.9.9.9, " + address}};
+    if (!token.empty()) h.emplace("Authorization", "Bearer " + token);
+    return h;
+  };
+  auto created = c.Post("/v1/players", from("198.51.100.1"), json{{"name", "Ann"}}.dump(), "application/json");
+  ASSERT_TRUE(created && created->status == 201);
+  const std::string ann = json::parse(created->body)["token"];
+  const std::string matches = "/v1/tournaments/" + std::to_string(tournament) + "/matches";
+
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(c.Post(matches, from("198.51.100.1", ann), "{}", "application/json")->status, 201);
+  auto refused = c.Post(matches, from("198.51.100.1", ann), "{}", "application/json");
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->status, 429) << "a token's fourth write within the minute";
+  const int wait = std::atoi(refused->get_header_value("Retry-After").c_str());
+  EXPECT_TRUE(wait >= 1 && wait <= 20) << "Retry-After: " << refused->get_header_value("Retry-After");
+  EXPECT_EQ(c.Post(matches, from("198.51.100.2", ann), "{}", "application/json")->status, 429)
+      << "the token's limit follows it to another address";
+  EXPECT_EQ(c.Put("/v1/matches/1/submission", from("198.51.100.3", ann), R"({"score":1,"run":"x"})", "application/json")->status,
+            429)
+      << "submissions are writes too";
+  EXPECT_EQ(c.Get("/v1/tournaments", from("198.51.100.1", ann))->status, 200) << "reads are not limited";
+
+  // New players from one address: six, then no more this minute.
+  for (int i = 0; i < 6; ++i)
+    EXPECT_EQ(c.Post("/v1/players", from("198.51.100.4"), json{{"name", "Bot"}}.dump(), "application/json")->status, 201);
+  EXPECT_EQ(c.Post("/v1/players", from("198.51.100.4"), json{{"name", "Bot"}}.dump(), "application/json")->status, 429);
+  EXPECT_EQ(c.Post("/v1/players", from("198.51.100.5"), json{{"name", "Cy"}}.dump(), "application/json")->status, 201)
+      << "another address is not held back";
+  kill(limited, SIGTERM);
+  int status = 0;
+  waitpid(limited, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the API stops cleanly on SIGTERM";
+}
+
+// The game's client over https: it talks only to a server whose certificate
+// chains to the authority it trusts and names the host it dialled.
+TEST_F(TournamentServer, TheGameClientSpeaksHttpsAndRefusesUntrustedCertificates) {
+  using tournament::NetworkTournaments;
+  const std::string tls = dir + "/tls";
+  fs::create_directories(tls);
+  int rc = 0;
+  // Two authorities, and three server certificates: one for this host from the
+  // trusted authority, one from the other, one for another host name.
+  const std::string key = " -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes";
+  std::string out = sh("exec 2>&1; cd " + tls + " && printf 'subjectAltName=DNS:localhost,IP:127.0.0.1\\n' > here.ext && "
+                       "printf 'subjectAltName=DNS:elsewhere.example\\n' > elsewhere.ext && "
+                       "for ca in trusted other; do openssl req -x509 -days 2 -subj /CN=$ca" + key +
+                           " -keyout $ca-ca.key -out $ca-ca.pem || exit 1; done && "
+                           "for cert in good:trusted:here foreign:other:here misnamed:trusted:elsewhere; do "
+                           "set -- $(echo $cert | tr : ' '); name=$1; ca=$2; ext=$3; "
+                           "openssl req -subj /CN=$name" + key + " -keyout $name.key -out $name.csr && "
+                           "openssl x509 -req -days 2 -in $name.csr -CA $ca-ca.pem -CAkey $ca-ca.key -CAcreateserial "
+                           "-extfile $ext.ext -out $name.pem || exit 1; done",
+                       rc);
+  ASSERT_EQ(rc, 0) << out;
+
+  // A TLS front for the API (as a deployment puts one in front), counting what reaches it.
+  struct Front {
+    std::unique_ptr<httplib::SSLServer> server;
+    std::thread thread;
+    int port = 0;
+    std::atomic<int> requests{0};
+  };
+  auto front = [&](const std::string& name) {
+    auto f = std::make_unique<Front>();
+    f->server = std::make_unique<httplib::SSLServer>((tls + "/" + name + ".pem").c_str(), (tls + "/" + name + ".key").c_str());
+    auto forward = [fp = f.get()](const httplib::Request& req, httplib::Response& res) {
+      ++fp->requests;
+      httplib::Client api("127.0.0.1", kApiPort);
+      httplib::Headers h;
+      if (req.has_header("Authorization")) h.emplace("Authorization", req.get_header_value("Authorization"));
+      httplib::Result r = req.method == "GET"    ? api.Get(req.target.c_str(), h)
+                          : req.method == "POST" ? api.Post(req.target.c_str(), h, req.body, "application/json")
+                                                 : api.Put(req.target.c_str(), h, req.body, "application/json");
+      if (!r) return void(res.status = 502);
+      res.status = r->status;
+      res.set_content(r->body, "application/json");
+    };
+    f->server->Get(".*", forward);
+    f->server->Post(".*", forward);
+    f->server->Put(".*", forward);
+    f->port = f->server->bind_to_any_port("127.0.0.1");
+    f->thread = std::thread([fp = f.get()] { fp->server->listen_after_bind(); });
+    return f;
+  };
+  std::unique_ptr<Front> good = front("good"), foreign = front("foreign"), misnamed = front("misnamed");
+
+  struct Case {
+    const char* what;
+    Front& front;
+    std::string ca;
+    bool reaches;
+  };
+  const std::vector<Case> cases = {
+      {"its certificate from the authority given", *good, tls + "/trusted-ca.pem", true},
+      {"no authority given: the system's do not know the test's", *good, "", false},
+      {"a certificate from another authority", *foreign, tls + "/trusted-ca.pem", false},
+      {"a certificate for another host name", *misnamed, tls + "/trusted-ca.pem", false},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::string file = dir + "/tls-client-" + std::to_string(n++) + ".sqlite";
+    fs::remove(file);
+    const auto address = tournament::ServerAddress::parse("https://127.0.0.1:" + std::to_string(c.front.port));
+    ASSERT_TRUE(address && address->tls);
+    tournament::ServerAddress server = *address;
+    server.caFile = c.ca;
+    std::string error, why;
+    const int seenBefore = c.front.requests;
+    {
+      auto client = NetworkTournaments::open(file, server, error);
+      ASSERT_TRUE(client) << error;
+      ASSERT_TRUE(client->setPlayerName("Tess"));
+      const auto match = client->beginMatch(std::nullopt, why);
+      EXPECT_EQ(match.has_value(), c.reaches) << c.what << ": " << why;
+      if (c.reaches) {
+        client->syncNow();
+        ASSERT_TRUE(client->lobby().tournament) << c.what;
+        EXPECT_EQ(client->lobby().tournament->name, "Lunch Rush");
+      }
+    }
+    if (!c.reaches) {
+      EXPECT_EQ(c.front.requests, seenBefore) << c.what << ": a request went out over an untrusted link";
+    }
+  }
+  for (Front* f : {good.get(), foreign.get(), misnamed.get()}) {
+    f->server->stop();
+    f->thread.join();
+  }
+}
+
+TEST_F(TournamentServer, RedisWithAPasswordIsReachedWithItAlone) {
+  const int port = freePort();
+  const pid_t redis = spawn({"/usr/bin/redis-server", "--port", std::to_string(port), "--bind", "127.0.0.1", "--save", "",
+                             "--appendonly", "no", "--requirepass", "kitchen-door", "--logfile", dir + "/redis-auth.log"},
+                            dir + "/redis-auth.log");
+  ASSERT_GT(redis, 0);
+  RedisClient right("127.0.0.1", port, "kitchen-door"), wrong("127.0.0.1", port, "open-sesame"), none("127.0.0.1", port);
+  bool ok = false;
+  for (int i = 0; i < 100 && !ok; ++i) {
+    ok = right.set("ss:probe", "1");
+    if (!ok) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_TRUE(ok) << "the right password opens it";
+  bool there = false;
+  EXPECT_TRUE(right.exists("ss:probe", there));
+  EXPECT_TRUE(there);
+  EXPECT_FALSE(wrong.set("ss:probe", "2"));
+  EXPECT_FALSE(none.exists("ss:probe", there));
+  kill(redis, SIGTERM);
+  waitpid(redis, nullptr, 0);
+}
+
+// ---------------------------------------------------------------- queue, entries and boards at scale
+//
+// These drive the worker in-process with a stand-in re-run, so that hundreds
+// of submissions are decided in seconds; the run files are real ones of the
+// issued matches, and everything else is the real PostgreSQL and Redis.
+
+// A run file of the issued match that passes every check short of the re-run.
+std::string idleRunFile(long long matchId, long long seed, int score) {
+  replay::RunRecord r;
+  r.build = buildId();
+  r.matchId = static_cast<std::uint64_t>(matchId);
+  r.seed = static_cast<std::uint64_t>(seed);
+  static const Engine::ReplayPoint fresh = Engine().replayPoint();
+  r.start = fresh;
+  r.frames.resize(124 * 60);
+  r.score = score;
+  return replay::writeRunFile(r);
+}
+
+// The stand-in re-run: it reaches the recorded score, except for matches whose
+// id is a multiple of three, where it falls one short (a forged claim).
+replay::Verdict standInReplay(const replay::RunRecord& run) {
+  replay::Verdict v;
+  v.finished = true;
+  v.score = *run.score - (run.matchId % 3 == 0 ? 1 : 0);
+  return v;
+}
+
+struct Workers {
+  Settings settings;
+  explicit Workers(const std::string& conninfo, int redisPort) {
+    settings.database = conninfo;
+    settings.redisPort = redisPort;
+  }
+  // `count` workers (threads, each with its own connections) until the queue is empty.
+  void drain(int count, const ReplayFn& rerun = standInReplay) {
+    std::vector<std::thread> threads;
+    for (int i = 0; i < count; ++i)
+      threads.emplace_back([&] {
+        Leaderboards boards(settings.redisHost, settings.redisPort);
+        Verifier v(settings, boards);
+        v.setReplay(rerun);
+        const std::atomic<bool> stop{false};
+        v.run(stop, true);
+      });
+    for (auto& t : threads) t.join();
+  }
+};
+
+// Rows made straight in the database, so a test can hold many matches.
+struct Fixture {
+  PgConnection db;
+  explicit Fixture(const std::string& conninfo)
+      : db(conninfo, {{"tournament", "INSERT INTO tournaments (name, starts_at, ends_at) VALUES ('Rush', now() - "
+                                     "interval '1 minute', now() + interval '2 hours') RETURNING id"},
+                      {"player", "INSERT INTO players (name, token_hash) VALUES ($1, sha256(convert_to($2, 'UTF8'))) "
+                                 "RETURNING id"},
+                      {"match", "INSERT INTO matches (tournament_id, player_id, seed, expires_at) VALUES ($1, $2, $3, "
+                                "now() + interval '1 hour') RETURNING id"},
+                      {"submit", "INSERT INTO submissions (match_id, body_hash, claimed_score, run) VALUES ($1, "
+                                 "sha256(convert_to($3, 'UTF8')), $2::integer, $3)"}}) {}
+  long long tournament() { return db.run("tournament").integer(0, 0); }
+  long long player(const std::string& name, const std::string& token) {
+    return db.run("player", {name, token}).integer(0, 0);
+  }
+  long long match(long long tournament, long long player, long long seed) {
+    return db.run("match", {std::to_string(tournament), std::to_string(player), std::to_string(seed)}).integer(0, 0);
+  }
+  void submit(long long match, int score, const std::string& run) {
+    db.run("submit", {std::to_string(match), std::to_string(score), run});
+  }
+};
+
+// The one figure a query answers (the fixture's connection has no free-form queries).
+long long scalar(const std::string& conninfo, const std::string& sql) {
+  std::string text = sql;
+  PgConnection c(conninfo, {{"q", text.c_str()}});
+  return c.run("q").integer(0, 0);
+}
+
+const char* statementSql(const char* name) {
+  for (const Statement& st : statements())
+    if (std::string(st.name) == name) return st.sql;
+  ADD_FAILURE() << "no statement " << name;
+  return "";
+}
+
+// Sixteen workers share a queue of honest runs, forged claims and damaged
+// files: every one is decided exactly once (counted by a trigger on the
+// verdict), re-run at most once, and the tournament's kept entry count equals
+// its board.
+TEST_F(TournamentServer, EveryRunIsDecidedExactlyOnceBySixteenWorkers) {
+  Fixture f(conninfo);
+  const long long t = f.tournament();
+  PgConnection admin(conninfo, {});
+  admin.command(R"sql(
+CREATE TABLE IF NOT EXISTS decisions_seen (match_id BIGINT NOT NULL);
+CREATE OR REPLACE FUNCTION note_decision() RETURNS trigger AS $$
+BEGIN INSERT INTO decisions_seen VALUES (NEW.match_id); RETURN NEW; END $$ LANGUAGE plpgsql;
+DROP TRIGGER IF EXISTS note_decision ON submissions;
+CREATE TRIGGER note_decision AFTER UPDATE ON submissions FOR EACH ROW
+  WHEN (NEW.decided_at IS NOT NULL) EXECUTE FUNCTION note_decision();
+)sql");
+  std::vector<long long> ids;
+  constexpr int kPlayers = 150;
+  f.db.command("BEGIN");
+  for (int p = 0; p < kPlayers; ++p) {
+    const long long player = f.player("Racer " + std::to_string(p), "exactly-once-" + std::to_string(t) + "-" + std::to_string(p));
+    for (int k = 0; k < 8; ++k) {
+      const long long seed = 1000 + p * 8 + k;
+      const long long m = f.match(t, player, seed);
+      ids.push_back(m);
+      // One in four files is damaged; the rest are whole, a third of them forged.
+      f.submit(m, 500 + k * 10, k % 4 == 3 ? "stack-serve run 1\ndamaged" : idleRunFile(m, seed, 500 + k * 10));
+    }
+  }
+  f.db.command("COMMIT");
+
+  std::mutex m;
+  std::map<std::uint64_t, int> reRuns;
+  Workers(conninfo, kRedisPort).drain(16, [&](const replay::RunRecord& run) {
+    {
+      std::lock_guard lock(m);
+      ++reRuns[run.matchId];
+    }
+    return standInReplay(run);
+  });
+
+  const std::string first = std::to_string(ids.front()), last = std::to_string(ids.back());
+  const std::string mine = " BETWEEN " + first + " AND " + last;
+  EXPECT_EQ(scalar(conninfo, "SELECT count(*) FROM submissions WHERE status = 'pending' AND match_id" + mine), 0);
+  EXPECT_EQ(scalar(conninfo, "SELECT count(*) FROM decisions_seen WHERE match_id" + mine),
+            static_cast<long long>(ids.size()))
+      << "decisions, for " << ids.size() << " runs";
+  EXPECT_EQ(scalar(conninfo, "SELECT count(*) FROM (SELECT match_id FROM decisions_seen WHERE match_id" + mine +
+                                 " GROUP BY match_id HAVING count(*) > 1) twice"),
+            0)
+      << "runs decided more than once";
+  int reRunTwice = 0;
+  for (const auto& [id, n] : reRuns) reRunTwice += n > 1;
+  EXPECT_EQ(reRunTwice, 0) << "runs re-run by more than one worker";
+  EXPECT_EQ(scalar(conninfo, "SELECT count(*) FROM submissions WHERE status = 'verified' AND match_id" + mine),
+            scalar(conninfo, "SELECT count(*) FROM submissions WHERE run NOT LIKE '%damaged' AND match_id % 3 <> 0 AND "
+                             "match_id" + mine));
+  EXPECT_EQ(scalar(conninfo, "SELECT entries FROM tournaments WHERE id = " + std::to_string(t)),
+            scalar(conninfo, "SELECT count(*) FROM best_scores WHERE tournament_id = " + std::to_string(t)));
+  EXPECT_EQ(scalar(conninfo, "SELECT count(*) FROM best_scores WHERE tournament_id = " + std::to_string(t)), kPlayers);
+  admin.command("DROP TRIGGER note_decision ON submissions; DROP TABLE decisions_seen");
+}
+
+// What runs on every poll and every take stays an index lookup however much
+// the tables hold: a backlog of 60,000 pending runs and a tournament of
+// 60,000 entries (made in a transaction that is rolled back).
+TEST_F(TournamentServer, TakesAndTheTournamentListStayIndexLookupsAtScale) {
+  struct Case {
+    const char* statement;
+    const char* mustHave;
+    std::vector<const char*> mustNotHave;
+  };
+  const std::vector<Case> cases = {
+      {"pending_take", "Index Scan using submissions_queue", {"Sort", "Seq Scan", "matches"}},
+      {"tournament_list", "tournaments", {"best_scores", "Aggregate"}},
+  };
+  std::vector<std::string> sql;
+  for (const Case& c : cases) sql.push_back(std::string("EXPLAIN ") + statementSql(c.statement));
+  std::vector<Statement> plans;
+  for (std::size_t i = 0; i < cases.size(); ++i) plans.push_back({cases[i].statement, sql[i].c_str()});
+  PgConnection db(conninfo, plans);
+  db.command(R"sql(
+BEGIN;
+INSERT INTO tournaments (name, starts_at, ends_at) VALUES ('Big', now() - interval '1 hour', now() + interval '1 day');
+INSERT INTO players (name, token_hash)
+  SELECT 'Scale ' || g, sha256(convert_to('scale-' || g, 'UTF8')) FROM generate_series(1, 60000) g;
+INSERT INTO matches (tournament_id, player_id, seed, expires_at)
+  SELECT currval('tournaments_id_seq'), p.id, p.id, now() + interval '1 hour' FROM players p WHERE p.name LIKE 'Scale %';
+INSERT INTO submissions (match_id, body_hash, claimed_score, run, attempts)
+  SELECT m.id, sha256(convert_to(m.id::text, 'UTF8')), 100, 'x', (m.id % 3)::int FROM matches m
+  WHERE m.tournament_id = currval('tournaments_id_seq');
+INSERT INTO best_scores (tournament_id, player_id, score, match_id)
+  SELECT m.tournament_id, m.player_id, m.id % 5000, m.id FROM matches m WHERE m.tournament_id = currval('tournaments_id_seq');
+ANALYZE players; ANALYZE matches; ANALYZE submissions; ANALYZE best_scores; ANALYZE tournaments;
+)sql");
+  for (const Case& c : cases) {
+    const PgResult r = db.run(c.statement);
+    std::string plan;
+    for (int i = 0; i < r.rows(); ++i) plan += r.text(i, 0) + "\n";
+    for (const char* bad : c.mustNotHave) EXPECT_EQ(plan.find(bad), std::string::npos) << c.statement << ":\n" << plan;
+    EXPECT_NE(plan.find(c.mustHave), std::string::npos) << c.statement << ":\n" << plan;
+  }
+  db.command("ROLLBACK");
+}
+
+// A player's token as the API takes them (64 characters), unique per tournament and number.
+std::string tokenOf(long long tournament, int n) {
+  char buf[80];
+  std::snprintf(buf, sizeof buf, "%032lld%032d", tournament, n);
+  return buf;
+}
+
+// Redis stops as a crash stops it, and starts again on the same folder, where a
+// stock Redis finds the snapshot it saved earlier and restores it.
+void killRedis(const std::string& dir) {
+  int rc = 0;
+  const std::string pid = sh("cat " + dir + "/redis.pid", rc);
+  ASSERT_EQ(rc, 0);
+  kill(std::stoi(pid), SIGKILL);
+  for (int i = 0; i < 100 && kill(std::stoi(pid), 0) == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
+void startRedis(const std::string& dir, int port) {
+  int rc = 0;
+  sh("redis-server --port " + std::to_string(port) + " --bind 127.0.0.1 --save '' --appendonly no --daemonize yes " +
+         "--pidfile " + dir + "/redis.pid --logfile " + dir + "/redis.log --dir " + dir,
+     rc);
+  ASSERT_EQ(rc, 0);
+  for (int i = 0; i < 100 && sh("redis-cli -p " + std::to_string(port) + " ping 2>&1", rc) != "PONG"; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+}
+
+// The board after Redis restored an older snapshot of itself, with scores
+// verified before the crash, while Redis was down, and after it was back: it
+// equals PostgreSQL's, and every player's own rank is right.
+TEST_F(TournamentServer, TheBoardIsRebuiltAfterRedisRestoresAnOlderSnapshot) {
+  Fixture f(conninfo);
+  const long long t = f.tournament();
+  int next = 0;
+  // Player n enters with 100 + 10 n, so the ranks are known.
+  auto enter = [&](int players) {
+    for (int k = 0; k < players; ++k, ++next) {
+      const long long p = f.player("Cook " + std::to_string(next), tokenOf(t, next));
+      const long long m = f.match(t, p, 77 + next);
+      f.submit(m, 100 + 10 * next, idleRunFile(m, 77 + next, 100 + 10 * next));
+    }
+    Workers(conninfo, kRedisPort).drain(2, [](const replay::RunRecord& r) { return replay::Verdict{true, *r.score, 0, ""}; });
+  };
+  const std::string path = "/v1/tournaments/" + std::to_string(t) + "/leaderboard?limit=20";
+  enter(5);
+  EXPECT_EQ(get(path, tokenOf(t, 0))["entries"], 5);  // the copy is made
+  int rc = 0;
+  ASSERT_EQ(sh("redis-cli -p " + std::to_string(kRedisPort) + " SAVE", rc), "OK");
+  enter(3);  // in Redis, but not in its snapshot
+  killRedis(dir);
+  enter(2);  // while Redis is down
+  startRedis(dir, kRedisPort);
+  enter(1);  // Redis is back, with the old snapshot
+  ASSERT_EQ(next, 11);
+
+  const json b = get(path, tokenOf(t, 0));
+  EXPECT_EQ(b["entries"], 11) << b.dump();
+  ASSERT_EQ(b["top"].size(), 11u) << b.dump();
+  for (int rank = 1; rank <= 11; ++rank) {
+    const json& row = b["top"][static_cast<std::size_t>(rank - 1)];
+    EXPECT_EQ(row["rank"], rank);
+    EXPECT_EQ(row["score"], 100 + 10 * (11 - rank)) << b.dump();
+  }
+  for (int n : {0, 4, 6, 9, 10}) {
+    const json me = get(path, tokenOf(t, n))["me"];
+    EXPECT_EQ(me["rank"], 11 - n) << "player " << n << ": " << me.dump();
+    EXPECT_EQ(me["score"], 100 + 10 * n);
+  }
+}
+
+// An unknown tournament id is a 404 that leaves nothing behind: no Redis key,
+// no line in the log.
+TEST_F(TournamentServer, AnUnknownTournamentIsA404ThatStoresNothing) {
+  const std::string ann = newPlayer("Ann");
+  int rc = 0;
+  const std::string redisCli = "redis-cli -p " + std::to_string(kRedisPort) + " dbsize";
+  const std::string keysBefore = sh(redisCli, rc);
+  const auto logBefore = fs::file_size(dir + "/api.log");
+  httplib::Client c("127.0.0.1", kApiPort);
+  for (long long id = 900000001; id < 900000201; ++id) {
+    const std::string base = "/v1/tournaments/" + std::to_string(id);
+    auto board = c.Get(base + "/leaderboard", auth(ann));
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->status, 404) << board->body;
+    auto match = c.Post(base + "/matches", auth(ann), "{}", "application/json");
+    ASSERT_TRUE(match);
+    EXPECT_EQ(match->status, 404);
+  }
+  EXPECT_EQ(sh(redisCli, rc), keysBefore);
+  EXPECT_EQ(fs::file_size(dir + "/api.log"), logBefore);
 }
 
 }  // namespace

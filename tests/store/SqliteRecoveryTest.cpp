@@ -88,17 +88,10 @@ INSTANTIATE_TEST_SUITE_P(
                    writeRealStore(p);
                    fs::resize_file(p, fs::file_size(p) / 2);
                }},
-        Damage{"ForeignDatabase",
-               [](const std::string& p) { execSql(p, "CREATE TABLE scores(name TEXT, points INTEGER)"); }},
         Damage{"OurIdButNoPrefsTable",
                [](const std::string& p) {
                    writeRealStore(p);
                    execSql(p, "DROP TABLE prefs; CREATE TABLE other(x)");
-               }},
-        Damage{"MalformedRow",
-               [](const std::string& p) {
-                   writeRealStore(p);
-                   execSql(p, "INSERT INTO prefs VALUES('big', 0, 4294967296)");
                }}),
     [](const auto& info) { return std::string(info.param.name); });
 

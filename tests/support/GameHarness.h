@@ -48,7 +48,7 @@ class GameHarness {
   // ---- stepping
   void frame() {
     InputState in = input_.build();
-    engine_.frame(kDt, in, false);
+    engine_.frame(kDt, in, drawing_);
     TournamentService::of(engine_).pump();
   }
   void frames(int n) {
@@ -120,6 +120,9 @@ class GameHarness {
     frame();
   }
 
+  // Whether frames are drawn (through the engine's render backend).
+  void setDrawing(bool on) { drawing_ = on; }
+
   // Platform events (focus, the back key) go in through the same builder.
   InputBuilder& input() { return input_; }
 
@@ -130,6 +133,7 @@ class GameHarness {
   MemoryPrefsStore store_;
   Engine engine_;
   InputBuilder input_;
+  bool drawing_ = false;
 };
 
 }  // namespace ss::test

@@ -111,5 +111,39 @@ TEST(EmbeddedTournamentsFile, AForeignFileIsRefusedNotOverwritten) {
   fs::remove(p);
 }
 
+TEST_F(EmbeddedTournamentsTest, EachEntryKeepsItsRunFileForWatchingAlsoInAnOlderFile) {
+  {
+    // A tournament file from before entries kept their runs.
+    std::string error;
+    auto db = LocalDb::open((dir / "t.sqlite").string(), error);
+    ASSERT_TRUE(db) << error;
+    ASSERT_TRUE(db->exec(
+        "CREATE TABLE entries (match_id INTEGER PRIMARY KEY AUTOINCREMENT, tournament_id INTEGER NOT NULL, seed INTEGER "
+        "NOT NULL, player_name TEXT NOT NULL, started_at INTEGER NOT NULL, score INTEGER, state TEXT NOT NULL DEFAULT "
+        "'open'); INSERT INTO entries (tournament_id, seed, player_name, started_at, score, state) VALUES (20000, 5, "
+        "'Old', 0, 900, 'done');"));
+  }
+  auto t = open();
+  std::string why;
+  ASSERT_TRUE(t->setPlayerName("Ann"));
+  const auto a = t->beginMatch(std::nullopt, why);
+  ASSERT_TRUE(a) << why;
+  ASSERT_TRUE(t->submit(*a, 1200, "stack-serve run 1\n...", why)) << why;
+  const LobbyView v = t->lobby();
+  ASSERT_EQ(v.results.size(), 2u);
+  EXPECT_EQ(v.results[0].matchId, a->matchId);
+  EXPECT_EQ(v.results[1].matchId, 0u) << "an entry without a run cannot be watched";
+
+  ASSERT_TRUE(t->requestRun(a->matchId));
+  auto answer = t->takeRunAnswer();
+  ASSERT_TRUE(answer && answer->runFile);
+  EXPECT_EQ(*answer->runFile, "stack-serve run 1\n...");
+  EXPECT_FALSE(t->takeRunAnswer()) << "an answer is handed back once";
+  ASSERT_TRUE(t->requestRun(v.results[1].matchId + 1000));
+  answer = t->takeRunAnswer();
+  ASSERT_TRUE(answer);
+  EXPECT_FALSE(answer->runFile);
+}
+
 }  // namespace
 }  // namespace ss::tournament

@@ -1,0 +1,114 @@
+// The lobby's results table opens a verified entry's run in the watch view;
+// a damaged run and one from another build are refused with the sentence the
+// player reads under the table, and the lobby goes on working (Play starts a
+// match). Entries come from the embedded tournaments, which keep each run.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <unistd.h>
+
+#include "engine/core/Log.h"
+#include "platform/tournament/EmbeddedTournaments.h"
+#include "replay/RunRecorder.h"
+#include "tests/support/GameHarness.h"
+#include "watch/WatchView.h"
+
+namespace ss::watch {
+namespace {
+
+std::string recordedRun() {
+  test::GameHarness h(11);
+  h.engine().runOptions().autoplay = true;
+  replay::RunRecorder recorder(h.engine(), 60);
+  h.load("Game");
+  for (int i = 0; i < 60 * 130 && (!recorder.latest() || !recorder.latest()->score); ++i) {
+    h.frame();
+    recorder.afterFrame();
+  }
+  return replay::writeRunFile(*recorder.latest());
+}
+
+std::string textOf(test::GameHarness& h, const std::string& name) {
+  GameObject* o = h.scene().find(name);
+  UiText* t = o ? o->getComponent<UiText>() : nullptr;
+  return t ? t->text : "(no label " + name + ")";
+}
+
+TEST(LobbyWatch, AVerifiedEntryIsWatchedAndABadRunIsRefusedInTheLobby) {
+  log::setQuiet(true);
+  const std::string file = (std::filesystem::path(::testing::TempDir()) / ("lobby-watch-" + std::to_string(::getpid()) + ".sqlite")).string();
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file + suffix);
+  std::string error;
+  auto tournaments = tournament::EmbeddedTournaments::open(file, [] { return std::int64_t{20'000} * 86400 + 3600; }, error);
+  ASSERT_TRUE(tournaments) << error;
+
+  const std::string good = recordedRun();
+  std::string damaged = good;
+  damaged[damaged.size() / 3] ^= 0x04;
+  std::string error2;
+  auto parsed = replay::parseRunFile(good, error2);
+  ASSERT_TRUE(parsed) << error2;
+  parsed->build = "ss-0.0.0-0000000000000000";
+  const std::string foreign = replay::writeRunFile(*parsed);
+  struct Entry {
+    const char* chef;
+    int score;
+    const std::string* run;
+  };
+  for (const Entry& e : {Entry{"Ann", 3000, &good}, Entry{"Bea", 2000, &damaged}, Entry{"Cid", 1000, &foreign}}) {
+    ASSERT_TRUE(tournaments->setPlayerName(e.chef));
+    std::string why;
+    const auto m = tournaments->beginMatch(std::nullopt, why);
+    ASSERT_TRUE(m) << why;
+    ASSERT_TRUE(tournaments->submit(*m, e.score, *e.run, why)) << why;
+  }
+
+  test::GameHarness h(3);
+  TournamentService& service = TournamentService::of(h.engine());
+  service.setBackend(tournaments.get());
+  std::vector<std::string> shown;
+  service.setWatchHost([&](const std::string& run, const std::string& title) {
+    replay::RunCheck verdict;
+    if (!WatchView::open(run, title, verdict)) return verdict.sentence();
+    shown.push_back(title);
+    return std::string();
+  });
+  h.engine().loadSceneNow("TournamentLobby");
+  h.frames(2);
+  h.press("ResultsButton");
+  h.frames(2);
+  EXPECT_EQ(textOf(h, "Name-1"), "Ann");
+  EXPECT_EQ(textOf(h, "WatchHint"), "Tap a verified score to watch it");
+
+  const struct {
+    const char* row;
+    const char* problem;
+  } refused[] = {{"ResultRow-2", "The run file is damaged or incomplete"},
+                 {"ResultRow-3", "This run was played on another version of the game"}};
+  for (const auto& r : refused) {
+    h.press(r.row);
+    h.frames(3);
+    EXPECT_EQ(textOf(h, "WatchHint"), "This run cannot be shown") << r.row;
+    EXPECT_EQ(textOf(h, "WatchProblem"), r.problem) << r.row;
+    EXPECT_EQ(h.scene().name(), "TournamentLobby");
+  }
+  EXPECT_TRUE(shown.empty());
+
+  h.press("ResultRow-1");
+  h.frames(3);
+  EXPECT_EQ(shown, std::vector<std::string>{"Ann"});
+  EXPECT_EQ(textOf(h, "WatchHint"), "Tap a verified score to watch it");
+
+  // The lobby still plays.
+  h.press("CloseResultsButton");
+  h.frames(2);
+  h.press("PlayMatchButton");
+  EXPECT_TRUE(h.until([&] { return h.scene().name() == "Game"; }, 3));
+  service.setBackend(nullptr);
+  tournaments.reset();
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file + suffix);
+}
+
+}  // namespace
+}  // namespace ss::watch
