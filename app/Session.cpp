@@ -166,9 +166,14 @@ bool Session::begin(const Services& services, std::string& error) {
 #endif
   } else if (!config_.storePath.empty()) {
     std::string why;
-    tournaments_ = tournament::EmbeddedTournaments::open(
+    auto embedded = tournament::EmbeddedTournaments::open(
         tournamentsPath(config_.storePath), [] { return static_cast<std::int64_t>(std::time(nullptr)); }, why);
-    if (!tournaments_) log::warn("tournaments are kept for this session only: " + why);
+    if (!embedded) log::warn("tournaments are kept for this session only: " + why);
+    // Only one game has the store open: a match still open is one an earlier
+    // run never finished (closed, killed, a browser tab reloaded).
+    else if (const int closed = embedded->closeUnfinished(); closed > 0)
+      log::info("tournament: " + std::to_string(closed) + " unfinished match(es) closed without a score");
+    tournaments_ = std::move(embedded);
   }
   TournamentService::of(engine_).setBackend(tournaments_.get());
   enterPendingResult();

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "app/DesktopRunner.h"
+#include "autoplay/AutoplayerBrain.h"
 #include "app/Dump.h"
 #include "app/Options.h"
 #include "engine/core/Engine.h"
@@ -149,6 +150,32 @@ EMSCRIPTEN_KEEPALIVE const char* ss_web_object_point(const char* name) {
 
 // The phone's back button (the page turns it into this call): the game's back
 // key, as Escape is on the desktop.
+// What a player would do next, for the browser tests that play with real
+// touches: the autoplayer's choice, {"kind": "tap" or "drag", "from": [x, y],
+// "to": [x, y], "holdFrames", "moveFrames", "what"} in canvas pixels, or ""
+// when there is nothing to do now (or the game is paused).
+EMSCRIPTEN_KEEPALIVE const char* ss_web_next_gesture() {
+  gPage->reply.clear();
+  ss::Engine* e = engine();
+  if (!e || e->timeScale() == 0) return gPage->reply.c_str();
+  const auto g = ss::autoplay::decide(e->scene());
+  ss::Camera* cam = e->scene().mainCamera();
+  if (!g || (!g->screen && !cam)) return gPage->reply.c_str();
+  const auto canvasPoint = [&](ss::Vec3 p) {
+    const ss::Vec2 game = g->screen ? ss::Vec2{p.x, p.y} : cam->worldToScreen(p);
+    const ss::Vec2 c = gPage->runner->session()->input().toWindow(game);
+    return nlohmann::json::array({c.x, c.y});
+  };
+  const nlohmann::json out = {{"kind", g->kind == ss::autoplay::Gesture::Kind::Drag ? "drag" : "tap"},
+                              {"from", canvasPoint(g->from)},
+                              {"to", canvasPoint(g->to)},
+                              {"holdFrames", g->holdFrames},
+                              {"moveFrames", g->moveFrames},
+                              {"what", g->what}};
+  gPage->reply = out.dump();
+  return gPage->reply.c_str();
+}
+
 // Another tab plays now: this one stops at its next frame, for good.
 EMSCRIPTEN_KEEPALIVE void ss_web_stop() {
   if (gPage) gPage->stopped = true;

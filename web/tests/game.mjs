@@ -125,6 +125,63 @@ export async function tap(page, name) {
   await page.touchscreen.tap(box.x + p.x, box.y + p.y);
 }
 
+// Runs n frames of the virtual display (a page opened with { hz }), then stops it.
+export const runFrames = (page, n) => page.evaluate(async (count) => {
+  const display = window.__virtualDisplay;
+  display.stopAt = display.frames + count;
+  display.paused = false;
+  while (!display.paused) await new Promise((r) => setTimeout(r, 2));
+}, n);
+
+// Plays as a player would, with real touches through the browser: asks the
+// game what the autoplayer would do next and performs it as touch events
+// (down, moves, up), frame by frame on the virtual display, until done(dump)
+// holds. Resolves with the last dump and the number of gestures made.
+export async function playByTouch(page, done, { timeout = 120000 } = {}) {
+  const cdp = await page.context().newCDPSession(page);
+  const toPage = await page.evaluate(() => {
+    const r = document.getElementById('canvas').getBoundingClientRect();
+    return { x: r.left, y: r.top, scale: r.width / document.getElementById('canvas').width };
+  });
+  const at = ([x, y]) => [{ x: toPage.x + x * toPage.scale, y: toPage.y + y * toPage.scale, id: 1, radiusX: 4, radiusY: 4, force: 1 }];
+  const touch = (type, p) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: type === 'touchEnd' ? [] : at(p) });
+  const end = Date.now() + timeout;
+  let gestures = 0;
+  let idle = 0;  // looks without anything to do since the last dump
+  for (;;) {
+    // The whole dump is slow to make: looked at after each gesture, and now and then while waiting.
+    const d = idle % 8 === 0 ? await dump(page) : null;
+    if (d && done(d)) {
+      await cdp.detach();
+      await page.evaluate(() => Object.assign(window.__virtualDisplay, { stopAt: Infinity, paused: false }));
+      return { dump: d, gestures };
+    }
+    if (Date.now() > end) throw new Error(`timed out after ${gestures} gestures`);
+    const text = await page.evaluate(() => Module.ccall('ss_web_next_gesture', 'string', [], []));
+    if (!text) {
+      ++idle;
+      await runFrames(page, 10);
+      continue;
+    }
+    idle = 0;
+    const g = JSON.parse(text);
+    if (process.env.SS_TOUCH_LOG) console.log('gesture', text);
+    ++gestures;
+    await touch('touchStart', g.from);
+    await runFrames(page, 1);
+    if (g.kind === 'drag') {
+      for (let i = 1; i <= g.moveFrames; ++i) {
+        const t = i / g.moveFrames;
+        await touch('touchMove', [g.from[0] + (g.to[0] - g.from[0]) * t, g.from[1] + (g.to[1] - g.from[1]) * t]);
+        await runFrames(page, 1);
+      }
+    }
+    await runFrames(page, g.holdFrames);
+    await touch('touchEnd', g.kind === 'drag' ? g.to : g.from);
+    await runFrames(page, 8);
+  }
+}
+
 export async function screenshot(page) {
   const b64 = await page.evaluate(() => window.stackServe.screenshot());
   if (!b64) throw new Error('the game could not take a screenshot');

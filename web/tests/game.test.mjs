@@ -10,7 +10,8 @@ import { after, before, describe, test } from 'node:test';
 
 import { launch, serveBuild } from './browser.mjs';
 import {
-  LANDSCAPE, PHONE, TABLET, dump, openGame, pixelDifference, runNative, screenshot, skipWithoutNative, tap, waitForDump, waitForState,
+  LANDSCAPE, PHONE, TABLET, dump, openGame, pixelDifference, playByTouch, runNative, screenshot, skipWithoutNative, tap, waitForDump,
+  waitForState,
 } from './game.mjs';
 import { startTournamentServer } from './tournament-server.mjs';
 
@@ -189,6 +190,22 @@ describe('two tabs', () => {
   });
 });
 
+describe('the tutorial', () => {
+  test('played to its end with real touches: drags and taps through the page', async () => {
+    // A fresh player's tournament button plays the tutorial first. Every
+    // gesture goes through the browser's touch events (a page that swallowed
+    // touchmove would never get an ingredient onto a plate).
+    const game = await openGame(browser, url, { hz: 60, device: { ...PHONE, viewport: { width: 270, height: 480 }, deviceScaleFactor: 1 } });
+    await waitForDump(game.page, (d) => d.scene === 'Menu' && d.time >= 1);
+    await tap(game.page, 'TournamentButton');
+    await waitForDump(game.page, (d) => d.scene === 'Game' && d.store.IsTutorial === 1);
+    const { dump: end, gestures } = await playByTouch(game.page, (d) => d.statics.TutorialManager?.tutorialIsFinished);
+    assert.ok(gestures >= 10, `${gestures} gestures`);
+    assert.ok(end.statics.MainGameController.totalCustomersServed >= 1);
+    await closeClean(game);
+  });
+});
+
 describe('keys', () => {
   const paused = (page) => waitForDump(page, (d) => d.timeScale === 0, { timeout: 10000 });
 
@@ -224,7 +241,7 @@ describe('the dump', () => {
 });
 
 describe('the store', () => {
-  test('survives a closed tab and a reload: each write is saved as it commits', async () => {
+  test('each write is saved as it commits: a tab that crashes right after keeps it, and so does a reload', async () => {
     const ctx = await browser.newContext(PHONE);
     const first = await openGame(browser, url, { context: ctx });
     await waitForDump(first.page, (d) => d.scene === 'Menu' && d.time >= 1);
@@ -232,9 +249,13 @@ describe('the store', () => {
     await tap(first.page, 'Button-01');
     const written = await waitForDump(first.page, (d) => d.scene === 'Game');
     assert.equal(written.store.gameMode, 'FREEPLAY');
-    // The tab closes as soon as the copy that followed the commit is done.
+    // The copy that followed the commit is done; then the tab's process dies,
+    // with no pagehide (the last chance a page saving only on leaving has).
     await first.page.evaluate(() => window.stackServe.storageIdle());
-    await first.page.close();
+    const cdp = await ctx.newCDPSession(first.page);
+    const crashed = first.page.waitForEvent('crash');
+    cdp.send('Page.crash').catch(() => {});  // never answered: the page is gone
+    await crashed;
     assert.deepEqual(first.errors, []);
 
     const second = await openGame(browser, url, { context: ctx });
