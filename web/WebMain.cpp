@@ -176,6 +176,14 @@ EMSCRIPTEN_KEEPALIVE const char* ss_web_next_gesture() {
   return gPage->reply.c_str();
 }
 
+// The scene on screen ("" before the game runs): the page shows its update
+// banner only outside a match ("Game").
+EMSCRIPTEN_KEEPALIVE const char* ss_web_scene() {
+  ss::Engine* e = engine();
+  gPage->reply = e ? e->scene().name() : std::string();
+  return gPage->reply.c_str();
+}
+
 // Another tab plays now: this one stops at its next frame, for good.
 EMSCRIPTEN_KEEPALIVE void ss_web_stop() {
   if (gPage) gPage->stopped = true;

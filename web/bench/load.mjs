@@ -15,7 +15,7 @@ import { existsSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
 
-import { buildDir, launch, serveBuild } from '../tests/browser.mjs';
+import { launch, serveBuild, siteDir } from '../tests/browser.mjs';
 import { PHONE, openGame, tap, waitForDump, waitForState } from '../tests/game.mjs';
 
 const runsArg = process.argv.indexOf('--runs');
@@ -26,7 +26,7 @@ const SLOW_4G = { offline: false, latency: 562.5, downloadThroughput: (1.6 * 102
 // What the page loads: the build's list of its files where it has one (the
 // offline worker caches the same list), else the files of older builds.
 function pageFiles() {
-  const list = path.join(buildDir, 'app-files.json');
+  const list = path.join(siteDir, 'app-files.json');
   if (existsSync(list)) return JSON.parse(readFileSync(list, 'utf8')).files.map((f) => f.replace(/^\.\//, ''));
   return ['stack-serve.html', 'page.js', 'stack-serve.js', 'stack-serve.wasm', 'stack-serve.data'];
 }
@@ -35,7 +35,7 @@ const kb = (n) => (n / 1024).toFixed(1).padStart(8) + ' KB';
 const total = { raw: 0, gzip: 0, brotli: 0 };
 console.log('file                              raw          gzip        brotli');
 for (const name of pageFiles()) {
-  const bytes = readFileSync(path.join(buildDir, name));
+  const bytes = readFileSync(path.join(siteDir, name));
   const gzip = zlib.gzipSync(bytes, { level: 9 }).length;
   const brotli = zlib.brotliCompressSync(bytes, {
     params: { [zlib.constants.BROTLI_PARAM_QUALITY]: 11, [zlib.constants.BROTLI_PARAM_SIZE_HINT]: bytes.length },

@@ -110,15 +110,20 @@
   }
 
   // ---- sound: browsers start it only from a player's gesture; hidden tabs are silent
+  // The page alone resumes the sound (SDL's own unlocking is switched off in
+  // library.js), once, and only when the browser counts the event as the
+  // player's gesture: a touch counts when it ends, not when it starts, and a
+  // resume() before that is refused with a warning.
   let soundUnlocked = false;
   function audioContext() { return (Module.SDL2 && Module.SDL2.audioContext) || null; }
   function unlockSound() {
     const ctx = audioContext();
-    if (!ctx || document.hidden) return;
+    if (!ctx || document.hidden || soundUnlocked) return;
+    if (navigator.userActivation && !navigator.userActivation.hasBeenActive) return;
     soundUnlocked = true;
     if (ctx.state === 'suspended') ctx.resume().catch(() => {});
   }
-  for (const type of ['pointerdown', 'pointerup', 'touchend', 'keydown']) {
+  for (const type of ['pointerup', 'touchend', 'keydown', 'click']) {
     window.addEventListener(type, unlockSound, { capture: true, passive: true });
   }
 
@@ -178,8 +183,12 @@
     if (api.state === 'running') back();
   });
 
+  // ---- the game's files: under their content names when the page comes from the site
+  const build = window.stackServeBuild || { id: null, files: {} };
+  const fileName = (name) => build.files[name] || name;
+
   // ---- the game's module
-  const wasmUrl = 'stack-serve.wasm';
+  const wasmUrl = fileName('stack-serve.wasm');
   window.Module = {
     canvas,
     arguments: parameters(),
@@ -221,6 +230,7 @@
         showProgress();
       }
     },
+    locateFile: (name, prefix) => (prefix || '') + fileName(name),
     instantiateWasm(imports, receive) {
       setStatus('Loading…');
       fetchWithProgress(wasmUrl, 'wasm')
@@ -260,9 +270,83 @@
   };
   api.storageIdle = () => (Module.storage ? Module.storage.idle() : Promise.resolve());
 
+  // ---- an app on the home screen: offline play, updates between matches,
+  // full screen, storage kept, the phone upright
+  const inMatch = () => api.state === 'running' && Module.ccall('ss_web_scene', 'string', [], []) === 'Game';
+  let waitingWorker = null;  // a new build, installed, waiting for the player's go
+  function updateBanner() {
+    // Never during a match: the banner shows between matches only.
+    $('update').hidden = !waitingWorker || api.state !== 'running' || inMatch();
+  }
+  function offerUpdate(worker) {
+    waitingWorker = worker;
+    api.updateReady = true;
+    updateBanner();
+  }
+  $('update-button').onclick = () => {
+    if (!waitingWorker) return;
+    $('update-button').disabled = true;
+    // Everything saved first; the new build takes over, and the page reloads into it.
+    (window.Module && Module.storage ? Module.storage.idle() : Promise.resolve()).then(() => {
+      navigator.serviceWorker.addEventListener('controllerchange', () => location.reload());
+      waitingWorker.postMessage('update-now');
+    });
+  };
+  api.offline = Promise.resolve(false);  // resolves true once the game can start with no network
+  if ('serviceWorker' in navigator && build.id) {
+    api.offline = navigator.serviceWorker.register('sw.js').then((reg) => {
+      const watch = (worker) => {
+        if (!worker) return;
+        const settled = () => {
+          // A worker installed while another controls the page is a new build.
+          if (worker.state === 'installed' && navigator.serviceWorker.controller) offerUpdate(worker);
+        };
+        worker.addEventListener('statechange', settled);
+        settled();
+      };
+      watch(reg.waiting);
+      reg.addEventListener('updatefound', () => watch(reg.installing));
+      return navigator.serviceWorker.ready.then(() => true);
+    }).catch((e) => {
+      console.warn('offline play is not available: ' + (e && e.message ? e.message : e));
+      return false;
+    });
+  }
+
+  // The first match over (for a new player, the tutorial): the browser is
+  // asked to keep the store even when space runs short.
+  let sawMatch = false;
+  let askedToPersist = false;
+  function keepStorage() {
+    if (askedToPersist || !navigator.storage || !navigator.storage.persist) return;
+    askedToPersist = true;
+    navigator.storage.persist().then((granted) => { api.storagePersisted = granted; }).catch(() => {});
+  }
+  setInterval(() => {
+    if (api.state !== 'running') return;
+    const playing = inMatch();
+    if (playing) sawMatch = true;
+    else if (sawMatch) keepStorage();
+    updateBanner();
+  }, 1000);
+
+  // Full screen at the first tap on a phone or as an installed app, where the
+  // browser allows it; then the phone is held upright (a hint asks for it
+  // where the browser cannot lock the orientation).
+  const standalone = matchMedia('(display-mode: standalone), (display-mode: fullscreen)').matches;
+  const phone = matchMedia('(pointer: coarse)').matches;
+  let askedFullScreen = false;
+  window.addEventListener('pointerup', () => {
+    if (askedFullScreen || !(standalone || phone) || !document.fullscreenEnabled || document.fullscreenElement) return;
+    askedFullScreen = true;
+    document.documentElement.requestFullscreen({ navigationUI: 'hide' })
+      .then(() => (screen.orientation && screen.orientation.lock ? screen.orientation.lock('portrait') : null))
+      .catch(() => {});
+  }, { capture: true, passive: true });
+
   function loadGame() {
     const script = document.createElement('script');
-    script.src = 'stack-serve.js';
+    script.src = fileName('stack-serve.js');
     script.async = true;
     script.onerror = () => fail('The game could not load', 'stack-serve.js did not arrive. Reloading the page may help.');
     document.body.appendChild(script);

@@ -85,7 +85,11 @@ export async function openGame(browser, url, { query = '', hz = null, context = 
   const ctx = context || (await browser.newContext(device));
   const page = await ctx.newPage();
   const errors = [];
-  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  const warnings = [];
+  page.on('console', (m) => {
+    if (m.type() === 'error') errors.push(m.text());
+    if (m.type() === 'warning') warnings.push(m.text());
+  });
   page.on('pageerror', (e) => errors.push(String(e)));
   if (hz) {
     await page.addInitScript((rate) => { window.__virtualDisplay = { hz: rate }; }, hz);
@@ -93,7 +97,7 @@ export async function openGame(browser, url, { query = '', hz = null, context = 
   }
   await page.goto(url + query);
   await waitForState(page, 'running');
-  return { ctx, page, errors };
+  return { ctx, page, errors, warnings };
 }
 
 export async function waitForState(page, state, timeout = 90000) {

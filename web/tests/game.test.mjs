@@ -8,7 +8,12 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import { launch, serveBuild } from './browser.mjs';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { PNG } from 'pngjs';
+
+import { launch, launchProfile, serveBuild, siteDir } from './browser.mjs';
 import {
   LANDSCAPE, PHONE, TABLET, dump, openGame, pixelDifference, playByTouch, runNative, screenshot, skipWithoutNative, tap, waitForDump,
   waitForState,
@@ -141,6 +146,18 @@ describe('a tournament server', () => {
     await waitForDump(game.page, (x) => text(x, 'BestScore') === `Best  ${grouped}` && text(x, 'LastScore') === `Last  ${grouped}`,
       { timeout: 30000 });
     await closeClean(game);
+  });
+
+  test('a reload in the middle of a match on this device closes it, and the lobby says so', async () => {
+    const ctx = await browser.newContext(PHONE);
+    const game = await openGame(browser, url, { context: ctx, query: '?scene=Game&seed=5' });
+    await waitForDump(game.page, (d) => d.gameTime > 2 && d.tournament.match);
+    await game.page.evaluate(() => window.stackServe.storageIdle());
+    await game.page.goto(url + '?scene=TournamentLobby');
+    await waitForState(game.page, 'running');
+    const d = await waitForDump(game.page, (x) => x.scene === 'TournamentLobby' && text(x, 'LobbyStatus'));
+    assert.equal(text(d, 'LobbyStatus'), 'Your unfinished match was closed without a score');
+    await closeClean({ ctx, errors: game.errors });
   });
 
   test('an address that is not http or https is ignored: the game starts with its own tournaments', async () => {
@@ -286,6 +303,103 @@ describe('the store', () => {
   });
 });
 
+describe('an app on the home screen', () => {
+  test('installable: a manifest with our icons, and nothing Chromium\'s install check objects to', async () => {
+    // A profile of its own: the tests' other windows are private ones, which never install.
+    const profile = mkdtempSync(path.join(tmpdir(), 'ss-profile-'));
+    const ctx = await launchProfile(profile, PHONE);
+    const game = await openGame(null, url, { context: ctx });
+    await game.page.evaluate(() => window.stackServe.offline);
+    const cdp = await game.ctx.newCDPSession(game.page);
+    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+    assert.deepEqual(installabilityErrors, []);
+    const { url: manifestUrl, data } = await cdp.send('Page.getAppManifest');
+    const manifest = JSON.parse(data);
+    assert.equal(manifest.name, 'Stack & Serve');
+    assert.equal(manifest.orientation, 'portrait');
+    const icons = await Promise.all(manifest.icons.map(async (icon) => {
+      const bytes = Buffer.from(await (await fetch(new URL(icon.src, manifestUrl))).arrayBuffer());
+      const png = PNG.sync.read(bytes);
+      return `${png.width}x${png.height} ${icon.purpose}`;
+    }));
+    assert.deepEqual(icons, ['192x192 any', '512x512 any', '512x512 maskable']);
+    await closeClean(game);
+    rmSync(profile, { recursive: true, force: true });
+  });
+
+  test('plays offline: a reload with no network starts the game from the worker\'s cache', async () => {
+    // A server of its own, to be shut down.
+    const { server: own, url: ownUrl } = await serveBuild(15560);
+    const ctx = await browser.newContext(PHONE);
+    const game = await openGame(browser, ownUrl, { context: ctx });
+    assert.equal(await game.page.evaluate(() => window.stackServe.offline), true);
+    own.closeAllConnections();
+    await new Promise((resolve) => own.close(resolve));
+    await game.page.reload();
+    await waitForState(game.page, 'running');
+    await waitForDump(game.page, (d) => d.scene === 'Menu' && d.time >= 1);
+    await tap(game.page, 'Button-01');
+    await waitForDump(game.page, (d) => d.scene === 'Game' && d.gameTime > 1);
+    await closeClean({ ctx, errors: game.errors });
+  });
+
+  test('a new build is offered between matches, never during one, and the tap updates', async () => {
+    // A copy of the site that becomes the next build while the page is open.
+    const dir = mkdtempSync(path.join(tmpdir(), 'ss-site-'));
+    cpSync(siteDir, dir, { recursive: true });
+    const { server: own, url: ownUrl } = await serveBuild(15570, dir);
+    try {
+      const ctx = await browser.newContext(PHONE);
+      const game = await openGame(browser, ownUrl + '?scene=Game&seed=3', { context: ctx });
+      await game.page.evaluate(() => window.stackServe.offline);
+      const next = readFileSync(path.join(dir, 'sw.js'), 'utf8').replace(/const BUILD = "([^"]+)"/, 'const BUILD = "$1-next"');
+      writeFileSync(path.join(dir, 'sw.js'), next);
+      for (const ext of ['.br', '.gz']) rmSync(path.join(dir, 'sw.js' + ext));
+      await game.page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
+      await game.page.waitForFunction(() => window.stackServe.updateReady === true);
+      // In the match: not a word.
+      await game.page.waitForTimeout(1500);
+      assert.equal(await game.page.locator('#update').isVisible(), false);
+      // Back in the menu, the offer shows; the tap reloads into the new build.
+      await game.page.goto(ownUrl);
+      await waitForState(game.page, 'running');
+      await game.page.locator('#update').waitFor({ state: 'visible', timeout: 10000 });
+      await Promise.all([game.page.waitForEvent('load'), game.page.locator('#update-button').click()]);
+      await waitForState(game.page, 'running');
+      const caches = await game.page.evaluate(() => caches.keys());
+      assert.equal(caches.length, 1);
+      assert.match(caches[0], /-next$/);
+      await closeClean({ ctx, errors: game.errors });
+    } finally {
+      own.close();
+      rmSync(dir, { recursive: true, force: true });
+    }
+  });
+});
+
+describe('on the wire', () => {
+  test('compressed, with strong ETags; content-named files kept for a year; a reload sends almost nothing', async () => {
+    const ctx = await browser.newContext(PHONE);
+    const page = await ctx.newPage();
+    const responses = [];
+    page.on('response', (r) => responses.push(r));
+    await page.goto(url);
+    await waitForState(page, 'running');
+    const wasm = responses.find((r) => /stack-serve\.[0-9a-f]{10}\.wasm$/.test(r.url()));
+    assert.ok(wasm, 'the wasm goes by its content name');
+    const headers = await wasm.allHeaders();
+    assert.equal(headers['content-encoding'], 'br');
+    assert.match(headers['cache-control'], /max-age=31536000, immutable/);
+    assert.match(headers.etag, /^"[^W]/);
+    const html = await (responses.find((r) => r.url() === url)).allHeaders();
+    assert.equal(html['cache-control'], 'no-cache');
+    // Asked again with its ETag, the page is not sent again.
+    const again = await fetch(url, { headers: { 'accept-encoding': 'br', 'if-none-match': html.etag } });
+    assert.equal(again.status, 304);
+    await ctx.close();
+  });
+});
+
 describe('the page', () => {
   // A real hidden tab gets no frame callbacks; the virtual display keeps
   // showing frames, so the test sees what the game does while hidden.
@@ -310,6 +424,18 @@ describe('the page', () => {
     await hide(game.page);
     await game.page.waitForFunction(() => Module.SDL2.audioContext.state === 'suspended');
     assert.equal(await audioState(game.page), 'suspended');
+    await closeClean(game);
+  });
+
+  test('the console stays quiet: every sound made at its length, no refused start of the sound', async () => {
+    // (Headless Chromium lets sound start without a gesture, so a refused
+    // resume() would not show here; the page resumes it only after one.)
+    const game = await openGame(browser, url);
+    await waitForDump(game.page, (d) => d.scene === 'Menu' && d.time >= 1);
+    await tap(game.page, 'Button-01');
+    await waitForDump(game.page, (d) => d.scene === 'Game' && d.time >= 3);
+    // SDL's sound goes through a ScriptProcessorNode, which Chromium calls deprecated.
+    assert.deepEqual(game.warnings.filter((w) => !/ScriptProcessorNode/.test(w)), []);
     await closeClean(game);
   });
 
