@@ -58,6 +58,31 @@ void preferSoftwareDrawingWithoutGraphicsDevice() {
 #endif
 }
 
+// SDL_Init opens X's input method, and libX11 then parses the locale's whole
+// compose table (thousands of key sequences): about half of what the game does
+// before its first frame. The game takes no typed text, so the table would
+// never be used: for the length of SDL_Init the input method gets an empty one,
+// unless the player chose a table of their own. Set back at once, so that
+// anything the game starts later (a web browser) keeps the player's own.
+class NoComposeTableDuringInit {
+ public:
+  NoComposeTableDuringInit() {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+    if (std::getenv("XCOMPOSEFILE") == nullptr) set_ = setenv("XCOMPOSEFILE", "/dev/null", 1) == 0;
+#endif
+  }
+  ~NoComposeTableDuringInit() {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+    if (set_) unsetenv("XCOMPOSEFILE");
+#endif
+  }
+  NoComposeTableDuringInit(const NoComposeTableDuringInit&) = delete;
+  NoComposeTableDuringInit& operator=(const NoComposeTableDuringInit&) = delete;
+
+ private:
+  bool set_ = false;
+};
+
 }  // namespace
 
 DesktopRunner::~DesktopRunner() {
@@ -86,7 +111,10 @@ bool DesktopRunner::start(std::string& error, int& exitCode) {
 
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
   preferSoftwareDrawingWithoutGraphicsDevice();
-  sdl_ = std::make_unique<SdlSystem>(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  {
+    NoComposeTableDuringInit noComposeTable;
+    sdl_ = std::make_unique<SdlSystem>(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
   if (!sdl_->ok()) {
     error = sdlError("SDL_Init");
     return false;
@@ -192,6 +220,8 @@ bool DesktopRunner::frame(double now) {
     pending_ -= step_;
     const bool last = pending_ + 1e-9 < step_;
     const bool draw = last || session_->mustDraw(step_);
+    // The scene this step draws: one loaded during the step shows from the next.
+    const std::string drawing = session_->engine().scene().name();
     if (!session_->step(step_, draw, error_)) {
       exitCode_ = kExitFailed;
       quit();
@@ -207,8 +237,8 @@ bool DesktopRunner::frame(double now) {
       if (platform_.firstFrameDrawn) platform_.firstFrameDrawn();
       startSound();
     }
-    if (draw && session_->engine().scene().name() != shownScene_) {
-      shownScene_ = session_->engine().scene().name();
+    if (draw && drawing != shownScene_) {
+      shownScene_ = drawing;
       log::info("scene '" + shownScene_ + "' first drawn " + startTimes());
     }
     if (maxFrames_ > 0 && session_->frames() >= maxFrames_) quit();

@@ -1,5 +1,7 @@
 #include "app/Dump.h"
 
+#include "engine/core/FileWrite.h"
+
 #include <cmath>
 #include <fstream>
 
@@ -104,11 +106,14 @@ nlohmann::json buildDump(Engine& engine) {
 }
 
 bool writeJson(const nlohmann::json& j, const std::string& path) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
+  std::string why;
+  return writeJson(j, path, why);
+}
+
+bool writeJson(const nlohmann::json& j, const std::string& path, std::string& why) {
   // Names and store texts come from game code and the command line: bad UTF-8 is replaced, not fatal.
-  out << j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-  return static_cast<bool>(out.flush());
+  const std::string text = j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+  return writeFileChecked(path, text, why);
 }
 
 }  // namespace ss::automation

@@ -21,5 +21,7 @@ nlohmann::json buildDump(Engine& engine);
 void roundFloats(nlohmann::json& j);
 // Pretty-printed with two-space indent and a closing newline.
 bool writeJson(const nlohmann::json& j, const std::string& path);
+// The same, with the reason on failure.
+bool writeJson(const nlohmann::json& j, const std::string& path, std::string& why);
 
 }  // namespace ss::automation

@@ -8,6 +8,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/Numbers.h"
+#include "replay/RunFile.h"
 
 namespace ss::app {
 
@@ -166,6 +167,13 @@ ParseResult parseOptions(int argc, const char* const* argv, Options& out) {
   if (*dumpOpt) out.dumpPath = dump;
   if (*shotOpt) out.screenshotPath = shot;
   if (*recordOpt) out.recordPath = record;
+  // Refused before the match rather than recorded into a file no one could verify.
+  if (*recordOpt && out.fps > replay::kMaxRecordFps) {
+    std::cerr << "stack-serve: --record: a run file holds a match at up to " << replay::kMaxRecordFps
+              << " frames per second; --fps " << out.fps << " is more\n\n"
+              << cli.help();
+    return {ParseResult::Status::Exit, 2};
+  }
   if (*verifyOpt) out.verifyPath = verify;
   if (*watchOpt) out.watchPath = watchFile;
   if (*serverOpt) out.serverUrl = server;

@@ -2,6 +2,8 @@
 // names, so a table of verbs reads better than a grammar library.
 #include "app/Script.h"
 
+#include "app/ReadInput.h"
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -212,14 +214,13 @@ std::optional<Script> parseScript(std::string_view text, ScriptError& error) {
 }
 
 std::optional<Script> loadScript(const std::string& path, ScriptError& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = {0, "cannot read the script file '" + path + "'"};
+  std::string why;
+  const std::optional<std::string> text = app::readInput(path, kMaxScriptBytes, "script file", why);
+  if (!text) {
+    error = {0, why};
     return std::nullopt;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return parseScript(ss.str(), error);
+  return parseScript(*text, error);
 }
 
 const char* kindName(ScriptCommand::Kind kind) {

@@ -49,6 +49,9 @@ struct ScriptError {
   std::string describe() const { return "script line " + std::to_string(line) + ": " + message; }
 };
 
+// The largest script file read.
+inline constexpr std::size_t kMaxScriptBytes = 16u << 20;
+
 // Parses the whole text; the first bad line is reported and nothing is returned.
 std::optional<Script> parseScript(std::string_view text, ScriptError& error);
 // Reads and parses a file; an unreadable file is reported as line 0.

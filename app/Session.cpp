@@ -9,9 +9,12 @@
 #include <unistd.h>
 
 #include "app/Dump.h"
+#include "app/ReadInput.h"
+#include "replay/RunCheck.h"
 
 #include <cstdio>
 #include <ctime>
+#include "engine/core/FileWrite.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderBackend.h"
 #include <algorithm>
@@ -34,20 +37,6 @@
 namespace ss::app {
 
 namespace {
-
-// Writes under a temporary name in the same folder and renames into place, so
-// a run that ends in the middle (a second signal, a crash, a full disk) never
-// leaves half a file under the name asked for. A path that names something
-// other than a regular file (/dev/stdout) is written directly.
-bool writeWhole(const std::string& path, const std::function<bool(const std::string&)>& write) {
-  std::error_code ec;
-  const auto type = std::filesystem::status(path, ec).type();
-  if (type != std::filesystem::file_type::regular && type != std::filesystem::file_type::not_found) return write(path);
-  const std::string partial = path + ".partial-" + std::to_string(getpid());
-  if (write(partial) && std::rename(partial.c_str(), path.c_str()) == 0) return true;
-  std::remove(partial.c_str());
-  return false;
-}
 
 void writeSetting(PrefsStore& store, const StoreSetting& s) {
   switch (s.kind) {
@@ -202,16 +191,13 @@ bool Session::begin(const Services& services, std::string& error) {
   }
   engine_.loadSceneNow(config_.scene);
   if (config_.watchPath) {
-    std::ifstream in(*config_.watchPath, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
+    const std::optional<std::string> text = readInput(*config_.watchPath, replay::kMaxRunFileBytes, "run file", error);
     std::string refusal;
-    if (!in) {
-      error = "cannot read the run file '" + *config_.watchPath + "'";
+    if (!text) {
       runRefused_ = true;
       return false;
     }
-    if (!openWatch(text.str(), "Watching a run", refusal)) {
+    if (!openWatch(*text, "Watching a run", refusal)) {
       error = *config_.watchPath + ": This run cannot be shown. " + refusal;
       runRefused_ = true;
       return false;
@@ -316,16 +302,32 @@ void Session::addUnsavedNotice(std::vector<DrawItem>& items) {
 }
 
 bool Session::finish(bool lastFrameDrawn, std::string& error) {
-
-  if (config_.screenshotPath) {
-    if (!lastFrameDrawn) {
-      error = "no frame was drawn for the screenshot";
-      return false;
+  // Every output is tried, whichever fails; the first failure is reported.
+  bool ok = true;
+  auto attempt = [&](bool done, std::string& why) {
+    if (!done && ok) {
+      error = why;
+      ok = false;
     }
-    if (!writeScreenshot(*config_.screenshotPath, error)) return false;
+  };
+  std::string why;
+  if (config_.dumpPath) attempt(writeDump(*config_.dumpPath, why), why);
+  if (config_.recordPath) attempt(writeRunFile(*config_.recordPath, why), why);
+  if (config_.screenshotPath) {
+    // A run the game itself ended (the menu's Quit) stops before its last
+    // planned frame: that frame is drawn now, after the dump was taken.
+    if (!lastFrameDrawn && engine_.quitRequested() && !watch_) {
+      engine_.frame(0, InputState{}, true);
+      lastFrameDrawn = true;
+    }
+    if (!lastFrameDrawn) {
+      why = "no frame was drawn for the screenshot";
+      attempt(false, why);
+    } else {
+      attempt(writeScreenshot(*config_.screenshotPath, why), why);
+    }
   }
-  if (config_.dumpPath && !writeDump(*config_.dumpPath, error)) return false;
-  if (config_.recordPath && !writeRunFile(*config_.recordPath, error)) return false;
+  if (!ok) return false;
   // A last try; what still cannot be saved is reported, never passed off as kept.
   if (store_ && store_->hasUnsavedChanges() && !store_->retrySaving()) {
     error = "progress of this run could not be saved to the store (see the warnings above)";
@@ -341,12 +343,10 @@ bool Session::writeRunFile(const std::string& path, std::string& error) {
     return true;
   }
   if (!run->score) log::warn("the recorded match did not finish: its run file has no score");
-  std::FILE* f = std::fopen(path.c_str(), "wb");
   const std::string text = replay::writeRunFile(*run);
-  bool ok = f && std::fwrite(text.data(), 1, text.size(), f) == text.size();
-  if (f && std::fclose(f) != 0) ok = false;
-  if (!ok) {
-    error = "cannot write the run file '" + path + "'";
+  std::string why;
+  if (!writeOutput(path, [&](const std::string& to, std::string& w) { return writeFileChecked(to, text, w); }, why)) {
+    error = "cannot write the run file '" + path + "' (" + why + ")";
     return false;
   }
   return true;
@@ -364,16 +364,26 @@ std::vector<std::string> Session::unreachedWarnings() const {
 
 bool Session::writeDump(const std::string& path, std::string& error) {
   const nlohmann::json dump = automation::buildDump(watch_ ? watch_->match() : engine_);
-  if (!writeWhole(path, [&](const std::string& p) { return automation::writeJson(dump, p); })) {
-    error = "cannot write the dump '" + path + "'";
+  std::string why;
+  if (!writeOutput(path, [&](const std::string& to, std::string& w) { return automation::writeJson(dump, to, w); },
+                   why)) {
+    error = "cannot write the dump '" + path + "' (" + why + ")";
     return false;
   }
   return true;
 }
 
 bool Session::writeScreenshot(const std::string& path, std::string& error) {
-  if (!render_ || !writeWhole(path, [&](const std::string& p) { return render_->saveScreenshot(p); })) {
-    error = "cannot write the screenshot '" + path + "'";
+  std::string why = "nothing draws this run";
+  if (!render_ || !writeOutput(path,
+                               [&](const std::string& to, std::string& w) {
+                                 if (render_->saveScreenshot(to)) return true;
+                                 w = render_->screenshotError();
+                                 if (w.empty()) w = "the frame could not be read back";
+                                 return false;
+                               },
+                               why)) {
+    error = "cannot write the screenshot '" + path + "' (" + why + ")";
     return false;
   }
   return true;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/Numbers.h"
+#include "engine/draw/Font.h"
 
 namespace ss::app {
 
@@ -24,6 +25,15 @@ bool makeSessionConfig(const Options& options, const SessionDefaults& defaults, 
   out.serverCaFile = options.serverCaFile;
   out.screenWidth = options.width.value_or(defaults.width);
   out.screenHeight = options.height.value_or(defaults.height);
+  // A font that cannot be drawn with is said at once, not met as a crash or
+  // as blank labels later.
+  if (!options.fontPath.empty()) {
+    std::string why;
+    if (!draw::Font::load(options.fontPath, why)) {
+      error = "--font " + options.fontPath + ": " + why;
+      return false;
+    }
+  }
   if (options.scriptPath) {
     automation::ScriptError err;
     out.script = automation::loadScript(*options.scriptPath, err);

@@ -6,21 +6,21 @@
 #include <sstream>
 
 #include "app/Dump.h"
+#include "app/ReadInput.h"
+#include "replay/RunCheck.h"
 #include "app/Runners.h"
 #include "replay/Replayer.h"
 
 namespace ss::app {
 
 int runVerify(const Options& options) {
-  std::ifstream in(*options.verifyPath, std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "stack-serve: cannot read the run file '%s'\n", options.verifyPath->c_str());
+  std::string error;
+  const std::optional<std::string> text = readInput(*options.verifyPath, replay::kMaxRunFileBytes, "run file", error);
+  if (!text) {
+    std::fprintf(stderr, "stack-serve: %s\n", error.c_str());
     return kExitFailed;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  std::string error;
-  const auto run = replay::parseRunFile(text.str(), error);
+  const auto run = replay::parseRunFile(*text, error);
   int code = kExitOk;
   if (!run) {
     std::fprintf(stderr, "stack-serve: %s: %s\n", options.verifyPath->c_str(), error.c_str());

@@ -27,6 +27,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -94,21 +95,32 @@ def first_frames(cmd, runs, cold):
     return rows
 
 
+def run_measured(cmd, env=None, timeout=600):
+    """Runs cmd once; returns (wall s, CPU s, peak RSS MB, exit status). The CPU time (user + system) and the
+    peak RSS come from the kernel's accounting of the child (wait4's rusage, microseconds), not from
+    /usr/bin/time, which rounds the CPU time down to 10 ms."""
+    t0 = time.perf_counter()
+    proc = subprocess.Popen(cmd, env=env or env_with(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    killer = threading.Timer(timeout, proc.kill)
+    killer.start()
+    try:
+        _, status, usage = os.wait4(proc.pid, 0)
+    finally:
+        killer.cancel()
+    elapsed = time.perf_counter() - t0
+    proc.returncode = os.waitstatus_to_exitcode(status)
+    return elapsed, usage.ru_utime + usage.ru_stime, usage.ru_maxrss / 1024.0, proc.returncode
+
+
 def wall(cmd, runs, env=None, cpu=None):
     """Wall seconds and peak RSS (MB) of each run; the CPU seconds (user + system) go into cpu if given."""
     times, rss = [], []
     for _ in range(runs):
-        t0 = time.perf_counter()
-        out = subprocess.run(["/usr/bin/time", "-f", "%M %U %S"] + cmd, env=env or env_with(), capture_output=True,
-                             text=True, timeout=600)
-        times.append(time.perf_counter() - t0)
-        try:
-            kb, user, system = out.stderr.strip().splitlines()[-1].split()
-            rss.append(int(kb) / 1024.0)
-            if cpu is not None:
-                cpu.append(float(user) + float(system))
-        except (ValueError, IndexError):
-            rss.append(None)
+        elapsed, cpu_s, peak, _ = run_measured(cmd, env)
+        times.append(elapsed)
+        rss.append(peak)
+        if cpu is not None:
+            cpu.append(cpu_s)
     return times, rss
 
 
@@ -158,6 +170,61 @@ def idle_cpu(game, vsync, seconds=10.0):
     finally:
         proc.terminate()
         proc.wait(timeout=10)
+
+
+# A window match (no bot: the script's taps are the only finger) with two pauses, one of them with the
+# settings card open over it, in a kitchen with the three upgrades.
+PAUSES_SCRIPT = """at 4 focus lost
+at 5 focus gained
+at 5.5 press Btn-Resume
+at 9 press PauseBtn
+at 10 press Btn-Settings
+at 12 press SettingsClose
+at 13 press Btn-Resume
+"""
+PAUSES_SECONDS = 15
+UPGRADES = ["--set-int", "shopItem-1=1", "--set-int", "shopItem-2=1", "--set-int", "shopItem-3=1"]
+WINDOW_SIZES = ("540x960", "1080x1920", "1440x2560")
+
+
+def window_match_rss(game, size):
+    """Peak RSS (MB) of a window match with two pauses and a settings card, at size."""
+    script = tempfile.mktemp(prefix="ss-bench-", suffix=".s")
+    with open(script, "w") as f:
+        f.write(PAUSES_SCRIPT)
+    env = env_with(XDG_CACHE_HOME=tempfile.mkdtemp(prefix="ss-bench-cache-"))
+    try:
+        _, _, peak, status = run_measured([game, "--scene", "Game", "--size", size, "--seconds", str(PAUSES_SECONDS),
+                                           "--script", script] + UPGRADES, env, timeout=120)
+        return peak if status == 0 else None
+    finally:
+        os.remove(script)
+        shutil.rmtree(env["XDG_CACHE_HOME"], ignore_errors=True)
+
+
+def window_match_cpu(game, size="1080x1920", seconds=20.0):
+    """CPU share of one core of an autoplayed window match in a kitchen with the three upgrades."""
+    env = env_with(XDG_CACHE_HOME=tempfile.mkdtemp(prefix="ss-bench-cache-"))
+    proc = subprocess.Popen([game, "--scene", "Game", "--autoplay", "--size", size, "--seed", "11"] + UPGRADES, env=env,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        time.sleep(6.0)  # start-up and the countdown
+
+        def ticks():
+            with open(f"/proc/{proc.pid}/stat") as f:
+                fields = f.read().rsplit(")", 1)[1].split()
+            return int(fields[11]) + int(fields[12])
+
+        t0, c0 = time.perf_counter(), ticks()
+        time.sleep(seconds)
+        t1, c1 = time.perf_counter(), ticks()
+        return 100.0 * (c1 - c0) / os.sysconf("SC_CLK_TCK") / (t1 - t0)
+    except OSError:
+        return None
+    finally:
+        proc.terminate()
+        proc.wait(timeout=10)
+        shutil.rmtree(env["XDG_CACHE_HOME"], ignore_errors=True)
 
 
 def google_bench(exe, filt, reps):
@@ -217,9 +284,11 @@ def measure(bins, runs, window_ok, counting):
         found = re.search(r"renderer: (\S+)", log)
         r["renderer"] = found.group(1) if found else "?"
 
-    games = google_bench(bins.game_bench, "empty_frame|draw/kitchen|match/tournament", max(3, runs))
+    games = google_bench(bins.game_bench, "empty_frame|draw/kitchen|draw/full_kitchen|match/tournament", max(3, runs))
     r["kitchen"] = ratio_rows(games, "draw/kitchen_sdl_software", "empty_frame/sdl_software")
     r["kitchen_cpu"] = ratio_rows(games, "draw/kitchen_sdl_software", "empty_frame/sdl_software", "cpu_ms")
+    r["full_kitchen_cpu"] = ratio_rows(games, "draw/full_kitchen_sdl_software", "empty_frame/sdl_software", "cpu_ms")
+    r["full_kitchen_seated"] = [x.get("seated") for x in games.get("draw/full_kitchen_sdl_software", [])]
     r["match_inprocess"] = [(x["ms"], x.get("game_s", 123.0), x["cpu_ms"])
                             for x in games.get("match/tournament_headless", [])]
     engines = google_bench(bins.engine_bench, "draw/busy|empty_frame|update/objects", max(3, runs))
@@ -231,6 +300,9 @@ def measure(bins, runs, window_ok, counting):
         r["scaling"][n] = [x["ms"] * 1e6 / x["objects"] for x in rows if x.get("objects")]
 
     if window_ok:
+        r["window_rss"] = {size: [window_match_rss(game, size) for _ in range(max(1, runs // 3))]
+                           for size in WINDOW_SIZES}
+        r["window_cpu"] = [window_match_cpu(game) for _ in range(max(1, runs // 3))]
         r["idle_vsync"] = [idle_cpu(game, True) for _ in range(max(1, runs // 2))]
         r["idle_novsync"] = [idle_cpu(game, False) for _ in range(max(1, runs // 2))]
     cache = tempfile.mkdtemp(prefix="ss-bench-cache-")
@@ -241,6 +313,13 @@ def measure(bins, runs, window_ok, counting):
     match_cmd = [game, "--headless", "--scene", "Game", "--autoplay", "--seconds", str(MATCH_SECONDS), "--seed", "11"]
     r["match_process_cpu"] = []
     r["match_process"], _ = wall(match_cmd, runs, env, r["match_process_cpu"])
+    run_file = tempfile.mktemp(prefix="ss-bench-run-", suffix=".json")
+    run_measured([game, "--headless", "--scene", "Game", "--autoplay", "--seconds", "130", "--seed", "11", "--record",
+                  run_file], env)
+    r["verify_cpu"] = []
+    r["verify"], _ = wall([game, "--verify", run_file], runs, env, r["verify_cpu"]) if os.path.exists(run_file) else ([], [])
+    if os.path.exists(run_file):
+        os.remove(run_file)
     if counting:
         r["match_process_ir"] = instructions(match_cmd, env)
         r["head_frames1_ir"] = instructions([game, "--headless", "--frames", "1"], env)
@@ -299,6 +378,10 @@ def table(results, names):
 
     rows.append(("kitchen frame vs empty frame, 1080x1920 SDL software: wall", col(ratio("kitchen", ""))))
     rows.append(("  the same, CPU time", col(ratio("kitchen_cpu", ""))))
+    rows.append(("full kitchen (three upgrades, seats taken) vs empty frame, 1080x1920 SDL software: CPU",
+                 col(ratio("full_kitchen_cpu", ""))))
+    rows.append(("  customers seated and waiting in it (mean)",
+                 col(lambda res: minmed(res.get("full_kitchen_seated", []), "{:.1f}"))))
     rows.append(("busy scene vs empty frame, 1080x1920 SDL software: wall", col(ratio("busy", ""))))
     rows.append(("  the same, CPU time", col(ratio("busy_cpu", ""))))
 
@@ -308,6 +391,11 @@ def table(results, names):
 
     rows.append(("idle menu CPU over 10 s, window, vsync: % of a core", col(idle("idle_vsync"))))
     rows.append(("idle menu CPU over 10 s, window, no vsync: % of a core", col(idle("idle_novsync"))))
+    for size in WINDOW_SIZES:
+        rows.append((f"peak RSS window match, two pauses and a settings card, {size}: MB",
+                     col(lambda res, size=size: minmed(res.get("window_rss", {}).get(size, []), "{:.0f}"))))
+    rows.append(("window match CPU, 1080x1920, autoplayed, three upgrades, over 20 s: % of a core",
+                 col(lambda res: minmed(res.get("window_cpu", []), "{:.1f}"))))
     rows.append(("peak RSS headless kitchen, drawing (screenshot): MB",
                  col(lambda res: minmed(res.get("rss_draw", []), "{:.0f}"))))
     rows.append(("peak RSS headless kitchen, no drawing: MB",
@@ -321,6 +409,9 @@ def table(results, names):
                                  f"{minmed([MATCH_SECONDS / t for t in res.get('match_process_cpu', []) if t > 0], '{:.0f}')}x"
                  if res.get("match_process_cpu") else "n/a")))
     rows.append(("  the same, instructions (M)", col(lambda res: mega(res.get("match_process_ir")))))
+    rows.append(("--verify of that match's run file, whole process: ms (CPU ms)",
+                 col(lambda res: f"{minmed([t * 1e3 for t in res.get('verify', [])])} "
+                                 f"({minmed([t * 1e3 for t in res.get('verify_cpu', [])])})")))
     rows.append(("headless match in one process, back to back: ms = x real time",
                  col(lambda res: f"{minmed([t for t, _, _ in res.get('match_inprocess', [])], '{:.1f}')} ms = "
                                  f"{minmed([g * 1e3 / t for t, g, _ in res.get('match_inprocess', [])], '{:.0f}')}x"
@@ -353,7 +444,7 @@ def main():
 
     if not os.environ.get("DISPLAY") and not args.inside_display:
         if shutil.which("xvfb-run"):
-            cmd = ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", sys.executable, os.path.abspath(__file__),
+            cmd = ["xvfb-run", "-a", "-s", "-screen 0 1600x2600x24", sys.executable, os.path.abspath(__file__),
                    "--inside-display"] + sys.argv[1:]
             rc = subprocess.call(cmd)
             shutil.rmtree(DATA_HOME, ignore_errors=True)

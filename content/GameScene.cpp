@@ -12,6 +12,7 @@
 #include "kit/KitchenLayout.h"
 #include "content/PausePanel.h"
 #include "content/SceneKit.h"
+#include "content/ScoreChart.h"
 #include "kit/SceneParts.h"
 #include "content/ScreenAnchor.h"
 #include "kit/Sounds.h"
@@ -61,7 +62,7 @@ struct Backdrop {
   std::vector<Ref<GameObject>> decorations;
 };
 
-Backdrop buildBackdrop(Scene& s) {
+Backdrop buildBackdrop(Scene& s, const layout::KitchenSide& side) {
   GameObject& root = s.create("Backdrop");
   const float wallBottom = layout::kCounterTopY - 0.15f;
   GameObject& wall = kit::sprite(s, &root, {.name = "Wall", .sprite = "kitchen/wall-day",
@@ -76,13 +77,15 @@ Backdrop buildBackdrop(Scene& s) {
                          .size = {backdrop::kFloorWidth, backdrop::kFloorHeight}});
 
   // Decorations, shop items 1, 2, 3: a fern at the end of the drinks shelf, a
-  // clock and a neon sign on the kitchen's back wall above the plates.
+  // clock and a neon sign on the kitchen's back wall above the plates. A
+  // left-handed kitchen mirrors the shelf and the plates, and the decorations
+  // with them, so no station comes to stand in front of one.
   Backdrop b;
   // In front of the kitchen's own wall and worktop (z 0.09 and 0.085), behind every station.
   const float z = 0.06f;
-  b.decorations.push_back(&kit::sprite(s, &root, {.name = "Deco-Plant", .sprite = "deco/plant", .pos = {2.5f, 1.42f, z}, .size = {0.62f, 0.75f}}));
-  b.decorations.push_back(&kit::sprite(s, &root, {.name = "Deco-Neon", .sprite = "deco/neon", .pos = {0.72f, 0.5f, z}, .size = {1.2f, 0.49f}}));
-  b.decorations.push_back(&kit::sprite(s, &root, {.name = "Deco-Clock", .sprite = "deco/clock", .pos = {-0.78f, 0.5f, z}, .size = {0.5f, 0.5f}}));
+  b.decorations.push_back(&kit::sprite(s, &root, {.name = "Deco-Plant", .sprite = "deco/plant", .pos = {side.x(2.5f), 1.42f, z}, .size = {0.62f, 0.75f}}));
+  b.decorations.push_back(&kit::sprite(s, &root, {.name = "Deco-Neon", .sprite = "deco/neon", .pos = {side.x(0.72f), 0.5f, z}, .size = {1.2f, 0.49f}}));
+  b.decorations.push_back(&kit::sprite(s, &root, {.name = "Deco-Clock", .sprite = "deco/clock", .pos = {side.x(-0.78f), 0.5f, z}, .size = {0.5f, 0.5f}}));
   return b;
 }
 
@@ -228,7 +231,7 @@ CounterFinal& buildFinalCountdown(Scene& s, GameObject& canvasObj) {
 }
 
 struct Panel {
-  Ref<GameObject> holder, submit, retry, menu, finalBlock;
+  Ref<GameObject> holder, card, submit, retry, menu, finalBlock;
   Ref<UiText> title, completed, served, penalties, bonus, bonusLabel, money, finalDivided, finalRoll;
   Ref<UiImage> progress;
   Ref<GameObject> rowMoney, rowPenalties, rowServed, rowBonus;
@@ -254,6 +257,7 @@ Panel buildGameoverPanel(Scene& s, GameObject& canvasObj) {
   p.holder = &holder;
   GameObject& card = kit::node(s, &holder, {.name = "GameoverCard", .pos = {0, -20}, .size = {940, 1280}});
   kit::image(card, "panel/card");
+  p.card = &card;
   auto& fit = card.addComponent<PanelFit>();
   fit.contentTop = 600 + 170 / 2.f;  // the title ribbon
   fit.contentBottom = -640;
@@ -340,7 +344,9 @@ void buildGameScene(Scene& s) {
   // The match's event channel: stations tell it what happened, the tutorial listens.
   s.addService<MatchEvents>();
   buildCamera(s);
-  Backdrop backdrop = buildBackdrop(s);
+  // A left-handed player's kitchen is the mirror image of the usual one.
+  const layout::KitchenSide side{.mirrored = keys::flag(s.engine().store(), keys::kLeftHanded)};
+  Backdrop backdrop = buildBackdrop(s, side);
   buildCounter(s);
 
   // The match controller first: its creation step resets the match before
@@ -358,8 +364,6 @@ void buildGameScene(Scene& s) {
   s.create("HapticsManager").addComponent<HapticsManager>();
 
   SharedTemplates fx = buildEffectTemplates(s);
-  // A left-handed player's kitchen is the mirror image of the usual one.
-  const layout::KitchenSide side{.mirrored = keys::flag(s.engine().store(), keys::kLeftHanded)};
   KitchenParts kitchen = buildKitchen(s, fx, side);
   // The bot that plays through the finger's path, when the run asks for one
   // (made right after the kitchen it plays).
@@ -460,6 +464,12 @@ void buildGameScene(Scene& s) {
   Ref<ScoreScreenManager> scoreRef(score);
   mgc.onGameoverPanelShown.push_back([scoreRef] {
     if (ScoreScreenManager* sc = scoreRef.get()) sc->presentScore();
+  });
+  // A tournament match's score screen shows how the match went.
+  Ref<GameObject> cardRef = panel.card;
+  mgc.onGameoverPanelShown.push_back([&scene = s, cardRef] {
+    if (MatchState::of(scene.engine()).tutorial) return;
+    if (GameObject* card = cardRef.get()) addMatchChart(scene, *card);
   });
 
   // The panel's buttons.

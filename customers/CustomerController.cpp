@@ -125,6 +125,27 @@ void CustomerController::awake() {
   startCoroutine(goToSeat());
 }
 
+// A customer with a product of its own (the VIP's dearest one) orders, in a
+// career level that does not list it, the dearest product the level lists.
+// No draw is taken, so the rest of the match's sequence is as before.
+void CustomerController::keepToTheLevelsMenu() {
+  PrefsStore& store = engine().store();
+  const int count = keys::readCount(store, keys::kAvailableProducts, log::warn);
+  int best = -1, bestPrice = 0;
+  for (int k = 0; k < count; ++k) {
+    const int index = keys::readCount(store, keys::careerProduct(k), log::warn) - 1;
+    if (index == customerNeeds) return;
+    if (index < 0 || index >= static_cast<int>(availableProducts.size())) continue;
+    GameObject* t = availableProducts[static_cast<size_t>(index)].get();
+    auto* pm = t ? t->getComponent<ProductManager>() : nullptr;
+    if (pm && (best < 0 || pm->price > bestPrice)) {
+      best = index;
+      bestPrice = pm->price;
+    }
+  }
+  if (best >= 0) customerNeeds = best;
+}
+
 void CustomerController::drawOrder() {
   Scene& sc = scene();
   PrefsStore& store = engine().store();
@@ -135,14 +156,17 @@ void CustomerController::drawOrder() {
   gameObject().name = customerName;
 
   // Draw 2: the product, unless the template fixes one.
+  const bool career = store.getString("gameMode") == "CAREER";
   if (customerNeeds == 0) {
-    if (store.getString("gameMode") == "CAREER") {
+    if (career) {
       const int k = drawInt(engine(), 0, keys::readCount(store, keys::kAvailableProducts, log::warn));
       // Product numbers are 1-based; one below 0 (a damaged store) would overflow here.
       customerNeeds = keys::readCount(store, keys::careerProduct(k), log::warn) - 1;
     } else {
       customerNeeds = drawInt(engine(), 0, static_cast<int>(availableProducts.size()));
     }
+  } else if (career) {
+    keepToTheLevelsMenu();
   }
   customerNeeds = safeIndex(customerNeeds, availableProducts.size(), "product");
 
@@ -361,7 +385,10 @@ Task CustomerController::patienceBar() {
   }
   if (currentCustomerPatience > 0) co_return;  // the match ended: the bar keeps its height
   if (GameObject* bar = patienceBarMain.get()) bar->setActive(false);
-  if (!match(*this).finished) match(*this).missedOrder = true;
+  if (!match(*this).finished) {
+    match(*this).missedOrder = true;
+    tellMatch(scene(), events::CustomerLost{});
+  }
   startCoroutine(leave());
 }
 
@@ -462,6 +489,7 @@ void CustomerController::orderIsCorrect() {
 
 void CustomerController::orderIsWrong() {
   match(*this).missedOrder = true;
+  tellMatch(scene(), events::CustomerLost{});
   moodIndex = 3;
   playSfx(orderIsNotOkSfx);
   startCoroutine(leave());
@@ -503,9 +531,12 @@ void CustomerController::settle() {
   const double left = static_cast<double>(customerPatience) - elapsed;
   const int speed = std::max(0, static_cast<int>(roundHalfEven(left)));
 
+  // Bought upgrades pay in free play and career; a tournament match is the standard kitchen.
   PrefsStore& store = engine().store();
-  const int upgrades = (store.getInt("shopItem-1", 0) == 1 ? 4 : 0) + (store.getInt("shopItem-2", 0) == 1 ? 7 : 0) +
-                       (store.getInt("shopItem-3", 0) == 1 ? 10 : 0);
+  const int upgrades = match(*this).tournament()
+                           ? 0
+                           : (store.getInt("shopItem-1", 0) == 1 ? 4 : 0) + (store.getInt("shopItem-2", 0) == 1 ? 7 : 0) +
+                                 (store.getInt("shopItem-3", 0) == 1 ? 10 : 0);
 
   int product = 0;
   if (!isOnlyAskingForDrink && customerNeeds >= 0 && customerNeeds < static_cast<int>(availableProducts.size()))

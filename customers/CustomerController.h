@@ -79,6 +79,7 @@ class CustomerController : public ComponentT<CustomerController>, public Diner {
   }
   int seat() const { return seat_; }
   void drawOrder();
+  void keepToTheLevelsMenu();
   Task goToSeat();
   Task patienceBar();
   void updateCustomerMood();

@@ -8,6 +8,7 @@
 #include "frontend/InterfaceState.h"
 #include "frontend/ModalCard.h"
 #include "frontend/UIController.h"
+#include "kit/ArtKit.h"
 #include "presentation/Audio.h"
 #include "state/StoreKeys.h"
 
@@ -34,8 +35,10 @@ void MenuController::awake() {
   engine().setTimeScale(1);
   engine().router().hearEveryTap(*this);
   PrefsStore& store = engine().store();
-  if (UiText* coins = playerCoinsUI.get())
+  if (UiText* coins = playerCoinsUI.get()) {
     coins->text = std::to_string(keys::readCount(store, keys::kPlayerMoney, log::warn));
+    art::fitToRect(*coins, coins->fontSize);
+  }
   if (VoMusicPlayer* music = VoMusicPlayer::of(engine())) music->unmuteMusic();
   if (GameObject* tut = tutorialButton.get()) {
     tut->setActive(store.getInt(keys::kTrainingCompleted, 0) != 0);

@@ -2,8 +2,10 @@
 #include "kit/ArtKit.h"
 
 #include <optional>
+#include <vector>
 
 #include "engine/draw/DetMath.h"
+#include "engine/ui/Ui.h"
 
 namespace ss::art {
 
@@ -77,6 +79,44 @@ void card(Painter& p, float x, float y, float w, float h, float radius, Color fi
 float textWidth(std::string_view text, float px) {
   const draw::Font* f = font();
   return f ? f->measure(text, px).width : 0.f;
+}
+
+float fittedSize(std::string_view text, float designPx, float width) {
+  const float w = textWidth(text, designPx);
+  if (w <= width || w <= 0 || width <= 0) return designPx;
+  // Text width grows with its size, a little less than in proportion (hinting):
+  // step down until it fits.
+  float px = designPx * width / w;
+  while (px > 1 && textWidth(text, px) > width) px *= 0.97f;
+  return px;
+}
+
+void fitToRect(UiText& label, float designPx) {
+  const RectTransform* rt = label.gameObject().getComponent<RectTransform>();
+  if (!rt) return;
+  label.fontSize = fittedSize(label.text, designPx, rt->rect().w);
+}
+
+std::string ellipsized(std::string_view text, float px, float width) {
+  if (textWidth(text, px) <= width) return std::string(text);
+  static constexpr std::string_view kEllipsis = "\u2026";
+  // Where a cut may fall: between two characters (never inside one's bytes).
+  std::vector<size_t> cuts{0};
+  for (size_t i = 1; i < text.size(); ++i)
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) cuts.push_back(i);
+  auto with = [&](size_t cut) {
+    std::string t(text.substr(0, cut));
+    while (!t.empty() && t.back() == ' ') t.pop_back();
+    return t + std::string(kEllipsis);
+  };
+  // The longest start that fits with the ellipsis (widths grow with length).
+  size_t lo = 0, hi = cuts.size() - 1;
+  while (lo < hi) {
+    const size_t mid = (lo + hi + 1) / 2;
+    if (textWidth(with(cuts[mid]), px) <= width) lo = mid;
+    else hi = mid - 1;
+  }
+  return with(cuts[lo]);
 }
 
 void letters(Painter& p, std::string_view text, float cx, float cy, const Lettering& s) {

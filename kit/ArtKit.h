@@ -48,6 +48,19 @@ struct Lettering {
 void letters(Painter& p, std::string_view text, float cx, float cy, const Lettering& style);
 // Text width at a pixel height (0 without a font).
 float textWidth(std::string_view text, float px);
+// The largest size up to `designPx` at which `text` is at most `width` wide.
+float fittedSize(std::string_view text, float designPx, float width);
+// `text` as it fits `width` at `px`: whole, or cut short with an ellipsis
+// (never inside a character).
+std::string ellipsized(std::string_view text, float px, float width);
+}  // namespace ss::art
+namespace ss {
+class UiText;
+}
+namespace ss::art {
+// Sets a label's size to the largest up to `designPx` at which its text fits
+// the width of its rectangle: a counter's largest value stays inside its pill.
+void fitToRect(UiText& label, float designPx);
 
 // Common picture pieces.
 void coinIcon(Painter& p, float cx, float cy, float r);

@@ -71,6 +71,8 @@ void MainGameController::awake() {
         availableSeatForCustomers[static_cast<size_t>(e.seat)] = true;
     });
   resetMatch();
+  if (MatchEvents* channel = scene().service<MatchEvents>())
+    timeline.listen(*channel, MatchTimeline::of(engine()), match(*this));
   fitCameraToTallScreens();
 }
 
@@ -98,10 +100,8 @@ void MainGameController::resetMatch() {
   for (size_t i = 0; i < availableSeatForCustomers.size(); ++i) availableSeatForCustomers[i] = true;
 
   PrefsStore& store = engine().store();
-  for (size_t j = 0; j < additionalItems.size(); ++j)
-    setActive(additionalItems[j], store.getInt(keys::shopItem(static_cast<int>(j) + 1)) == 1);
-
   readModeFromStore();
+  MatchTimeline::of(engine()).clear(static_cast<float>(match(*this).timeLimit));
 
   const bool tall = isTallScreen();
   auto placeCoinTarget = [&](float x) {
@@ -133,6 +133,11 @@ void MainGameController::resetMatch() {
     }
     setActive(countdownObject, true);
   }
+  // The kitchen's bought upgrades, except in a tournament match: every entrant
+  // plays that one in the standard kitchen.
+  for (size_t j = 0; j < additionalItems.size(); ++j)
+    setActive(additionalItems[j],
+              !match(*this).tournament() && store.getInt(keys::shopItem(static_cast<int>(j) + 1)) == 1);
 
   match(*this).scriptedCustomerPresent = false;
   match(*this).scriptedCustomerToReplace = 0;
@@ -216,6 +221,7 @@ void MainGameController::update() {
     manageClock();
     manageGuiTexts();
     checkGameWinState();
+    timeline.sample();
   }
   if (canCreateNewCustomer && !match(*this).finished && monitorAvailableSeats() != 0) {
     const int free = static_cast<int>(freeSeatIndex.size());
@@ -445,10 +451,19 @@ void MainGameController::tutorialEnding() {
   if (VoSfxPlayer* sfx = VoSfxPlayer::of(engine()))
     sfx->playEffect(engine().cosmeticRandom().range(4, 7), 1);
   setActive(gameoverPanelHolder, true);
-  setText(totalPenaltiesUI, "0");
-  setText(gameoverPanelMoneyMadeUI, "N/A");
+  // What really happened in the kitchen; the tutorial has no score, so no
+  // perfection bonus and no bar counting down to a hand-back.
+  const long long penalty = static_cast<long long>(match(*this).penalties) * MatchState::kBinPenalty;
+  setText(totalPenaltiesUI, penalty == 0 ? std::string("0") : "-" + std::to_string(penalty));
+  setText(gameoverPanelMoneyMadeUI, std::to_string(match(*this).money));
   setText(gameoverPanelFinalScoreUI, "N/A");
-  setText(customersServedUI, "1");
+  setText(customersServedUI, std::to_string(match(*this).served));
+  if (UiText* bonus = perfectionBonusUI.get())
+    if (Transform* row = bonus->transform().parent()) row->gameObject().setActive(false);
+  if (GameObject* panel = gameoverPanelHolder.get())
+    if (auto* score = panel->getComponent<ScoreScreenManager>())
+      if (UiImage* bar = score->progressBar.get())
+        if (Transform* frame = bar->transform().parent()) frame->gameObject().setActive(false);
   setText(endPanelLabelUI, "Congratulations!");
   setActive(submitScoreButton, false);
   setActive(retryButton, false);

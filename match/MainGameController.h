@@ -11,6 +11,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Ui.h"
+#include "match/TimelineRecorder.h"
 #include "state/MatchEvents.h"
 
 namespace ss {
@@ -65,6 +66,7 @@ class MainGameController : public ComponentT<MainGameController> {
   std::vector<std::function<void()>> onGameoverPanelShown;
   // A customer that walks out frees its seat.
   Subscription seatsFreed;
+  TimelineRecorder timeline;  // how the match went, for the chart
 
   // ---- steps
   void awake() override;  // resetMatch, then fitCameraToTallScreens

@@ -2,6 +2,7 @@
 
 #include "content/Scenes.h"
 #include "platform/tournament/TournamentService.h"
+#include "state/StoreKeys.h"
 
 namespace ss::replay {
 namespace {
@@ -17,7 +18,10 @@ void put(PrefsStore& store, const PrefsStore::Entry& e) {
 }  // namespace
 
 Rerun::Rerun(const RunRecord& run) : run_(run) {
-  for (const auto& e : run.store) put(store_, e);
+  // A tournament match is the standard kitchen, the same for every entrant:
+  // what the run's store says was bought in the shop takes no part in it.
+  for (const auto& e : run.store)
+    if (e.key.rfind(keys::kShopItemPrefix, 0) != 0 && e.key != keys::kAvailableCandy) put(store_, e);
   TournamentService::of(engine_).beginReplay({.matchId = run.matchId, .seed = run.seed});
   engine_.setStore(&store_);
   engine_.setScreenSize(run.width, run.height);

@@ -1,5 +1,7 @@
 #include "replay/RunFile.h"
 
+#include "replay/RunCheck.h"
+
 #include <bit>
 #include <charconv>
 #include <cinttypes>
@@ -12,8 +14,8 @@ namespace {
 constexpr std::string_view kMagic = "stack-serve run 1";
 // Bounds a reader keeps to, whatever the file says: a damaged count must not
 // make it allocate the machine away.
-constexpr std::size_t kMaxFrames = 60 * 60 * 30;  // half an hour at 60 fps
-constexpr int kMaxTouches = 10;
+constexpr std::size_t kMaxFrames = kMaxRunFrames;
+constexpr int kMaxTouches = static_cast<int>(InputState::kMaxTouches);
 
 bool sameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
 bool samePoint(Vec2 a, Vec2 b) { return sameBits(a.x, b.x) && sameBits(a.y, b.y); }
@@ -221,6 +223,14 @@ std::string writeRunFile(const RunRecord& run) {
 }
 
 std::optional<RunRecord> parseRunFile(std::string_view text, std::string& error) {
+  if (text.size() > kMaxRunFileBytes) {
+    error = "the run file is larger than " + std::to_string(kMaxRunFileBytes >> 20) + " MiB";
+    return std::nullopt;
+  }
+  if (text.empty()) {
+    error = "the run file is empty";
+    return std::nullopt;
+  }
   // The check line first: a damaged file is rejected before anything is read from it.
   const std::size_t checkAt = text.rfind("check ");
   if (checkAt == std::string_view::npos || (checkAt > 0 && text[checkAt - 1] != '\n')) {

@@ -55,6 +55,13 @@ struct RunRecord {
   std::optional<int> score;
 };
 
+// Frames a run file may hold (half an hour at 60 fps): a reader keeps to it
+// whatever the file says.
+inline constexpr std::size_t kMaxRunFrames = 60 * 60 * 30;
+// The highest frame rate at which a whole tournament match (well under 150 s
+// with its countdowns) still fits in a run file.
+inline constexpr int kMaxRecordFps = static_cast<int>(kMaxRunFrames / 150);
+
 std::string writeRunFile(const RunRecord& run);
 // Nullopt with a reason (naming the line) when the text is damaged or not a run file.
 std::optional<RunRecord> parseRunFile(std::string_view text, std::string& error);

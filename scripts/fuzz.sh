@@ -5,15 +5,16 @@
 #
 #   scripts/fuzz.sh [SECONDS_EACH] [--parallel]
 #
-# SECONDS_EACH defaults to 30 (what .ci/run uses). --parallel runs the three
+# SECONDS_EACH defaults to 30 (what .ci/run uses). --parallel runs the five
 # targets at once, one core each; otherwise they run one after another.
-# Prints one line per target: executions, new corpus units, and the verdict.
+# Prints one line per target: executions, coverage (edges and features), new
+# corpus units, and the verdict.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${1:-30}
 parallel=${2:-}
-targets=(fuzz_script fuzz_options fuzz_store)
+targets=(fuzz_script fuzz_options fuzz_store fuzz_runfile fuzz_font)
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j"${FUZZ_BUILD_JOBS:-3}" >/dev/null
@@ -39,11 +40,13 @@ run_one() {
     -artifact_prefix="$findings/$name-" "${extra[@]}" >"$scratch/$name.log" 2>&1
   local rc=$?
   set -e
-  local execs units
+  local execs units cov
   execs=$(grep -m1 'stat::number_of_executed_units' "$scratch/$name.log" | awk '{print $2}')
   units=$(find "$scratch/$name" -type f | wc -l)
+  # libFuzzer's last status line: code edges covered and features seen.
+  cov=$(grep -o 'cov: [0-9]* ft: [0-9]*' "$scratch/$name.log" | tail -1)
   if [ "$rc" -eq 0 ]; then
-    echo "fuzz: $name: ${execs:-?} executions in ${seconds} s, $units new corpus units, no failure"
+    echo "fuzz: $name: ${execs:-?} executions in ${seconds} s, ${cov:-cov: ?}, $units new corpus units, no failure"
   else
     echo "fuzz: $name: FAILED (exit $rc) after ${execs:-?} executions; the input is in $findings/"
     tail -40 "$scratch/$name.log"

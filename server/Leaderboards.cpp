@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <tuple>
 
 #include "server/Redis.h"
 
@@ -50,7 +51,11 @@ Board fromDatabase(PgConnection& c, std::int64_t tournamentId, int count, std::o
   b.entries = entries;
   const PgResult top = c.run("best_top", {std::to_string(tournamentId), std::to_string(count)});
   for (int i = 0; i < top.rows(); ++i)
-    b.top.push_back({.rank = i + 1, .playerId = top.integer(i, 0), .name = top.text(i, 2), .score = top.integer(i, 1)});
+    b.top.push_back({.rank = i + 1,
+                     .playerId = top.integer(i, 0),
+                     .name = top.text(i, 2),
+                     .score = top.integer(i, 1),
+                     .matchId = top.integer(i, 3)});
   if (me) {
     const PgResult mine = c.run("best_rank", {std::to_string(tournamentId), std::to_string(*me)});
     if (mine.rows() == 1) b.me = BoardRow{.rank = mine.integer(0, 1) + 1, .playerId = *me, .score = mine.integer(0, 0)};
@@ -96,10 +101,12 @@ std::optional<Board> Leaderboards::read(PgConnection& c, std::int64_t tournament
     ids += (i ? "," : "") + std::to_string(id);
   }
   ids += "}";
-  const PgResult names = c.run("player_names", {ids});
-  std::map<std::int64_t, std::string> byId;
-  for (int i = 0; i < names.rows(); ++i) byId[names.integer(i, 0)] = names.text(i, 1);
-  for (BoardRow& row : b.top) row.name = byId[row.playerId];
+  const PgResult names = c.run("board_names", {ids, std::to_string(tournamentId)});
+  std::map<std::int64_t, std::pair<std::string, std::optional<std::int64_t>>> byId;
+  for (int i = 0; i < names.rows(); ++i)
+    byId[names.integer(i, 0)] = {names.text(i, 1),
+                                 names.null(i, 2) ? std::nullopt : std::optional<std::int64_t>(names.integer(i, 2))};
+  for (BoardRow& row : b.top) std::tie(row.name, row.matchId) = byId[row.playerId];
   if (me) {
     std::optional<std::pair<std::int64_t, std::int64_t>> mine;
     if (!redis.rankOf(key(tournamentId), member(*me), mine)) return fromDatabase(c, tournamentId, count, me, entries);

@@ -22,6 +22,7 @@ struct BoardRow {
   std::int64_t playerId = 0;
   std::string name;
   std::int64_t score = 0;
+  std::optional<std::int64_t> matchId;  // the match of this best score (its run can be watched)
 };
 
 struct Board {

@@ -56,6 +56,15 @@ CREATE TABLE IF NOT EXISTS best_scores (
   PRIMARY KEY (tournament_id, player_id)
 );
 CREATE INDEX IF NOT EXISTS best_scores_rank ON best_scores (tournament_id, score DESC);
+-- Names that look alike share a skeleton; each gets the next number (twin),
+-- and from the second on the number shows in the name ("Snappy Bun #2").
+DO $$ BEGIN
+  IF NOT EXISTS (SELECT 1 FROM information_schema.columns
+                 WHERE table_schema = current_schema() AND table_name = 'players' AND column_name = 'skeleton') THEN
+    ALTER TABLE players ADD COLUMN skeleton TEXT, ADD COLUMN twin INTEGER;
+  END IF;
+END $$;
+CREATE UNIQUE INDEX IF NOT EXISTS players_twins ON players (skeleton, twin);
 -- The take's own order over the queue only, so a take is one index step
 -- however long the backlog (the first form of this index held created_at only,
 -- and each take sorted every pending row).
@@ -63,6 +72,17 @@ CREATE INDEX IF NOT EXISTS submissions_queue ON submissions (attempts, created_a
 DO $$ BEGIN
   IF EXISTS (SELECT 1 FROM pg_indexes WHERE schemaname = current_schema() AND indexname = 'submissions_pending') THEN
     DROP INDEX submissions_pending;
+  END IF;
+END $$;
+-- Run files are kept compressed with lz4 where the server was built with it:
+-- PostgreSQL's own pglz spent about 2 ms of the database's CPU on each 88 KB
+-- run, lz4 about a sixth of that. Changed once, on the first start that finds
+-- the column on pglz (rows already stored keep their compression).
+DO $$ BEGIN
+  IF EXISTS (SELECT 1 FROM pg_attribute WHERE attrelid = 'submissions'::regclass AND attname = 'run'
+             AND attcompression <> 'l')
+     AND EXISTS (SELECT 1 FROM pg_settings WHERE name = 'default_toast_compression' AND 'lz4' = ANY(enumvals)) THEN
+    ALTER TABLE submissions ALTER COLUMN run SET COMPRESSION lz4;
   END IF;
 END $$;
 -- Re-runs begun per submission, counted by a worker before each re-run and
@@ -95,9 +115,18 @@ END $$;
 const std::vector<Statement>& statements() {
   // The token is hashed by the database (sha256) so that only its digest is stored.
   static const std::vector<Statement> list = {
-      {"player_create", "INSERT INTO players (name, token_hash) VALUES ($1, sha256(convert_to($2, 'UTF8'))) RETURNING id"},
+      // Look-alike names queue on their skeleton, so each gets a number of its own.
+      {"player_name_lock", "SELECT pg_advisory_xact_lock(7315002, hashtext($1))"},
+      {"player_create",
+       "INSERT INTO players (name, token_hash, skeleton, twin) "
+       "SELECT CASE WHEN n = 1 THEN $1 ELSE $1 || ' #' || n END, sha256(convert_to($2, 'UTF8')), $3, n "
+       "FROM (SELECT coalesce(max(twin), 0) + 1 AS n FROM players WHERE skeleton = $3) AS next "
+       "RETURNING id, name"},
       {"player_by_token", "SELECT id, name FROM players WHERE token_hash = sha256(convert_to($1, 'UTF8'))"},
-      {"player_names", "SELECT id, name FROM players WHERE id = ANY($1::bigint[])"},
+      // The names of a board's top rows and the match of each row's best score, in one round trip.
+      {"board_names",
+       "SELECT p.id, p.name, b.match_id FROM players p LEFT JOIN best_scores b ON b.tournament_id = $2 "
+       "AND b.player_id = p.id WHERE p.id = ANY($1::bigint[])"},
       {"tournament_create",
        "INSERT INTO tournaments (name, starts_at, ends_at) VALUES ($1, to_timestamp($2::double precision), "
        "to_timestamp($3::double precision)) RETURNING id"},
@@ -109,8 +138,11 @@ const std::vector<Statement>& statements() {
       {"match_create",
        "INSERT INTO matches (tournament_id, player_id, seed, expires_at) "
        "SELECT $1, $2, $3, LEAST(t.ends_at, now() + make_interval(secs => $4::double precision)) "
-       "FROM tournaments t WHERE t.id = $1 AND t.starts_at <= now() AND t.ends_at > now() "
+       "FROM tournaments t WHERE t.id = $1 AND t.starts_at <= now() "
+       "AND t.ends_at >= now() + make_interval(secs => $5::double precision) "
        "RETURNING id, extract(epoch FROM expires_at)::bigint"},
+      // Why no match was issued: true while it is open, but too near its close for a whole match.
+      {"tournament_closing", "SELECT ends_at > now() FROM tournaments WHERE id = $1 AND starts_at <= now()"},
       // The match row is locked first, here and in the worker, so the two never wait on each other in a circle.
       {"match_lock", "SELECT player_id, expires_at <= now() FROM matches WHERE id = $1 FOR UPDATE"},
       {"submission_hash_matches",
@@ -152,14 +184,13 @@ const std::vector<Statement>& statements() {
       {"board_epoch_bump", "UPDATE tournaments SET board_epoch = board_epoch + 1 WHERE id = $1"},
       {"best_all", "SELECT player_id, score FROM best_scores WHERE tournament_id = $1"},
       {"best_top",
-       "SELECT b.player_id, b.score, p.name FROM best_scores b JOIN players p ON p.id = b.player_id "
+       "SELECT b.player_id, b.score, p.name, b.match_id FROM best_scores b JOIN players p ON p.id = b.player_id "
        "WHERE b.tournament_id = $1 ORDER BY b.score DESC, b.player_id DESC LIMIT $2"},
       {"best_rank",
        "SELECT b.score, (SELECT count(*) FROM best_scores o WHERE o.tournament_id = b.tournament_id AND "
        "(o.score > b.score OR (o.score = b.score AND o.player_id > b.player_id))) "
        "FROM best_scores b WHERE b.tournament_id = $1 AND b.player_id = $2"},
       // The match behind each listed player's best score: the run a lobby may watch.
-      {"best_matches", "SELECT player_id, match_id FROM best_scores WHERE tournament_id = $1 AND player_id = ANY($2::bigint[])"},
       // A verified match's run, exactly as submitted, with the digest its ETag is made of.
       {"run_verified",
        "SELECT run, encode(sha256(convert_to(run, 'UTF8')), 'hex') FROM submissions WHERE match_id = $1 AND status = 'verified'"},

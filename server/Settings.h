@@ -20,6 +20,11 @@ struct Settings {
   int ioThreads = 2;               // threads that move bytes for every open connection
   int dbConnections = 16;
   double matchSeconds = 15 * 60;   // a started match must be submitted within this
+  // What a match needs from its start to its submission: 3.6 s of countdown,
+  // 120 s of play, the end, and some seconds for the run file to arrive. No
+  // match is issued later than this before its tournament closes, so every
+  // match issued can be submitted in time.
+  double matchPlaySeconds = 135;
   std::string allowOrigin;         // pages of this origin may call the API from a browser; empty: none
   std::string adminKey;            // SS_ADMIN_KEY: creating tournaments; empty: refused
   int maxScore = 20000;            // no honest match comes near this

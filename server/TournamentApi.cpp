@@ -8,6 +8,7 @@
 #include <random>
 
 #include "replay/RunCheck.h"
+#include "server/Names.h"
 #include "server/JsonBody.h"
 
 namespace ss::server {
@@ -54,21 +55,9 @@ std::string newToken() {
 }
 
 std::optional<std::string> cleanName(const std::string& raw) {
-  std::size_t a = raw.find_first_not_of(' '), b = raw.find_last_not_of(' ');
-  if (a == std::string::npos) return std::nullopt;
-  const std::string name = raw.substr(a, b - a + 1);
-  std::size_t chars = 0;
-  for (std::size_t i = 0; i < name.size();) {
-    const unsigned char c = static_cast<unsigned char>(name[i]);
-    std::size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-    if (len == 0 || i + len > name.size() || c < 0x20 || c == 0x7F) return std::nullopt;
-    for (std::size_t k = 1; k < len; ++k)
-      if ((static_cast<unsigned char>(name[i + k]) >> 6) != 2) return std::nullopt;
-    i += len;
-    ++chars;
-  }
-  if (chars > 24) return std::nullopt;
-  return name;
+  const auto name = cleanDisplayName(raw, kTournamentNameColumns);
+  if (!name) return std::nullopt;
+  return name->text;
 }
 
 std::optional<long long> parseId(const std::string& text) {
@@ -91,13 +80,16 @@ std::optional<TournamentApi::Player> TournamentApi::authenticate(PgConnection& c
 Answer TournamentApi::createPlayer(const std::string& body) {
   const auto j = parseBody(body);
   if (!j || !j->contains("name") || !(*j)["name"].is_string()) return error(400, "expected {\"name\": \"...\"}");
-  const auto name = cleanName((*j)["name"].get<std::string>());
-  if (!name) return error(422, "a name is 1 to 24 printable characters");
+  const auto name = cleanDisplayName((*j)["name"].get<std::string>(), kPlayerNameColumns);
+  if (!name) return error(422, "a name is UTF-8 text with something visible in it");
   auto c = db_.borrow();
   const std::string token = newToken();
-  const PgResult r = c->run("player_create", {*name, token});
+  Transaction tx(*c);
+  c->run("player_name_lock", {name->skeleton});
+  const PgResult r = c->run("player_create", {name->text, token, name->skeleton});
+  tx.commit();
   // The token is shown to its owner once, in this answer, and stored only as a digest.
-  return {201, json{{"player_id", r.integer(0, 0)}, {"name", *name}, {"token", token}}};
+  return {201, json{{"player_id", r.integer(0, 0)}, {"name", r.text(0, 1)}, {"token", token}}};
 }
 
 Answer TournamentApi::createTournament(const std::string& adminKey, const std::string& body) {
@@ -136,8 +128,14 @@ Answer TournamentApi::startMatch(const std::string& token, const std::string& to
   if (!player) return error(401, "a player token is needed");
   const std::uint64_t seed = randomSeed();
   const PgResult r = c->run("match_create", {std::to_string(*tid), std::to_string(player->id), std::to_string(seed),
-                                             std::to_string(settings_.matchSeconds)});
-  if (r.rows() != 1) return error(404, "no such tournament open now");
+                                             std::to_string(settings_.matchSeconds),
+                                             std::to_string(settings_.matchPlaySeconds)});
+  if (r.rows() != 1) {
+    const PgResult t = c->run("tournament_closing", {std::to_string(*tid)});
+    if (t.rows() == 1 && t.boolean(0, 0))
+      return error(409, "the tournament closes before a match could be finished");
+    return error(404, "no such tournament open now");
+  }
   return {201, json{{"match_id", r.integer(0, 0)}, {"seed", std::to_string(seed)}, {"expires_at", r.integer(0, 1)}}};
 }
 
@@ -219,19 +217,11 @@ Answer TournamentApi::leaderboard(const std::string& token, const std::string& t
   const auto board = boards_.read(*c, *tid, count, me);
   if (!board) return error(404, "no such tournament");
   const Board& b = *board;
-  // Each row names the match of that best score, whose run can be watched.
-  std::map<std::int64_t, std::int64_t> matchOf;
-  if (!b.top.empty()) {
-    std::string ids = "{";
-    for (std::size_t i = 0; i < b.top.size(); ++i) ids += (i ? "," : "") + std::to_string(b.top[i].playerId);
-    ids += "}";
-    const PgResult m = c->run("best_matches", {std::to_string(*tid), ids});
-    for (int i = 0; i < m.rows(); ++i) matchOf[m.integer(i, 0)] = m.integer(i, 1);
-  }
   json top = json::array();
   for (const BoardRow& row : b.top) {
     json r{{"rank", row.rank}, {"name", row.name}, {"score", row.score}};
-    if (const auto it = matchOf.find(row.playerId); it != matchOf.end()) r["match_id"] = it->second;
+    // Each row names the match of that best score, whose run can be watched.
+    if (row.matchId) r["match_id"] = *row.matchId;
     top.push_back(std::move(r));
   }
   json out{{"tournament_id", *tid}, {"top", top}, {"entries", b.entries}};

@@ -60,7 +60,7 @@ class TournamentApi {
 
 // A new player token: 32 random bytes from the kernel, as hex.
 std::string newToken();
-// Names: 1 to 24 characters of printable UTF-8, no control characters, trimmed.
+// A tournament's name, cleaned as players' names are (server/Names.h).
 std::optional<std::string> cleanName(const std::string& raw);
 // Path ids are positive decimal integers.
 std::optional<long long> parseId(const std::string& text);

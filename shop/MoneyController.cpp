@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "kit/ArtKit.h"
 #include "presentation/Audio.h"
 #include "state/StoreKeys.h"
 
@@ -31,7 +32,10 @@ void CoinpackProperties::dump(nlohmann::json& out) const {
 void MoneyController::awake() {
   // A balance stored below 0 (a hand-edited store) shows and counts as 0, as on the menu.
   availableMoney = keys::readCount(engine().store(), keys::kPlayerMoney, log::warn);
-  if (UiText* t = playerCoinUI.get()) t->text = std::to_string(availableMoney);
+  if (UiText* t = playerCoinUI.get()) {
+    t->text = std::to_string(availableMoney);
+    art::fitToRect(*t, t->fontSize);
+  }
 }
 
 void MoneyController::buyCoinPack(CoinpackProperties& pack) {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "kit/ArtKit.h"
 #include "presentation/Audio.h"
 #include "shop/ShopCatalogue.h"
 #include "state/StoreKeys.h"
@@ -33,7 +34,10 @@ void ShopItemProperties::dump(nlohmann::json& out) const {
 void ShopController::awake() {
   // A balance stored below 0 (a hand-edited store) shows and counts as 0, as on the menu.
   availableMoney = keys::readCount(engine().store(), keys::kPlayerMoney, log::warn);
-  if (UiText* t = playerCoinUI.get()) t->text = std::to_string(availableMoney);
+  if (UiText* t = playerCoinUI.get()) {
+    t->text = std::to_string(availableMoney);
+    art::fitToRect(*t, t->fontSize);
+  }
   for (const Ref<GameObject>& ref : totalItemsForSale) {
     GameObject* o = ref.get();
     auto* item = o ? o->getComponent<ShopItemProperties>() : nullptr;

@@ -51,6 +51,8 @@ struct CustomerSeated {
 struct CustomerPaid {
   int amount = 0;
 };
+// A customer gave up on the order: out of patience, or handed a wrong one.
+struct CustomerLost {};
 // A customer walked out of the kitchen, served or not: its seat is free again.
 struct CustomerLeft {
   int seat = -1;

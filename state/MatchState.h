@@ -24,6 +24,9 @@ struct MatchState {
 
   std::string mode;  // "CHALLENGE", "FREEPLAY" or "CAREER"; empty until the first match
   bool tutorial = false;
+  // A tournament match is the same kitchen for every entrant: the standard
+  // one, with no upgrades from the shop (as it has no bought candy).
+  bool tournament() const { return mode == "CHALLENGE" && !tutorial; }
   bool started = false;   // the start countdown has opened the kitchen
   bool finished = false;  // the clock ran out or the goal was decided: every station stops
   float clock = 0;        // seconds left (tournament, career)

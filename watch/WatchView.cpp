@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/DrawList.h"
 #include "frontend/TournamentLobbyScreen.h"
+#include "presentation/MatchChart.h"
 #include "state/MatchState.h"
 
 namespace ss::watch {
@@ -58,6 +59,7 @@ struct WatchView::Layout {
   float speedX = 0, speedY = 0, speedW = 0, speedH = 0;
   float trackX0 = 0, trackX1 = 0, trackY = 0, trackH = 0;
   float labelY = 0;
+  float chartX = 0, chartY = 0, chartW = 0, chartH = 0;
 };
 
 WatchView::Layout WatchView::layout() const {
@@ -65,7 +67,7 @@ WatchView::Layout WatchView::layout() const {
   const float W = static_cast<float>(screenW_), H = static_cast<float>(screenH_);
   l.u = std::min(W / 1080.f, H / 1920.f);
   l.top = 150 * l.u;
-  l.bottom = 360 * l.u;
+  l.bottom = 620 * l.u;
   const float availH = std::max(1.f, H - l.top - l.bottom);
   const Engine& m = rerun_->engine();
   const float mw = static_cast<float>(m.screenWidth()), mh = static_cast<float>(m.screenHeight());
@@ -84,8 +86,12 @@ WatchView::Layout WatchView::layout() const {
   l.trackX0 = 70 * l.u;
   l.trackX1 = W - 70 * l.u;
   l.trackH = 26 * l.u;
-  l.trackY = H - l.bottom + 150 * l.u;
-  l.labelY = H - l.bottom + 30 * l.u;
+  l.chartX = 30 * l.u;
+  l.chartY = H - l.bottom + 14 * l.u;
+  l.chartW = W - 60 * l.u;
+  l.chartH = 240 * l.u;
+  l.trackY = H - l.bottom + 410 * l.u;
+  l.labelY = H - l.bottom + 290 * l.u;
   return l;
 }
 
@@ -107,6 +113,7 @@ std::unique_ptr<WatchView> WatchView::open(std::string_view runFile, std::string
     return nullptr;
   }
   view->score_ = view->rerun_->score();
+  view->timeline_ = MatchTimeline::of(view->rerun_->engine());
   log::info("watch: the run re-ran to its end (" + std::to_string(view->series_.size()) + " frames, score " +
             std::to_string(view->score_) + ") in " + std::to_string(static_cast<int>(millisSince(t0))) + " ms");
   view->restart();
@@ -260,10 +267,11 @@ void WatchView::draw() {
   }
 
   // The bars: over whatever of the kitchen reaches past its screen.
+  // (Whole-height sides and whole-width bands overlap: no seam between them.)
+  items.push_back(rect(0, 0, l.kx, H, bar));
+  items.push_back(rect(l.kx + l.kw, 0, W - l.kx - l.kw, H, bar));
   items.push_back(rect(0, 0, W, l.ky, bar));
   items.push_back(rect(0, l.ky + l.kh, W, H - l.ky - l.kh, bar));
-  items.push_back(rect(0, l.ky, l.kx, l.kh, bar));
-  items.push_back(rect(l.kx + l.kw, l.ky, W - l.kx - l.kw, l.kh, bar));
 
   auto text = [&](const std::string& s, float x, float y, float px, Color c, float anchor = 0) {
     DrawItem d;
@@ -303,6 +311,19 @@ void WatchView::draw() {
   }
   const float knob = 76 * l.u;
   items.push_back(picture(art_.knob(static_cast<int>(knob)), l.trackX0 + tw * f, l.trackY + l.trackH / 2, knob, knob));
+
+  // How the match went, with where the view is in it.
+  const int cw = static_cast<int>(l.chartW), ch = static_cast<int>(l.chartH);
+  if (!chart_ || chart_->image.width() != cw || chart_->image.height() != ch) {
+    chart_ = std::make_shared<RawTexture>();
+    chart_->image = paintMatchChart(timeline_, nullptr, cw, ch, ChartLook{.title = "Money", .onDark = true});
+  }
+  items.push_back(picture(chart_, l.chartX + l.chartW / 2, l.chartY + l.chartH / 2, l.chartW, l.chartH));
+  {
+    const float x = l.chartX + chartTimeX(cw, ch, secondsAt(shown), timeline_.length);
+    const auto [y0, y1] = chartPlotSpan(ch);
+    items.push_back(rect(x - 2 * l.u, l.chartY + y0 - 6 * l.u, 4 * l.u, y1 - y0 + 12 * l.u, Color::white()));
+  }
 
   const Glyph g = !paused_ ? Glyph::Pause : atEnd ? Glyph::Replay : Glyph::Play;
   items.push_back(picture(art_.button(g, static_cast<int>(2 * l.buttonR)), l.play.x, l.play.y, 2 * l.buttonR, 2 * l.buttonR));

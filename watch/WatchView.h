@@ -22,6 +22,7 @@
 #include "engine/render/RenderBackend.h"
 #include "replay/Rerun.h"
 #include "replay/RunCheck.h"
+#include "state/MatchTimeline.h"
 #include "watch/WatchArt.h"
 
 namespace ss::watch {
@@ -63,6 +64,7 @@ class WatchView {
   // The re-run being shown (the automation dump reads it).
   Engine& match() { return rerun_->engine(); }
   int score() const { return score_; }
+  const MatchTimeline& timeline() const { return timeline_; }
 
  private:
   WatchView(replay::RunRecord run, std::string title);
@@ -85,6 +87,8 @@ class WatchView {
     int money = 0;
   };
   std::vector<Moment> series_;
+  MatchTimeline timeline_;  // how the match went, from that first re-run
+  std::shared_ptr<RawTexture> chart_;
   int score_ = 0;
   bool paused_ = false, closed_ = false, scrubbing_ = false;
   int speed_ = 1;

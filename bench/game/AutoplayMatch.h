@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "state/MatchState.h"
 #include "customers/CustomerController.h"
@@ -27,11 +28,15 @@ struct MatchCounts {
 
 class AutoplayMatch {
  public:
-  explicit AutoplayMatch(RenderBackend* backend = nullptr, uint64_t seed = kMatchSeed) {
+  // `autoplay` false: nobody serves, so the seats fill up; `upgrades`: the
+  // first so many kitchen upgrades are owned (their decorations hang there).
+  explicit AutoplayMatch(RenderBackend* backend = nullptr, uint64_t seed = kMatchSeed, bool autoplay = true,
+                         int upgrades = 0) {
     harness_ = std::make_unique<test::GameHarness>(seed);
     // The kitchen adds the bot while it is built, so the option comes first.
-    harness_->engine().runOptions().autoplay = true;
+    harness_->engine().runOptions().autoplay = autoplay;
     harness_->store().setString("gameMode", "CHALLENGE");
+    for (int i = 1; i <= upgrades; ++i) harness_->store().setInt("shopItem-" + std::to_string(i), 1);
     harness_->engine().setRenderBackend(backend);
     harness_->load("Game");
   }

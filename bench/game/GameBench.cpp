@@ -197,6 +197,42 @@ void drawKitchen(benchmark::State& st, OffscreenSdl& sdl, KeptMatch& kept) {
   st.counters["overdraw"] = n >= kSampleEvery ? coverage / static_cast<double>(n / kSampleEvery) : overdraw(items);
 }
 
+// A full kitchen: every seat taken by waiting customers (nobody serves them)
+// and the three upgrades' decorations hanging, drawn frame after frame.
+void drawFullKitchen(benchmark::State& st, OffscreenSdl& sdl, KeptMatch& kept) {
+  auto* backend = sdl.backend();
+  if (!backend) {
+    st.SkipWithError(("no SDL software renderer: " + sdl.error()).c_str());
+    return;
+  }
+  kept.end();
+  auto fresh = [&] {
+    auto m = std::make_unique<AutoplayMatch>(backend, kMatchSeed, false, 3);
+    m->skipSeconds(30);  // the seats fill up
+    return m;
+  };
+  std::unique_ptr<AutoplayMatch> match = fresh();
+  std::vector<DrawItem> items;
+  for (int i = 0; i < 2; ++i) drawOnce(match->harness().engine(), *backend, items);
+  CountSampler sampler;
+  size_t drawn = 0;
+  int64_t n = 0;
+  for (auto _ : st) {
+    st.PauseTiming();
+    match->frame();
+    if (match->finished()) {
+      match.reset();
+      match = fresh();
+      for (int i = 0; i < 2; ++i) drawOnce(match->harness().engine(), *backend, items);
+    }
+    if (++n % kSampleEvery == 0) sampler.add(match->counts());
+    st.ResumeTiming();
+    drawn = drawOnce(match->harness().engine(), *backend, items);
+  }
+  sampler.into(st);
+  st.counters["items"] = static_cast<double>(drawn);
+}
+
 // Clear and present only, in the same process as the kitchen frame, for the ratio.
 void emptyFrame(benchmark::State& st, OffscreenSdl& sdl) {
   auto* backend = sdl.backend();
@@ -281,6 +317,9 @@ int main(int argc, char** argv) {
       ->Unit(benchmark::kMillisecond)
       ->MinTime(1.0);
   benchmark::RegisterBenchmark("draw/kitchen_sdl_software", [&](benchmark::State& st) { drawKitchen(st, sdl, kept); })
+      ->Unit(benchmark::kMillisecond)
+      ->MinTime(3.0);
+  benchmark::RegisterBenchmark("draw/full_kitchen_sdl_software", [&](benchmark::State& st) { drawFullKitchen(st, sdl, kept); })
       ->Unit(benchmark::kMillisecond)
       ->MinTime(3.0);
   benchmark::Initialize(&argc, argv);

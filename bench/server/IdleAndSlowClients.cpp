@@ -324,6 +324,14 @@ int main(int argc, char** argv) {
   stop = true;
   for (auto& t : threads) t.join();
   const double took = std::chrono::duration<double>(Clock::now() - t0).count();
+  long apiKb = 0;
+  {
+    FILE* status = std::fopen(("/proc/" + std::to_string(api) + "/status").c_str(), "r");
+    char line[256];
+    while (status && std::fgets(line, sizeof line, status))
+      if (std::strncmp(line, "VmRSS:", 6) == 0) apiKb = std::atol(line + 6);
+    if (status) std::fclose(status);
+  }
   stopCrowd = true;
   crowdThread.join();
 
@@ -335,8 +343,9 @@ int main(int argc, char** argv) {
   auto at = [&](double q) { return all.empty() ? 0.0 : all[std::min(all.size() - 1, static_cast<std::size_t>(q * static_cast<double>(all.size())))]; };
   std::printf("normal requests (%d clients, list and leaderboard): %.0f req/s, median %.2f ms, p99 %.2f ms, max %.2f ms, %ld failed\n",
               clients, static_cast<double>(all.size()) / took, at(0.5), at(0.99), all.empty() ? 0.0 : all.back(), failed);
-  std::printf("meanwhile at least %d idle and %d slow connections were open (%ld closed by the server and opened again)\n",
-              crowd.lowestIdle(), crowd.lowestSlow(), crowd.reopened());
+  std::printf("meanwhile at least %d idle and %d slow connections were open (%ld closed by the server and opened again);"
+              " the API's resident memory %.0f MB\n",
+              crowd.lowestIdle(), crowd.lowestSlow(), crowd.reopened(), static_cast<double>(apiKb) / 1024.0);
   std::fflush(stdout);
 
   kill(api, SIGTERM);

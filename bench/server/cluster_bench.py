@@ -33,6 +33,10 @@ import urllib.request
 CLK_TCK = os.sysconf("SC_CLK_TCK")
 
 
+def cpu_note(f):
+    return "CPU per request: " + ", ".join(f"{part} {ms:.3f} ms" for part, ms in f["cpu"].items())
+
+
 def note(text):
     print(f"bench-server: {text}", file=sys.stderr, flush=True)
 
@@ -97,6 +101,29 @@ def cpu_seconds(pids):
     return sum(procs[p][2] for p in pids if p in procs) / CLK_TCK
 
 
+class ServerCpu:
+    """CPU seconds the deployment's own processes have used, by part (the APIs, PostgreSQL's processes,
+    Redis, haproxy), to give each kind of request its cost apart from the machine's other load."""
+
+    def __init__(self, deployment, data):
+        self.deployment, self.data = deployment, data
+
+    def sample(self):
+        procs = processes()
+        with open(os.path.join(self.data, "pg", "postmaster.pid")) as f:
+            postmaster = int(f.readline())
+        with open(os.path.join(self.data, "redis.pid")) as f:
+            redis = int(f.read())
+        parts = {"API": descendants(self.deployment, "stack-serve-server api"),
+                 "PostgreSQL": [postmaster] + descendants(postmaster, ""),
+                 "Redis": [redis], "haproxy": descendants(self.deployment, "haproxy")}
+        return {part: sum(procs[p][2] for p in pids if p in procs) / CLK_TCK for part, pids in parts.items()}
+
+    @staticmethod
+    def per_request(before, after, requests):
+        return {part: 1000 * (after[part] - before[part]) / max(requests, 1) for part in before}
+
+
 class Psql:
     def __init__(self, conninfo):
         self.conninfo = conninfo
@@ -128,6 +155,8 @@ def cell(f):
     if not f["requests"]:
         return "no answer within 5 s"
     text = f"{f['per_second']:,.0f}/s, median {f['median_ms']:.1f} ms, p99 {f['p99_ms']:.1f} ms"
+    if f.get("cpu"):
+        text += f", {sum(f['cpu'].values()):.2f} ms CPU"
     if f.get("failures"):
         text += f" ({f['failures']:,} failed)"
     return text
@@ -258,6 +287,7 @@ def main():
             tournament = int(f.read().strip())
         wait_for("the workers", lambda: len(descendants(deployment.pid, "stack-serve-server worker")) == args.workers, 60)
         workers = descendants(deployment.pid, "stack-serve-server worker")
+        cpu = ServerCpu(deployment.pid, data)
         load_before = os.getloadavg()[0]
         run_bytes = 0
         table = {}
@@ -306,8 +336,10 @@ END $$""")
             row = table.setdefault(level, {})
             wrk(lb_port, "board", tournament, tokens, 2, args.connections, 4, lua)  # warm-up
             for kind in ("board", "list", "start"):
+                before = cpu.sample()
                 row[kind] = wrk(lb_port, kind, tournament, tokens, args.seconds, args.connections, 4, lua)
-                note(f"{level:,} entries, {kind}: {cell(row[kind])}")
+                row[kind]["cpu"] = ServerCpu.per_request(before, cpu.sample(), row[kind]["requests"])
+                note(f"{level:,} entries, {kind}: {cell(row[kind])} ({cpu_note(row[kind])})")
 
             # Submissions: matches issued straight in the database to seeded players, every one of seed 7,
             # with the workers paused so that the API's figure is its own.
@@ -322,6 +354,7 @@ WITH pick AS (SELECT id, substr(name, 6) AS n FROM players WHERE name LIKE 'Chef
 SELECT 'b' || lpad(pick.n, 63, '0'), mm.id FROM mm JOIN pick ON pick.id = mm.player_id ORDER BY random()""", out=matches)
             for pid in workers:
                 os.kill(pid, signal.SIGSTOP)
+            before = cpu.sample()
             try:
                 r = subprocess.run([helper, "submit", "--port", str(lb_port), "--matches", matches, "--seed", "7",
                                     "--connections", str(args.connections), "--seconds", str(args.seconds)],
@@ -335,8 +368,9 @@ SELECT 'b' || lpad(pick.n, 63, '0'), mm.id FROM mm JOIN pick ON pick.id = mm.pla
                 raise SystemExit(f"bench-server: the submission client failed: {r.stderr[-500:]}")
             f["per_second"] = f["requests"] / f["seconds"]
             run_bytes = f["run_bytes"]
+            f["cpu"] = ServerCpu.per_request(before, cpu.sample(), f["requests"])
             row["submit"] = f
-            note(f"{level:,} entries, submission: {cell(f)}")
+            note(f"{level:,} entries, submission: {cell(f)} ({cpu_note(f)})")
 
             # Verification: the queued runs, all sixteen workers on them, over a fixed window.
             def decided():
@@ -364,7 +398,9 @@ SELECT 'b' || lpad(pick.n, 63, '0'), mm.id FROM mm JOIN pick ON pick.id = mm.pla
                                   stdout=subprocess.PIPE, text=True)
         ready = json.loads(holder.stdout.readline() or "{}")
         time.sleep(3)
+        before = cpu.sample()
         f = wrk(api1, "list", tournament, tokens, args.seconds, 16, 2, lua)
+        f["cpu"] = ServerCpu.per_request(before, cpu.sample(), f["requests"])
         end_stats = json.loads(holder.stdout.readline() or "{}")
         holder.wait(timeout=60)
         f["held"] = end_stats
@@ -400,6 +436,7 @@ SELECT 'b' || lpad(pick.n, 63, '0'), mm.id FROM mm JOIN pick ON pick.id = mm.pla
              "held": f"tournament list, one API, {args.idle:,} idle + {args.slow} slow clients open"}
     print(f"\nTournament server: {args.apis} APIs behind haproxy, {args.workers} workers, PostgreSQL and Redis, all on "
           f"127.0.0.1; {args.seconds} s per row, {args.connections} keep-alive connections (16 for the last row); "
+          f"CPU: the deployment's own CPU time per request (APIs, PostgreSQL, Redis, haproxy); "
           f"{os.cpu_count()} cores, load average {load_before:.1f} before and {load_after:.1f} after\n")
     print("| | " + " | ".join(f"{k(level)} entries" for level in levels) + " | goal |")
     print("|---" * (len(levels) + 2) + "|")

@@ -22,7 +22,7 @@ void InputBuilder::pointerRelease() {
 }
 
 void InputBuilder::touchDown(int id, Vec2 p) {
-  if (inBand(p)) {
+  if (inBand(p) || fingers_.size() >= InputState::kMaxTouches) {
     bandFingers_.push_back(id);
     return;
   }

@@ -19,6 +19,9 @@ struct Touch {
 };
 
 struct InputState {
+  // Fingers down at once: a further finger is ignored until one lifts, as a
+  // touch screen does (and a run file holds no more).
+  static constexpr std::size_t kMaxTouches = 10;
   std::vector<Touch> touches;
   bool pointerDown = false;  // primary pointer went down this frame
   bool pointerHeld = false;  // primary pointer is down

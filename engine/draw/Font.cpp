@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 
+#include "engine/draw/FontCheck.h"
 #include "engine/draw/Painter.h"
 #include "engine/draw/Utf8.h"
 
@@ -15,27 +17,74 @@ namespace ss::draw {
 struct Font::Data {
   std::vector<unsigned char> bytes;
   stbtt_fontinfo info{};
+  int glyphs = 0;
+  // The glyph of a code point; a character map naming a glyph the font does
+  // not have gives the missing-character glyph.
+  int glyph(char32_t cp) const {
+    const int g = stbtt_FindGlyphIndex(&info, static_cast<int>(cp));
+    return g >= 0 && g < glyphs ? g : 0;
+  }
 };
 
 std::optional<Font> Font::load(const std::string& path) {
+  std::string why;
+  return load(path, why);
+}
+
+std::optional<Font> Font::load(const std::string& path, std::string& why) {
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (ec || !std::filesystem::exists(status)) {
+    why = "no such file";
+    return std::nullopt;
+  }
+  if (!std::filesystem::is_regular_file(status)) {
+    why = "it is not a regular file";
+    return std::nullopt;
+  }
   // Read in one go (its size first): a character at a time costs millions of
-  // instructions at every start.
+  // instructions at every start. The size is checked before anything is read.
   std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return std::nullopt;
+  if (!in) {
+    why = "it cannot be read";
+    return std::nullopt;
+  }
   const std::streamoff size = in.tellg();
-  if (size <= 0) return std::nullopt;
+  if (size <= 0) {
+    why = "it is empty";
+    return std::nullopt;
+  }
+  if (static_cast<std::uintmax_t>(size) > kMaxFontBytes) {
+    why = "it is larger than a font can be (" + std::to_string(kMaxFontBytes >> 20) + " MB)";
+    return std::nullopt;
+  }
   std::vector<unsigned char> bytes(static_cast<size_t>(size));
   in.seekg(0);
-  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) return std::nullopt;
-  return fromBytes(std::move(bytes));
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
+    why = "it cannot be read";
+    return std::nullopt;
+  }
+  return fromBytes(std::move(bytes), why);
 }
 
 std::optional<Font> Font::fromBytes(std::vector<unsigned char> bytes) {
-  if (bytes.empty()) return std::nullopt;
+  std::string why;
+  return fromBytes(std::move(bytes), why);
+}
+
+std::optional<Font> Font::fromBytes(std::vector<unsigned char> bytes, std::string& why) {
+  if (auto bad = checkTrueType(bytes.data(), bytes.size())) {
+    why = *bad;
+    return std::nullopt;
+  }
   auto data = std::make_shared<Data>();
   data->bytes = std::move(bytes);
   const int offset = stbtt_GetFontOffsetForIndex(data->bytes.data(), 0);
-  if (offset < 0 || stbtt_InitFont(&data->info, data->bytes.data(), offset) == 0) return std::nullopt;
+  if (offset < 0 || stbtt_InitFont(&data->info, data->bytes.data(), offset) == 0) {
+    why = "it is not a font this game can draw";
+    return std::nullopt;
+  }
+  data->glyphs = data->info.numGlyphs;
   return Font(std::move(data));
 }
 
@@ -52,7 +101,7 @@ TextMetrics Font::measure(std::string_view utf8, float pixelHeight) const {
   int prev = 0;
   int units = 0;
   for (const char32_t cp : decodeUtf8(utf8)) {
-    const int glyph = stbtt_FindGlyphIndex(&info, static_cast<int>(cp));
+    const int glyph = data_->glyph(cp);
     if (prev != 0) units += stbtt_GetGlyphKernAdvance(&info, prev, glyph);
     int advance = 0, bearing = 0;
     stbtt_GetGlyphHMetrics(&info, glyph, &advance, &bearing);
@@ -70,7 +119,7 @@ Path Font::textPath(std::string_view utf8, float pixelHeight, float x, float bas
   int prev = 0;
   int penUnits = 0;  // whole font units so layout does not drift with float error
   for (const char32_t cp : decodeUtf8(utf8)) {
-    const int glyph = stbtt_FindGlyphIndex(&info, static_cast<int>(cp));
+    const int glyph = data_->glyph(cp);
     if (prev != 0) penUnits += stbtt_GetGlyphKernAdvance(&info, prev, glyph);
     const float ox = x + float(penUnits) * scale;
     const auto px = [&](int vx) { return ox + float(vx) * scale; };

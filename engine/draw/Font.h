@@ -34,8 +34,12 @@ struct TextStyle {
 
 class Font {
  public:
+  // Nothing (with why, in a few words) for anything but a regular, readable
+  // TrueType file whose structures all lie within its bytes.
   static std::optional<Font> load(const std::string& path);
+  static std::optional<Font> load(const std::string& path, std::string& why);
   static std::optional<Font> fromBytes(std::vector<unsigned char> bytes);
+  static std::optional<Font> fromBytes(std::vector<unsigned char> bytes, std::string& why);
 
   TextMetrics measure(std::string_view utf8, float pixelHeight) const;
   // Glyph outlines for one line of text, pen starting at (x, baselineY).

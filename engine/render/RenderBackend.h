@@ -63,6 +63,8 @@ class RenderBackend {
   virtual Vec2 measureText(const std::string& text, const TextStyle& style) = 0;
   // Writes the last finished frame as a PNG.
   virtual bool saveScreenshot(const std::string& path) = 0;
+  // Why the last saveScreenshot failed (the system's reason), if the backend knows.
+  virtual std::string screenshotError() const { return {}; }
 };
 
 }  // namespace ss

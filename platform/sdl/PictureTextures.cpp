@@ -62,6 +62,7 @@ void PictureTextures::make(const SpriteRegistry& registry, SpriteId id, Entry& e
   e.w = img.width();
   e.h = img.height();
   e.texture = uploadOwned(renderer_, std::move(img), linear_);
+  e.painting = ++paintings_;
 }
 
 void PictureTextures::plan(const SpriteRegistry& registry, SpriteId id, const Ask& ask) {
@@ -84,7 +85,7 @@ PictureTextures::Source PictureTextures::get(const SpriteRegistry& registry, Spr
   if (registry.paintedAtDesignSize(id)) {
     if (e.revision != registry.revision(id)) make(registry, id, e, design.w, design.h);
     e.planW = e.planH = 0;
-    return e.texture ? Source{e.texture.get(), {0, 0, e.w, e.h}, e.opaque} : Source{};
+    return e.texture ? Source{e.texture.get(), {0, 0, e.w, e.h}, e.opaque, e.painting} : Source{};
   }
   const int pw = paintSpan(ask.w), ph = paintSpan(ask.h);
   const bool recipe = registry.isRecipe(id);
@@ -125,7 +126,7 @@ PictureTextures::Source PictureTextures::get(const SpriteRegistry& registry, Spr
     e.askH = ph;
   }
   if (!e.texture) return {};
-  return {e.texture.get(), {0, 0, e.w, e.h}, e.opaque};
+  return {e.texture.get(), {0, 0, e.w, e.h}, e.opaque, e.painting};
 }
 
 void PictureTextures::endFrame(const SpriteRegistry& registry) {

@@ -31,6 +31,7 @@ class PictureTextures {
     SDL_Texture* texture = nullptr;
     SDL_Rect rect{};      // the picture's pixels in that texture
     bool opaque = false;  // every pixel fully opaque
+    uint64_t painting = 0;  // which painting: a new one for every texture made
   };
   struct Stats {
     uint64_t painted = 0;    // pictures painted by their recipes
@@ -80,7 +81,8 @@ class PictureTextures {
     int askW = 0, askH = 0;
     int nextW = 0, nextH = 0, nextFrames = 0;
     int planW = 0, planH = 0;  // the first paint's size, from plan()
-    uint64_t grewFrame = 0;    // the frame it was last painted larger for being shown larger
+    uint64_t grewFrame = 0;
+    uint64_t painting = 0;    // the frame it was last painted larger for being shown larger
   };
   void make(const SpriteRegistry& registry, SpriteId id, Entry& e, int w, int h);
   // Whole pixels painted for a span of screen pixels.
@@ -92,6 +94,7 @@ class PictureTextures {
   std::vector<Entry> entries_;
   bool settling_ = false;
   uint64_t frame_ = 1;
+  uint64_t paintings_ = 0;
   int maxSide_;
   Stats stats_;
 };

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
+#include "engine/core/FileWrite.h"
 #include "engine/core/Log.h"
 #include "engine/draw/Png.h"
 
@@ -65,6 +67,8 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, RenderConfig config)
       texts_(renderer, loadFont(config_.fontPath)) {
   fit_ = ScreenFit{.windowW = config_.width, .windowH = config_.height, .x = 0, .y = 0, .w = config_.width, .h = config_.height};
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  if (SDL_RendererInfo info{}; config_.presentToWindow && SDL_GetRendererInfo(renderer_, &info) == 0)
+    softwareWindow_ = std::string_view(info.name) == "software" && SDL_RenderGetWindow(renderer_) != nullptr;
   draw::Image white(1, 1, draw::Color{1, 1, 1, 1});
   white_ = uploadImage(renderer_, white, false);
   // The frame texture is made when the first frame is drawn: a run that never
@@ -78,7 +82,14 @@ SdlRenderBackend::~SdlRenderBackend() {
 
 void SdlRenderBackend::makeTarget() {
   pictures_.setScreen(config_.width, config_.height);
-  target_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+  // Drawn in the window's own layout, the frame goes to the window without a
+  // conversion of every pixel (the software renderer's window is a surface).
+  Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+  if (softwareWindow_)
+    if (SDL_Window* window = SDL_RenderGetWindow(renderer_))
+      if (const Uint32 own = SDL_GetWindowPixelFormat(window); own == SDL_PIXELFORMAT_RGB888) format = own;
+  windowHoldsFrame_ = false;
+  target_.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET,
                                   std::max(1, config_.width), std::max(1, config_.height)));
   if (!target_) {
     targetFailed_ = true;
@@ -96,7 +107,10 @@ void SdlRenderBackend::setFit(const ScreenFit& fit) {
   fit_ = fit;
   // The same game size in a window of another shape: the frame must be shown
   // again, in its new place.
-  if (before.windowW != fit.windowW || before.windowH != fit.windowH || before.x != fit.x || before.y != fit.y) shown_.valid = false;
+  if (before.windowW != fit.windowW || before.windowH != fit.windowH || before.x != fit.x || before.y != fit.y) {
+    shown_.valid = false;
+    windowHoldsFrame_ = false;
+  }
 }
 
 void SdlRenderBackend::resize(int width, int height) {
@@ -119,6 +133,7 @@ void SdlRenderBackend::resize(int width, int height) {
 
 void SdlRenderBackend::beginFrame(Color clear) {
   if (!target_ && !targetFailed_) makeTarget();
+  changed_.clear();
   inFrame_ = true;
   shown_.valid = false;
   SDL_SetRenderTarget(renderer_, target_.get());
@@ -294,7 +309,33 @@ void SdlRenderBackend::endFrame() {
   std::erase_if(raws_, [&](const auto& e) {
     return e.second.owner.expired() || framesDrawn_ - e.second.lastUsed > TextCache::kKeepFrames;
   });
-  if (config_.presentToWindow) present();
+  if (!config_.presentToWindow) return;
+  if (!changed_.empty() && softwareWindow_ && windowHoldsFrame_) presentParts(changed_);
+  else present();
+}
+
+void SdlRenderBackend::presentParts(const std::vector<SDL_Rect>& parts) {
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  SDL_Window* window = SDL_RenderGetWindow(renderer_);
+  if (!window || ow != fit_.windowW || oh != fit_.windowH) {
+    present();
+    return;
+  }
+  // The window's surface still holds the last frame: only the changed parts
+  // are copied into it and sent to the screen.
+  SDL_SetRenderTarget(renderer_, nullptr);
+  std::vector<SDL_Rect> shown;
+  for (const SDL_Rect& p : parts) {
+    const SDL_Rect d{p.x + fit_.x, p.y + fit_.y, p.w, p.h};
+    SDL_RenderCopy(renderer_, target_.get(), &p, &d);
+    shown.push_back(d);
+  }
+  SDL_RenderFlush(renderer_);
+  if (SDL_UpdateWindowSurfaceRects(window, shown.data(), static_cast<int>(shown.size())) != 0) {
+    windowHoldsFrame_ = false;
+    present();
+  }
 }
 
 namespace {
@@ -353,7 +394,7 @@ bool coveredBy(const IRect& r, const std::vector<IRect>& covers) {
 
 }  // namespace
 
-void SdlRenderBackend::findHidden(const std::vector<DrawItem>& items, std::vector<PictureTextures::Source>& sources,
+bool SdlRenderBackend::findHidden(const std::vector<DrawItem>& items, std::vector<PictureTextures::Source>& sources,
                                   std::vector<char>& hidden) {
   std::vector<IRect> covers;
   for (size_t k = items.size(); k-- > 0;) {
@@ -382,6 +423,122 @@ void SdlRenderBackend::findHidden(const std::vector<DrawItem>& items, std::vecto
       if (!in.empty()) covers.push_back(in);
     }
   }
+  return !covers.empty() && coveredBy({0, 0, config_.width, config_.height}, covers);
+}
+
+namespace {
+
+IRect unite(const IRect& a, const IRect& b) {
+  return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+bool meets(const IRect& a, const IRect& b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; }
+bool holds(const IRect& a, const IRect& b) { return a.x0 <= b.x0 && a.y0 <= b.y0 && a.x1 >= b.x1 && a.y1 >= b.y1; }
+int64_t area(const IRect& r) { return r.empty() ? 0 : static_cast<int64_t>(r.x1 - r.x0) * (r.y1 - r.y0); }
+
+// Every pixel a draw item may change, on either renderer: its place (or its
+// exact place), turned if it is turned, and two pixels of filtering around.
+IRect reach(const DrawItem& d, int width, int height) {
+  IRect r = outer(d, width, height);
+  if (d.kind == DrawItem::Kind::Sprite) {
+    const SDL_Rect e = exactPlace(d, pixelSpan(d.w), pixelSpan(d.h));
+    r = unite(r, {e.x, e.y, e.x + e.w, e.y + e.h});
+  }
+  if (d.angleDegrees != 0) {
+    const float cx = d.x + d.w * 0.5f, cy = d.y + d.h * 0.5f, radius = 0.5f * std::hypot(d.w, d.h);
+    r = unite(r, {static_cast<int>(std::floor(cx - radius)), static_cast<int>(std::floor(cy - radius)),
+                  static_cast<int>(std::ceil(cx + radius)), static_cast<int>(std::ceil(cy + radius))});
+  }
+  constexpr int kPad = 2;
+  return {std::max(0, r.x0 - kPad), std::max(0, r.y0 - kPad), std::min(width, r.x1 + kPad), std::min(height, r.y1 + kPad)};
+}
+
+// Joins rectangles that overlap or nearly fill their union together.
+void merge(std::vector<IRect>& rects) {
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (size_t i = 0; i < rects.size() && !joined; ++i)
+      for (size_t j = i + 1; j < rects.size() && !joined; ++j) {
+        const IRect u = unite(rects[i], rects[j]);
+        if (meets(rects[i], rects[j]) || area(u) * 4 <= (area(rects[i]) + area(rects[j])) * 5) {
+          rects[i] = u;
+          rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+          joined = true;
+        }
+      }
+  }
+}
+
+}  // namespace
+
+bool SdlRenderBackend::changedParts(const std::vector<DrawItem>& items, const std::vector<PictureTextures::Source>& sources,
+                                    const std::vector<char>& hidden, std::vector<SDL_Rect>& parts) const {
+  const int W = config_.width, H = config_.height;
+  const std::vector<DrawItem>& old = shown_.items;
+  auto painting = [&](size_t k) { return hidden[k] ? 0 : sources[k].painting; };
+  auto rawVersion = [&](size_t k) { return items[k].raw ? items[k].raw->version : 0; };
+  auto same = [&](size_t i, size_t k) {
+    return old[i] == items[k] && shown_.paintings[i] == painting(k) && shown_.rawVersions[i] == rawVersion(k);
+  };
+  // The lists' common start and end, then what lies between them, pair by
+  // pair when both middles are as long, else all of it.
+  size_t pre = 0;
+  while (pre < old.size() && pre < items.size() && same(pre, pre)) ++pre;
+  size_t post = 0;
+  while (post < old.size() - pre && post < items.size() - pre && same(old.size() - 1 - post, items.size() - 1 - post)) ++post;
+  std::vector<IRect> rects;
+  const size_t oldMid = old.size() - pre - post, newMid = items.size() - pre - post;
+  for (size_t m = 0; m < std::max(oldMid, newMid); ++m) {
+    if (oldMid == newMid && same(pre + m, pre + m)) continue;
+    if (m < oldMid) rects.push_back(reach(old[pre + m], W, H));
+    if (m < newMid) rects.push_back(reach(items[pre + m], W, H));
+  }
+  std::erase_if(rects, [](const IRect& r) { return r.empty(); });
+  // A draw that SDL scales, turns or mirrors is drawn whole or not at all:
+  // cut at a part's edge, its filtering would start elsewhere (or, stretched
+  // from a few texels, be left out) and differ. Only pictures copied pixel
+  // for pixel may be cut anywhere.
+  std::vector<IRect> whole;
+  for (size_t k = 0; k < items.size(); ++k) {
+    const DrawItem& d = items[k];
+    if (hidden[k]) continue;
+    if (d.kind == DrawItem::Kind::Sprite && (!sources[k].texture || paintedForThisDraw(d, sources[k].rect))) continue;
+    whole.push_back(reach(d, W, H));
+  }
+  for (int round = 0; round < 16; ++round) {
+    merge(rects);
+    bool grew = false;
+    for (IRect& r : rects)
+      for (const IRect& w : whole)
+        if (meets(r, w) && !holds(r, w)) {
+          r = unite(r, w);
+          grew = true;
+        }
+    if (!grew) break;
+    if (round == 15) return false;
+  }
+  int64_t total = 0;
+  for (const IRect& r : rects) total += area(r);
+  // Most of the frame changed: drawn whole.
+  if (total * 10 > static_cast<int64_t>(W) * H * 7 || rects.size() > 24) return false;
+  parts.clear();
+  for (const IRect& r : rects) parts.push_back({r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0});
+  return true;
+}
+
+void SdlRenderBackend::remember(Color clear, const std::vector<DrawItem>& items,
+                                const std::vector<PictureTextures::Source>& sources) {
+  shown_.valid = true;
+  shown_.clear = clear;
+  shown_.width = config_.width;
+  shown_.height = config_.height;
+  shown_.registryVersion = sprites_->version();
+  shown_.items = items;
+  shown_.rawVersions.resize(items.size());
+  shown_.paintings.resize(items.size());
+  for (size_t k = 0; k < items.size(); ++k) {
+    shown_.rawVersions[k] = items[k].raw ? items[k].raw->version : 0;
+    shown_.paintings[k] = sources[k].painting;
+  }
 }
 
 bool SdlRenderBackend::sameAsShown(Color clear, const std::vector<DrawItem>& items) const {
@@ -401,30 +558,57 @@ bool SdlRenderBackend::drawFrame(Color clear, const std::vector<DrawItem>& items
     ++framesSkipped_;
     return false;
   }
-  beginFrame(clear);
+  // The frame before is the one shown (a picture painted anew since shows as a changed part).
+  const bool follows = shown_.valid && shown_.clear == clear && shown_.width == config_.width &&
+                       shown_.height == config_.height && shown_.registryVersion == sprites_->version();
   const SpriteRegistry& registry = *sprites_;
   for (const DrawItem& d : items)
     if (d.kind == DrawItem::Kind::Sprite)
       pictures_.plan(registry, d.sprite, {d.w, d.h, d.u1 - d.u0 >= 0.999f && d.v1 - d.v0 >= 0.999f, d.reachW, d.reachH});
   std::vector<PictureTextures::Source> sources(items.size());
   std::vector<char> hidden(items.size(), 0);
-  if (config_.shortcuts) findHidden(items, sources, hidden);
-  for (size_t k = 0; k < items.size(); ++k) {
-    if (hidden[k]) {
-      ++itemsHidden_;
-      continue;
+  const bool covered = config_.shortcuts && findHidden(items, sources, hidden);
+  std::vector<SDL_Rect> parts;
+  const bool partial = config_.shortcuts && config_.changedPartsOnly && follows && changedParts(items, sources, hidden, parts);
+
+  SDL_SetRenderTarget(renderer_, target_.get());
+  inFrame_ = true;
+  auto clearAll = [&](const SDL_Rect* part) {
+    // Opaque pictures hide the whole frame: nothing to clear under them.
+    if (covered) return;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, channel(clear.r), channel(clear.g), channel(clear.b), 255);
+    if (part) SDL_RenderFillRect(renderer_, part);
+    else SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  };
+  itemsHidden_ += static_cast<uint64_t>(std::count(hidden.begin(), hidden.end(), 1));
+  auto drawAll = [&](const SDL_Rect* part) {
+    for (size_t k = 0; k < items.size(); ++k) {
+      if (hidden[k]) continue;
+      if (part) {
+        const IRect r = reach(items[k], config_.width, config_.height);
+        if (!meets(r, {part->x, part->y, part->x + part->w, part->y + part->h})) continue;
+      }
+      drawItem(items[k], sources[k].texture ? &sources[k] : nullptr);
     }
-    drawItem(items[k], sources[k].texture ? &sources[k] : nullptr);
+  };
+  if (partial) {
+    for (const SDL_Rect& part : parts) {
+      SDL_RenderSetClipRect(renderer_, &part);
+      clearAll(&part);
+      drawAll(&part);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    ++framesPartial_;
+    changed_ = parts;
+  } else {
+    clearAll(nullptr);
+    drawAll(nullptr);
+    changed_.clear();
   }
   endFrame();
-  shown_.valid = true;
-  shown_.clear = clear;
-  shown_.width = config_.width;
-  shown_.height = config_.height;
-  shown_.registryVersion = sprites_->version();
-  shown_.items = items;
-  shown_.rawVersions.resize(items.size());
-  for (size_t k = 0; k < items.size(); ++k) shown_.rawVersions[k] = items[k].raw ? items[k].raw->version : 0;
+  remember(clear, items, sources);
   return true;
 }
 
@@ -444,6 +628,7 @@ void SdlRenderBackend::present() {
                       static_cast<float>(fit_.h) * sy};
   SDL_RenderCopyF(renderer_, target_.get(), nullptr, &dst);
   SDL_RenderPresent(renderer_);
+  windowHoldsFrame_ = softwareWindow_ && ow == fit_.windowW && oh == fit_.windowH;
 }
 
 Vec2 SdlRenderBackend::measureText(const std::string& text, const TextStyle& style) {
@@ -476,11 +661,14 @@ bool SdlRenderBackend::saveScreenshot(const std::string& path) {
   // The frame is opaque; the read-back of a target may carry the blend's alpha.
   for (int y = 0; y < img.height(); ++y)
     for (int x = 0; x < img.width(); ++x) img.at(x, y).a = 255;
-  if (!draw::writePng(img, path)) {
-    log::error("could not write the screenshot '" + path + "'");
+  // Encoded first, then written with every error checked; the caller names
+  // the file and the reason (it may be writing under a temporary name).
+  std::string png;
+  if (!draw::encodePng(img, png)) {
+    lastWriteError_ = "the picture could not be encoded";
     return false;
   }
-  return true;
+  return writeFileChecked(path, png, lastWriteError_);
 }
 
 }  // namespace ss::sdl

@@ -37,6 +37,9 @@ struct RenderConfig {
   // and skips frames that would show what is already shown. The picture is the
   // same byte for byte either way; off only to compare against.
   bool shortcuts = true;
+  // Redraws (and, on the software renderer, sends to the window) only the
+  // parts of a frame that changed since the last. The same bytes either way.
+  bool changedPartsOnly = true;
 };
 
 class SdlRenderBackend final : public RenderBackend {
@@ -65,6 +68,7 @@ class SdlRenderBackend final : public RenderBackend {
   bool drawFrame(Color clear, const std::vector<DrawItem>& items) override;
   Vec2 measureText(const std::string& text, const TextStyle& style) override;
   bool saveScreenshot(const std::string& path) override;
+  std::string screenshotError() const override { return lastWriteError_; }
 
   // Shows the last frame again (a window frame in which the game did not step).
   void present();
@@ -91,9 +95,17 @@ class SdlRenderBackend final : public RenderBackend {
   PictureTextures::Source spriteSource(const DrawItem& item);
   void drawSprite(const DrawItem& item, const PictureTextures::Source& src);
   void drawItem(const DrawItem& item, const PictureTextures::Source* sprite);
-  // Marks the items that opaque pictures drawn after them hide completely.
-  void findHidden(const std::vector<DrawItem>& items, std::vector<PictureTextures::Source>& sources,
+  // Marks the items that opaque pictures drawn after them hide completely;
+  // returns whether those pictures hide the whole frame (no clear needed).
+  bool findHidden(const std::vector<DrawItem>& items, std::vector<PictureTextures::Source>& sources,
                   std::vector<char>& hidden);
+  // The parts of the frame that differ from the one shown, as rectangles
+  // that can be redrawn on their own; false when it is all to be drawn.
+  bool changedParts(const std::vector<DrawItem>& items, const std::vector<PictureTextures::Source>& sources,
+                    const std::vector<char>& hidden, std::vector<SDL_Rect>& parts) const;
+  void remember(Color clear, const std::vector<DrawItem>& items, const std::vector<PictureTextures::Source>& sources);
+  // Sends only these parts of the frame to the window (software renderer).
+  void presentParts(const std::vector<SDL_Rect>& parts);
   bool sameAsShown(Color clear, const std::vector<DrawItem>& items) const;
   void drawText(const DrawItem& item);
   void drawRaw(const DrawItem& item);
@@ -133,7 +145,22 @@ class SdlRenderBackend final : public RenderBackend {
     uint64_t registryVersion = 0;
     std::vector<DrawItem> items;
     std::vector<uint64_t> rawVersions;
+    std::vector<uint64_t> paintings;  // the painting each sprite was drawn from (0: none, or hidden)
   } shown_;
+  // Parts of the window to update at the next present (empty: all of it).
+  std::vector<SDL_Rect> changed_;
+  // The software renderer draws straight into the window's surface, which
+  // then holds the last frame presented: changed parts can be sent alone.
+  bool softwareWindow_ = false;
+  bool windowHoldsFrame_ = false;
+  uint64_t framesPartial_ = 0;
+
+ public:
+  // Frames drawn only where they changed.
+  uint64_t framesPartial() const { return framesPartial_; }
+
+ private:
+  std::string lastWriteError_;  // why the last screenshot was not written
 };
 
 }  // namespace ss::sdl

@@ -150,9 +150,7 @@ bool FetchTournaments::requestMatch(std::optional<std::uint64_t>) {
               [this, ticket, current](const FetchReply& m) {
                 auto match = m.status == 201 ? answers::issuedMatch(m.body) : std::nullopt;
                 if (!match)
-                  return answerStart(ticket, {.match = std::nullopt,
-                                              .why = m.status < 0 ? "the server cannot be reached"
-                                                                  : "the server did not start a match"});
+                  return answerStart(ticket, {.match = std::nullopt, .why = answers::matchRefused(m.status)});
                 tournamentId_ = current->id;
                 tournament_ = current->summary;
                 answerStart(ticket, {.match = match, .why = ""});

@@ -32,6 +32,13 @@ std::unique_ptr<httplib::Client> client(const ServerAddress& s, int readSeconds)
 httplib::Headers bearer(const std::string& token) { return {{"Authorization", "Bearer " + token}}; }
 
 int statusOf(const httplib::Result& r) { return r ? r->status : -1; }
+
+// Why a request got no answer, short enough for the lobby's one line.
+std::string unanswered(const httplib::Result& r) {
+  if (r.error() == httplib::Error::SSLServerVerification) return "the server's certificate is not trusted";
+  if (r.error() == httplib::Error::SSLLoadingCerts) return "the certificate authority file cannot be read";
+  return "the server cannot be reached";
+}
 std::string bodyOf(const httplib::Result& r) { return r ? r->body : std::string(); }
 
 // Registers the chosen name with the server once, and keeps the token it gives.
@@ -278,7 +285,7 @@ std::optional<MatchInfo> NetworkTournaments::beginMatchOn(ClientFile& file, std:
   const auto current = answers::currentTournament(bodyOf(list));
   if (!current) {
     // Short: the lobby shows it on one line.
-    why = statusOf(list) < 0 ? "the server cannot be reached" : "no tournament is running";
+    why = statusOf(list) < 0 ? unanswered(list) : "no tournament is running";
     return std::nullopt;
   }
   if (!ensureRegistered(registering_, file, *http, me)) {
@@ -289,7 +296,8 @@ std::optional<MatchInfo> NetworkTournaments::beginMatchOn(ClientFile& file, std:
                             "application/json");
   const auto match = statusOf(r) == 201 ? answers::issuedMatch(r->body) : std::nullopt;
   if (!match) {
-    why = statusOf(r) < 0 ? "the server cannot be reached" : "the server did not start a match";
+    if (statusOf(r) == 429) why = "too many starts: try again in " + r->get_header_value("Retry-After") + " s";
+    else why = statusOf(r) < 0 ? unanswered(r) : answers::matchRefused(statusOf(r));
     return std::nullopt;
   }
   std::lock_guard lock(m_);

@@ -42,6 +42,13 @@ std::optional<Current> currentTournament(const std::string& body) {
   return std::nullopt;
 }
 
+std::string matchRefused(int status) {
+  if (status < 0) return "the server cannot be reached";
+  // The server issues no match that could not be finished before the close.
+  if (status == 409) return "too late for a match: the tournament is closing";
+  return "the server did not start a match";
+}
+
 std::string registration(const std::string& name) { return json{{"name", name}}.dump(); }
 
 std::optional<std::pair<std::int64_t, std::string>> registered(const std::string& body) {

@@ -26,6 +26,8 @@ std::optional<std::pair<std::int64_t, std::string>> registered(const std::string
 
 // POST /v1/tournaments/ID/matches.
 std::optional<MatchInfo> issuedMatch(const std::string& body);
+// The lobby's line when a match was not started (status -1: no answer).
+std::string matchRefused(int status);
 
 // PUT /v1/matches/ID/submission.
 std::string submission(int score, const std::string& runFile);

@@ -263,3 +263,52 @@ TEST_F(KitchenDrawingTest, AFlatVeilIsPaintedAtItsDesignSizeAndDrawnManyScreensW
 
 }  // namespace
 }  // namespace ss::sdl
+
+namespace ss::sdl {
+namespace {
+
+// Two backends on renderers of their own see the same frames: one redraws
+// and presents only what changed (in the window's pixel layout), the other
+// draws every frame whole off screen.
+TEST_F(KitchenDrawingTest, DrawingOnlyTheChangedPartsGivesTheFrameAFullRedrawGives) {
+  app::WindowPtr otherWindow(SDL_CreateWindow("test-full", 0, 0, kW, kH, SDL_WINDOW_HIDDEN));
+  app::RendererPtr otherRenderer(SDL_CreateRenderer(otherWindow.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
+  ASSERT_TRUE(otherRenderer);
+  SdlRenderBackend parts(renderer.get(), RenderConfig{.fontPath = SS_FONT_PATH, .width = kW, .height = kH, .presentToWindow = true});
+  SdlRenderBackend whole(otherRenderer.get(), RenderConfig{.fontPath = SS_FONT_PATH, .width = kW, .height = kH, .changedPartsOnly = false});
+  test::GameHarness game(11, kW, kH);
+  game.engine().runOptions().autoplay = true;
+  game.engine().setRenderBackend(&parts);
+  whole.useSprites(game.engine().sprites());
+  game.store().setString("gameMode", "CHALLENGE");
+  game.load("Game");
+  std::vector<DrawItem> items;
+  int compared = 0;
+  for (int frame = 1; frame <= 60 * 24; ++frame) {
+    game.frame();
+    if (frame == 60 * 14) game.input().focusLost();  // the pause panel pops in over the kitchen
+    items.clear();
+    const Color clear = collectDrawItems(game.engine(), items);
+    parts.drawFrame(clear, items);
+    whole.drawFrame(clear, items);
+    if (frame % 10 != 0) continue;
+    // The colours the window shows (a frame in the window's layout carries no alpha).
+    const draw::Image a = parts.readPixels(), b = whole.readPixels();
+    ASSERT_EQ(a.width(), b.width());
+    int differ = 0;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) {
+        const draw::Rgba8 p = a.at(x, y), q = b.at(x, y);
+        differ += p.r != q.r || p.g != q.g || p.b != q.b;
+      }
+    ASSERT_EQ(differ, 0) << "pixels differ in frame " << frame;
+    ++compared;
+  }
+  EXPECT_EQ(compared, 144);
+  EXPECT_GT(parts.framesPartial(), 500u);  // most frames changed only in parts
+  EXPECT_EQ(whole.framesPartial(), 0u);
+  game.engine().setRenderBackend(nullptr);
+}
+
+}  // namespace
+}  // namespace ss::sdl

@@ -32,6 +32,7 @@ TEST(Payment, SumsOfTheRules) {
     double servedAfter;  // seconds from creation to the payment
     bool item1, item2, item3;
     int product, drink, speed, upgrades;
+    const char* mode = "FREEPLAY";
   };
   const Case cases[] = {
       {"half rounds up to even 16", {}, 14.5, false, false, false, 100, 0, 16, 0},
@@ -40,10 +41,14 @@ TEST(Payment, SumsOfTheRules) {
       {"product, drink, items 1 and 3", {.drink = true}, 40, true, false, true, 100, 15, 0, 14},
       {"drink only, every upgrade", {.drinkOnly = true}, 20, true, true, true, 0, 15, 10, 21},
       {"item 2 alone", {.product = 2}, 25, false, true, false, 90, 0, 5, 7},
+      {"item 2 alone, career", {.product = 2}, 25, false, true, false, 90, 0, 5, 7, "CAREER"},
+      // The same kitchen for every entrant: bought upgrades do not pay in a tournament match.
+      {"tournament match, every upgrade", {.drink = true}, 40, true, true, true, 100, 15, 0, 0, "CHALLENGE"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
     CustomerLab lab;
+    lab.store().setString("gameMode", k.mode);
     lab.store().setInt("shopItem-1", k.item1);
     lab.store().setInt("shopItem-2", k.item2);
     lab.store().setInt("shopItem-3", k.item3);

@@ -180,5 +180,46 @@ TEST(LeftHanded, PlatesDraggedToCustomersGoWhereTheyAreLetGoInBothKitchens) {
   EXPECT_LT(std::abs(usual.penaltyTextX), layout::kTrashBin.x);
 }
 
+// Every kitchen upgrade's decoration is in full view in both kitchens: no
+// station stands in front of it.
+TEST(LeftHanded, EveryDecorationIsInFullViewInBothKitchens) {
+  for (bool leftHanded : {false, true}) {
+    SCOPED_TRACE(leftHanded ? "left-handed" : "usual");
+    KitchenLab lab(3);
+    lab.store().setString("gameMode", "FREEPLAY");
+    lab.store().setInt("LeftHanded", leftHanded ? 1 : 0);
+    for (int i = 1; i <= 3; ++i) lab.store().setInt("shopItem-" + std::to_string(i), 1);
+    lab.load("Game");
+    lab.frames(2);
+    auto rectOf = [](const GameObject& o, const SpriteRenderer& r, Vec3& lo, Vec3& hi) {
+      const Vec3 p = o.transform().position(), sc = o.transform().lossyScale();
+      const Vec3 half{r.size.x * std::abs(sc.x) / 2, r.size.y * std::abs(sc.y) / 2, 0};
+      lo = p - half;
+      hi = p + half;
+    };
+    int decorations = 0;
+    for (const auto& deco : lab.scene().objects()) {
+      if (deco->name.rfind("Deco-", 0) != 0 || !deco->activeInHierarchy()) continue;
+      ++decorations;
+      auto* dr = deco->getComponent<SpriteRenderer>();
+      ASSERT_NE(dr, nullptr);
+      Vec3 a, b;
+      rectOf(*deco, *dr, a, b);
+      for (const auto& other : lab.scene().objects()) {
+        auto* r = other->getComponent<SpriteRenderer>();
+        if (!r || !r->enabled() || !other->activeInHierarchy() || other.get() == deco.get()) continue;
+        if (other->transform().position().z >= deco->transform().position().z) continue;  // behind it
+        if (other->tag == "customer" || other->transform().position().y > layout::kCounterTopY + 1) continue;
+        Vec3 c, d;
+        rectOf(*other, *r, c, d);
+        // Touching edges are fine; a real overlap hides part of the decoration.
+        const float ox = std::min(b.x, d.x) - std::max(a.x, c.x), oy = std::min(b.y, d.y) - std::max(a.y, c.y);
+        EXPECT_FALSE(ox > 0.05f && oy > 0.05f) << other->name << " stands in front of " << deco->name;
+      }
+    }
+    EXPECT_EQ(decorations, 3);
+  }
+}
+
 }  // namespace
 }  // namespace ss::test

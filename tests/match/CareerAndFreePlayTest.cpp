@@ -138,4 +138,28 @@ TEST_F(MatchTest, FreePlayNeverEndsAndRepeatsTheWinClipWithoutStacking) {
   EXPECT_EQ(c.timeText->text, "03 : 36");
 }
 
+// Every customer of a career level orders from the level's products, the
+// special ones (the VIP's dearest burger) included.
+TEST_F(MatchTest, CareerCustomersOrderOnlyWhatTheLevelLists) {
+  for (const std::vector<int>& listed : {std::vector<int>{1}, std::vector<int>{1, 3}}) {
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+      SCOPED_TRACE("seed " + std::to_string(seed) + ", " + std::to_string(listed.size()) + " products");
+      harness(seed);
+      careerLevel(h().store(), 1, 100000, 120, 100);
+      h().store().setInt("availableProducts", static_cast<int>(listed.size()));
+      for (size_t i = 0; i < listed.size(); ++i) h().store().setInt("careerProduct_" + std::to_string(i), listed[i]);
+      h().load("Game");
+      for (int f = 0; f < 60 * 80; f += 60) {
+        h().frames(60);
+        for (auto* cc : h().scene().findComponents<CustomerController>()) {
+          if (cc->isOnlyAskingForDrink) continue;
+          const int number = cc->customerNeeds + 1;
+          ASSERT_NE(std::find(listed.begin(), listed.end(), number), listed.end())
+              << cc->gameObject().name << " (" << kindOf(*cc) << ") orders product " << number;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace ss::test

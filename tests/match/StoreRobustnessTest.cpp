@@ -77,6 +77,31 @@ TEST_F(MatchTest, CareerNumbersOutsideTheirDomainFallBackToPlayableValues) {
   }
 }
 
+// Bought upgrades stand in the kitchen in free play and career, read by the
+// flag's own domain (only the int 1 means bought); a tournament match is the
+// standard kitchen whatever the store holds.
+TEST_F(MatchTest, UpgradesStandInTheKitchenOutsideTournamentMatches) {
+  struct Case {
+    const char* mode;
+    bool shown;
+  };
+  for (const Case& k : {Case{"FREEPLAY", true}, Case{"CAREER", true}, Case{"CHALLENGE", false}}) {
+    SCOPED_TRACE(k.mode);
+    harness(34);
+    MemoryPrefsStore& s = h().store();
+    s.setString("gameMode", k.mode);
+    s.setInt("shopItem-1", 2);
+    s.setInt("shopItem-2", 1);
+    s.setFloat("shopItem-3", 1.0f);
+    h().load("Game");
+    MainGameController& c = mgc();
+    ASSERT_EQ(c.additionalItems.size(), 3u);
+    EXPECT_FALSE(c.additionalItems[0]->activeSelf());
+    EXPECT_EQ(c.additionalItems[1]->activeSelf(), k.shown);
+    EXPECT_FALSE(c.additionalItems[2]->activeSelf());
+  }
+}
+
 TEST_F(MatchTest, OddStoredFlagsAndCountsAreReadAsTheirDomainSays) {
   harness(33);
   MemoryPrefsStore& s = h().store();
@@ -90,9 +115,7 @@ TEST_F(MatchTest, OddStoredFlagsAndCountsAreReadAsTheirDomainSays) {
   MainGameController& c = mgc();
   EXPECT_FALSE(match().tutorial);
   ASSERT_EQ(c.additionalItems.size(), 3u);
-  EXPECT_FALSE(c.additionalItems[0]->activeSelf());
-  EXPECT_TRUE(c.additionalItems[1]->activeSelf());
-  EXPECT_FALSE(c.additionalItems[2]->activeSelf());
+  for (const auto& item : c.additionalItems) EXPECT_FALSE(item->activeSelf()) << "a tournament match has no upgrades";
   runToLastTenthSecond(10);
   match().money = 5000;
   runToEnd(1);

@@ -119,9 +119,9 @@ TEST_F(MatchTest, TutorialStepsPointTextAndFinish) {
   EXPECT_TRUE(match().finished);
   EXPECT_TRUE(c.gameoverPanelHolder->activeSelf());
   EXPECT_EQ(c.endPanelLabelUI->text, "Congratulations!");
-  EXPECT_EQ(c.gameoverPanelMoneyMadeUI->text, "N/A");
+  EXPECT_EQ(c.gameoverPanelMoneyMadeUI->text, "0");  // nobody was served in this kitchen
   EXPECT_EQ(c.gameoverPanelFinalScoreUI->text, "N/A");
-  EXPECT_EQ(c.customersServedUI->text, "1");
+  EXPECT_EQ(c.customersServedUI->text, "0");
   EXPECT_EQ(c.totalPenaltiesUI->text, "0");
   EXPECT_EQ(c.timeText->text, "00:00");
   EXPECT_FALSE(c.submitScoreButton->activeSelf());
@@ -135,6 +135,7 @@ TEST_F(MatchTest, TutorialStepsPointTextAndFinish) {
   auto* score = c.gameoverPanelHolder->getComponent<ScoreScreenManager>();
   EXPECT_EQ(score->menuButton->transform().localScale().x, 1.0f);
   EXPECT_EQ(score->progressBar->fillAmount, 0.0f);
+  EXPECT_FALSE(score->progressBar->gameObject().activeInHierarchy()) << "no bar left under Menu";
   EXPECT_FALSE(c.isAlreadyGone);
 }
 

@@ -153,6 +153,23 @@ TEST_F(TutorialWayForward, TheFourthCustomerServedEarlyComesBackForTheLongPress)
   botFinishes();
 }
 
+// The end panel tells what happened in the kitchen: the money made, the bins'
+// penalties and every customer served, and no score bar under Menu.
+TEST_F(TutorialWayForward, TheEndPanelShowsWhatReallyHappened) {
+  open(54);
+  botFinishes();
+  h().seconds(4);
+  MainGameController& c = mgc();
+  EXPECT_GT(match().served, 1);
+  EXPECT_GT(match().penalties, 0);  // the bin step
+  EXPECT_EQ(c.gameoverPanelMoneyMadeUI->text, std::to_string(match().money));
+  EXPECT_EQ(c.totalPenaltiesUI->text, "-" + std::to_string(match().penalties * MatchState::kBinPenalty));
+  EXPECT_EQ(c.customersServedUI->text, std::to_string(match().served));
+  EXPECT_FALSE(h().scene().find("PerfectBonusRow")) << "the tutorial earns no bonus";
+  EXPECT_FALSE(h().scene().find("ProgressFrame")) << "nothing counts down under Menu";
+  EXPECT_TRUE(h().scene().find("MenuButton"));
+}
+
 // Random taps and drags, mostly on the kitchen's stations and customers,
 // between stretches of correct play: wherever they leave the tutorial, the
 // finger points at something that is there, and following the finger from

@@ -86,11 +86,16 @@ pid_t spawn(const std::vector<std::string>& args, const std::string& logFile) {
 }
 
 // One autoplayed (or idle) match of the server's issuing, recorded in-process.
-replay::RunRecord recordMatch(std::uint64_t matchId, std::uint64_t seed, bool autoplay) {
+// `upgrades`: the player owns every kitchen upgrade of the shop. `served`:
+// the customers paid in the match.
+replay::RunRecord recordMatch(std::uint64_t matchId, std::uint64_t seed, bool autoplay, bool upgrades = false,
+                              int* served = nullptr) {
   std::optional<replay::RunRecord> run;
   {
     test::GameHarness h(seed);
     h.engine().runOptions().autoplay = autoplay;
+    if (upgrades)
+      for (const char* item : {"shopItem-1", "shopItem-2", "shopItem-3"}) h.store().setInt(item, 1);
     replay::RunRecorder recorder(h.engine(), 60);
     TournamentService::of(h.engine()).beginReplay({.matchId = matchId, .seed = seed});
     h.load("Game", false);
@@ -99,6 +104,7 @@ replay::RunRecord recordMatch(std::uint64_t matchId, std::uint64_t seed, bool au
       recorder.afterFrame();
     }
     run = recorder.latest();
+    if (served) *served = h.match().served;
   }
   return *run;
 }
@@ -270,7 +276,8 @@ TEST_F(TournamentServer, HonestRunIsVerifiedAndRankedForgedScoreIsKeptOffTheBoar
 }
 
 TEST_F(TournamentServer, AVerifiedMatchsRunIsServedAsSubmittedAndNoOtherRunIs) {
-  const std::string ann = newPlayer("Ann"), bob = newPlayer("Bob");
+  // Names of this test alone: a second "Ann" on the server shows as "Ann #2".
+  const std::string ann = newPlayer("Wanda"), bob = newPlayer("Wade");
   const Match honest = startMatch(ann), forged = startMatch(bob), unplayed = startMatch(bob);
   const replay::RunRecord annRun = recordMatch(static_cast<std::uint64_t>(honest.id), honest.seed, false);
   replay::RunRecord bobRun = recordMatch(static_cast<std::uint64_t>(forged.id), forged.seed, false);
@@ -310,7 +317,7 @@ TEST_F(TournamentServer, AVerifiedMatchsRunIsServedAsSubmittedAndNoOtherRunIs) {
   bool listed = false;
   const json b = board(ann);
   for (const json& row : b["top"])
-    if (row["name"] == "Ann" && row["score"] == *annRun.score) listed = row["match_id"] == honest.id;
+    if (row["name"] == "Wanda" && row["score"] == *annRun.score) listed = row["match_id"] == honest.id;
   EXPECT_TRUE(listed) << b.dump();
 }
 
@@ -456,6 +463,38 @@ TEST_F(TournamentServer, ARunThatBreaksTheReRunIsRejectedAfterItsAttempts) {
     EXPECT_EQ(v["reason"], "the re-run broke off on each of 3 attempts") << v.dump();
   }
   const json good = verdict(ann, honest.id);
+  EXPECT_EQ(good["status"], "verified") << good.dump();
+}
+
+// A tournament match is the standard kitchen: upgrades in the run file's
+// store earn nothing in the re-run, so a run re-sealed with them and the
+// higher score they would pay is rejected, and a player who owns them scores
+// what everyone scores with the same play.
+TEST_F(TournamentServer, UpgradesInTheRunFileDoNotRaiseATournamentScore) {
+  const std::string ann = newPlayer("Ann"), zed = newPlayer("Zed");
+  const Match honest = startMatch(ann), owner = startMatch(zed);
+  int served = 0;
+  const replay::RunRecord annRun = recordMatch(static_cast<std::uint64_t>(honest.id), honest.seed, true, false, &served);
+  ASSERT_GT(served, 0);
+  replay::RunRecord forged = annRun;
+  for (const char* item : {"shopItem-1", "shopItem-2", "shopItem-3"})
+    forged.store.push_back({.key = item, .kind = PrefsStore::Entry::Kind::Int, .i = 1});
+  forged.score = *annRun.score + 21 * served;  // what the three upgrades pay per customer
+  EXPECT_EQ(put(ann, honest.id, {{"score", *forged.score}, {"run", replay::writeRunFile(forged)}}), 201);
+
+  const replay::RunRecord zedRun = recordMatch(static_cast<std::uint64_t>(owner.id), honest.seed, true, true);
+  const replay::RunRecord plainRun = recordMatch(static_cast<std::uint64_t>(owner.id), honest.seed, true, false);
+  EXPECT_EQ(*zedRun.score, *plainRun.score) << "owned upgrades changed a tournament score";
+  {
+    PgConnection db(conninfo, {});
+    db.command("UPDATE matches SET seed = " + std::to_string(honest.seed) + " WHERE id = " + std::to_string(owner.id));
+  }
+  EXPECT_EQ(put(zed, owner.id, {{"score", *zedRun.score}, {"run", replay::writeRunFile(zedRun)}}), 201);
+  runWorkers();
+
+  const json bad = verdict(ann, honest.id), good = verdict(zed, owner.id);
+  EXPECT_EQ(bad["status"], "rejected") << bad.dump();
+  EXPECT_EQ(bad["reason"], "the re-run scores " + std::to_string(*annRun.score)) << bad.dump();
   EXPECT_EQ(good["status"], "verified") << good.dump();
 }
 
@@ -626,15 +665,6 @@ TEST_F(TournamentServer, IdleAndSlowClientsCostNoRequestThread) {
     EXPECT_EQ(r->status, 200);
   }
 
-  // One address holds at most its share of connections (250 here); the next are told so.
-  std::vector<int> crowd;
-  for (int i = 0; i < 255; ++i) crowd.push_back(connectFrom("127.0.0.5", kApiPort));
-  int refused = 0;
-  for (std::size_t i = 250; i < crowd.size(); ++i) refused += statusOf(receive(crowd[i], 2)) == 429;
-  EXPECT_EQ(refused, 5);
-  EXPECT_TRUE(c.Get("/healthz")) << "the crowd of one address must not shut others out";
-  for (int fd : crowd) close(fd);
-
   // The slow ones keep trickling (a byte of header or ten of body every 200 ms, far under the
   // minimum rate); within the header time (1 s), the idle time (2 s) and the body's grace (1 s)
   // and rate, the server has closed every one of them.
@@ -716,12 +746,13 @@ TEST(WriteLimits, AMinutesWorthAtOnceThenTheRateAndFullBucketsAreForgotten) {
   EXPECT_EQ(RateLimiter(0).take("anyone", t0), 0) << "a rate of 0 is no limit";
 }
 
-TEST_F(TournamentServer, WritesAreLimitedPerTokenAndPerAddress) {
+TEST_F(TournamentServer, WritesAndConnectionsAreLimitedPerClient) {
   // An API of its own with small limits, behind a "balancer": the client's
   // address is the one X-Forwarded-For names.
   const int port = freePort();
   const pid_t limited = spawn({SS_SERVER_EXE, "api", "--port", std::to_string(port), "--threads", "4", "--forwarded-for",
-                               "--token-writes-per-minute", "3", "--address-writes-per-minute", "6"},
+                               "--token-writes-per-minute", "3", "--address-writes-per-minute", "6",
+                               "--connections-per-address", "20"},
                               dir + "/api-limited.log");
   ASSERT_GT(limited, 0);
   httplib::Client c("127.0.0.1", port);
@@ -755,6 +786,28 @@ TEST_F(TournamentServer, WritesAreLimitedPerTokenAndPerAddress) {
   EXPECT_EQ(c.Post("/v1/players", from("198.51.100.4"), json{{"name", "Bot"}}.dump(), "application/json")->status, 429);
   EXPECT_EQ(c.Post("/v1/players", from("198.51.100.5"), json{{"name", "Cy"}}.dump(), "application/json")->status, 201)
       << "another address is not held back";
+
+  // One address holds at most its share of connections (20 here, counted by the connection's own
+  // address); the next are told so, and other addresses are not shut out.
+  std::vector<int> crowd;
+  for (int i = 0; i < 25; ++i) crowd.push_back(connectFrom("127.0.0.5", port));
+  int turnedAway = 0;
+  for (std::size_t i = 20; i < crowd.size(); ++i) turnedAway += statusOf(receive(crowd[i], 2)) == 429;
+  EXPECT_EQ(turnedAway, 5);
+  EXPECT_EQ(c.Get("/healthz")->status, 200);
+  for (int fd : crowd) close(fd);
+
+  // The game's client says why it cannot start a match (from 127.0.0.1, a fresh address here).
+  const std::string file = dir + "/limited-client.sqlite";
+  fs::remove(file);
+  std::string error, why;
+  auto client = tournament::NetworkTournaments::open(file, {.host = "127.0.0.1", .port = port}, error);
+  ASSERT_TRUE(client) << error;
+  ASSERT_TRUE(client->setPlayerName("Rush"));
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(client->beginMatch(std::nullopt, why)) << why;
+  EXPECT_FALSE(client->beginMatch(std::nullopt, why));
+  EXPECT_EQ(why.rfind("too many starts: try again in ", 0), 0u) << why;
+  client.reset();
   kill(limited, SIGTERM);
   int status = 0;
   waitpid(limited, &status, 0);
@@ -818,13 +871,14 @@ TEST_F(TournamentServer, TheGameClientSpeaksHttpsAndRefusesUntrustedCertificates
     const char* what;
     Front& front;
     std::string ca;
-    bool reaches;
+    const char* why;  // nullptr: a match starts
   };
+  const char* untrusted = "the server's certificate is not trusted";
   const std::vector<Case> cases = {
-      {"its certificate from the authority given", *good, tls + "/trusted-ca.pem", true},
-      {"no authority given: the system's do not know the test's", *good, "", false},
-      {"a certificate from another authority", *foreign, tls + "/trusted-ca.pem", false},
-      {"a certificate for another host name", *misnamed, tls + "/trusted-ca.pem", false},
+      {"its certificate from the authority given", *good, tls + "/trusted-ca.pem", nullptr},
+      {"no authority given: the system's do not know the test's", *good, "", untrusted},
+      {"a certificate from another authority", *foreign, tls + "/trusted-ca.pem", untrusted},
+      {"a certificate for another host name", *misnamed, tls + "/trusted-ca.pem", untrusted},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -841,14 +895,16 @@ TEST_F(TournamentServer, TheGameClientSpeaksHttpsAndRefusesUntrustedCertificates
       ASSERT_TRUE(client) << error;
       ASSERT_TRUE(client->setPlayerName("Tess"));
       const auto match = client->beginMatch(std::nullopt, why);
-      EXPECT_EQ(match.has_value(), c.reaches) << c.what << ": " << why;
-      if (c.reaches) {
+      EXPECT_EQ(match.has_value(), c.why == nullptr) << c.what << ": " << why;
+      if (c.why) {
+        EXPECT_EQ(why, c.why) << c.what;
+      } else {
         client->syncNow();
         ASSERT_TRUE(client->lobby().tournament) << c.what;
         EXPECT_EQ(client->lobby().tournament->name, "Lunch Rush");
       }
     }
-    if (!c.reaches) {
+    if (c.why) {
       EXPECT_EQ(c.front.requests, seenBefore) << c.what << ": a request went out over an untrusted link";
     }
   }
@@ -1161,6 +1217,102 @@ TEST_F(TournamentServer, AnUnknownTournamentIsA404ThatStoresNothing) {
   }
   EXPECT_EQ(sh(redisCli, rc), keysBefore);
   EXPECT_EQ(fs::file_size(dir + "/api.log"), logBefore);
+}
+
+// A match is issued only while it can still be played and submitted before
+// its tournament closes; later, the answer says why and nothing is stored.
+TEST_F(TournamentServer, NoMatchIsIssuedThatCannotBeSubmittedBeforeTheClose) {
+  const std::string ann = newPlayer("Ann");
+  auto tournamentClosingIn = [&](int seconds) {
+    return scalar(conninfo, "INSERT INTO tournaments (name, starts_at, ends_at) VALUES ('Last Call', now() - interval "
+                            "'1 hour', now() + interval '" + std::to_string(seconds) + " seconds') RETURNING id");
+  };
+  struct Case {
+    int closesIn;
+    int status;
+  };
+  httplib::Client c("127.0.0.1", kApiPort);
+  for (const Case& k : {Case{35, 409}, Case{125, 409}, Case{300, 201}}) {
+    const long long t = tournamentClosingIn(k.closesIn);
+    auto r = c.Post("/v1/tournaments/" + std::to_string(t) + "/matches", auth(ann), "{}", "application/json");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, k.status) << "closing in " << k.closesIn << " s: " << r->body;
+    const long long issued = scalar(conninfo, "SELECT count(*) FROM matches WHERE tournament_id = " + std::to_string(t));
+    EXPECT_EQ(issued, k.status == 201 ? 1 : 0);
+    if (k.status == 201) {
+      const long long room = scalar(conninfo, "SELECT extract(epoch FROM expires_at - now())::bigint FROM matches "
+                                              "WHERE tournament_id = " + std::to_string(t));
+      EXPECT_GE(room, 130) << "the match must have time to be played and sent";
+      EXPECT_LE(room, k.closesIn) << "and is not taken after the close";
+    }
+  }
+}
+
+// Names as the board shows them: NFC, nothing invisible or direction-turning,
+// no wider than sixteen columns, and two names that look alike told apart.
+TEST_F(TournamentServer, NamesAreCleanedToWhatShowsAndLookAlikesAreToldApart) {
+  httplib::Client c("127.0.0.1", kApiPort);
+  auto create = [&](const std::string& raw, std::string* name) {
+    std::string body;
+    try {
+      body = json{{"name", raw}}.dump();
+    } catch (const json::exception&) {
+      body = "{\"name\": \"" + raw + "\"}";  // not UTF-8: sent as it is
+    }
+    auto r = c.Post("/v1/players", body, "application/json");
+    if (!r) return -1;
+    if (r->status == 201 && name) *name = json::parse(r->body)["name"];
+    return r->status;
+  };
+  struct Case {
+    const char* what;
+    std::string raw;
+    int status;
+    std::string shown;
+  };
+  const std::string w24(24, 'W');
+  const std::vector<Case> cases = {
+      {"plain", "Grill Master", 201, "Grill Master"},
+      {"decomposed accents are composed (NFC)", "Cre\xCC\x80me Bru\xCC\x82le\xCC\x81", 201, "Cr\xC3\xA8me Br\xC3\xBBl\xC3\xA9"},
+      {"zero-width space and joiner", "Zero\xE2\x80\x8BWi\xE2\x80\x8D" "dth", 201, "ZeroWidth"},
+      {"bidirectional override", "\xE2\x80\xAEreversed\xE2\x80\xAC Cook", 201, "reversed Cook"},
+      {"C1 and C0 controls", "Ctrl\xC2\x9B" "Chef\x07", 201, "CtrlChef"},
+      {"tabs and runs of spaces", "  Tab\t\t Chef  ", 201, "Tab Chef"},
+      {"a Hangul filler is no name", "\xE3\x85\xA4", 422, ""},
+      {"only invisible characters", "\xE2\x80\x8B\xE2\x80\x8F", 422, ""},
+      {"not UTF-8", "Bad\xC3(", 400, ""},
+      {"too wide: cut at sixteen columns", w24, 201, std::string(16, 'W')},
+      {"wide characters take two columns", "\xE5\xAF\xBF\xE5\x8F\xB8\xE5\xAF\xBF\xE5\x8F\xB8\xE5\xAF\xBF\xE5\x8F\xB8"
+                                           "\xE5\xAF\xBF\xE5\x8F\xB8\xE5\xAF\xBF",
+       201, "\xE5\xAF\xBF\xE5\x8F\xB8\xE5\xAF\xBF\xE5\x8F\xB8\xE5\xAF\xBF\xE5\x8F\xB8\xE5\xAF\xBF\xE5\x8F\xB8"},
+      // Composed first (Z and the acute make one letter), then two more marks at most.
+      {"a tower of marks is cut short", "Z\xCC\x81\xCC\x82\xCC\x83\xCC\x84\xCC\x85oe", 201, "\xC5\xB9\xCC\x82\xCC\x83oe"},
+      {"the number sign is left out", "Chef #1", 201, "Chef 1"},
+  };
+  for (const Case& k : cases) {
+    std::string shown;
+    EXPECT_EQ(create(k.raw, &shown), k.status) << k.what;
+    if (k.status == 201) {
+      EXPECT_EQ(shown, k.shown) << k.what;
+    }
+  }
+
+  // The same name, the same name behind an invisible character, and one with
+  // a Cyrillic letter: each looks like the first, and each is numbered.
+  std::vector<std::string> twins;
+  for (const std::string& raw : {std::string("Snappy Bun"), std::string("Snappy\xE2\x80\x8B Bun"),
+                                 std::string("Sn\xD0\xB0ppy Bun"), std::string("Snappy Bun")}) {
+    std::string shown;
+    ASSERT_EQ(create(raw, &shown), 201);
+    twins.push_back(shown);
+  }
+  EXPECT_EQ(twins[0], "Snappy Bun");
+  EXPECT_EQ(twins[1], "Snappy Bun #2");
+  EXPECT_EQ(twins[2], "Sn\xD0\xB0ppy Bun #3");
+  EXPECT_EQ(twins[3], "Snappy Bun #4");
+  std::string other;
+  EXPECT_EQ(create("snappy bun", &other), 201);
+  EXPECT_EQ(other, "snappy bun") << "a name that looks different is not numbered";
 }
 
 }  // namespace

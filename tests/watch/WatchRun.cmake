@@ -46,6 +46,25 @@ if(NOT scrubbed STREQUAL verified)
   message(FATAL_ERROR "scrubbed, then played to the end, the run ends elsewhere (${WORK}/scrubbed.json)")
 endif()
 
+# The score screen's chart watches the player's own run (a match left idle, so
+# that no autoplayer holds the pointer), and back returns to
+# the score screen: the dump shows the watched match while it is open (just
+# begun: nothing submitted yet), the game's own match once it is closed.
+file(WRITE ${WORK}/own.script "at 128.0 press MatchChart
+at 129.0 dump ${WORK}/own-watching.json
+at 129.5 escape
+at 130.0 dump ${WORK}/own-back.json
+")
+run("watching one's own run" --headless --scene Game --seed 4 --script ${WORK}/own.script)
+file(READ ${WORK}/own-watching.json watching)
+file(READ ${WORK}/own-back.json back)
+string(JSON watchingSubs LENGTH "${watching}" tournament submissions)
+string(JSON backSubs LENGTH "${back}" tournament submissions)
+string(JSON backScene GET "${back}" scene)
+if(NOT watchingSubs EQUAL 0 OR NOT backSubs EQUAL 1 OR NOT backScene STREQUAL "Game")
+  message(FATAL_ERROR "the score screen's Watch: ${watchingSubs} submissions while watching, ${backSubs} after, in '${backScene}'")
+endif()
+
 # One changed character: refused before anything plays.
 file(READ ${WORK}/run.txt text)
 string(REPLACE "\nfps 60\n" "\nfps 61\n" damaged "${text}")

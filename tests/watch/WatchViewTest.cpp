@@ -4,6 +4,8 @@
 // the sentence the player sees.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/Dump.h"
 #include "replay/BuildId.h"
 #include "replay/Replayer.h"
@@ -87,6 +89,41 @@ TEST(WatchView, AScrubBackAndForthThenPlayReachesTheSameEnd) {
   view->togglePlay();
   EXPECT_FALSE(view->paused());
   EXPECT_EQ(view->framesShown(), 0);
+}
+
+// The chart's timeline, recorded while the match re-ran: its money line ends
+// at the money made and it has a mark for every customer served; a kitchen
+// left alone loses its customers and makes nothing.
+TEST(WatchView, TheTimelineFollowsTheMatch) {
+  using Mark = MatchTimeline::Mark;
+  auto count = [](const MatchTimeline& t, Mark m) {
+    return std::count_if(t.events.begin(), t.events.end(), [m](const MatchTimeline::Event& e) { return e.mark == m; });
+  };
+  auto played = openRecorded();
+  ASSERT_TRUE(played);
+  played->scrubTo(played->framesTotal());
+  const MatchTimeline& t = played->timeline();
+  const MatchState& m = MatchState::of(played->match());
+  ASSERT_FALSE(t.money.empty());
+  EXPECT_EQ(t.money.front().seconds, 0.f);
+  EXPECT_EQ(t.money.back().seconds, 120.f);
+  EXPECT_EQ(t.money.back().money, m.money);
+  EXPECT_EQ(count(t, Mark::Served), m.served);
+  EXPECT_EQ(count(t, Mark::Penalty), m.penalties);
+  for (std::size_t i = 1; i < t.money.size(); ++i) EXPECT_LE(t.money[i - 1].seconds, t.money[i].seconds);
+  int minute = 1;
+  while (minute < played->framesTotal() && played->secondsAt(minute) < 60) ++minute;
+  EXPECT_EQ(t.moneyAt(played->secondsAt(minute)), played->moneyAt(minute)) << "the chart and the scrubber agree";
+
+  replay::RunRecord idle = recorded();
+  for (replay::RunFrame& f : idle.frames) f.input = InputState{};
+  idle.score.reset();
+  replay::RunCheck verdict;
+  auto still = WatchView::open(replay::writeRunFile(idle), "idle", verdict);
+  ASSERT_TRUE(still) << verdict.detail;
+  EXPECT_EQ(count(still->timeline(), Mark::Served), 0);
+  EXPECT_GT(count(still->timeline(), Mark::Lost), 0) << "customers left alone run out of patience";
+  EXPECT_EQ(still->timeline().money.back().money, 0);
 }
 
 TEST(WatchView, RunFilesThatMustNotPlayAreRefused) {

@@ -1,0 +1,51 @@
+#include "presentation/MatchChartView.h"
+
+#include <cmath>
+
+#include "platform/tournament/TournamentService.h"
+#include "presentation/MatchChart.h"
+#include "state/MatchTimeline.h"
+
+namespace ss {
+namespace {
+
+// The image's size in screen pixels: the canvas fits 1080 units across a
+// portrait screen, and the panel may be shrunk to fit (its scale).
+std::pair<int, int> pixelSize(const MatchChartView& v) {
+  const float perUnit = static_cast<float>(v.engine().screenWidth()) / 1080.f;
+  const float scale = std::fabs(v.transform().lossyScale().x);
+  return {std::max(32, static_cast<int>(std::lround(v.designSize.x * perUnit * scale))),
+          std::max(32, static_cast<int>(std::lround(v.designSize.y * perUnit * scale)))};
+}
+
+}  // namespace
+
+void MatchChartView::awake() {
+  const auto [w, h] = pixelSize(*this);
+  paint(w, h);
+}
+
+void MatchChartView::update() {
+  const auto [w, h] = pixelSize(*this);
+  if (w != paintedW_ || h != paintedH_) paint(w, h);
+}
+
+void MatchChartView::paint(int w, int h) {
+  UiRawImage* img = image.get();
+  if (!img) return;
+  paintedW_ = w;
+  paintedH_ = h;
+  auto raw = std::make_shared<RawTexture>();
+  const bool canWatch = matchId != 0 && TournamentService::of(engine()).canWatch();
+  raw->image = paintMatchChart(MatchTimeline::of(engine()), nullptr, w, h, ChartLook{.watchHint = canWatch});
+  raw->version = img->texture ? img->texture->version + 1 : 1;
+  img->texture = std::move(raw);
+}
+
+void MatchChartView::watch() {
+  if (matchId == 0) return;
+  const std::string why = TournamentService::of(engine()).watchOwnRun(matchId, "Your run");
+  if (UiText* t = note.get()) t->text = why.empty() ? "" : "This run cannot be shown: " + why;
+}
+
+}  // namespace ss

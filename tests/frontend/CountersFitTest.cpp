@@ -1,0 +1,33 @@
+// Every coin counter keeps its largest value inside its pill: the menu's,
+// the shop's and the coin-pack screen's, at the top of the coin range.
+#include "FrontFixture.h"
+
+#include "kit/ArtKit.h"
+
+namespace ss::test {
+
+TEST_F(FrontTest, CoinCountersFitTheirLargestValue) {
+  struct Case {
+    const char* scene;
+    const char* label;
+  };
+  for (const Case& c : {Case{"Menu", "PlayerCoins"}, Case{"Shop", "PlayerCoins"}, Case{"BuyCoinPack", "PlayerCoins"}}) {
+    for (int coins : {0, 12345, 99999999, 2147483647}) {
+      SCOPED_TRACE(std::string(c.scene) + " with " + std::to_string(coins));
+      harness(40);
+      h().store().setInt("PlayerMoney", coins);
+      h().load(c.scene);
+      h().frame();
+      GameObject* o = nullptr;
+      for (const auto& obj : h().scene().objects())
+        if (obj->name == c.label && obj->getComponent<UiText>()) o = obj.get();
+      ASSERT_NE(o, nullptr);
+      const UiText& t = *o->getComponent<UiText>();
+      EXPECT_EQ(t.text, std::to_string(coins));
+      EXPECT_LE(art::textWidth(t.text, t.fontSize), o->getComponent<RectTransform>()->rect().w);
+      EXPECT_GE(t.fontSize, 20.f) << "still readable";
+    }
+  }
+}
+
+}  // namespace ss::test
