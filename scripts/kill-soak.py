@@ -154,6 +154,9 @@ class Soak:
         self.failures = []
         self.events = events()
         self.work = tempfile.mkdtemp(prefix="ss-kill-soak-", dir=args.tmp)
+        # A copy, so a rebuild during the soak does not pull the binary from under it.
+        self.exe = os.path.join(self.work, "stack-serve")
+        shutil.copy2(args.binary, self.exe)
 
     def run(self, cmd, timeout=300):
         return subprocess.run(cmd, env=ENV, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, timeout=timeout)
