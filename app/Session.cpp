@@ -50,8 +50,9 @@ void writeSetting(PrefsStore& store, const StoreSetting& s) {
 
 bool startsTournamentMatch(const std::string& scene, const PrefsStore& store) {
   if (scene != "Game") return false;
+  // The kitchen plays any mode it does not know as a tournament match (and says so).
   const std::string mode = store.getString("gameMode");
-  return (mode.empty() || mode == "CHALLENGE") && store.getInt("IsTutorial") != 1;
+  return mode != "FREEPLAY" && mode != "CAREER" && store.getInt("IsTutorial") != 1;
 }
 
 Session::Session(SessionConfig config) : config_(std::move(config)) {

@@ -92,3 +92,22 @@ INSTANTIATE_TEST_SUITE_P(Files, BadInputs, ::testing::ValuesIn(badInputs()), [](
 
 }  // namespace
 }  // namespace ss::process
+
+namespace ss::process {
+namespace {
+
+// Window mode where there is no display: a clear failure, not a game running
+// where no one can see it; and not a word from the sound library.
+TEST(NoDisplay, AWindowWithoutADisplayFailsAtOnce) {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER"}) unsetenv(name);
+    Scratch dir;
+    Child run({"--frames", "30", "--store", dir.file("prefs.sqlite")}, dir.file("log.txt"));
+    const std::optional<int> status = run.wait(std::chrono::seconds(30));
+    ASSERT_TRUE(status && WIFEXITED(*status)) << run.output();
+    EXPECT_EQ(WEXITSTATUS(*status), 1) << run.output();
+    EXPECT_NE(run.output().find("no display"), std::string::npos) << run.output();
+    EXPECT_EQ(run.output().find("ALSA lib"), std::string::npos) << run.output();
+}
+
+}  // namespace
+}  // namespace ss::process
