@@ -80,6 +80,15 @@ std::vector<BadInput> badInputs() {
                        return std::vector<std::string>{"--store", d.file("photos.db")};
                    },
                    2, "another program's database"});
+    out.push_back({"unknown scene, named at length",
+                   [](const Scratch&) { return std::vector<std::string>{"--scene", std::string(100000, 'X')}; }, 2,
+                   "XX...'; the scenes are: BuyCoinPack Game"});
+    out.push_back({"a re-run told a scene",
+                   [](const Scratch& d) {
+                       writeText(d.file("r.run"), "x");
+                       return std::vector<std::string>{"--verify", d.file("r.run"), "--scene", "Menu"};
+                   },
+                   2, "--scene excludes --verify"});
     return out;
 }
 
