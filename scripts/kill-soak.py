@@ -289,7 +289,8 @@ class Soak:
         while len(jobs) < self.args.kills:
             name, seed = plans[rng.randrange(len(plans))]
             _, elapsed, ref = measured[(name, seed)]
-            jobs.append((name, seed, "delay", rng.uniform(0.05, elapsed * 1.1), ref, f"d{i}-{seed}"))
+            # The reference ran under strace, slower than a plain run: the delays stay in its first part.
+            jobs.append((name, seed, "delay", rng.uniform(0.02, elapsed * 0.6), ref, f"d{i}-{seed}"))
             i += 1
         print(f"kill-soak: {exact} runs stopped at an exact write, {len(jobs) - exact} after a random delay, "
               f"{self.args.jobs} at a time", flush=True)
