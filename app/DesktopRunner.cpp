@@ -91,17 +91,14 @@ void preferSoftwareDrawingWithoutGraphicsDevice() {
 // never be used: for the length of SDL_Init the input method gets an empty one,
 // unless the player chose a table of their own. Set back at once, so that
 // anything the game starts later (a web browser) keeps the player's own.
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
 class NoComposeTableDuringInit {
  public:
   NoComposeTableDuringInit() {
-#if defined(__linux__) && !defined(__EMSCRIPTEN__)
     if (std::getenv("XCOMPOSEFILE") == nullptr) set_ = setenv("XCOMPOSEFILE", "/dev/null", 1) == 0;
-#endif
   }
   ~NoComposeTableDuringInit() {
-#if defined(__linux__) && !defined(__EMSCRIPTEN__)
     if (set_) unsetenv("XCOMPOSEFILE");
-#endif
   }
   NoComposeTableDuringInit(const NoComposeTableDuringInit&) = delete;
   NoComposeTableDuringInit& operator=(const NoComposeTableDuringInit&) = delete;
@@ -109,6 +106,11 @@ class NoComposeTableDuringInit {
  private:
   bool set_ = false;
 };
+#else
+struct NoComposeTableDuringInit {
+  NoComposeTableDuringInit() {}  // nothing to do: no X there
+};
+#endif
 
 }  // namespace
 

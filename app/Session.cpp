@@ -63,6 +63,7 @@ Session::Session(SessionConfig config) : config_(std::move(config)) {
 Session::~Session() {
   watch_.reset();
   TournamentService::of(engine_).setWatchHost({});
+  TournamentService::of(engine_).setSeriesHost({});
   // The engine's service outlives the back end, recorder and session it points at.
   TournamentService::of(engine_).setScreenHost({});
   TournamentService::of(engine_).setRunSource({});
@@ -173,6 +174,15 @@ bool Session::begin(const Services& services, std::string& error) {
   TournamentService::of(engine_).setWatchHost([this](const std::string& runFile, const std::string& title) {
     std::string refusal;
     return openWatch(runFile, title, refusal) ? std::string() : refusal;
+  });
+  TournamentService::of(engine_).setSeriesHost([](const std::string& runFile) {
+    std::vector<std::pair<float, int>> series;
+    replay::RunCheck verdict;
+    if (auto view = watch::WatchView::open(runFile, "", verdict))
+      for (const MatchTimeline::Point& p : view->timeline().money) series.emplace_back(p.seconds, p.money);
+    else
+      log::warn("the leader's run cannot be re-run: " + verdict.detail);
+    return series;
   });
   registerGameScenes(engine_);
   if (!engine_.hasScene(config_.scene)) {
@@ -364,7 +374,7 @@ std::vector<std::string> Session::unreachedWarnings() const {
 }
 
 bool Session::writeDump(const std::string& path, std::string& error) {
-  const nlohmann::json dump = automation::buildDump(watch_ ? watch_->match() : engine_);
+  const nlohmann::json dump = automation::buildDump(shownEngine());
   std::string why;
   if (!writeOutput(path, [&](const std::string& to, std::string& w) { return automation::writeJson(dump, to, w); },
                    why)) {

@@ -96,6 +96,8 @@ class Session {
   // sentence the player is told (and the detail logged) when it cannot be shown.
   bool openWatch(std::string_view runFile, const std::string& title, std::string& refusal);
   watch::WatchView* watching() { return watch_.get(); }
+  // The engine on screen: the watched match while the watch view shows, else the game's.
+  Engine& shownEngine() { return watch_ ? watch_->match() : engine_; }
   // begin() failed because the --watch run file was refused (not a usage error).
   bool runRefused() const { return runRefused_; }
 

@@ -64,6 +64,9 @@ void buildTournamentLobby(Scene& s) {
                                 {.text = "", .size = 76, .color = Color::hex(0xFFC531), .outline = 8, .outlineColor = Color::hex(0x6A3A0A)});
   lobby.timeLeftText = &label(s, card, "TimeLeft", {0, 130}, {860, 60}, {.text = "", .size = 46, .color = kPurple, .outline = 0});
   lobby.entriesText = &label(s, card, "Entries", {0, 70}, {860, 56}, {.text = "", .size = 40, .color = kInk, .outline = 0});
+  // Every entrant plays the same kitchen: no shop upgrades in a tournament match.
+  label(s, card, "SameKitchen", {0, 22}, {860, 38},
+        {.text = "Same kitchen for everyone: no shop upgrades", .size = 30, .color = kPurple, .outline = 0});
   lobby.chefText = &label(s, card, "ChefName", {0, -30}, {860, 64}, {.text = "", .size = 50, .color = kInk, .outline = 0});
   lobby.bestText = &label(s, card, "BestScore", {0, -120}, {860, 76},
                           {.text = "", .size = 60, .color = Color::hex(0xFFC531), .outline = 7, .outlineColor = Color::hex(0x6A3A0A)});

@@ -144,35 +144,40 @@ draw::Image paintMatchChart(const MatchTimeline& mine, const MatchTimeline* lead
     for (const auto& pt : leader->money) top = std::max(top, pt.money);
   const Plot plot{.x0 = 128 * k, .y0 = 90 * k, .x1 = static_cast<float>(w) - 64 * k, .y1 = static_cast<float>(h) - 92 * k,
                   .length = std::max(1.f, mine.length), .top = niceTop(top)};
-  const art::Lettering small{.px = 28 * k, .top = text, .bottom = text, .outline = text, .outlineWidth = 0, .shadowDy = 0};
+  const art::Lettering small{.px = 26 * k, .top = text, .bottom = text, .outline = text, .outlineWidth = 0, .shadowDy = 0};
 
   // Title and legend on one line: the words say what each shape means.
   art::Lettering title = small;
   title.px = 34 * k;
   const float legendY = 42 * k;
-  float x = 28 * k;
+  float x = 40 * k;
   auto word = [&](const std::string& s, const art::Lettering& l) {
     const float wpx = art::textWidth(s, l.px);
     art::letters(p, s, x + wpx / 2, legendY, l);
-    x += wpx + 14 * k;
+    x += wpx + 12 * k;
   };
-  word(look.title, title);
-  x += 10 * k;
+  if (!look.title.empty()) {
+    word(look.title, title);
+    x += 10 * k;
+  }
   const float r = 9 * k;
   for (auto [mark, name] : {std::pair{MatchTimeline::Mark::Served, "served"}, std::pair{MatchTimeline::Mark::Penalty, "penalty"},
                             std::pair{MatchTimeline::Mark::Lost, "lost"}}) {
     markShape(p, mark, x + r, legendY, r);
-    x += 3 * r;
+    x += 2.6f * r;
     word(name, small);
   }
   if (leader) {
-    p.line(x, legendY, x + 18 * k, legendY, 5 * k, Paint{kLeader});
-    p.line(x + 26 * k, legendY, x + 44 * k, legendY, 5 * k, Paint{kLeader});
-    x += 54 * k;
+    p.line(x, legendY, x + 36 * k, legendY, 6 * k, Paint{kYou});
+    x += 44 * k;
+    word("you", small);
+    p.line(x, legendY, x + 14 * k, legendY, 5 * k, Paint{kLeader});
+    p.line(x + 22 * k, legendY, x + 36 * k, legendY, 5 * k, Paint{kLeader});
+    x += 44 * k;
     word("leader", small);
   }
   if (look.watchHint) {
-    const float pw = 150 * k, ph = 50 * k, px = static_cast<float>(w) - pw - 24 * k, py = legendY - ph / 2;
+    const float pw = 136 * k, ph = 48 * k, px = static_cast<float>(w) - pw - 24 * k, py = legendY - ph / 2;
     p.roundedRect(px, py, pw, ph, ph / 2, Paint{draw::Color::rgb(0xF29B30)});
     p.polygon({{px + 22 * k, py + 13 * k}, {px + 42 * k, py + ph / 2}, {px + 22 * k, py + ph - 13 * k}}, Paint{draw::Color::rgb(0xFFFFFF)});
     const art::Lettering on{.px = 26 * k, .top = draw::Color::rgb(0xFFFFFF), .bottom = draw::Color::rgb(0xFFFFFF), .outline = kInk,

@@ -21,13 +21,15 @@ std::pair<int, int> pixelSize(const MatchChartView& v) {
 }  // namespace
 
 void MatchChartView::awake() {
+  // In a tournament, the leader's line comes later, once fetched and re-run.
+  TournamentService::of(engine()).requestLeaderSeries(matchId);
   const auto [w, h] = pixelSize(*this);
   paint(w, h);
 }
 
 void MatchChartView::update() {
   const auto [w, h] = pixelSize(*this);
-  if (w != paintedW_ || h != paintedH_) paint(w, h);
+  if (w != paintedW_ || h != paintedH_ || TournamentService::of(engine()).leaderSeries().size() != leaderPoints_) paint(w, h);
 }
 
 void MatchChartView::paint(int w, int h) {
@@ -37,7 +39,13 @@ void MatchChartView::paint(int w, int h) {
   paintedH_ = h;
   auto raw = std::make_shared<RawTexture>();
   const bool canWatch = matchId != 0 && TournamentService::of(engine()).canWatch();
-  raw->image = paintMatchChart(MatchTimeline::of(engine()), nullptr, w, h, ChartLook{.watchHint = canWatch});
+  const MatchTimeline& mine = MatchTimeline::of(engine());
+  const auto& series = TournamentService::of(engine()).leaderSeries();
+  leaderPoints_ = series.size();
+  MatchTimeline leader;
+  leader.length = mine.length;
+  for (const auto& [seconds, money] : series) leader.money.push_back({seconds, money});
+  raw->image = paintMatchChart(mine, series.empty() ? nullptr : &leader, w, h, ChartLook{.title = "", .watchHint = canWatch});
   raw->version = img->texture ? img->texture->version + 1 : 1;
   img->texture = std::move(raw);
 }

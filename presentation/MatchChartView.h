@@ -25,6 +25,7 @@ class MatchChartView : public ComponentT<MatchChartView> {
  private:
   void paint(int w, int h);
   int paintedW_ = 0, paintedH_ = 0;
+  std::size_t leaderPoints_ = 0;  // the leader's line as painted (0: none yet)
 };
 
 }  // namespace ss

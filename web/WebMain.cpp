@@ -98,9 +98,11 @@ ss::Engine* engine() {
 
 extern "C" {
 
-// The automation dump (the same JSON as the desktop's --dump), or "" before the game runs.
+// The automation dump (the same JSON as the desktop's --dump: the watched
+// match's while the watch view shows), or "" before the game runs.
 EMSCRIPTEN_KEEPALIVE const char* ss_web_dump() {
-  ss::Engine* e = engine();
+  ss::app::Session* s = gPage && gPage->runner ? gPage->runner->session() : nullptr;
+  ss::Engine* e = s ? &s->shownEngine() : nullptr;
   if (!e) return "";
   nlohmann::json dump = ss::automation::buildDump(*e);
   ss::automation::roundFloats(dump);

@@ -279,31 +279,34 @@ std::string fileUri(const std::string& path, const char* params) {
 // Reads the whole store without writing to the file or next to it. A store in
 // WAL mode on a read-only file system, closed cleanly, has no shared-memory
 // file and none can be made; it is then read as immutable, which is what it is.
-std::optional<Failure> readSnapshot(const std::string& path, MemoryPrefsStore& out, const Say& say) {
-    std::optional<Failure> failure;
-    for (const char* params : {"mode=ro", "mode=ro&immutable=1"}) {
-        sqlite3* raw = nullptr;
-        int rc = sqlite3_open_v2(fileUri(path, params).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-        sqlite::Db db(raw);
-        if (rc != SQLITE_OK) {
-            failure = sqlFailure(db.get(), rc);
-            continue;
-        }
-        sqlite3_extended_result_codes(db.get(), 1);
-        sqlite3_busy_timeout(db.get(), 2000);
-        MemoryPrefsStore mirror;
-        bool fresh = false;
-        failure = checkIntegrity(db.get());
-        if (!failure) failure = ensureSchema(db.get(), &fresh);
-        // A newer build's store is read as far as its layout is still ours.
-        if (failure && failure->kind == Failure::Kind::Newer) failure.reset();
-        if (!failure && !fresh) failure = load(db.get(), mirror, say);
-        if (!failure) {
-            out = std::move(mirror);
-            return std::nullopt;
-        }
-        if (failure->kind != Failure::Kind::Unreachable) return failure;
+std::optional<Failure> readSnapshotOnce(const std::string& path, const char* params, MemoryPrefsStore& out,
+                                        const Say& say) {
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(fileUri(path, params).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    sqlite::Db db(raw);
+    if (rc != SQLITE_OK) return sqlFailure(db.get(), rc);
+    sqlite3_extended_result_codes(db.get(), 1);
+    sqlite3_busy_timeout(db.get(), 2000);
+    if (std::optional<Failure> failure = checkIntegrity(db.get())) return failure;
+    bool fresh = false;
+    std::optional<Failure> failure = ensureSchema(db.get(), &fresh);
+    // A newer build's store is read as far as its layout is still ours.
+    if (failure && failure->kind != Failure::Kind::Newer) return failure;
+    MemoryPrefsStore mirror;
+    if (!fresh) {
+        if (std::optional<Failure> loadFailure = load(db.get(), mirror, say)) return loadFailure;
     }
+    out = std::move(mirror);
+    return std::nullopt;
+}
+
+// Reads the whole store without writing to the file or next to it. A store in
+// WAL mode on a read-only file system, closed cleanly, has no shared-memory
+// file and none can be made; it is then read as immutable, which is what it is.
+std::optional<Failure> readSnapshot(const std::string& path, MemoryPrefsStore& out, const Say& say) {
+    std::optional<Failure> failure = readSnapshotOnce(path, "mode=ro", out, say);
+    if (failure && failure->kind == Failure::Kind::Unreachable)
+        failure = readSnapshotOnce(path, "mode=ro&immutable=1", out, say);
     return failure;
 }
 

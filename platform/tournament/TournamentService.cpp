@@ -148,6 +148,22 @@ std::string TournamentService::watchOwnRun(std::uint64_t matchId, const std::str
   return s_.watchHost(*run, title);
 }
 
+void TournamentService::setSeriesHost(SeriesHost host) { s_.seriesHost = std::move(host); }
+
+void TournamentService::requestLeaderSeries(std::uint64_t thisMatch) {
+  State& s = s_;
+  s.leaderSeries.clear();
+  s.leaderWaiting = false;
+  if (!s.seriesHost || !s.backend) return;
+  const LobbyView v = s.backend->lobby();
+  if (v.results.empty() || !v.results.front().verified || v.results.front().matchId == 0 ||
+      v.results.front().matchId == thisMatch)
+    return;
+  if (!s.backend->requestRun(v.results.front().matchId)) return;
+  s.leaderWaiting = true;
+  s.leaderMatch = v.results.front().matchId;
+}
+
 void TournamentService::watchEntry(std::uint64_t matchId, std::string title, std::function<void(std::string)> onRefused) {
   State& s = s_;
   if (!s.watchHost || !s.backend || !s.backend->requestRun(matchId)) {
@@ -259,13 +275,18 @@ void TournamentService::pump() {
       }
     }
   }
-  if (s.runWaiting && s.backend) {
-    if (auto answer = s.backend->takeRunAnswer(); answer && answer->matchId == s.runMatch) {
-      s.runWaiting = false;
-      auto refused = std::exchange(s.onRunRefused, nullptr);
-      std::string why = answer->runFile ? (s.watchHost ? s.watchHost(*answer->runFile, s.runTitle) : "Watching is not available here")
-                                        : (answer->why.empty() ? "The run could not be fetched" : answer->why);
-      if (!why.empty() && refused) refused(why);
+  if ((s.runWaiting || s.leaderWaiting) && s.backend) {
+    if (auto answer = s.backend->takeRunAnswer()) {
+      if (s.runWaiting && answer->matchId == s.runMatch) {
+        s.runWaiting = false;
+        auto refused = std::exchange(s.onRunRefused, nullptr);
+        std::string why = answer->runFile ? (s.watchHost ? s.watchHost(*answer->runFile, s.runTitle) : "Watching is not available here")
+                                          : (answer->why.empty() ? "The run could not be fetched" : answer->why);
+        if (!why.empty() && refused) refused(why);
+      } else if (s.leaderWaiting && answer->matchId == s.leaderMatch) {
+        s.leaderWaiting = false;
+        if (answer->runFile && s.seriesHost) s.leaderSeries = s.seriesHost(*answer->runFile);
+      }
     }
   }
   // Callbacks queued while delivering wait for the next pump, so one pump is bounded.

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Rng.h"
@@ -85,6 +86,15 @@ class TournamentService {
   // onRefused with the sentence why not. A newer request replaces a waiting one.
   void watchEntry(std::uint64_t matchId, std::string title, std::function<void(std::string)> onRefused);
   bool runRequestWaiting() const { return s_.runWaiting; }
+  // Re-runs a run file and gives the money over its match's seconds (the
+  // leader's line on the score screen's chart); empty when it cannot.
+  using SeriesHost = std::function<std::vector<std::pair<float, int>>(const std::string& runFile)>;
+  void setSeriesHost(SeriesHost host);
+  // The score screen's chart asks for the leader's money line: the top entry of
+  // the results, unless it is this very match, is fetched and re-run on a later
+  // pump(). leaderSeries() holds it once known (empty until then, or for good).
+  void requestLeaderSeries(std::uint64_t thisMatch);
+  const std::vector<std::pair<float, int>>& leaderSeries() const { return s_.leaderSeries; }
   // Where matches, scores and the lobby's facts are kept (not owned; null: only
   // in this process's memory, as tests and throw-away runs want).
   void setBackend(TournamentBackend* backend);
@@ -148,6 +158,10 @@ class TournamentService {
     std::uint64_t runMatch = 0;
     std::string runTitle;
     std::function<void(std::string)> onRunRefused;
+    SeriesHost seriesHost;
+    bool leaderWaiting = false;
+    std::uint64_t leaderMatch = 0;
+    std::vector<std::pair<float, int>> leaderSeries;
     RunSource runSource;
     TournamentBackend* backend = nullptr;
     bool finishedMatch = false;

@@ -56,12 +56,14 @@ TEST(LobbyWatch, AVerifiedEntryIsWatchedAndABadRunIsRefusedInTheLobby) {
     int score;
     const std::string* run;
   };
+  std::uint64_t annMatch = 0;
   for (const Entry& e : {Entry{"Ann", 3000, &good}, Entry{"Bea", 2000, &damaged}, Entry{"Cid", 1000, &foreign}}) {
     ASSERT_TRUE(tournaments->setPlayerName(e.chef));
     std::string why;
     const auto m = tournaments->beginMatch(std::nullopt, why);
     ASSERT_TRUE(m) << why;
     ASSERT_TRUE(tournaments->submit(*m, e.score, *e.run, why)) << why;
+    if (annMatch == 0) annMatch = m->matchId;
   }
 
   test::GameHarness h(3);
@@ -99,6 +101,24 @@ TEST(LobbyWatch, AVerifiedEntryIsWatchedAndABadRunIsRefusedInTheLobby) {
   h.frames(3);
   EXPECT_EQ(shown, std::vector<std::string>{"Ann"});
   EXPECT_EQ(textOf(h, "WatchHint"), "Tap a verified score to watch it");
+
+  // The score screen's chart gets the leader's money line from the top entry's
+  // run, re-run; none when the top entry is the very match being scored.
+  service.setSeriesHost([](const std::string& run) {
+    std::vector<std::pair<float, int>> series;
+    replay::RunCheck verdict;
+    if (auto view = WatchView::open(run, "", verdict))
+      for (const MatchTimeline::Point& p : view->timeline().money) series.emplace_back(p.seconds, p.money);
+    return series;
+  });
+  service.requestLeaderSeries(annMatch + 100);
+  h.frames(2);
+  ASSERT_FALSE(service.leaderSeries().empty());
+  EXPECT_EQ(service.leaderSeries().back().first, 120.f);
+  EXPECT_GT(service.leaderSeries().back().second, 0);
+  service.requestLeaderSeries(annMatch);
+  h.frames(2);
+  EXPECT_TRUE(service.leaderSeries().empty());
 
   // The lobby still plays.
   h.press("CloseResultsButton");

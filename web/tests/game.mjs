@@ -35,6 +35,26 @@ export async function runNative(args, { screenshot = false } = {}) {
   }
 }
 
+// Re-runs a run file with the native game (--verify); resolves with the dump of its end.
+export async function runNativeVerify(runFile) {
+  const dir = mkdtempSync(path.join(tmpdir(), 'ss-verify-'));
+  const out = path.join(dir, 'dump.json');
+  try {
+    await run(nativeBinary(), ['--verify', runFile, '--dump', out], { maxBuffer: 16 << 20 });
+    return JSON.parse(readFileSync(out, 'utf8'));
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+// Where the watch view's scrubber ends, in CSS pixels of a canvas w x h at a
+// pixel ratio of 1 (the watch view lays out in units of a 1080x1920 screen).
+export function scrubberEnd(w, h) {
+  const fitW = Math.min(w, Math.round(h * 0.75));
+  const u = Math.min(fitW / 1080, h / 1920);
+  return { x: (w - fitW) / 2 + fitW - 70 * u, y: h - 620 * u + 410 * u + 13 * u };
+}
+
 // A phone-shaped page: 405x720 CSS pixels at a pixel ratio of 2, with touch.
 export const PHONE = { viewport: { width: 405, height: 720 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true };
 

@@ -2,14 +2,19 @@
 // takes touches, plays a tournament match to the native score at 60 and
 // 120 Hz, keeps its store in IndexedDB, pauses in a hidden tab, and says
 // clearly when the browser cannot run it; given a tournament server's
-// address, it plays a match whose score the real server verifies. Needs
+// address, it plays a match whose score the real server verifies, and the
+// lobby watches that entry, re-run to the native re-run's very state. Needs
 // build/web (the web preset) and a native build (debug or release) to compare
 // with (and its stack-serve-server, with PostgreSQL and Redis, for the server).
 import assert from 'node:assert/strict';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
+import { gzipSync } from 'node:zlib';
 
 import { launch, serveBuild } from './browser.mjs';
-import { PHONE, dump, openGame, pixelDifference, runNative, screenshot, tap, waitForDump, waitForState } from './game.mjs';
+import { PHONE, dump, openGame, pixelDifference, runNative, runNativeVerify, screenshot, scrubberEnd, tap, waitForDump, waitForState } from './game.mjs';
 import { startTournamentServer } from './tournament-server.mjs';
 
 let browser;
@@ -131,6 +136,38 @@ describe('a tournament server', () => {
     const grouped = score.toLocaleString('en-US');
     await waitForDump(game.page, (x) => text(x, 'BestScore') === `Best  ${grouped}` && text(x, 'LastScore') === `Last  ${grouped}`,
       { timeout: 30000 });
+
+    // The verified entry is watched: its run comes back from the server through
+    // fetch, byte for byte, and plays again in the watch view.
+    const matchId = d.tournament.submissions[0].matchId;
+    const runAnswer = await fetch(`${tournaments.address}/v1/matches/${matchId}/run`);
+    assert.equal(runAnswer.status, 200);
+    assert.match(runAnswer.headers.get('cache-control') || '', /immutable/);
+    const runFile = await runAnswer.text();
+    t.diagnostic(`run file download: ${runFile.length} bytes (${gzipSync(runFile).length} gzipped)`);
+    await tap(game.page, 'ResultsButton');
+    await waitForDump(game.page, (x) => text(x, 'WatchHint') === 'Tap a verified score to watch it');
+    await tap(game.page, 'ResultRow-1');
+    // The dump follows the watched match while the view shows: it begins again, nothing submitted yet.
+    await waitForDump(game.page, (x) => x.scene === 'Game' && x.tournament.submissions.length === 0, { timeout: 30000, every: 100 });
+    // A tap at the scrubber's right end: the match is re-run to its last frame.
+    const box = await game.page.locator('#canvas').boundingBox();
+    const end = scrubberEnd(box.width, box.height);
+    const t0 = Date.now();
+    await game.page.touchscreen.tap(box.x + end.x, box.y + end.y);
+    const watched = await waitForDump(game.page, (x) => x.tournament.submissions.length === 1, { timeout: 30000, every: 10 });
+    t.diagnostic(`browser scrub to the end of the match: ${Date.now() - t0} ms (tap to dump)`);
+    assert.equal(watched.tournament.submissions[0].score, score);
+    // The very state the native game's re-run of that file ends in.
+    const dir = mkdtempSync(path.join(tmpdir(), 'ss-watch-'));
+    try {
+      writeFileSync(path.join(dir, 'run.txt'), runFile);
+      const verified = await runNativeVerify(path.join(dir, 'run.txt'));
+      assert.deepEqual(watched.objects, verified.objects);
+      assert.deepEqual(watched.statics, verified.statics);
+    } finally {
+      rmSync(dir, { recursive: true, force: true });
+    }
     await closeClean(game);
   });
 
