@@ -7,6 +7,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <vector>
 
 #include "engine/draw/FontCheck.h"
 #include "engine/draw/Painter.h"
@@ -58,13 +60,35 @@ std::optional<Font> Font::load(const std::string& path, std::string& why) {
     why = "it is larger than a font can be (" + std::to_string(kMaxFontBytes >> 20) + " MB)";
     return std::nullopt;
   }
+  // The same file asked for again (the art's lettering and the labels use one
+  // font) is the font already loaded and checked: its checks cost millions of
+  // instructions at every start.
+  const auto stamp = std::filesystem::last_write_time(path, ec);
+  struct Loaded {
+    std::string path;
+    std::streamoff size;
+    std::filesystem::file_time_type stamp;
+    Font font;
+  };
+  static std::mutex guard;
+  static std::vector<Loaded> loaded;
+  {
+    const std::lock_guard<std::mutex> lock(guard);
+    for (const Loaded& l : loaded)
+      if (!ec && l.path == path && l.size == size && l.stamp == stamp) return l.font;
+  }
   std::vector<unsigned char> bytes(static_cast<size_t>(size));
   in.seekg(0);
   if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
     why = "it cannot be read";
     return std::nullopt;
   }
-  return fromBytes(std::move(bytes), why);
+  std::optional<Font> font = fromBytes(std::move(bytes), why);
+  if (font && !ec) {
+    const std::lock_guard<std::mutex> lock(guard);
+    loaded.push_back({path, size, stamp, *font});
+  }
+  return font;
 }
 
 std::optional<Font> Font::fromBytes(std::vector<unsigned char> bytes) {
