@@ -50,8 +50,9 @@ void writeSetting(PrefsStore& store, const StoreSetting& s) {
 
 bool startsTournamentMatch(const std::string& scene, const PrefsStore& store) {
   if (scene != "Game") return false;
+  // The kitchen plays any mode it does not know as a tournament match (and says so).
   const std::string mode = store.getString("gameMode");
-  return (mode.empty() || mode == "CHALLENGE") && store.getInt("IsTutorial") != 1;
+  return mode != "FREEPLAY" && mode != "CAREER" && store.getInt("IsTutorial") != 1;
 }
 
 Session::Session(SessionConfig config) : config_(std::move(config)) {
@@ -194,7 +195,12 @@ bool Session::begin(const Services& services, std::string& error) {
   });
   registerGameScenes(engine_);
   if (!engine_.hasScene(config_.scene)) {
-    error = "no scene named '" + config_.scene + "'";
+    // The name as given, cut short if it is long; then what there is to choose from.
+    std::string shown = config_.scene.size() > 60 ? config_.scene.substr(0, 60) + "..." : config_.scene;
+    for (char& c : shown)
+      if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+    error = "no scene named '" + shown + "'; the scenes are:";
+    for (const std::string& name : engine_.sceneNames()) error += " " + name;
     return false;
   }
   if (startsTournamentMatch(config_.scene, *store_)) {

@@ -21,6 +21,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "frontend/EnvironmentManager.h"
+#include "frontend/InterfaceState.h"
 #include "frontend/PauseManager.h"
 #include "frontend/UIController.h"
 #include "match/Countdowns.h"
@@ -284,6 +285,10 @@ Panel buildGameoverPanel(Scene& s, GameObject& canvasObj) {
   kit::image(star, "icon/star");
   GameObject& pts = kit::node(s, &starRow, {.name = "FinalScorePointsText", .anchorMin = {0, 0}, .anchorMax = {1, 1}, .pos = {28, 0}, .size = {-56, 0}});
   p.finalDivided = &kit::text(pts, {.text = "0", .size = 38, .color = Color::hex(0xFFFFFF), .outline = 4, .outlineColor = Color::hex(0x1A0A28)});
+  // What the star figure is, under it.
+  GameObject& ptsCap = kit::node(s, &block, {.name = "FinalScorePointsCaption", .anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1},
+                                             .pos = {-18, -80}, .size = {230, 34}});
+  kit::text(ptsCap, {.text = "a star per 10 points", .size = 24, .color = Color::hex(0xE8D8FF), .outline = 0});
   block.transform().setLocalScale({0, 0, 0});
   p.finalBlock = &block;
 
@@ -479,10 +484,15 @@ void buildGameScene(Scene& s) {
   };
   panel.submit.get()->getComponent<UiButton>()->onClick.push_back(goBack);
   // Retry in a tutorial plays the tutorial again; after a tournament match it
-  // goes back to the service, where the next match is started.
+  // goes back to the service and starts a new entry from the lobby at once
+  // (Submit goes back to the lobby and its results).
   panel.retry.get()->getComponent<UiButton>()->onClick.push_back([&engine = s.engine(), goBack] {
-    if (MatchState::of(engine).tutorial) engine.loadScene("Game");
-    else goBack();
+    if (MatchState::of(engine).tutorial) {
+      engine.loadScene("Game");
+      return;
+    }
+    InterfaceState::of(engine).playAgain = true;
+    goBack();
   });
   Ref<UIController> uiRef(ui);
   panel.menu.get()->getComponent<UiButton>()->onClick.push_back([uiRef] {

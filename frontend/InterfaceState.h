@@ -18,6 +18,7 @@ struct InterfaceState {
   bool paused = false;              // the kitchen's game time is frozen by its pause
   bool pauseSoundOn = false;        // the pause's sound flag: on once a kitchen has loaded
   int soundSwitch = 0;              // the sound switch as the pause panel last showed it (1 on, 0 off)
+  bool playAgain = false;           // the score screen's Retry: the lobby starts the next entry at once
 
   static InterfaceState& of(Engine& engine) {
     if (InterfaceState* s = engine.service<InterfaceState>()) return *s;

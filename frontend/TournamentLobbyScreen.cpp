@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "frontend/BackKey.h"
+#include "frontend/InterfaceState.h"
 #include "frontend/TournamentGameController.h"
 #include "platform/tournament/TournamentService.h"
 #include "presentation/Audio.h"
@@ -53,8 +54,17 @@ void TournamentLobbyScreen::awake() {
   show(resultsPanel, false);
   show(namePanel, false);
   refresh();
-  if (needsName()) chooseName();
-  else if (TournamentService::of(engine()).takeFinishedMatch()) openResults();
+  InterfaceState& ui = InterfaceState::of(engine());
+  const bool again = ui.playAgain;
+  ui.playAgain = false;
+  if (needsName()) {
+    chooseName();
+  } else if (again) {
+    TournamentService::of(engine()).takeFinishedMatch();  // its results wait for the next visit's table
+    playMatch();
+  } else if (TournamentService::of(engine()).takeFinishedMatch()) {
+    openResults();
+  }
 }
 
 void TournamentLobbyScreen::update() {

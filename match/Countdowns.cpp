@@ -105,7 +105,8 @@ void CounterFinal::startFinalCountdown() {
   if (isStarted) return;
   isStarted = true;
   gameObject().setActive(true);
-  if (AudioSource* s = source.get()) s->play();
+  // The sound switch silences every sound effect, the countdown's beeps too.
+  if (AudioSource* s = source.get(); s && Feedback::of(engine()).sound) s->play();
   auto chain = Tweens::chain();
   const Ref<GameObject> numbers[] = {number5, number4, number3, number2, number1};
   bool first = true;
@@ -158,16 +159,21 @@ void ScoreScreenManager::presentScore() {
   Tweens::play(engine(), chain);
 }
 
+// The score screen's sounds are sound effects like any other: the sound switch silences them.
+void ScoreScreenManager::playEffect(const audio::ClipPtr& clip) {
+  if (AudioSource* s = source.get(); s && Feedback::of(engine()).sound) s->playOneShot(clip);
+}
+
 void ScoreScreenManager::playScoreSound1() {
-  if (AudioSource* s = source.get()) s->playOneShot(score1);
+  playEffect(score1);
 }
 
 void ScoreScreenManager::playScoreSound2() {
-  if (AudioSource* s = source.get()) s->playOneShot(score2);
+  playEffect(score2);
 }
 
 void ScoreScreenManager::playScoreSound3() {
-  if (AudioSource* s = source.get()) s->playOneShot(score3);
+  playEffect(score3);
 }
 
 void ScoreScreenManager::rollUpTotal() {
@@ -175,7 +181,7 @@ void ScoreScreenManager::rollUpTotal() {
     if (GameObject* menu = menuButton.get()) Tweens::play(engine(), bouncePop(*menu));
     return;
   }
-  if (AudioSource* s = source.get()) s->playOneShot(scoreRollup);
+  playEffect(scoreRollup);
   MainGameController* mgc = mainGameController.get();
   const int target = mgc ? mgc->finalMoney : 0;
   const float length = scoreRollup ? static_cast<float>(scoreRollup->lengthSeconds()) : 0.f;
@@ -199,7 +205,7 @@ void ScoreScreenManager::rollUpTotal() {
 }
 
 void ScoreScreenManager::popFinalScore() {
-  if (AudioSource* s = source.get()) s->playOneShot(scorePopup);
+  playEffect(scorePopup);
   UiText* label = FinalScoreText.get();
   if (!label) {
     showSubmitButton();

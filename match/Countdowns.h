@@ -62,6 +62,9 @@ class ScoreScreenManager : public ComponentT<ScoreScreenManager> {
   void startReturnWait();
   Task waitThenReturnToTournament();
   void dump(nlohmann::json& out) const override;
+
+ private:
+  void playEffect(const audio::ClipPtr& clip);
 };
 
 }  // namespace ss

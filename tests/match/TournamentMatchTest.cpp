@@ -243,4 +243,57 @@ TEST_F(MatchTest, AtMostOneSpecialCustomerPerMatch) {
   EXPECT_EQ(specials, 1);  // with 40 customers a special one all but surely comes; this seed's does
 }
 
+// The score screen says what its star figure is, and Retry starts the next
+// entry from the lobby at once, where Submit goes back to the lobby's results.
+TEST_F(MatchTest, RetryOnTheScoreScreenStartsANewEntry) {
+  for (bool retry : {false, true}) {
+    SCOPED_TRACE(retry ? "Retry" : "Submit");
+    harness(4);
+    Engine& e = h().engine();
+    TournamentService::of(e).setScreenHost([&e] { e.loadScene("TournamentLobby"); });
+    match().timeLimit = 8;
+    h().load("Game");
+    runToEnd(20);
+    h().seconds(0.5 + 3.0 + 1.5 + 0.2 + 0.6);  // the buttons are in
+    EXPECT_EQ(text("FinalScorePointsText"), std::to_string(mgc().finalMoney / 10));
+    EXPECT_EQ(text("FinalScorePointsCaption"), "a star per 10 points");
+    ASSERT_EQ(TournamentService::of(e).submissions().size(), 1u);
+    const std::uint64_t played = TournamentService::of(e).submissions()[0].matchId;
+    h().press(retry ? "RetryButton" : "SubmitScoreButton");
+    h().frames(3);
+    if (retry) {
+      EXPECT_EQ(h().scene().name(), "Game");
+      ASSERT_TRUE(TournamentService::of(e).currentMatch().has_value());
+      EXPECT_NE(TournamentService::of(e).currentMatch()->matchId, played) << "a new entry";
+    } else {
+      EXPECT_EQ(h().scene().name(), "TournamentLobby");
+      EXPECT_FALSE(TournamentService::of(e).matchInProgress());
+    }
+  }
+}
+
+// The sound switch silences every sound effect: with it off, the final
+// countdown and the score screen are as quiet as the rest of the match.
+TEST_F(MatchTest, TheSoundSwitchSilencesTheFinalCountdownAndTheScoreScreen) {
+  for (bool sound : {true, false}) {
+    SCOPED_TRACE(sound ? "sound on" : "sound off");
+    harness(5);
+    Feedback::of(h().engine()).sound = true;
+    h().store().setInt("Inited", 1);
+    h().store().setInt("SoundState", sound ? 1 : 0);
+    match().timeLimit = 8;
+    h().load("Game");
+    MainGameController& c = mgc();
+    runToEnd(20);
+    h().seconds(0.5 + 3.0 + 1.5 + 0.5);
+    AudioSource* beeps = c.finalCounter->source.get();
+    auto* score = c.gameoverPanelHolder->getComponent<ScoreScreenManager>();
+    ASSERT_NE(beeps, nullptr);
+    ASSERT_NE(score->source.get(), nullptr);
+    const int heard = beeps->plays() + beeps->oneShots() + score->source->plays() + score->source->oneShots();
+    if (sound) EXPECT_GT(heard, 0);
+    else EXPECT_EQ(heard, 0);
+  }
+}
+
 }  // namespace ss::test
