@@ -44,6 +44,33 @@ bool graphicsDeviceAvailable() {
 }
 #endif
 
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+// Whether any sound can play: a sound card for ALSA, or a sound server's
+// socket. Without one, opening audio only fills the log with the sound
+// library's complaints (ALSA prints nine lines on its own) before failing.
+// SDL_AUDIODRIVER in the environment still decides.
+bool soundPossible() {
+  if (std::getenv("SDL_AUDIODRIVER") || std::getenv("PULSE_SERVER") || std::getenv("PIPEWIRE_REMOTE")) return true;
+  std::error_code ec;
+  if (std::filesystem::exists("/dev/snd", ec)) return true;
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (!runtime || !*runtime) return false;
+  const std::filesystem::path dir(runtime);
+  return std::filesystem::exists(dir / "pulse" / "native", ec) || std::filesystem::exists(dir / "pipewire-0", ec);
+}
+
+// A window needs a display. Without one SDL would fall back to drawing off
+// screen, and the game would run where no one can see it.
+bool displayAvailable() {
+  if (std::getenv("SDL_VIDEODRIVER")) return true;  // asked for by name
+  const char* video = SDL_GetCurrentVideoDriver();
+  return video && std::string_view(video) != "offscreen" && std::string_view(video) != "dummy";
+}
+#else
+bool soundPossible() { return true; }
+bool displayAvailable() { return true; }
+#endif
+
 // OpenGL drawn on the processor compiles its shaders when the renderer is made
 // and first draws: most of the first frame's time, and most of the memory.
 // SDL's own software renderer draws the same frame without that (the picture
@@ -77,7 +104,7 @@ class NoComposeTableDuringInit {
   NoComposeTableDuringInit& operator=(const NoComposeTableDuringInit&) = delete;
 
  private:
-  bool set_ = false;
+  [[maybe_unused]] bool set_ = false;  // used only where X is
 };
 #else
 struct NoComposeTableDuringInit {
@@ -119,6 +146,10 @@ bool DesktopRunner::start(std::string& error, int& exitCode) {
   }
   if (!sdl_->ok()) {
     error = sdlError("SDL_Init");
+    return false;
+  }
+  if (!displayAvailable()) {
+    error = "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set); --headless runs without one";
     return false;
   }
   installStopSignals();
@@ -264,6 +295,10 @@ void DesktopRunner::startSound() {
   // Opened after the first frame is on screen: finding (or failing to find) a
   // sound device takes a noticeable moment. Voices started before play on.
   audio_ = std::make_unique<audio::AudioDevice>([](std::string_view line) { log::warn(line); });
+  if (!soundPossible()) {
+    soundOpened(false);
+    return;
+  }
 #if defined(__EMSCRIPTEN__)
   soundOpened(audio_->open(mixer_));
 #else

@@ -79,7 +79,8 @@ ParseResult parseOptions(int argc, const char* const* argv, Options& out) {
   cli.add_flag("--headless", out.headless, "Run without a window (dummy video and audio, software renderer)");
   auto* seedOpt = cli.add_option("--seed", seed, "Seed of every random generator (headless default 1)")->type_name("N");
   auto* storeOpt = cli.add_option("--store", store, "The store file (headless default: a store in memory only)")->type_name("PATH");
-  cli.add_option("--scene", out.scene, "Start in this scene, e.g. Game")->type_name("NAME")->capture_default_str();
+  auto* sceneOpt =
+      cli.add_option("--scene", out.scene, "Start in this scene, e.g. Game")->type_name("NAME")->capture_default_str();
   auto* scriptOpt = cli.add_option("--script", script, "Input script to play")->type_name("FILE")->check(CLI::ExistingFile);
   auto* secOpt =
       cli.add_option("--seconds", seconds, "Run this many seconds of unscaled time, then exit")->type_name("S");
@@ -109,6 +110,8 @@ ParseResult parseOptions(int argc, const char* const* argv, Options& out) {
   auto* verifyOpt = cli.add_option("--verify", verify, "Re-run a run file headless and print the score it reaches")
                         ->type_name("RUNFILE");
   verifyOpt->excludes(recordOpt);
+  // A re-run plays the run file's own match: what would start or drive another is refused, not ignored.
+  for (CLI::Option* o : {sceneOpt, scriptOpt, shotOpt}) verifyOpt->excludes(o);
   std::string watchFile;
   auto* watchOpt = cli.add_option("--watch", watchFile, "Open the watch view on a run file (window or headless)")
                        ->type_name("RUNFILE");

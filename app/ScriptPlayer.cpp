@@ -96,6 +96,7 @@ bool ScriptPlayer::beforeFrame(double frameTime, Engine& engine, InputBuilder& i
                             c.kind == Kind::TouchMove || c.kind == Kind::Press || c.kind == Kind::Hold;
     if (needsPoint && !pointFor(c, engine, input, p, error)) {
       error = ScriptError{c.line, error}.describe();
+      ++nextInput_;  // reached, and failed: not among the lines the run never got to
       return false;
     }
     switch (c.kind) {

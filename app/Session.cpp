@@ -50,8 +50,9 @@ void writeSetting(PrefsStore& store, const StoreSetting& s) {
 
 bool startsTournamentMatch(const std::string& scene, const PrefsStore& store) {
   if (scene != "Game") return false;
+  // The kitchen plays any mode it does not know as a tournament match (and says so).
   const std::string mode = store.getString("gameMode");
-  return (mode.empty() || mode == "CHALLENGE") && store.getInt("IsTutorial") != 1;
+  return mode != "FREEPLAY" && mode != "CAREER" && store.getInt("IsTutorial") != 1;
 }
 
 Session::Session(SessionConfig config) : config_(std::move(config)) {
@@ -124,6 +125,7 @@ bool Session::begin(const Services& services, std::string& error) {
   engine_.setAudioOutput(services.mixer);
 
   TournamentService::of(engine_).configure({.localSeed = config_.seed, .matchSeedBase = config_.seed});
+  tournament::EmbeddedTournaments* embeddedTournaments = nullptr;  // when the tournaments are this device's own
   if (config_.serverUrl) {
 #ifdef SS_HAVE_NETWORK_TOURNAMENTS
     auto address = tournament::ServerAddress::parse(*config_.serverUrl);
@@ -156,12 +158,20 @@ bool Session::begin(const Services& services, std::string& error) {
 #endif
   } else if (!config_.storePath.empty()) {
     std::string why;
-    tournaments_ = tournament::EmbeddedTournaments::open(
+    auto embedded = tournament::EmbeddedTournaments::open(
         tournamentsPath(config_.storePath), [] { return static_cast<std::int64_t>(std::time(nullptr)); }, why);
-    if (!tournaments_) log::warn("tournaments are kept for this session only: " + why);
+    if (!embedded) log::warn("tournaments are kept for this session only: " + why);
+    embeddedTournaments = embedded.get();
+    tournaments_ = std::move(embedded);
   }
   TournamentService::of(engine_).setBackend(tournaments_.get());
   enterPendingResult();
+  // Only one game has the store open: a match still open now (its result, if
+  // it had one, was entered just above) is one an earlier run never finished:
+  // the game was closed or killed, or a browser tab reloaded, during it.
+  if (embeddedTournaments)
+    if (const int closed = embeddedTournaments->closeUnfinished(); closed > 0)
+      log::info("tournaments: " + std::to_string(closed) + " unfinished match(es) closed without a score");
   TournamentService::of(engine_).setScreenHost([this] {
     if (engine_.hasScene("TournamentLobby")) engine_.loadScene("TournamentLobby");
   });
@@ -185,7 +195,12 @@ bool Session::begin(const Services& services, std::string& error) {
   });
   registerGameScenes(engine_);
   if (!engine_.hasScene(config_.scene)) {
-    error = "no scene named '" + config_.scene + "'";
+    // The name as given, cut short if it is long; then what there is to choose from.
+    std::string shown = config_.scene.size() > 60 ? config_.scene.substr(0, 60) + "..." : config_.scene;
+    for (char& c : shown)
+      if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+    error = "no scene named '" + shown + "'; the scenes are:";
+    for (const std::string& name : engine_.sceneNames()) error += " " + name;
     return false;
   }
   if (startsTournamentMatch(config_.scene, *store_)) {

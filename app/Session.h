@@ -129,8 +129,9 @@ class Session {
 std::string tournamentsPath(const std::string& storePath);
 
 // The run starts a tournament match first (as if the lobby had started it) when
-// it begins in the kitchen with the store set for one: "gameMode" absent or
-// "CHALLENGE", and "IsTutorial" not 1.
+// it begins in the kitchen with the store set for one: "gameMode" absent,
+// "CHALLENGE" or a mode the kitchen does not know (it plays those as a
+// tournament match), and "IsTutorial" not 1.
 bool startsTournamentMatch(const std::string& scene, const PrefsStore& store);
 
 }  // namespace ss::app

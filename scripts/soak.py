@@ -5,8 +5,10 @@
 
 Run i is planned from the seed BASE + i, so a run is repeatable on its own. The modes take turns:
 tournament matches autoplayed and with random input, free play, career levels with random and extreme
-store keys (and now and then a faster clock), the tutorial, and random taps through the menus from the
-start-up scene. After each run it checks: exit status 0, no sanitizer report, a hang (no exit within
+store keys (and now and then a faster clock), the tutorial, random taps through the menus from the
+start-up scene, the shop and the coin packs (purchases on random and extreme balances), the settings
+switches, a tournament match paused and resumed, the career map, and the tournament lobby. Half the runs
+take a random screen size (phone, tablet, desktop, either way up) and half a random frame rate. After each run it checks: exit status 0, no sanitizer report, a hang (no exit within
 the time limit), no NaN in any dump (the dump writes one as null), coins never negative in any dump,
 no match submitted twice, and for a tournament match: not scored before its time; autoplayed, over after
 it with exactly one submission; with random taps (which may pause it, or abort it and start another),
@@ -30,7 +32,11 @@ import time
 INT_MIN, INT_MAX = -(2**31), 2**31 - 1
 SANITIZER_TEXT = ("runtime error:", "AddressSanitizer", "LeakSanitizer", "UndefinedBehaviorSanitizer",
                   "ERROR: ", "SUMMARY: ")
-MODES = ["tournament", "tournament-random", "freeplay", "career", "tutorial", "menus"]
+MODES = ["tournament", "tournament-random", "freeplay", "career", "tutorial", "menus", "shop", "settings", "pause",
+         "career-map", "lobby"]
+# Screens of phones, tablets and desktops, both ways up; frame rates a display may run at.
+SIZES = [(1080, 1920), (540, 960), (720, 1280), (1536, 2048), (2048, 1536), (1920, 1080), (480, 800), (1242, 2688)]
+FRAME_RATES = [30, 60, 60, 90, 120, 144, 240]
 # Where a dump may hold null without a NaN behind it.
 NULL_ALLOWED = {".tournament.match"}
 RUN_TIMEOUT = 600
@@ -41,8 +47,9 @@ BEFORE_END, AFTER_END = 120.0, 125.0
 LATE, RANDOM_END = 128.0, 130.0
 
 
-def random_input(rng, start, end, count):
+def random_input(rng, start, end, count, size=None):
     """Pointer and finger events at random points and times, always released."""
+    SCREEN_W, SCREEN_H = size or (1080, 1920)
     lines, t = [], start
     for _ in range(count):
         t += rng.uniform(0.05, max(0.06, (end - start) / count * 2))
@@ -63,13 +70,31 @@ def random_input(rng, start, end, count):
             lines.append(f"at {t:.3f} touchmove {rng.randint(0, SCREEN_W)} {rng.randint(0, SCREEN_H)}")
             t += rng.uniform(0.02, 0.4)
             lines.append("at %.3f touchup" % t)
-        else:
+        elif kind < 0.95:
             lines.append(f"at {t:.3f} down world {rng.uniform(-3, 3):.2f} {rng.uniform(-5, 5):.2f}")
             t += rng.uniform(0.05, 0.4)
             lines.append(f"at {t:.3f} move world {rng.uniform(-3, 3):.2f} {rng.uniform(-5, 5):.2f}")
             t += rng.uniform(0.02, 0.3)
             lines.append(f"at {t:.3f} up")
+        else:
+            # The platform's back key: pauses a match, closes a card, leaves a screen.
+            lines.append(f"at {t:.3f} escape")
     return lines
+
+
+def random_store(rng):
+    """Coins, candy and upgrades as a player, a hand edit or the game's own caps may leave them."""
+    keys = {
+        "PlayerMoney": rng.choice([0, rng.randint(0, 30000), INT_MAX - rng.randint(0, 1000), INT_MAX]),
+        "AvailableCandy": extreme(rng, lambda: rng.randint(0, 20)),
+    }
+    for n in range(1, 5):
+        if rng.random() < 0.4:
+            keys[f"shopItem-{n}"] = rng.choice([0, 1, 2])
+    for k in ("SoundState", "MusicState", "VibrationState"):
+        if rng.random() < 0.3:
+            keys[k] = rng.choice([0, 1, 7])
+    return [a for k, v in keys.items() for a in ("--set-int", f"{k}={v}")]
 
 
 def extreme(rng, usual):
@@ -84,12 +109,22 @@ def plan(index, base_seed):
     args = ["--headless", "--seed", str(seed)]
     script = []
     seconds = 0.0
+    size = SIZES[0]
+    if rng.random() < 0.5:
+        size = rng.choice(SIZES)
+        args += ["--size", f"{size[0]}x{size[1]}"]
+    if rng.random() < 0.5:
+        fps = rng.choice(FRAME_RATES)
+        # A whole tournament match at a high rate takes long under the sanitizers.
+        if mode.startswith("tournament") or mode == "pause":
+            fps = min(fps, 120)
+        args += ["--fps", str(fps)]
     if mode in ("tournament", "tournament-random"):
         args += ["--scene", "Game"]
         if mode == "tournament":
             args.append("--autoplay")
         else:
-            script += random_input(rng, 0.5, 124.0, rng.randint(60, 300))
+            script += random_input(rng, 0.5, 124.0, rng.randint(60, 300), size)
             script.append(f"at {LATE} dump late.json")
         seconds = AFTER_END if mode == "tournament" else RANDOM_END
         script += [f"at 60 dump mid.json", f"at {BEFORE_END} dump before.json"]
@@ -123,6 +158,43 @@ def plan(index, base_seed):
     elif mode == "tutorial":
         args += ["--scene", "Game", "--autoplay", "--set-int", "IsTutorial=1"]
         seconds = rng.uniform(40, 100)
+    elif mode == "shop":
+        # Purchases first (the screen comes back after each one), then random taps, which may leave it.
+        scene = rng.choice(["Shop", "BuyCoinPack"])
+        args += ["--scene", scene] + random_store(rng)
+        seconds = rng.uniform(8, 30)
+        names = [f"ShopItem-{n}" for n in range(1, 5)] if scene == "Shop" else [f"CoinPack-{n}" for n in range(1, 4)]
+        buys = rng.randint(1, 4)
+        script += [f"at {1.0 + 1.6 * i:.3f} press {rng.choice(names)}" for i in range(buys)]
+        script += random_input(rng, 1.0 + 1.6 * buys, seconds - 0.5, rng.randint(5, 40), size)
+    elif mode == "settings":
+        args += ["--scene", "Menu"] + random_store(rng)
+        seconds = rng.uniform(8, 25)
+        flips = rng.randint(1, 8)
+        script.append("at 0.8 press SettingsButton")
+        script += [f"at {1.6 + 0.4 * i:.3f} press {rng.choice(['Switch-Sound', 'Switch-Music', 'Switch-Vibration'])}"
+                   for i in range(flips)]
+        script += random_input(rng, 2.0 + 0.4 * flips, seconds - 0.5, rng.randint(0, 20), size)
+    elif mode == "pause":
+        # A tournament match paused and resumed (the back key, taps on the pause panel).
+        args += ["--scene", "Game", "--autoplay"] + random_store(rng)
+        seconds = rng.uniform(20, 80)
+        for _ in range(rng.randint(1, 6)):
+            t = rng.uniform(4, seconds - 2)
+            script += [f"at {t:.3f} escape", f"at {t + rng.uniform(0.3, 3):.3f} escape"]
+        script += random_input(rng, 0.5, seconds - 0.5, rng.randint(0, 30), size)
+    elif mode == "career-map":
+        args += ["--scene", "LevelSelection", "--set-int",
+                 f"userLevelAdvance={extreme(rng, lambda: rng.randint(0, 40))}"] + random_store(rng)
+        for n in range(1, 6):
+            if rng.random() < 0.5:
+                args += ["--set-float", f"Level-{n}={rng.choice([1.5, 30.0, 90.0, 1e9, -1.0, 0.0])}"]
+        seconds = rng.uniform(5, 40)
+        script += random_input(rng, 0.5, seconds - 0.5, rng.randint(10, 60), size)
+    elif mode == "lobby":
+        args += ["--scene", "TournamentLobby", "--store", "prefs.sqlite"] + random_store(rng)
+        seconds = rng.uniform(5, 40)
+        script += random_input(rng, 0.5, seconds - 0.5, rng.randint(10, 60), size)
     else:  # menus
         args += ["--scene", "Startup"]
         if rng.random() < 0.5:
@@ -130,10 +202,12 @@ def plan(index, base_seed):
         if rng.random() < 0.5:
             args += ["--set-int", "TraningCompleted=1"]
         seconds = rng.uniform(15, 60)
-        script += random_input(rng, 0.5, seconds - 0.5, rng.randint(10, 80))
+        script += random_input(rng, 0.5, seconds - 0.5, rng.randint(10, 80), size)
     if mode != "tournament" and mode != "tournament-random":
         script.append(f"at {seconds / 2:.2f} dump mid.json")
-    args += ["--seconds", f"{seconds:.2f}", "--store", "prefs.sqlite", "--dump", "end.json"]
+    if "--store" not in args:
+        args += ["--store", "prefs.sqlite"]
+    args += ["--seconds", f"{seconds:.2f}", "--dump", "end.json"]
     if script:
         args += ["--script", "script.txt"]
     return {"index": index, "mode": mode, "args": args, "script": "\n".join(script) + "\n"}

@@ -89,6 +89,12 @@ class Engine {
   // ---- set-up
   void registerScene(const std::string& name, SceneBuilder builder);
   bool hasScene(const std::string& name) const { return builders_.count(name) > 0; }
+  // The registered scenes' names, sorted.
+  std::vector<std::string> sceneNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : builders_) names.push_back(name);
+    return names;
+  }
   void setScreenSize(int w, int h) { screenW_ = w; screenH_ = h; }
   void setStore(PrefsStore* s) { store_ = s; }
   void setHaptics(Haptics* h) { haptics_ = h; }

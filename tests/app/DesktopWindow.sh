@@ -65,6 +65,8 @@ set -e
 cat "$work/log.txt"
 [ "$rc" -eq 0 ] || { cat "$work/game.log"; echo "stack-serve exited with $rc"; exit 1; }
 [ -s "$work/window.json" ] && [ -s "$work/window.png" ] || { echo "no dump or screenshot"; exit 1; }
+# Without a sound card the game runs silent without the sound library's complaints.
+if [ ! -e /dev/snd ] && grep -q "ALSA lib" "$work/game.log"; then echo "ALSA's messages in the log"; exit 1; fi
 
 # The screenshot has the resized window's size (PNG header: width and height, big-endian).
 read -r -a ihdr <<<"$(od -An -tu1 -j16 -N8 "$work/window.png")"

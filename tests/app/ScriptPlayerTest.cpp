@@ -188,6 +188,8 @@ TEST_F(ScriptPlayerTest, AMissingObjectFailsNamingTheLine) {
   EXPECT_FALSE(run(p, 0.5));
   EXPECT_NE(error.find("script line 3"), std::string::npos) << error;
   EXPECT_NE(error.find("Nowhere"), std::string::npos) << error;
+  // The failed line was reached: it is not also reported as never reached.
+  for (const ScriptCommand& c : p.unreached()) EXPECT_NE(c.line, 3);
 }
 
 TEST_F(ScriptPlayerTest, OutputsComeDueOnceAtTheirFrame) {

@@ -18,6 +18,8 @@ TEST(Session, StartsATournamentMatchOnlyForAKitchenSetForOne) {
       {"Game", nullptr, -1, true},       {"Game", "CHALLENGE", 0, true},  {"Game", "CHALLENGE", 2, true},
       {"Game", "CHALLENGE", 1, false},   {"Game", nullptr, 1, false},     {"Game", "FREEPLAY", -1, false},
       {"Game", "CAREER", 0, false},      {"Menu", nullptr, -1, false},    {"Startup", "CHALLENGE", 0, false},
+      // The kitchen plays an unknown mode as a tournament match, so it is entered as one.
+      {"Game", "HACK", -1, true},        {"Game", "", -1, true},          {"Game", "HACK", 1, false},
   };
   for (const Case& c : cases) {
     MemoryPrefsStore store;

@@ -80,6 +80,15 @@ std::vector<BadInput> badInputs() {
                        return std::vector<std::string>{"--store", d.file("photos.db")};
                    },
                    2, "another program's database"});
+    out.push_back({"unknown scene, named at length",
+                   [](const Scratch&) { return std::vector<std::string>{"--scene", std::string(100000, 'X')}; }, 2,
+                   "XX...'; the scenes are: BuyCoinPack Game"});
+    out.push_back({"a re-run told a scene",
+                   [](const Scratch& d) {
+                       writeText(d.file("r.run"), "x");
+                       return std::vector<std::string>{"--verify", d.file("r.run"), "--scene", "Menu"};
+                   },
+                   2, "--scene excludes --verify"});
     return out;
 }
 
@@ -89,6 +98,25 @@ INSTANTIATE_TEST_SUITE_P(Files, BadInputs, ::testing::ValuesIn(badInputs()), [](
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     return n;
 });
+
+}  // namespace
+}  // namespace ss::process
+
+namespace ss::process {
+namespace {
+
+// Window mode where there is no display: a clear failure, not a game running
+// where no one can see it; and not a word from the sound library.
+TEST(NoDisplay, AWindowWithoutADisplayFailsAtOnce) {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER"}) unsetenv(name);
+    Scratch dir;
+    Child run({"--frames", "30", "--store", dir.file("prefs.sqlite")}, dir.file("log.txt"));
+    const std::optional<int> status = run.wait(std::chrono::seconds(30));
+    ASSERT_TRUE(status && WIFEXITED(*status)) << run.output();
+    EXPECT_EQ(WEXITSTATUS(*status), 1) << run.output();
+    EXPECT_NE(run.output().find("no display"), std::string::npos) << run.output();
+    EXPECT_EQ(run.output().find("ALSA lib"), std::string::npos) << run.output();
+}
 
 }  // namespace
 }  // namespace ss::process
