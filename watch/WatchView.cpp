@@ -142,6 +142,7 @@ void WatchView::restart() {
   rerun_->engine().setRenderBackend(render_);
   trail_.clear();
   releasedAt_.reset();
+  timeFirstDraw_ = true;
 }
 
 int WatchView::moneyAt(int frames) const {
@@ -331,7 +332,14 @@ void WatchView::draw() {
                           l.speedX + l.speedW / 2, l.speedY + l.speedH / 2, l.speedW, l.speedH));
   text(std::to_string(speed_) + "\xC3\x97", l.speedX + l.speedW / 2, l.speedY + 14 * l.u, 58 * l.u, Color::white(), 0.5f);
 
+  const auto t0 = std::chrono::steady_clock::now();
   render_->drawFrame(bar, items);
+  // A fresh re-run's pictures are new to the back end: its first frame takes
+  // them from the picture cache (the cost of a scrub back beyond the re-run).
+  if (timeFirstDraw_) {
+    log::info("watch: the first frame of a fresh re-run drawn in " + std::to_string(millisSince(t0)) + " ms");
+    timeFirstDraw_ = false;
+  }
 }
 
 }  // namespace ss::watch

@@ -96,6 +96,7 @@ class WatchView {
   std::deque<Vec2> trail_;
   std::optional<Vec2> releasedAt_;
   int releasedFrame_ = 0;
+  bool timeFirstDraw_ = false;
 };
 
 }  // namespace ss::watch
