@@ -104,7 +104,7 @@ class NoComposeTableDuringInit {
   NoComposeTableDuringInit& operator=(const NoComposeTableDuringInit&) = delete;
 
  private:
-  bool set_ = false;
+  [[maybe_unused]] bool set_ = false;  // used only where X is
 };
 #else
 struct NoComposeTableDuringInit {

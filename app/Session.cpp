@@ -125,6 +125,7 @@ bool Session::begin(const Services& services, std::string& error) {
   engine_.setAudioOutput(services.mixer);
 
   TournamentService::of(engine_).configure({.localSeed = config_.seed, .matchSeedBase = config_.seed});
+  tournament::EmbeddedTournaments* embeddedTournaments = nullptr;  // when the tournaments are this device's own
   if (config_.serverUrl) {
 #ifdef SS_HAVE_NETWORK_TOURNAMENTS
     auto address = tournament::ServerAddress::parse(*config_.serverUrl);
@@ -157,12 +158,20 @@ bool Session::begin(const Services& services, std::string& error) {
 #endif
   } else if (!config_.storePath.empty()) {
     std::string why;
-    tournaments_ = tournament::EmbeddedTournaments::open(
+    auto embedded = tournament::EmbeddedTournaments::open(
         tournamentsPath(config_.storePath), [] { return static_cast<std::int64_t>(std::time(nullptr)); }, why);
-    if (!tournaments_) log::warn("tournaments are kept for this session only: " + why);
+    if (!embedded) log::warn("tournaments are kept for this session only: " + why);
+    embeddedTournaments = embedded.get();
+    tournaments_ = std::move(embedded);
   }
   TournamentService::of(engine_).setBackend(tournaments_.get());
   enterPendingResult();
+  // Only one game has the store open: a match still open now (its result, if
+  // it had one, was entered just above) is one an earlier run never finished:
+  // the game was closed or killed, or a browser tab reloaded, during it.
+  if (embeddedTournaments)
+    if (const int closed = embeddedTournaments->closeUnfinished(); closed > 0)
+      log::info("tournaments: " + std::to_string(closed) + " unfinished match(es) closed without a score");
   TournamentService::of(engine_).setScreenHost([this] {
     if (engine_.hasScene("TournamentLobby")) engine_.loadScene("TournamentLobby");
   });

@@ -26,7 +26,7 @@ LAYERS = [
     ("presentation and tutorial", ["presentation", "tutorial"]),
     ("scenes", ["match", "frontend", "career", "shop", "content", "autoplay"]),
     ("replay", ["replay", "watch"]),
-    ("app", ["app"]),
+    ("app", ["app", "tools"]),
 ]
 UNCHECKED = {"tests", "bench", "build", "scripts", "cmake", ".git", ".ci", "web", "server"}
 SOURCE = (".h", ".hpp", ".cpp", ".cc")

@@ -22,6 +22,8 @@ PACKAGES=(
   # the browser build: emscripten, and what scripts/web-deps.sh needs to build
   # SDL2 and SQLite from Debian's source packages (dpkg-source, tclsh)
   emscripten dpkg-dev tcl
+  # the browser build's font, cut down to the characters the game draws (pyftsubset)
+  fonttools
   # browser tests and the load benchmark: Chromium, and brotli for the sizes
   chromium brotli
   # the tournament server and its tests: PostgreSQL, Redis, their client

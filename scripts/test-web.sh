@@ -5,7 +5,7 @@
 # checkout that never built one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if [ ! -f build/web/stack-serve.wasm ] || [ ! -f build/web/stack-serve.html ]; then
+if [ ! -f build/web/site/stack-serve.html ] || [ ! -f build/web/stack-serve.wasm ]; then
   echo "test-web: no browser build in build/web (cmake --preset web && cmake --build --preset web); browser tests skipped"
   exit 0
 fi

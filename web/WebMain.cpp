@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "app/DesktopRunner.h"
+#include "autoplay/AutoplayerBrain.h"
 #include "app/Dump.h"
 #include "app/Options.h"
 #include "engine/core/Engine.h"
@@ -41,6 +42,7 @@ struct Page {
   ss::web::BrowserHaptics haptics;
   std::unique_ptr<DesktopRunner> runner;
   std::string reply;  // the last string handed to the page
+  bool stopped = false;  // another tab took the game over
 };
 Page* gPage = nullptr;
 
@@ -83,6 +85,7 @@ void tellPage(const char* what) {
 }
 
 EM_BOOL onFrame(double timeMs, void*) {
+  if (gPage->stopped) return EM_FALSE;
   if (gPage->runner->frame(timeMs / 1000.0)) return EM_TRUE;
   gPage->runner->finish();
   tellPage("stopped");
@@ -117,7 +120,9 @@ EMSCRIPTEN_KEEPALIVE int ss_web_screenshot(const char* path) {
 }
 
 // Where a tap on the named object lands, "x y" in canvas pixels (the point a
-// script's press uses), or "" when no active object has that name.
+// script's press uses, moved out of the game's frame by the screen fit: on a
+// page wider than the game, past the band at its left), or "" when no active
+// object has that name.
 EMSCRIPTEN_KEEPALIVE const char* ss_web_object_point(const char* name) {
   gPage->reply.clear();
   ss::Engine* e = engine();
@@ -137,11 +142,57 @@ EMSCRIPTEN_KEEPALIVE const char* ss_web_object_point(const char* name) {
     found = true;
   }
   if (found) {
+    p = gPage->runner->session()->input().toWindow(p);
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.2f %.2f", static_cast<double>(p.x), static_cast<double>(p.y));
     gPage->reply = buf;
   }
   return gPage->reply.c_str();
+}
+
+// The phone's back button (the page turns it into this call): the game's back
+// key, as Escape is on the desktop.
+// What a player would do next, for the browser tests that play with real
+// touches: the autoplayer's choice, {"kind": "tap" or "drag", "from": [x, y],
+// "to": [x, y], "holdFrames", "moveFrames", "what"} in canvas pixels, or ""
+// when there is nothing to do now (or the game is paused).
+EMSCRIPTEN_KEEPALIVE const char* ss_web_next_gesture() {
+  gPage->reply.clear();
+  ss::Engine* e = engine();
+  if (!e || e->timeScale() == 0) return gPage->reply.c_str();
+  const auto g = ss::autoplay::decide(e->scene());
+  ss::Camera* cam = e->scene().mainCamera();
+  if (!g || (!g->screen && !cam)) return gPage->reply.c_str();
+  const auto canvasPoint = [&](ss::Vec3 p) {
+    const ss::Vec2 game = g->screen ? ss::Vec2{p.x, p.y} : cam->worldToScreen(p);
+    const ss::Vec2 c = gPage->runner->session()->input().toWindow(game);
+    return nlohmann::json::array({c.x, c.y});
+  };
+  const nlohmann::json out = {{"kind", g->kind == ss::autoplay::Gesture::Kind::Drag ? "drag" : "tap"},
+                              {"from", canvasPoint(g->from)},
+                              {"to", canvasPoint(g->to)},
+                              {"holdFrames", g->holdFrames},
+                              {"moveFrames", g->moveFrames},
+                              {"what", g->what}};
+  gPage->reply = out.dump();
+  return gPage->reply.c_str();
+}
+
+// The scene on screen ("" before the game runs): the page shows its update
+// banner only outside a match ("Game").
+EMSCRIPTEN_KEEPALIVE const char* ss_web_scene() {
+  ss::Engine* e = engine();
+  gPage->reply = e ? e->scene().name() : std::string();
+  return gPage->reply.c_str();
+}
+
+// Another tab plays now: this one stops at its next frame, for good.
+EMSCRIPTEN_KEEPALIVE void ss_web_stop() {
+  if (gPage) gPage->stopped = true;
+}
+
+EMSCRIPTEN_KEEPALIVE void ss_web_back() {
+  if (gPage && gPage->runner && gPage->runner->session()) gPage->runner->session()->input().backPressed();
 }
 
 }  // extern "C"
@@ -154,7 +205,10 @@ int main(int argc, char** argv) {
   if (!ss::web::installStoreSync(ss::web::requestStoreSave))
     ss::log::warn("page: the store cannot save to IndexedDB after each change; it saves on leaving the page");
 
-  // Keys go to the game only while the canvas has focus, not to the whole page.
+  // SDL's keys come from the canvas, which never takes focus: SDL would cancel
+  // every key of the whole page (the browser's own reload and zoom keys too),
+  // and the game needs only its back key, which the page hands over through
+  // ss_web_back from Escape and the phone's back button alike.
   SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
   gPage->runner = std::make_unique<DesktopRunner>(
       gPage->options, ss::app::WindowPlatform{.device = &gPage->device,

@@ -30,9 +30,14 @@ void Clip::prepare() const {
   std::call_once(l.once, [&l, this] {
     l.samples = l.synthesise ? l.synthesise() : std::vector<float>{};
     if (l.samples.size() != l.frames) {
-      // The recipe changed without its declared length: play the length the game times.
-      std::fprintf(stderr, "stack-serve: sound '%s' made %zu samples, %zu declared\n", name.c_str(), l.samples.size(),
-                   l.frames);
+      // Play the length the game times. A recipe's trimmed tail ends a few
+      // samples apart where the maths library differs (the browser's from
+      // the desktop's), inside its fade-out: only a recipe changed without
+      // its declared length is worth a word.
+      const std::size_t off = l.samples.size() > l.frames ? l.samples.size() - l.frames : l.frames - l.samples.size();
+      if (off > static_cast<std::size_t>(sampleRate / 100))
+        std::fprintf(stderr, "stack-serve: sound '%s' made %zu samples, %zu declared\n", name.c_str(), l.samples.size(),
+                     l.frames);
       l.samples.resize(l.frames, 0.0f);
     }
     l.synthesise = nullptr;

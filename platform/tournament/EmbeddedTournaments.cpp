@@ -81,6 +81,7 @@ std::optional<MatchInfo> EmbeddedTournaments::beginMatch(std::optional<std::uint
   const std::uint64_t seed =
       wantedSeed.value_or((static_cast<std::uint64_t>(entropy_()) << 32) ^ static_cast<std::uint64_t>(entropy_()));
   const std::int64_t day = today();
+  closedUnfinished_ = 0;
   // SQLite keeps 64-bit signed integers: the seed is stored by its bits.
   auto q = db_.query("INSERT INTO entries (tournament_id, seed, player_name, started_at) VALUES (?1, ?2, ?3, ?4)");
   if (!q.bind(1, day).bind(2, static_cast<std::int64_t>(seed)).bind(3, name).bind(4, clock_()).run()) {
@@ -112,6 +113,12 @@ void EmbeddedTournaments::abandon(const MatchInfo& match) {
       .run();
 }
 
+int EmbeddedTournaments::closeUnfinished() {
+  if (!db_.query("UPDATE entries SET state = 'abandoned' WHERE state = 'open'").run()) return 0;
+  closedUnfinished_ = db_.changes();
+  return closedUnfinished_;
+}
+
 LobbyView EmbeddedTournaments::lobby() {
   LobbyView v;
   const std::int64_t day = today();
@@ -121,9 +128,14 @@ LobbyView EmbeddedTournaments::lobby() {
       "FROM tournaments t WHERE t.id = ?1");
   if (t.bind(1, day).step())
     v.tournament = TournamentSummary{.name = t.text(0), .secondsLeft = t.integer(1) - clock_(), .entries = static_cast<int>(t.integer(2))};
+  // One row per chef, with their best score (the first match that reached
+  // it), ranked the way a server's board ranks its players.
   auto rows = db_.query(
-      "SELECT player_name, score, match_id, run IS NOT NULL FROM entries WHERE tournament_id = ?1 AND state = 'done' "
-      "ORDER BY score DESC, match_id LIMIT 10");
+      "SELECT player_name, score, match_id, has_run FROM ("
+      " SELECT player_name, score, match_id, run IS NOT NULL AS has_run,"
+      "  row_number() OVER (PARTITION BY player_name ORDER BY score DESC, match_id) AS n"
+      " FROM entries WHERE tournament_id = ?1 AND state = 'done')"
+      " WHERE n = 1 ORDER BY score DESC, match_id LIMIT 10");
   rows.bind(1, day);
   for (int rank = 1; rows.step(); ++rank)
     v.results.push_back({.rank = rank, .name = rows.text(0), .score = static_cast<int>(rows.integer(1)), .verified = true,
@@ -136,7 +148,7 @@ LobbyView EmbeddedTournaments::lobby() {
     v.best = static_cast<int>(mine.integer(0));
     v.last = static_cast<int>(mine.integer(1));
   }
-  v.status = "Played on this device";
+  v.status = closedUnfinished_ > 0 ? "Your unfinished match was closed without a score" : "Played on this device";
   return v;
 }
 

@@ -29,6 +29,12 @@ class EmbeddedTournaments : public TournamentBackend {
   std::string playerName() override;
   bool setPlayerName(const std::string& name) override;
 
+  // Matches still open from an earlier run (the game was closed, killed or
+  // reloaded in the middle of one) are over: they are abandoned, as a match
+  // left through the pause menu is, and the lobby says so for this session.
+  // Called once when the game starts, before any match begins. How many.
+  int closeUnfinished();
+
   // The day's tournament name.
   static std::string dayName(std::int64_t day);
 
@@ -38,6 +44,7 @@ class EmbeddedTournaments : public TournamentBackend {
 
   LocalDb db_;
   Clock clock_;
+  int closedUnfinished_ = 0;  // closed by closeUnfinished(), until a new match begins
   std::random_device entropy_;
   std::optional<RunAnswer> runAnswer_;
 };

@@ -81,6 +81,34 @@ TEST_F(EmbeddedTournamentsTest, ResultsSurviveARelaunch) {
   EXPECT_FALSE(tomorrow.best);
 }
 
+TEST_F(EmbeddedTournamentsTest, AMatchLeftOpenByAnEarlierRunIsClosedAtTheNextStartAndTheLobbySaysSo) {
+  MatchInfo left;
+  {
+    auto t = open();
+    std::string why;
+    ASSERT_TRUE(t->setPlayerName("Ann"));
+    ASSERT_TRUE(t->submit(*t->beginMatch(std::nullopt, why), 800, "", why));
+    left = *t->beginMatch(std::nullopt, why);  // the game is closed (a tab reloaded) during this match
+  }
+  {
+    auto t = open();
+    EXPECT_EQ(t->closeUnfinished(), 1);
+    LobbyView v = t->lobby();
+    EXPECT_EQ(v.status, "Your unfinished match was closed without a score");
+    EXPECT_EQ(v.tournament->entries, 1);
+    EXPECT_EQ(v.best, 800);
+    std::string why;
+    EXPECT_FALSE(t->submit(left, 900, "", why)) << "closed for good";
+    // The next match is played to its end: the note has gone.
+    ASSERT_TRUE(t->submit(*t->beginMatch(std::nullopt, why), 1000, "", why));
+    EXPECT_EQ(t->lobby().status, "Played on this device");
+  }
+  auto t = open();
+  EXPECT_EQ(t->closeUnfinished(), 0);
+  EXPECT_EQ(t->lobby().status, "Played on this device");
+  EXPECT_EQ(t->lobby().tournament->entries, 2);
+}
+
 TEST(PlayerNames, AreShortPrintableAndTrimmed) {
   const std::vector<std::pair<std::string, std::optional<std::string>>> cases = {
       {"Ann", "Ann"},

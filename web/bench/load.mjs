@@ -1,53 +1,135 @@
-// The browser build's size and start-up: every file the page loads, raw and
-// compressed (gzip -9 and brotli -q 11, as a web server would send them), and
-// the time from navigation to the first drawn frame in headless Chromium on
-// the loopback address (several loads in fresh contexts; median, min, max).
+// The browser build's size, start-up and memory, in one run:
+//  - every file the page loads, raw and compressed (gzip -9 and brotli -q 11,
+//    as the server sends them);
+//  - navigation to the first drawn frame on an emulated phone (405x720 at
+//    pixel ratio 2, touch) with a 4x slower CPU: a first visit in a fresh
+//    profile, and a reload of the same page;
+//  - a reload on slow 4G (1.44 Mbit/s down, 562 ms round trips) with the same
+//    slower CPU, after one visit filled the caches;
+//  - the tab's memory after an autoplayed minute of a match and a pause:
+//    the page's renderer process and the GPU process (private bytes), and the
+//    game's WebAssembly memory.
+// Each time is the median of several runs (min and max beside it).
 //   node web/bench/load.mjs [--runs N]
-import { readFileSync, statSync } from 'node:fs';
+import { existsSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
 
-import { buildDir, launch, serveBuild } from '../tests/browser.mjs';
-import { PHONE, waitForState } from '../tests/game.mjs';
+import { launch, serveBuild, siteDir } from '../tests/browser.mjs';
+import { PHONE, openGame, tap, waitForDump, waitForState } from '../tests/game.mjs';
 
 const runsArg = process.argv.indexOf('--runs');
-const runs = runsArg > 0 ? Number(process.argv[runsArg + 1]) : 7;
+const runs = runsArg > 0 ? Number(process.argv[runsArg + 1]) : 5;
+const CPU_SLOWDOWN = 4;
+const SLOW_4G = { offline: false, latency: 562.5, downloadThroughput: (1.6 * 1024 * 1024 * 0.9) / 8, uploadThroughput: (750 * 1024 * 0.9) / 8 };
+
+// What the page loads: the build's list of its files where it has one (the
+// offline worker caches the same list), else the files of older builds.
+function pageFiles() {
+  const list = path.join(siteDir, 'app-files.json');
+  if (existsSync(list)) return JSON.parse(readFileSync(list, 'utf8')).files.map((f) => f.replace(/^\.\//, ''));
+  return ['stack-serve.html', 'page.js', 'stack-serve.js', 'stack-serve.wasm', 'stack-serve.data'];
+}
 
 const kb = (n) => (n / 1024).toFixed(1).padStart(8) + ' KB';
-const files = ['stack-serve.wasm', 'stack-serve.js', 'stack-serve.data', 'stack-serve.html', 'page.js'];
 const total = { raw: 0, gzip: 0, brotli: 0 };
-console.log('file                   raw          gzip        brotli');
-for (const name of files) {
-  const bytes = readFileSync(path.join(buildDir, name));
+console.log('file                              raw          gzip        brotli');
+for (const name of pageFiles()) {
+  const bytes = readFileSync(path.join(siteDir, name));
   const gzip = zlib.gzipSync(bytes, { level: 9 }).length;
   const brotli = zlib.brotliCompressSync(bytes, {
     params: { [zlib.constants.BROTLI_PARAM_QUALITY]: 11, [zlib.constants.BROTLI_PARAM_SIZE_HINT]: bytes.length },
   }).length;
-  total.raw += statSync(path.join(buildDir, name)).size;
+  total.raw += bytes.length;
   total.gzip += gzip;
   total.brotli += brotli;
-  console.log(name.padEnd(18) + kb(bytes.length) + '  ' + kb(gzip) + '  ' + kb(brotli));
+  console.log(name.padEnd(29) + kb(bytes.length) + '  ' + kb(gzip) + '  ' + kb(brotli));
 }
-console.log('all'.padEnd(18) + kb(total.raw) + '  ' + kb(total.gzip) + '  ' + kb(total.brotli));
+console.log('all'.padEnd(29) + kb(total.raw) + '  ' + kb(total.gzip) + '  ' + kb(total.brotli));
+
+const firstFrame = (page) => page.evaluate(() => window.stackServe.firstFrameAt);
+
+async function slowPhone(page, network = null) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: CPU_SLOWDOWN });
+  if (network) {
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions', network);
+  }
+  return cdp;
+}
+
+// Private bytes (resident and swapped) of a process, from Linux's accounting.
+function privateBytes(pid) {
+  try {
+    const text = readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8');
+    let kbytes = 0;
+    for (const m of text.matchAll(/^(Private_Clean|Private_Dirty|Swap):\s+(\d+) kB/gm)) kbytes += Number(m[2]);
+    return kbytes * 1024;
+  } catch {
+    return 0;
+  }
+}
+
+function summary(times) {
+  const t = [...times].sort((a, b) => a - b);
+  return `median ${t[Math.floor(t.length / 2)].toFixed(0).padStart(5)} ms  (min ${t[0].toFixed(0)}, max ${t[t.length - 1].toFixed(0)})`;
+}
 
 const { server, url } = await serveBuild(15590);
 const browser = await launch();
-const times = [];
+const cold = [];
+const reload = [];
+const slow = [];
+let memory = null;
 try {
   for (let i = 0; i < runs; ++i) {
     const ctx = await browser.newContext(PHONE);
     const page = await ctx.newPage();
+    await slowPhone(page);
     await page.goto(url);
     await waitForState(page, 'running');
     // firstFrameAt is performance.now() at the first drawn frame: milliseconds since navigation began.
-    times.push(await page.evaluate(() => window.stackServe.firstFrameAt));
+    cold.push(await firstFrame(page));
+    await page.waitForTimeout(500);  // the page settles (its worker installs, its caches fill)
+    await page.reload();
+    await waitForState(page, 'running');
+    reload.push(await firstFrame(page));
     await ctx.close();
   }
+  for (let i = 0; i < runs; ++i) {
+    const ctx = await browser.newContext(PHONE);
+    let page = await ctx.newPage();
+    await page.goto(url);
+    await waitForState(page, 'running');
+    await page.waitForTimeout(500);
+    await page.close();
+    page = await ctx.newPage();
+    await slowPhone(page, SLOW_4G);
+    await page.goto(url);
+    await waitForState(page, 'running');
+    slow.push(await firstFrame(page));
+    await ctx.close();
+  }
+
+  // Memory: one tab, an autoplayed minute of a match at a fast virtual display, then the pause.
+  const game = await openGame(browser, url, { query: '?scene=Game&autoplay=1&seed=3', hz: 60 });
+  await waitForDump(game.page, (d) => d.gameTime >= 60, { timeout: 300000, every: 500 });
+  await tap(game.page, 'PauseBtn');
+  await game.page.waitForTimeout(2000);
+  const wasm = await game.page.evaluate(() => Module.HEAP8.length);
+  const cdp = await browser.newBrowserCDPSession();
+  const { processInfo } = await cdp.send('SystemInfo.getProcessInfo');
+  const sum = (type) => processInfo.filter((p) => p.type === type).reduce((n, p) => n + privateBytes(p.id), 0);
+  memory = { renderer: sum('renderer'), gpu: sum('GPU'), wasm };
+  await game.ctx.close();
 } finally {
   await browser.close();
   server.close();
 }
-times.sort((a, b) => a - b);
-const median = times[Math.floor(times.length / 2)];
-console.log(`navigation to first drawn frame (${runs} loads, 405x720 at pixel ratio 2): ` +
-  `median ${median.toFixed(0)} ms, min ${times[0].toFixed(0)} ms, max ${times[times.length - 1].toFixed(0)} ms`);
+const mb = (n) => (n / (1024 * 1024)).toFixed(0) + ' MB';
+console.log(`first drawn frame, phone, ${CPU_SLOWDOWN}x slower CPU, cold:    ${summary(cold)}   (${runs} runs)`);
+console.log(`first drawn frame, phone, ${CPU_SLOWDOWN}x slower CPU, reload:  ${summary(reload)}`);
+console.log(`reload on slow 4G, ${CPU_SLOWDOWN}x slower CPU:                ${summary(slow)}`);
+console.log(`memory after a minute of a match and a pause: renderer ${mb(memory.renderer)}, GPU process ${mb(memory.gpu)}, ` +
+  `tab ${mb(memory.renderer + memory.gpu)} (WebAssembly memory ${mb(memory.wasm)})`);

@@ -110,15 +110,20 @@
   }
 
   // ---- sound: browsers start it only from a player's gesture; hidden tabs are silent
+  // The page alone resumes the sound (SDL's own unlocking is switched off in
+  // library.js), once, and only when the browser counts the event as the
+  // player's gesture: a touch counts when it ends, not when it starts, and a
+  // resume() before that is refused with a warning.
   let soundUnlocked = false;
   function audioContext() { return (Module.SDL2 && Module.SDL2.audioContext) || null; }
   function unlockSound() {
     const ctx = audioContext();
-    if (!ctx || document.hidden) return;
+    if (!ctx || document.hidden || soundUnlocked) return;
+    if (navigator.userActivation && !navigator.userActivation.hasBeenActive) return;
     soundUnlocked = true;
     if (ctx.state === 'suspended') ctx.resume().catch(() => {});
   }
-  for (const type of ['pointerdown', 'pointerup', 'touchend', 'keydown']) {
+  for (const type of ['pointerup', 'touchend', 'keydown', 'click']) {
     window.addEventListener(type, unlockSound, { capture: true, passive: true });
   }
 
@@ -154,21 +159,58 @@
   }
   document.addEventListener('touchmove', (e) => e.preventDefault(), { passive: false });
 
+  // ---- the phone's back button is the game's back key
+  // The page keeps one history entry of its own above the one it was opened
+  // with: going back lands there, the page stays, and the game hears its back
+  // key. Browsers skip entries pushed without a gesture when going back, so
+  // the entry is pushed (again) at the player's next touch or key.
+  let backEntry = false;
+  function holdBackEntry() {
+    if (backEntry || api.state !== 'running') return;
+    history.pushState({ stackServe: 'back' }, '');
+    backEntry = true;
+  }
+  for (const type of ['pointerdown', 'keydown']) window.addEventListener(type, holdBackEntry, { capture: true, passive: true });
+  const back = () => Module.ccall('ss_web_back', null, [], []);
+  window.addEventListener('keydown', (e) => {
+    if (api.state !== 'running' || e.repeat || !['Escape', 'GoBack', 'BrowserBack'].includes(e.key)) return;
+    e.preventDefault();
+    back();
+  });
+  window.addEventListener('popstate', () => {
+    if (!backEntry) return;
+    backEntry = false;
+    if (api.state === 'running') back();
+  });
+
+  // ---- the game's files: under their content names when the page comes from the site
+  const build = window.stackServeBuild || { id: null, files: {} };
+  const fileName = (name) => build.files[name] || name;
+
   // ---- the game's module
-  const wasmUrl = 'stack-serve.wasm';
+  const wasmUrl = fileName('stack-serve.wasm');
   window.Module = {
     canvas,
     arguments: parameters(),
     page: {
       // Called by the game.
       gameSays(what) {
+        if (api.state === 'elsewhere') {
+          // Another tab took over while this one was loading: it never plays.
+          if (what === 'started') Module.ccall('ss_web_stop', null, [], []);
+          return;
+        }
         if (what === 'started') { api.state = 'starting'; setStatus('Setting up the kitchen…'); }
         if (what === 'first-frame') {
           api.state = 'running';
           api.firstFrameAt = performance.now();
           $('loading').hidden = true;
         }
-        if (what === 'stopped') api.state = 'stopped';
+        if (what === 'stopped') {
+          api.state = 'stopped';
+          // The player left the game: the next back leaves the page.
+          if (backEntry) { backEntry = false; history.back(); }
+        }
       },
       fail(text) { fail('The game could not start', text); },
       keepAwake(on) { wantAwake = on; updateWakeLock(); },
@@ -188,6 +230,7 @@
         showProgress();
       }
     },
+    locateFile: (name, prefix) => (prefix || '') + fileName(name),
     instantiateWasm(imports, receive) {
       setStatus('Loading…');
       fetchWithProgress(wasmUrl, 'wasm')
@@ -202,7 +245,13 @@
   };
 
   // The automation hooks, once the game's functions exist.
-  api.dump = () => (api.state === 'running' ? JSON.parse(Module.ccall('ss_web_dump', 'string', [], [])) : null);
+  // Whole numbers beyond 2^53 (the seeds are 64-bit) become BigInts, exact:
+  // a plain parse would round them to the nearest double.
+  const exactNumber = (key, value, context) => {
+    if (typeof value !== 'number' || Number.isSafeInteger(value) || !context || !/^-?\d+$/.test(context.source)) return value;
+    return BigInt(context.source);
+  };
+  api.dump = () => (api.state === 'running' ? JSON.parse(Module.ccall('ss_web_dump', 'string', [], []), exactNumber) : null);
   api.objectPoint = (name) => {
     const text = Module.ccall('ss_web_object_point', 'string', ['string'], [name]);
     if (!text) return null;
@@ -221,9 +270,194 @@
   };
   api.storageIdle = () => (Module.storage ? Module.storage.idle() : Promise.resolve());
 
-  const script = document.createElement('script');
-  script.src = 'stack-serve.js';
-  script.async = true;
-  script.onerror = () => fail('The game could not load', 'stack-serve.js did not arrive. Reloading the page may help.');
-  document.body.appendChild(script);
+  // ---- an app on the home screen: offline play, updates between matches,
+  // full screen, storage kept, the phone upright
+  const inMatch = () => api.state === 'running' && Module.ccall('ss_web_scene', 'string', [], []) === 'Game';
+  let waitingWorker = null;  // a new build, installed, waiting for the player's go
+  function updateBanner() {
+    // Never during a match: the banner shows between matches only.
+    $('update').hidden = !waitingWorker || api.state !== 'running' || inMatch();
+  }
+  function offerUpdate(worker) {
+    waitingWorker = worker;
+    api.updateReady = true;
+    updateBanner();
+  }
+  $('update-button').onclick = () => {
+    if (!waitingWorker) return;
+    $('update-button').disabled = true;
+    // Everything saved first; the new build takes over, and the page reloads into it.
+    (window.Module && Module.storage ? Module.storage.idle() : Promise.resolve()).then(() => {
+      navigator.serviceWorker.addEventListener('controllerchange', () => location.reload());
+      waitingWorker.postMessage('update-now');
+    });
+  };
+  api.offline = Promise.resolve(false);  // resolves true once the game can start with no network
+  if ('serviceWorker' in navigator && build.id) {
+    api.offline = navigator.serviceWorker.register('sw.js').then((reg) => {
+      const watch = (worker) => {
+        if (!worker) return;
+        const settled = () => {
+          // A worker installed while another controls the page is a new build.
+          if (worker.state === 'installed' && navigator.serviceWorker.controller) offerUpdate(worker);
+        };
+        worker.addEventListener('statechange', settled);
+        settled();
+      };
+      watch(reg.waiting);
+      reg.addEventListener('updatefound', () => watch(reg.installing));
+      return navigator.serviceWorker.ready.then(() => true);
+    }).catch((e) => {
+      console.warn('offline play is not available: ' + (e && e.message ? e.message : e));
+      return false;
+    });
+  }
+
+  // The first match over (for a new player, the tutorial): the browser is
+  // asked to keep the store even when space runs short.
+  let sawMatch = false;
+  let askedToPersist = false;
+  function keepStorage() {
+    if (askedToPersist || !navigator.storage || !navigator.storage.persist) return;
+    askedToPersist = true;
+    navigator.storage.persist().then((granted) => { api.storagePersisted = granted; }).catch(() => {});
+  }
+  setInterval(() => {
+    if (api.state !== 'running') return;
+    const playing = inMatch();
+    if (playing) sawMatch = true;
+    else if (sawMatch) keepStorage();
+    updateBanner();
+  }, 1000);
+
+  // Full screen at the first tap on a phone or as an installed app, where the
+  // browser allows it; then the phone is held upright (a hint asks for it
+  // where the browser cannot lock the orientation).
+  const standalone = matchMedia('(display-mode: standalone), (display-mode: fullscreen)').matches;
+  const phone = matchMedia('(pointer: coarse)').matches;
+  let askedFullScreen = false;
+  window.addEventListener('pointerup', () => {
+    if (askedFullScreen || !(standalone || phone) || !document.fullscreenEnabled || document.fullscreenElement) return;
+    askedFullScreen = true;
+    document.documentElement.requestFullscreen({ navigationUI: 'hide' })
+      .then(() => (screen.orientation && screen.orientation.lock ? screen.orientation.lock('portrait') : null))
+      .catch(() => {});
+  }, { capture: true, passive: true });
+
+  function loadGame() {
+    const script = document.createElement('script');
+    script.src = fileName('stack-serve.js');
+    script.async = true;
+    script.onerror = () => fail('The game could not load', 'stack-serve.js did not arrive. Reloading the page may help.');
+    document.body.appendChild(script);
+  }
+
+  // ---- one tab plays: the store belongs to the tab that holds its lock
+  // Every tab keeps its own copy of the store in memory and writes all of it
+  // back, so two playing tabs would overwrite each other's progress. The tab
+  // holding the lock plays; another one says so and offers to take over. On
+  // "Play here" the player's tab asks the owner to let go: the owner stops
+  // saving, finishes the save under way, stops the game and hands the lock on,
+  // and only then does the new tab load the store.
+  const LOCK = 'stack-serve-store';
+  const TAKE_OVER = 'stack-serve-take-over';  // sessionStorage: this tab asked to play here
+  const channel = typeof BroadcastChannel === 'function' ? new BroadcastChannel('stack-serve-tabs') : null;
+  // How long an owner may take to let go (a frozen background tab never answers).
+  const HAND_OVER_MS = 4000;
+
+  // How long a tab waits for the lock before it says another tab has it (a
+  // reload gets it back at once, when the page it replaces is gone).
+  const WAIT_MS = 400;
+
+  // The message of a tab that does not play, with its "Play here" button.
+  function showElsewhere(title, text, onPlayHere) {
+    api.state = 'elsewhere';
+    api.message = title + ' ' + text;
+    showMessage(title, text);
+    const button = $('message-button');
+    button.textContent = 'Play here';
+    button.hidden = false;
+    button.disabled = false;
+    button.onclick = () => { button.disabled = true; onPlayHere(); };
+  }
+  function hideMessage() {
+    $('message').hidden = true;
+    $('message-button').hidden = true;
+    $('loading').hidden = false;
+    canvas.style.visibility = '';
+    api.state = 'loading';
+    api.message = null;
+  }
+  // A stopped tab plays again through a reload that asks the owner at once.
+  function reloadToTakeOver() {
+    try { sessionStorage.setItem(TAKE_OVER, '1'); } catch (e) { /* the reload asks the player again */ }
+    location.reload();
+  }
+
+  // Stops this tab's game for good: no more saving, the save under way
+  // finished, the game and its sound stopped; then says where it went.
+  let lettingGo = null;
+  function letGo() {
+    if (!lettingGo) {
+      lettingGo = (window.Module && Module.storage ? (Module.storage.close(), Module.storage.idle()) : Promise.resolve()).then(() => {
+        if (api.state === 'running' || api.state === 'starting') Module.ccall('ss_web_stop', null, [], []);
+        const ctx = audioContext();
+        if (ctx) ctx.suspend().catch(() => {});
+        showElsewhere('Playing in another tab', 'Stack & Serve moved to another tab, with all your progress. Only one tab plays at a time.',
+          reloadToTakeOver);
+      });
+    }
+    return lettingGo;
+  }
+
+  // Holds the lock for the life of the page, or until another tab asks for it.
+  let owning = false;
+  function own(lock) {
+    if (!lock || owning) return null;
+    owning = true;
+    if (api.state === 'elsewhere') hideMessage();
+    loadGame();
+    return new Promise((release) => {
+      if (!channel) return;
+      channel.onmessage = (event) => {
+        if (event.data === 'take-over') letGo().then(release);
+      };
+    });
+  }
+  // A lock taken from this tab (it did not answer in time) ends its game too.
+  const lockLost = () => { if (owning) letGo(); };
+
+  // Queues for the lock: the game loads as soon as this tab has it. The
+  // player may ask the owner to let go; an owner that never answers (frozen in
+  // the background) has the lock taken after a while.
+  function askOwner() {
+    hideMessage();
+    setStatus('Taking over from the other tab…');
+    if (channel) channel.postMessage('take-over');
+    setTimeout(() => {
+      if (!owning) navigator.locks.request(LOCK, { steal: true }, own).catch(lockLost);
+    }, HAND_OVER_MS);
+  }
+  function requestStore(takeOver) {
+    navigator.locks.request(LOCK, own).catch(lockLost);
+    if (takeOver) askOwner();
+    else {
+      setTimeout(() => {
+        if (!owning) {
+          showElsewhere('Already playing in another tab',
+            'Stack & Serve is open in another tab or window. Only one plays at a time, so your progress is never overwritten.',
+            askOwner);
+        }
+      }, WAIT_MS);
+    }
+  }
+
+  if (!navigator.locks) {
+    // No Web Locks (an old browser, or a page not served over https): one tab, as before.
+    loadGame();
+  } else {
+    let takeOver = false;
+    try { takeOver = sessionStorage.getItem(TAKE_OVER) === '1'; sessionStorage.removeItem(TAKE_OVER); } catch (e) { takeOver = false; }
+    requestStore(takeOver);
+  }
 })();

@@ -29,6 +29,7 @@ Module.storage = (function () {
   var saving = false;  // one copy at a time
   var again = false;   // a commit arrived during the copy: copy once more
   var waiting = [];    // resolved once no copy is running or due
+  var closed = false;  // another tab owns the store now: this one never writes again
   function copy() {
     due = false;
     saving = true;
@@ -47,12 +48,14 @@ Module.storage = (function () {
   }
   return {
     save: function () {
+      if (closed) return;
       if (saving) again = true;
       else if (!due) {
         due = true;
         queueMicrotask(copy);
       }
     },
+    close: function () { closed = true; again = false; },
     idle: function () {
       if (!saving && !due) return Promise.resolve();
       return new Promise(function (resolve) { waiting.push(resolve); });

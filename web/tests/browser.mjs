@@ -11,6 +11,10 @@ import { serve } from '../serve.mjs';
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const repoRoot = path.resolve(here, '../..');
 export const buildDir = process.env.SS_WEB_BUILD || path.join(repoRoot, 'build/web');
+// What is served: the build's site (content-named files, the offline worker,
+// the manifest, precompressed copies), or the build folder itself for an
+// older build without one.
+export const siteDir = existsSync(path.join(buildDir, 'site', 'stack-serve.html')) ? path.join(buildDir, 'site') : buildDir;
 
 // The browser: $CHROMIUM, else the first chromium on PATH.
 export function chromiumPath() {
@@ -28,18 +32,27 @@ export function chromiumPath() {
 const FLAGS = ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update',
   '--disable-sync', '--disable-quic', '--disable-default-apps', '--mute-audio'];
 
-export async function launch() {
+function flags() {
   const args = [...FLAGS];
   // Chromium's sandbox cannot start as root; ordinary users keep it.
   if (process.getuid?.() === 0) args.push('--no-sandbox');
-  return chromium.launch({ executablePath: chromiumPath(), headless: true, args });
+  return args;
+}
+
+export async function launch() {
+  return chromium.launch({ executablePath: chromiumPath(), headless: true, args: flags() });
+}
+
+// A browser with a profile on disk (not a private window), as one context.
+export async function launchProfile(dir, device) {
+  return chromium.launchPersistentContext(dir, { ...device, executablePath: chromiumPath(), headless: true, args: flags() });
 }
 
 // Serves the build on a port of the web range (15500-15599).
-export async function serveBuild(port = 15500 + (process.pid % 50)) {
+export async function serveBuild(port = 15500 + (process.pid % 50), root = siteDir) {
   for (let p = port; p < 15600; ++p) {
     try {
-      const server = await serve(buildDir, { port: p });
+      const server = await serve(root, { port: p });
       return { server, url: `http://127.0.0.1:${p}/stack-serve.html` };
     } catch (e) {
       if (e.code !== 'EADDRINUSE') throw e;

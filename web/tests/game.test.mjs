@@ -7,14 +7,19 @@
 // build/web (the web preset) and a native build (debug or release) to compare
 // with (and its stack-serve-server, with PostgreSQL and Redis, for the server).
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { gzipSync } from 'node:zlib';
 
-import { launch, serveBuild } from './browser.mjs';
-import { PHONE, dump, openGame, pixelDifference, runNative, runNativeVerify, screenshot, scrubberEnd, tap, waitForDump, waitForState } from './game.mjs';
+import { PNG } from 'pngjs';
+
+import { launch, launchProfile, serveBuild, siteDir } from './browser.mjs';
+import {
+  LANDSCAPE, PHONE, TABLET, dump, openGame, pixelDifference, playByTouch, runNative, runNativeVerify, screenshot, scrubberEnd,
+  skipWithoutNative, tap, waitForDump, waitForState,
+} from './game.mjs';
 import { startTournamentServer } from './tournament-server.mjs';
 
 let browser;
@@ -37,7 +42,8 @@ async function closeClean(game) {
 }
 
 describe('the menu', () => {
-  test('draws as the native game draws the same frame', async () => {
+  test('draws as the native game draws the same frame', async (t) => {
+    if (skipWithoutNative(t)) return;
     // Three seconds in (the intro has settled), at exactly the native run's frame.
     const frame = 180;
     const game = await openGame(browser, url, { hz: 60 });
@@ -64,22 +70,27 @@ describe('the menu', () => {
     await closeClean(game);
   });
 
-  test('a touch on Play opens the kitchen', async () => {
-    // The menu's free-play tile opens the kitchen at once.
-    const game = await openGame(browser, url);
-    await waitForDump(game.page, (d) => d.scene === 'Menu' && d.time >= 1);
-    await tap(game.page, 'Button-01');
-    const d = await waitForDump(game.page, (x) => x.scene === 'Game');
-    assert.equal(d.store.gameMode, 'FREEPLAY');
-    await closeClean(game);
-  });
+  // On a landscape page the game sits between two bands: a touch must land
+  // on the tile, not a band's width to its left.
+  for (const [shape, device] of [['phone', PHONE], ['landscape', LANDSCAPE], ['tablet', TABLET]]) {
+    test(`a touch on Play opens the kitchen (${shape})`, async () => {
+      // The menu's free-play tile opens the kitchen at once.
+      const game = await openGame(browser, url, { device });
+      await waitForDump(game.page, (d) => d.scene === 'Menu' && d.time >= 1);
+      await tap(game.page, 'Button-01');
+      const d = await waitForDump(game.page, (x) => x.scene === 'Game');
+      assert.equal(d.store.gameMode, 'FREEPLAY');
+      await closeClean(game);
+    });
+  }
 });
 
 describe('an autoplayed tournament match scores as natively', { concurrency: 3 }, () => {
   const native = new Map();
   for (const seed of [3, 7, 11]) {
     for (const hz of [60, 120]) {
-      test(`seed ${seed}, ${hz} Hz display`, async () => {
+      test(`seed ${seed}, ${hz} Hz display`, async (t) => {
+        if (skipWithoutNative(t)) return;
         if (!native.has(seed)) {
           native.set(seed, runNative(['--scene', 'Game', '--autoplay', '--seed', String(seed), '--seconds', '130']));
         }
@@ -171,6 +182,18 @@ describe('a tournament server', () => {
     await closeClean(game);
   });
 
+  test('a reload in the middle of a match on this device closes it, and the lobby says so', async () => {
+    const ctx = await browser.newContext(PHONE);
+    const game = await openGame(browser, url, { context: ctx, query: '?scene=Game&seed=5' });
+    await waitForDump(game.page, (d) => d.gameTime > 2 && d.tournament.match);
+    await game.page.evaluate(() => window.stackServe.storageIdle());
+    await game.page.goto(url + '?scene=TournamentLobby');
+    await waitForState(game.page, 'running');
+    const d = await waitForDump(game.page, (x) => x.scene === 'TournamentLobby' && text(x, 'LobbyStatus'));
+    assert.equal(text(d, 'LobbyStatus'), 'Your unfinished match was closed without a score');
+    await closeClean({ ctx, errors: game.errors });
+  });
+
   test('an address that is not http or https is ignored: the game starts with its own tournaments', async () => {
     const game = await openGame(browser, url, { query: `?scene=TournamentLobby&server=${encodeURIComponent('javascript:alert(1)')}` });
     const d = await waitForDump(game.page, (x) => x.scene === 'TournamentLobby' && text(x, 'LobbyStatus'));
@@ -179,8 +202,97 @@ describe('a tournament server', () => {
   });
 });
 
+describe('two tabs', () => {
+  const state = (page) => page.evaluate(() => window.stackServe.state);
+
+  test('one plays, the other says so and takes over without losing or overwriting progress', async () => {
+    const ctx = await browser.newContext(PHONE);
+    const first = await openGame(browser, url, { context: ctx });
+    await waitForDump(first.page, (d) => d.scene === 'Menu' && d.time >= 1);
+
+    const second = await ctx.newPage();
+    await second.goto(url);
+    await second.waitForFunction(() => window.stackServe?.state === 'elsewhere');
+    assert.match(await second.locator('#message').innerText(), /another tab/);
+    assert.equal(await second.evaluate(() => typeof window.Module?.FS), 'undefined', 'the second tab never opened the store');
+
+    // The first tab writes; the second takes over and sees it.
+    await tap(first.page, 'Button-01');
+    await waitForDump(first.page, (d) => d.store.gameMode === 'FREEPLAY');
+    await second.locator('#message-button').click();
+    await waitForState(second, 'running');
+    assert.equal((await dump(second)).store.gameMode, 'FREEPLAY');
+
+    // The first tab stopped, and whatever it still holds never reaches the store.
+    assert.equal(await state(first.page), 'elsewhere');
+    assert.ok(await first.page.locator('#message-button').isVisible());
+    await first.page.evaluate(() => {
+      Module.FS.writeFile('/store/prefs.sqlite', 'an old tab\'s copy\n'.repeat(100));
+      Module.storage.save();
+      return window.stackServe.storageIdle();
+    });
+    await second.reload();
+    await waitForState(second, 'running');
+    const d = await dump(second);
+    assert.equal(d.store.gameMode, 'FREEPLAY');
+    assert.ok(!(await second.evaluate(() => Module.FS.readdir('/store'))).some((f) => f.includes('corrupt')));
+    await ctx.close();
+    assert.deepEqual(first.errors, []);
+  });
+});
+
+describe('the tutorial', () => {
+  test('played to its end with real touches: drags and taps through the page', async () => {
+    // A fresh player's tournament button plays the tutorial first. Every
+    // gesture goes through the browser's touch events (a page that swallowed
+    // touchmove would never get an ingredient onto a plate).
+    const game = await openGame(browser, url, { hz: 60, device: { ...PHONE, viewport: { width: 270, height: 480 }, deviceScaleFactor: 1 } });
+    await waitForDump(game.page, (d) => d.scene === 'Menu' && d.time >= 1);
+    await tap(game.page, 'TournamentButton');
+    await waitForDump(game.page, (d) => d.scene === 'Game' && d.store.IsTutorial === 1);
+    const { dump: end, gestures } = await playByTouch(game.page, (d) => d.statics.TutorialManager?.tutorialIsFinished);
+    assert.ok(gestures >= 10, `${gestures} gestures`);
+    assert.ok(end.statics.MainGameController.totalCustomersServed >= 1);
+    await closeClean(game);
+  });
+});
+
+describe('keys', () => {
+  const paused = (page) => waitForDump(page, (d) => d.timeScale === 0, { timeout: 10000 });
+
+  test('Escape, with no focus given to anything, pauses the match', async () => {
+    const game = await openGame(browser, url, { query: '?scene=Game&seed=2', hz: 60 });
+    await waitForDump(game.page, (d) => d.gameTime > 1 && d.timeScale > 0);
+    await game.page.keyboard.press('Escape');
+    await paused(game.page);
+    await closeClean(game);
+  });
+
+  test('the phone\'s back button pauses the match and the page stays', async () => {
+    const game = await openGame(browser, url, { query: '?scene=Game&seed=2', hz: 60 });
+    await waitForDump(game.page, (d) => d.gameTime > 1 && d.timeScale > 0);
+    const address = game.page.url();
+    await game.page.touchscreen.tap(5, 5);  // the player's first touch
+    await game.page.goBack();
+    await paused(game.page);
+    assert.equal(game.page.url(), address);
+    assert.equal(await game.page.evaluate(() => window.stackServe.state), 'running');
+    await closeClean(game);
+  });
+});
+
+describe('the dump', () => {
+  test('keeps a 64-bit seed exact', async () => {
+    const seed = 4631231967185409260n;
+    const game = await openGame(browser, url, { query: `?scene=Game&seed=${seed}` });
+    const d = await waitForDump(game.page, (x) => x.tournament.match);
+    assert.equal(d.tournament.match.seed, seed);
+    await closeClean(game);
+  });
+});
+
 describe('the store', () => {
-  test('survives a closed tab and a reload: each write is saved as it commits', async () => {
+  test('each write is saved as it commits: a tab that crashes right after keeps it, and so does a reload', async () => {
     const ctx = await browser.newContext(PHONE);
     const first = await openGame(browser, url, { context: ctx });
     await waitForDump(first.page, (d) => d.scene === 'Menu' && d.time >= 1);
@@ -188,9 +300,13 @@ describe('the store', () => {
     await tap(first.page, 'Button-01');
     const written = await waitForDump(first.page, (d) => d.scene === 'Game');
     assert.equal(written.store.gameMode, 'FREEPLAY');
-    // The tab closes as soon as the copy that followed the commit is done.
+    // The copy that followed the commit is done; then the tab's process dies,
+    // with no pagehide (the last chance a page saving only on leaving has).
     await first.page.evaluate(() => window.stackServe.storageIdle());
-    await first.page.close();
+    const cdp = await ctx.newCDPSession(first.page);
+    const crashed = first.page.waitForEvent('crash');
+    cdp.send('Page.crash').catch(() => {});  // never answered: the page is gone
+    await crashed;
     assert.deepEqual(first.errors, []);
 
     const second = await openGame(browser, url, { context: ctx });
@@ -221,6 +337,103 @@ describe('the store', () => {
   });
 });
 
+describe('an app on the home screen', () => {
+  test('installable: a manifest with our icons, and nothing Chromium\'s install check objects to', async () => {
+    // A profile of its own: the tests' other windows are private ones, which never install.
+    const profile = mkdtempSync(path.join(tmpdir(), 'ss-profile-'));
+    const ctx = await launchProfile(profile, PHONE);
+    const game = await openGame(null, url, { context: ctx });
+    await game.page.evaluate(() => window.stackServe.offline);
+    const cdp = await game.ctx.newCDPSession(game.page);
+    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+    assert.deepEqual(installabilityErrors, []);
+    const { url: manifestUrl, data } = await cdp.send('Page.getAppManifest');
+    const manifest = JSON.parse(data);
+    assert.equal(manifest.name, 'Stack & Serve');
+    assert.equal(manifest.orientation, 'portrait');
+    const icons = await Promise.all(manifest.icons.map(async (icon) => {
+      const bytes = Buffer.from(await (await fetch(new URL(icon.src, manifestUrl))).arrayBuffer());
+      const png = PNG.sync.read(bytes);
+      return `${png.width}x${png.height} ${icon.purpose}`;
+    }));
+    assert.deepEqual(icons, ['192x192 any', '512x512 any', '512x512 maskable']);
+    await closeClean(game);
+    rmSync(profile, { recursive: true, force: true });
+  });
+
+  test('plays offline: a reload with no network starts the game from the worker\'s cache', async () => {
+    // A server of its own, to be shut down.
+    const { server: own, url: ownUrl } = await serveBuild(15560);
+    const ctx = await browser.newContext(PHONE);
+    const game = await openGame(browser, ownUrl, { context: ctx });
+    assert.equal(await game.page.evaluate(() => window.stackServe.offline), true);
+    own.closeAllConnections();
+    await new Promise((resolve) => own.close(resolve));
+    await game.page.reload();
+    await waitForState(game.page, 'running');
+    await waitForDump(game.page, (d) => d.scene === 'Menu' && d.time >= 1);
+    await tap(game.page, 'Button-01');
+    await waitForDump(game.page, (d) => d.scene === 'Game' && d.gameTime > 1);
+    await closeClean({ ctx, errors: game.errors });
+  });
+
+  test('a new build is offered between matches, never during one, and the tap updates', async () => {
+    // A copy of the site that becomes the next build while the page is open.
+    const dir = mkdtempSync(path.join(tmpdir(), 'ss-site-'));
+    cpSync(siteDir, dir, { recursive: true });
+    const { server: own, url: ownUrl } = await serveBuild(15570, dir);
+    try {
+      const ctx = await browser.newContext(PHONE);
+      const game = await openGame(browser, ownUrl + '?scene=Game&seed=3', { context: ctx });
+      await game.page.evaluate(() => window.stackServe.offline);
+      const next = readFileSync(path.join(dir, 'sw.js'), 'utf8').replace(/const BUILD = "([^"]+)"/, 'const BUILD = "$1-next"');
+      writeFileSync(path.join(dir, 'sw.js'), next);
+      for (const ext of ['.br', '.gz']) rmSync(path.join(dir, 'sw.js' + ext));
+      await game.page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
+      await game.page.waitForFunction(() => window.stackServe.updateReady === true);
+      // In the match: not a word.
+      await game.page.waitForTimeout(1500);
+      assert.equal(await game.page.locator('#update').isVisible(), false);
+      // Back in the menu, the offer shows; the tap reloads into the new build.
+      await game.page.goto(ownUrl);
+      await waitForState(game.page, 'running');
+      await game.page.locator('#update').waitFor({ state: 'visible', timeout: 10000 });
+      await Promise.all([game.page.waitForEvent('load'), game.page.locator('#update-button').click()]);
+      await waitForState(game.page, 'running');
+      const caches = await game.page.evaluate(() => caches.keys());
+      assert.equal(caches.length, 1);
+      assert.match(caches[0], /-next$/);
+      await closeClean({ ctx, errors: game.errors });
+    } finally {
+      own.close();
+      rmSync(dir, { recursive: true, force: true });
+    }
+  });
+});
+
+describe('on the wire', () => {
+  test('compressed, with strong ETags; content-named files kept for a year; a reload sends almost nothing', async () => {
+    const ctx = await browser.newContext(PHONE);
+    const page = await ctx.newPage();
+    const responses = [];
+    page.on('response', (r) => responses.push(r));
+    await page.goto(url);
+    await waitForState(page, 'running');
+    const wasm = responses.find((r) => /stack-serve\.[0-9a-f]{10}\.wasm$/.test(r.url()));
+    assert.ok(wasm, 'the wasm goes by its content name');
+    const headers = await wasm.allHeaders();
+    assert.equal(headers['content-encoding'], 'br');
+    assert.match(headers['cache-control'], /max-age=31536000, immutable/);
+    assert.match(headers.etag, /^"[^W]/);
+    const html = await (responses.find((r) => r.url() === url)).allHeaders();
+    assert.equal(html['cache-control'], 'no-cache');
+    // Asked again with its ETag, the page is not sent again.
+    const again = await fetch(url, { headers: { 'accept-encoding': 'br', 'if-none-match': html.etag } });
+    assert.equal(again.status, 304);
+    await ctx.close();
+  });
+});
+
 describe('the page', () => {
   // A real hidden tab gets no frame callbacks; the virtual display keeps
   // showing frames, so the test sees what the game does while hidden.
@@ -245,6 +458,18 @@ describe('the page', () => {
     await hide(game.page);
     await game.page.waitForFunction(() => Module.SDL2.audioContext.state === 'suspended');
     assert.equal(await audioState(game.page), 'suspended');
+    await closeClean(game);
+  });
+
+  test('the console stays quiet: every sound made at its length, no refused start of the sound', async () => {
+    // (Headless Chromium lets sound start without a gesture, so a refused
+    // resume() would not show here; the page resumes it only after one.)
+    const game = await openGame(browser, url);
+    await waitForDump(game.page, (d) => d.scene === 'Menu' && d.time >= 1);
+    await tap(game.page, 'Button-01');
+    await waitForDump(game.page, (d) => d.scene === 'Game' && d.time >= 3);
+    // SDL's sound goes through a ScriptProcessorNode, which Chromium calls deprecated.
+    assert.deepEqual(game.warnings.filter((w) => !/ScriptProcessorNode/.test(w)), []);
     await closeClean(game);
   });
 
