@@ -104,9 +104,12 @@ void buildTournamentLobby(Scene& s) {
     r.root = &row;
     r.back = &rowImage;
     r.rank = &label(s, row, "Rank-" + n, {cols[0], 0}, {110, 70}, {.text = "", .size = 42, .color = kInk, .outline = 0});
-    r.name = &label(s, row, "Name-" + n, {cols[1], 0}, {400, 70}, {.text = "", .size = 40, .color = kInk, .outline = 0});
-    r.score = &label(s, row, "Score-" + n, {cols[2], 0}, {220, 70}, {.text = "", .size = 42, .color = kInk, .outline = 0});
-    r.state = &label(s, row, "State-" + n, {cols[3], 0}, {170, 70}, {.text = "", .size = 30, .outline = 0});
+    // The name's column ends clear of the rank's and the score's.
+    r.name = &label(s, row, "Name-" + n, {cols[1], 0}, {360, 70}, {.text = "", .size = 40, .color = kInk, .outline = 0});
+    // Side by side, none reaching into the next: the name (-270 to 90), the
+    // score (90 to 268), the state (272 to 418).
+    r.score = &label(s, row, "Score-" + n, {179, 0}, {178, 70}, {.text = "", .size = 42, .color = kInk, .outline = 0});
+    r.state = &label(s, row, "State-" + n, {cols[3], 0}, {146, 70}, {.text = "", .size = 30, .outline = 0});
     // A verified row plays its run in the watch view.
     auto& tap = row.addComponent<UiButton>();
     tap.pressedScale = 0.97f;

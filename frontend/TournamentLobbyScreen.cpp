@@ -6,6 +6,7 @@
 #include "frontend/BackKey.h"
 #include "frontend/InterfaceState.h"
 #include "frontend/TournamentGameController.h"
+#include "kit/ArtKit.h"
 #include "platform/tournament/TournamentService.h"
 #include "presentation/Audio.h"
 #include "state/StoreKeys.h"
@@ -108,8 +109,18 @@ void TournamentLobbyScreen::refresh() {
     show(row.root, true);
     if (UiImage* img = row.back.get()) img->sprite = r.mine ? mineSprite : rowSprite;
     setText(row.rank, r.rank > 0 ? std::to_string(r.rank) : "-");
-    setText(row.name, r.name);
-    setText(row.score, grouped(r.score));
+    // Any name the tournament accepts stays in its column: cut short with an
+    // ellipsis rather than running over the rank and the score.
+    if (UiText* t = row.name.get()) {
+      const RectTransform* rt = t->gameObject().getComponent<RectTransform>();
+      t->text = rt ? art::ellipsized(r.name, t->fontSize, rt->rect().w) : r.name;
+    }
+    if (UiText* t = row.score.get()) {
+      // The largest score shrinks to fit its column.
+      if (row.scoreSize <= 0) row.scoreSize = t->fontSize;
+      t->text = grouped(r.score);
+      art::fitToRect(*t, row.scoreSize);
+    }
     setText(row.state, r.verified ? "verified" : "pending");
     if (UiText* t = row.state.get()) t->textColor = r.verified ? Color::hex(0x2E8B3A) : Color::hex(0xE07A10);
     rowMatch_[i] = r.verified ? r.matchId : 0;

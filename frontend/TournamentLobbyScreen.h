@@ -23,6 +23,7 @@ class TournamentLobbyScreen : public ComponentT<TournamentLobbyScreen> {
     Ref<GameObject> root;
     Ref<UiImage> back;
     Ref<UiText> rank, name, score, state;
+    float scoreSize = 0;  // the score's size as designed (taken at the first refresh)
   };
 
   Ref<UiText> tournamentText, timeLeftText, entriesText, chefText, bestText, lastText, statusText;

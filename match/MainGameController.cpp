@@ -11,6 +11,8 @@
 #include "customers/CustomerController.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "kit/MoneyEffects.h"
 #include "match/Countdowns.h"
 #include "platform/tournament/TournamentService.h"
 #include "presentation/Audio.h"
@@ -362,7 +364,13 @@ void MainGameController::checkGameWinState() {
     return;
   }
   if (match(*this).mode == keys::kModeFreeplay && match(*this).money >= match(*this).goal) {
-    playNormalSfx(winSfx);
+    // Free play goes on past its goal: the goal is celebrated once, with the
+    // win sound and a rising "Goal reached!", not played again every frame.
+    if (!freeplayGoalCelebrated_) {
+      freeplayGoalCelebrated_ = true;
+      playNormalSfx(winSfx);
+      celebrateGoal();
+    }
     return;
   }
   // The tutorial runs on its script, never on the clock: a slow first player
@@ -384,6 +392,19 @@ void MainGameController::checkGameWinState() {
     return;
   }
   if (match(*this).tutorialFinished) tutorialEnding();
+}
+
+void MainGameController::celebrateGoal() {
+  GameObject& o = engine().scene().create("GoalReachedText");
+  o.transform().setPosition({0, 2.2f, -0.8f});
+  o.transform().setLocalScale({0.1f, 0.1f, 1});
+  auto& t = o.addComponent<TextMesh>();
+  t.characterSize = 0.7f;
+  t.textColor = Color::hex(0xFFD84A);
+  t.outlineWidth = 0.16f;
+  t.outlineColor = Color::hex(0x4A2A08);
+  t.order = 20;
+  o.addComponent<TextMeshController>().myText = "Goal reached!";
 }
 
 Task MainGameController::loseSoundAfterTimeUp() {

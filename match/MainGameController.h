@@ -107,6 +107,8 @@ class MainGameController : public ComponentT<MainGameController> {
   static void registerDump(Engine& engine);
 
  private:
+  void celebrateGoal();
+  bool freeplayGoalCelebrated_ = false;
   Task firstFrameSequence();
   void tournamentEnding();
   long long penaltyTotal() const;

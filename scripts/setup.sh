@@ -30,7 +30,7 @@ PACKAGES=(
   # libraries, the server's HTTP layer (Boost.Beast and Asio), the game's client
   # (cpp-httplib over OpenSSL; the openssl tool makes the tests' certificates);
   # util-linux gives setpriv (PostgreSQL refuses root); ICU cleans players' names
-  postgresql redis-server libpq-dev libhiredis-dev libicu-dev libcpp-httplib-dev libssl-dev openssl util-linux libboost-dev
+  postgresql redis-server libpq-dev libhiredis-dev libicu-dev libcpp-httplib-dev libssl-dev openssl util-linux libboost-dev zlib1g-dev
   # the local deployment of several APIs (haproxy in front) and its load benchmark (wrk)
   haproxy wrk
 )

@@ -48,7 +48,7 @@ void ApiRoutes::addTo(HttpServer& http) {
   http.route("GET", "/v1/matches/*", 0, [this](const HttpRequest& r) { return json(api_.verdict(bearer(r), r.params[0])); });
   // A verified match's run, as it was submitted: a plain text body with its own cache headers.
   http.route("GET", "/v1/matches/*/run", 0, [this](const HttpRequest& r) {
-    RawAnswer a = api_.matchRun(r.params[0], r.header("If-None-Match"));
+    RawAnswer a = api_.matchRun(r.params[0], r.header("If-None-Match"), r.header("Accept-Encoding"));
     return HttpAnswer{a.status, std::move(a.body), std::move(a.contentType), std::move(a.headers)};
   });
   http.route("GET", "/healthz", 0, [](const HttpRequest&) { return HttpAnswer{200, "ok\n", "text/plain", {}}; });

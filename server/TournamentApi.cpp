@@ -2,6 +2,9 @@
 
 #include <sys/random.h>
 
+#include <zlib.h>
+
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <map>
@@ -229,7 +232,45 @@ Answer TournamentApi::leaderboard(const std::string& token, const std::string& t
   return {200, out};
 }
 
-RawAnswer TournamentApi::matchRun(const std::string& matchId, const std::string& ifNoneMatch) {
+namespace {
+
+// Whether an Accept-Encoding header takes gzip (and does not refuse it with q=0).
+bool takesGzip(const std::string& accept) {
+  std::size_t at = 0;
+  while (at < accept.size()) {
+    std::size_t end = accept.find(',', at);
+    if (end == std::string::npos) end = accept.size();
+    std::string item = accept.substr(at, end - at);
+    at = end + 1;
+    item.erase(std::remove(item.begin(), item.end(), ' '), item.end());
+    const std::size_t semi = item.find(';');
+    const std::string coding = item.substr(0, semi);
+    if (coding != "gzip" && coding != "*") continue;
+    const std::string params = semi == std::string::npos ? "" : item.substr(semi + 1);
+    if (params == "q=0" || params == "q=0.0" || params == "q=0.00" || params == "q=0.000") return false;
+    return true;
+  }
+  return false;
+}
+
+std::optional<std::string> gzipped(const std::string& text) {
+  z_stream z{};
+  if (deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) return std::nullopt;
+  std::string out(deflateBound(&z, static_cast<uLong>(text.size())), '\0');
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+  z.avail_in = static_cast<uInt>(text.size());
+  z.next_out = reinterpret_cast<Bytef*>(out.data());
+  z.avail_out = static_cast<uInt>(out.size());
+  const int rc = deflate(&z, Z_FINISH);
+  out.resize(z.total_out);
+  deflateEnd(&z);
+  if (rc != Z_STREAM_END) return std::nullopt;
+  return out;
+}
+
+}  // namespace
+
+RawAnswer TournamentApi::matchRun(const std::string& matchId, const std::string& ifNoneMatch, const std::string& acceptEncoding) {
   const auto mid = parseId(matchId);
   RawAnswer notFound{.status = 404, .body = json{{"error", "no verified run for this match"}}.dump(),
                      .contentType = "application/json", .headers = {}};
@@ -237,14 +278,23 @@ RawAnswer TournamentApi::matchRun(const std::string& matchId, const std::string&
   auto c = db_.borrow();
   const PgResult r = c->run("run_verified", {std::to_string(*mid)});
   if (r.rows() != 1) return notFound;
-  const std::string etag = "\"" + r.text(0, 1) + "\"";
+  const bool gzip = takesGzip(acceptEncoding);
+  const std::string etag = "\"" + r.text(0, 1) + (gzip ? "-gzip" : "") + "\"";
   RawAnswer a;
-  a.headers = {{"ETag", etag}, {"Cache-Control", "public, max-age=31536000, immutable"}};
+  a.headers = {{"ETag", etag}, {"Cache-Control", "public, max-age=31536000, immutable"}, {"Vary", "Accept-Encoding"}};
   if (ifNoneMatch == etag || ifNoneMatch == "*") {
     a.status = 304;
     return a;
   }
   a.body = r.text(0, 0);
+  if (gzip) {
+    if (auto packed = gzipped(a.body)) {
+      a.body = std::move(*packed);
+      a.headers.emplace_back("Content-Encoding", "gzip");
+    } else {
+      a.headers[0].second = "\"" + r.text(0, 1) + "\"";  // sent as it is after all
+    }
+  }
   return a;
 }
 

@@ -43,8 +43,10 @@ class TournamentApi {
   Answer leaderboard(const std::string& token, const std::string& tournamentId, const std::string& limit);
   // A verified match's run file, byte for byte as it was submitted; 404 for
   // any other match. It never changes: a strong ETag and an immutable answer,
-  // and 304 when the client already holds it (If-None-Match).
-  RawAnswer matchRun(const std::string& matchId, const std::string& ifNoneMatch);
+  // and 304 when the client already holds it (If-None-Match). A client that
+  // accepts gzip gets it gzipped (a run file shrinks about twentyfold), under
+  // an ETag of its own.
+  RawAnswer matchRun(const std::string& matchId, const std::string& ifNoneMatch, const std::string& acceptEncoding = "");
 
  private:
   struct Player {

@@ -128,9 +128,14 @@ LobbyView EmbeddedTournaments::lobby() {
       "FROM tournaments t WHERE t.id = ?1");
   if (t.bind(1, day).step())
     v.tournament = TournamentSummary{.name = t.text(0), .secondsLeft = t.integer(1) - clock_(), .entries = static_cast<int>(t.integer(2))};
+  // One row per chef, with their best score (the first match that reached
+  // it), ranked the way a server's board ranks its players.
   auto rows = db_.query(
-      "SELECT player_name, score, match_id, run IS NOT NULL FROM entries WHERE tournament_id = ?1 AND state = 'done' "
-      "ORDER BY score DESC, match_id LIMIT 10");
+      "SELECT player_name, score, match_id, has_run FROM ("
+      " SELECT player_name, score, match_id, run IS NOT NULL AS has_run,"
+      "  row_number() OVER (PARTITION BY player_name ORDER BY score DESC, match_id) AS n"
+      " FROM entries WHERE tournament_id = ?1 AND state = 'done')"
+      " WHERE n = 1 ORDER BY score DESC, match_id LIMIT 10");
   rows.bind(1, day);
   for (int rank = 1; rows.step(); ++rank)
     v.results.push_back({.rank = rank, .name = rows.text(0), .score = static_cast<int>(rows.integer(1)), .verified = true,

@@ -1,5 +1,5 @@
 // Career levels won and lost, the goal reached as the clock runs out, and
-// free play's endless match with its repeated win clip.
+// free play's endless match with its goal celebrated once.
 #include "MatchFixture.h"
 
 #include "kit/Sounds.h"
@@ -109,7 +109,7 @@ TEST_F(MatchTest, CareerGoalReachedAsTheClockRunsOutIsWon) {
   EXPECT_EQ(h().scene().find("EndCaption")->getComponent<TextMesh>()->text, "Level Complete!");
 }
 
-TEST_F(MatchTest, FreePlayNeverEndsAndRepeatsTheWinClipWithoutStacking) {
+TEST_F(MatchTest, FreePlayNeverEndsAndCelebratesItsGoalOnce) {
   harness(15);
   Feedback::of(h().engine()).sound = true;
   h().store().setString("gameMode", "FREEPLAY");
@@ -122,20 +122,20 @@ TEST_F(MatchTest, FreePlayNeverEndsAndRepeatsTheWinClipWithoutStacking) {
   EXPECT_EQ(c.missionText->text, "$10000");
   AudioSource* src = c.gameObject().getComponent<AudioSource>();
   match().money = 10000;
+  h().frame();
+  EXPECT_TRUE(shown("GoalReachedText"));
   h().seconds(6);
-  // Requested every frame, started again only when the last one has ended.
-  const double clip = src->clipLength();
-  ASSERT_GT(clip, 0.0);
   EXPECT_EQ(src->lastPlayed(), "win");
-  EXPECT_LE(src->plays(), static_cast<int>(6.0 / clip) + 1);
-  EXPECT_GE(src->plays(), 1);
-  const int plays = src->plays();
-  match().money = 9985;  // a penalty takes it below the goal
+  EXPECT_EQ(src->plays(), 1) << "a celebration, not a loop";
+  EXPECT_FALSE(shown("GoalReachedText")) << "the text rises and goes";
+  match().money = 9985;  // a penalty takes it below the goal, and it is reached again
+  h().seconds(1);
+  match().money = 10010;
   h().seconds(6);
-  EXPECT_EQ(src->plays(), plays);
+  EXPECT_EQ(src->plays(), 1);
   h().seconds(200);
   EXPECT_FALSE(match().finished);
-  EXPECT_EQ(c.timeText->text, "03 : 36");
+  EXPECT_EQ(c.timeText->text, "03 : 37");
 }
 
 // Every customer of a career level orders from the level's products, the

@@ -4,6 +4,7 @@
 // are real matches recorded with the game's own code.
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <zlib.h>
 #include <nlohmann/json.hpp>
 #include <signal.h>
 #include <spawn.h>
@@ -305,6 +306,26 @@ TEST_F(TournamentServer, AVerifiedMatchsRunIsServedAsSubmittedAndNoOtherRunIs) {
   ASSERT_TRUE(again);
   EXPECT_EQ(again->status, 304);
   EXPECT_TRUE(again->body.empty());
+
+  // Gzipped for a client that takes it, under an ETag of its own: the same bytes once unpacked.
+  httplib::Client raw("127.0.0.1", kApiPort);
+  raw.set_decompress(false);
+  auto packed = raw.Get("/v1/matches/" + std::to_string(honest.id) + "/run", {{"Accept-Encoding", "gzip"}});
+  ASSERT_TRUE(packed);
+  ASSERT_EQ(packed->status, 200);
+  EXPECT_EQ(packed->get_header_value("Content-Encoding"), "gzip");
+  EXPECT_NE(packed->get_header_value("ETag"), etag);
+  std::string unpacked(annFile.size() + 16, '\0');
+  z_stream z{};
+  ASSERT_EQ(inflateInit2(&z, 15 + 16), Z_OK);
+  z.next_in = reinterpret_cast<Bytef*>(packed->body.data());
+  z.avail_in = static_cast<uInt>(packed->body.size());
+  z.next_out = reinterpret_cast<Bytef*>(unpacked.data());
+  z.avail_out = static_cast<uInt>(unpacked.size());
+  EXPECT_EQ(inflate(&z, Z_FINISH), Z_STREAM_END);
+  unpacked.resize(z.total_out);
+  inflateEnd(&z);
+  EXPECT_EQ(unpacked, annFile);
 
   for (const std::string& id : {std::to_string(forged.id), std::to_string(unplayed.id), std::string("999999"),
                                 std::string("abc"), std::string("-1")}) {
