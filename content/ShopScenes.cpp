@@ -80,6 +80,10 @@ void buildShop(Scene& s) {
   controllerObj.addComponent<AudioSource>();
   auto& shop = controllerObj.addComponent<ShopController>();
   shop.playerCoinUI = balance;
+  GameObject& refusal = kit::node(s, &canvas, {.name = "NotEnoughCoins", .anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pivot = {0.5f, 1},
+                                               .pos = {40, -318}, .size = {700, 60}});
+  shop.refusalText = &kit::text(refusal, {.text = "", .size = 42, .color = Color::hex(0xFFE4D0), .outline = 5, .outlineColor = Color::hex(0x8A1A12)});
+  refusal.setActive(false);
   shop.coinsCheckout = sound("checkout");
   shop.notPossibleSfx = sound("notPossible");
   Ref<ShopController> shopRef(shop);

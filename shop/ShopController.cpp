@@ -58,6 +58,7 @@ Task ShopController::buyItemAfterTap(Ref<ShopItemProperties> ref) {
   if (!item->canBuyMultipleTimes && item->owned()) co_return;
   if (item->itemPrice < 0 || availableMoney < item->itemPrice) {
     playSfx(notPossibleSfx);
+    startCoroutine(showRefusal());
     co_return;
   }
   availableMoney -= item->itemPrice;
@@ -76,6 +77,19 @@ Task ShopController::buyItemAfterTap(Ref<ShopItemProperties> ref) {
 }
 
 void ShopController::playSfx(const audio::ClipPtr& clip) { playGated(*this, clip); }
+
+// The refusal is shown as well as heard: a line under the balance for two seconds.
+Task ShopController::showRefusal() {
+  UiText* t = refusalText.get();
+  if (!t) co_return;
+  t->text = "Not enough coins";
+  t->gameObject().setActive(true);
+  ++refusals_;
+  const int mine = refusals_;
+  co_await waitSeconds(2);
+  // A later refusal keeps the line up for its own two seconds.
+  if (UiText* still = refusalText.get(); still && mine == refusals_) still->gameObject().setActive(false);
+}
 
 void ShopController::dump(nlohmann::json& out) const { out["availableMoney"] = availableMoney; }
 

@@ -31,6 +31,7 @@ class ShopController : public ComponentT<ShopController> {
   static constexpr const char* kTypeName = "ShopController";
   int availableMoney = 0;
   Ref<UiText> playerCoinUI;
+  Ref<UiText> refusalText;  // "Not enough coins" for a moment after a refused purchase
   std::vector<Ref<GameObject>> totalItemsForSale;  // each carries ShopItemProperties and a button
   audio::ClipPtr coinsCheckout, notPossibleSfx;
   float reloadSceneDelay = 1;
@@ -42,6 +43,8 @@ class ShopController : public ComponentT<ShopController> {
  private:
   Task buyItemAfterTap(Ref<ShopItemProperties> item);
   void playSfx(const audio::ClipPtr& clip);
+  Task showRefusal();
+  int refusals_ = 0;
 };
 
 }  // namespace ss

@@ -108,7 +108,14 @@ TEST_F(ShopTest, TooFewCoinsPlaysTheRefusalAndChangesNothing) {
   const int loads = h().engine().sceneLoads();
   h().press("ShopItem-1");
   EXPECT_EQ(sounds("ShopController").lastPlayed(), "notPossible");
+  // Shown as well as heard, for a moment.
+  GameObject* refusal = h().scene().find("NotEnoughCoins");
+  ASSERT_NE(refusal, nullptr);
+  EXPECT_EQ(refusal->getComponent<UiText>()->text, "Not enough coins");
   h().seconds(1.5);
+  EXPECT_TRUE(refusal->activeSelf());
+  h().seconds(0.6);
+  EXPECT_FALSE(refusal->activeSelf());
   EXPECT_EQ(h().engine().sceneLoads(), loads);
   EXPECT_EQ(h().store().getInt("PlayerMoney"), catalogueItem(1).price - 1);
   EXPECT_FALSE(h().store().hasKey("shopItem-1"));

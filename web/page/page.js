@@ -189,10 +189,14 @@
 
   // ---- the game's module
   const wasmUrl = fileName('stack-serve.wasm');
+  // Resolved once this tab may load the store (it holds the lock, below).
+  let grantStore = null;
+  const storeGranted = new Promise((resolve) => { grantStore = resolve; });
   window.Module = {
     canvas,
     arguments: parameters(),
     page: {
+      storeGranted,
       // Called by the game.
       gameSays(what) {
         if (api.state === 'elsewhere') {
@@ -416,7 +420,7 @@
     if (!lock || owning) return null;
     owning = true;
     if (api.state === 'elsewhere') hideMessage();
-    loadGame();
+    grantStore();
     return new Promise((release) => {
       if (!channel) return;
       channel.onmessage = (event) => {
@@ -452,9 +456,12 @@
     }
   }
 
+  // The game's code loads at once, in every tab; the store (and so the game's
+  // start) waits for the lock.
+  loadGame();
   if (!navigator.locks) {
     // No Web Locks (an old browser, or a page not served over https): one tab, as before.
-    loadGame();
+    grantStore();
   } else {
     let takeOver = false;
     try { takeOver = sessionStorage.getItem(TAKE_OVER) === '1'; sessionStorage.removeItem(TAKE_OVER); } catch (e) { takeOver = false; }

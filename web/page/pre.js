@@ -1,6 +1,7 @@
 // Runs inside the game's module before it starts: the store's folder is an
 // in-memory file system mirrored to IndexedDB. It is loaded from IndexedDB
-// before the first frame (the game waits for it), and the game asks for a copy
+// before the first frame (the game waits for it, and for the page's word that
+// this tab owns the store), and the game asks for a copy
 // back right after each commit (Module.storage.save, from StoreSync.cpp).
 var STORE_FOLDER = '/store';
 
@@ -9,7 +10,9 @@ Module.preRun.push(function () {
   FS.mkdir(STORE_FOLDER);
   FS.mount(IDBFS, {}, STORE_FOLDER);
   addRunDependency('store');
-  FS.syncfs(true, function (err) {
+  // Only once this tab owns the store (the page holds its lock for it).
+  var granted = Module.page && Module.page.storeGranted ? Module.page.storeGranted : Promise.resolve();
+  granted.then(function () { FS.syncfs(true, function (err) {
     if (err) {
       // The game does not start without its store: the page says why.
       console.warn('store: cannot load from IndexedDB: ' + err);
@@ -17,7 +20,7 @@ Module.preRun.push(function () {
       return;
     }
     removeRunDependency('store');
-  });
+  }); });
 });
 
 // A save asked for during a frame starts once the frame's code has returned

@@ -214,7 +214,9 @@ describe('two tabs', () => {
     await second.goto(url);
     await second.waitForFunction(() => window.stackServe?.state === 'elsewhere');
     assert.match(await second.locator('#message').innerText(), /another tab/);
-    assert.equal(await second.evaluate(() => typeof window.Module?.FS), 'undefined', 'the second tab never opened the store');
+    await second.waitForTimeout(500);  // its code loads meanwhile; its store must not
+    assert.equal(await second.evaluate(() => Boolean(window.Module?.FS?.analyzePath('/store/prefs.sqlite').exists)), false,
+      'the second tab never opened the store');
 
     // The first tab writes; the second takes over and sees it.
     await tap(first.page, 'Button-01');
