@@ -8,6 +8,7 @@
 #include <memory>
 #include <tuple>
 
+#include "engine/draw/Painter.h"
 #include "engine/render/Sprites.h"
 
 namespace ss::watch {
@@ -28,7 +29,17 @@ class WatchArt {
   std::shared_ptr<RawTexture> pill(int w, int h, unsigned rgb);
 
  private:
-  std::map<std::tuple<int, int, int, unsigned>, std::shared_ptr<RawTexture>> kept_;
+  enum class Kind { Button, TouchMark, ReleaseRing, Knob, Pill };
+  // A picture's kind, then what tells its paintings apart (variant or size, size, colour).
+  using Key = std::tuple<Kind, int, int, unsigned>;
+  // The picture kept under `key`, painted by `paint(Painter&)` into w x h pixels the first time.
+  template <class PaintFn>
+  std::shared_ptr<RawTexture> kept(Key key, int w, int h, PaintFn paint);
+  // A round picture `px` across (at least 8), painted by `paint(Painter&, centre, radius)`.
+  template <class PaintFn>
+  std::shared_ptr<RawTexture> keptRound(Kind kind, int variant, int px, PaintFn paint);
+
+  std::map<Key, std::shared_ptr<RawTexture>> kept_;
 };
 
 }  // namespace ss::watch
