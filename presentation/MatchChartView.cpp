@@ -1,6 +1,7 @@
 #include "presentation/MatchChartView.h"
 
 #include <cmath>
+#include <optional>
 
 #include "platform/tournament/TournamentService.h"
 #include "presentation/MatchChart.h"
@@ -39,13 +40,20 @@ void MatchChartView::paint(int w, int h) {
   paintedH_ = h;
   auto raw = std::make_shared<RawTexture>();
   const bool canWatch = matchId != 0 && TournamentService::of(engine()).canWatch();
-  const MatchTimeline& mine = MatchTimeline::of(engine());
+  // Painted when first drawn: a headless match that takes no screenshot of
+  // its score screen never paints the chart.
+  MatchTimeline mine = MatchTimeline::of(engine());
   const auto& series = TournamentService::of(engine()).leaderSeries();
   leaderPoints_ = series.size();
-  MatchTimeline leader;
-  leader.length = mine.length;
-  for (const auto& [seconds, money] : series) leader.money.push_back({seconds, money});
-  raw->image = paintMatchChart(mine, series.empty() ? nullptr : &leader, w, h, ChartLook{.title = "", .watchHint = canWatch});
+  std::optional<MatchTimeline> leader;
+  if (!series.empty()) {
+    leader.emplace();
+    leader->length = mine.length;
+    for (const auto& [seconds, money] : series) leader->money.push_back({seconds, money});
+  }
+  raw->painter = [mine = std::move(mine), leader = std::move(leader), w, h, canWatch] {
+    return paintMatchChart(mine, leader ? &*leader : nullptr, w, h, ChartLook{.title = "", .watchHint = canWatch});
+  };
   raw->version = img->texture ? img->texture->version + 1 : 1;
   img->texture = std::move(raw);
 }

@@ -99,8 +99,12 @@ class SpriteRegistry {
 
 // A picture made from pixels at run time (e.g. a two-pixel gradient), drawn
 // stretched with bilinear filtering. The backend re-uploads it when version changes.
+// Pixels that cost real work may come as a painter instead: the backend runs it
+// the first time it draws the texture, so a run that never draws it (headless,
+// between screenshots) never pays for it.
 struct RawTexture {
   draw::Image image;
+  std::function<draw::Image()> painter;
   bool clampWrap = true;
   bool bilinear = true;
   uint64_t version = 0;

@@ -249,6 +249,11 @@ void SdlRenderBackend::drawText(const DrawItem& item) {
 }
 
 SDL_Texture* SdlRenderBackend::rawTexture(const std::shared_ptr<RawTexture>& raw) {
+  if (raw && raw->image.empty() && raw->painter) {
+    const auto painter = std::move(raw->painter);
+    raw->painter = nullptr;
+    raw->image = painter();
+  }
   if (!raw || raw->image.empty()) return nullptr;
   RawEntry& e = raws_[raw.get()];
   const bool sameOwner = e.owner.lock() == raw;
