@@ -179,7 +179,8 @@ bool DesktopRunner::start(std::string& error, int& exitCode) {
                                             .width = pw,
                                             .height = ph,
                                             .presentToWindow = true,
-                                            .pictureCache = sdl::PictureCache::defaultFolder().string()});
+                                            .pictureCache = platform_.keepPictures ? sdl::PictureCache::defaultFolder().string()
+                                                                        : std::string()});
   if (!backend_->ok()) {
     error = "could not create the frame texture";
     return false;

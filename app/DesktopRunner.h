@@ -32,6 +32,10 @@ struct WindowPlatform {
   // callback must return at once (the page keeps its last picture).
   bool waitWhenIdle = true;
   bool escapeQuits = true;
+  // Painted pictures kept in the per-user cache folder between runs. A
+  // browser page has no folder that outlives it: there the files would only
+  // be a second copy of every picture in the tab's memory.
+  bool keepPictures = true;
   // Called once, right after the first frame was drawn.
   std::function<void()> firstFrameDrawn;
 };

@@ -216,6 +216,7 @@ int main(int argc, char** argv) {
                                               .storePath = std::string(kStorePath),
                                               .waitWhenIdle = false,
                                               .escapeQuits = false,
+                                              .keepPictures = false,
                                               .firstFrameDrawn = [] { tellPage("first-frame"); }});
   std::string error;
   int code = 0;
