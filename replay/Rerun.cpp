@@ -19,9 +19,10 @@ void put(PrefsStore& store, const PrefsStore::Entry& e) {
 
 Rerun::Rerun(const RunRecord& run) : run_(run) {
   // A tournament match is the standard kitchen, the same for every entrant:
-  // what the run's store says was bought in the shop takes no part in it.
+  // of the run's store only the keys that shape the match take part (a file
+  // from an older recorder may hold more: purchases, coins, progress).
   for (const auto& e : run.store)
-    if (e.key.rfind(keys::kShopItemPrefix, 0) != 0 && e.key != keys::kAvailableCandy) put(store_, e);
+    if (keys::shapesTournamentMatch(e.key)) put(store_, e);
   TournamentService::of(engine_).beginReplay({.matchId = run.matchId, .seed = run.seed});
   engine_.setStore(&store_);
   engine_.setScreenSize(run.width, run.height);

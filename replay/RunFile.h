@@ -9,7 +9,7 @@
 //   screen 1080 1920                    screen size at the match's start
 //   clock <time> <unscaled> <scale> <frames>    engine clock when the kitchen loaded
 //   rng <8 hex words>                   the local gameplay and cosmetic generators then
-//   store i KEY VALUE | f KEY VALUE | s KEY TEXT   the player's store then
+//   store i KEY VALUE | f KEY VALUE | s KEY TEXT   the store keys that shape the match then
 //   input                               then one line per run of identical frames:
 //   N FLAGS PX PY [ID PHASE X Y]...     N frames of this record; FLAGS from D H U or -
 //   size W H                            (between frame lines) the screen changed size

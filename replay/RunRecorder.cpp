@@ -2,6 +2,7 @@
 
 #include "platform/tournament/TournamentService.h"
 #include "replay/BuildId.h"
+#include "state/StoreKeys.h"
 
 namespace ss::replay {
 
@@ -28,7 +29,8 @@ void RunRecorder::sceneLoading(const std::string& name) {
   run.width = lastWidth_ = engine_.screenWidth();
   run.height = lastHeight_ = engine_.screenHeight();
   run.start = engine_.replayPoint();
-  run.store = engine_.store().entries();
+  for (PrefsStore::Entry& e : engine_.store().entries())
+    if (keys::shapesTournamentMatch(e.key)) run.store.push_back(std::move(e));
   run_ = std::move(run);
   recording_ = true;
   scaleAfterLastFrame_ = engine_.timeScale();

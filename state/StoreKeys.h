@@ -37,6 +37,15 @@ inline constexpr std::string_view kTapAssist = "TapAssist";
 // (read when a kitchen is built, so it holds from the next match on).
 inline constexpr std::string_view kLeftHanded = "LeftHanded";
 
+// The keys that shape a tournament match: its mode and the player's two
+// kitchen settings. A run file carries these and no other key, so a run shared
+// for watching holds none of the player's coins, progress or purchases, and a
+// re-run never takes anything else from the file (the match is the standard
+// kitchen for every entrant).
+inline bool shapesTournamentMatch(std::string_view key) {
+  return key == kGameMode || key == kIsTutorial || key == kTapAssist || key == kLeftHanded;
+}
+
 // The three modes "gameMode" may hold.
 inline constexpr std::string_view kModeChallenge = "CHALLENGE";
 inline constexpr std::string_view kModeFreeplay = "FREEPLAY";
