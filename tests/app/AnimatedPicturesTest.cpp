@@ -13,9 +13,9 @@
 #include <tuple>
 #include <vector>
 
-#include "app/SdlContext.h"
 #include "frontend/ModalCard.h"
 #include "platform/sdl/SdlRenderBackend.h"
+#include "tests/app/SoftwareRendererTest.h"
 #include "tests/support/GameHarness.h"
 
 namespace ss::sdl {
@@ -70,22 +70,11 @@ double difference(const draw::Image& a, const draw::Image& b) {
   return sum / (4.0 * a.width() * a.height());
 }
 
-class AnimatedPicturesTest : public ::testing::Test {
+class AnimatedPicturesTest : public SoftwareRendererTest {
  protected:
-  static void SetUpTestSuite() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    sdl = new app::SdlSystem(SDL_INIT_VIDEO);
-    ASSERT_TRUE(sdl->ok()) << SDL_GetError();
-  }
-  static void TearDownTestSuite() {
-    delete sdl;
-    sdl = nullptr;
-  }
   void SetUp() override {
-    window.reset(SDL_CreateWindow("test", 0, 0, kW, kH, SDL_WINDOW_HIDDEN));
-    ASSERT_TRUE(window);
-    renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
-    ASSERT_TRUE(renderer);
+    openRenderer(kW, kH);
+    if (HasFatalFailure()) return;
     backend = std::make_unique<SdlRenderBackend>(renderer.get(), RenderConfig{.fontPath = SS_FONT_PATH, .width = kW, .height = kH});
     ASSERT_TRUE(backend->ok());
   }
@@ -145,9 +134,6 @@ class AnimatedPicturesTest : public ::testing::Test {
     game.engine().setRenderBackend(nullptr);
   }
 
-  static inline app::SdlSystem* sdl = nullptr;
-  app::WindowPtr window;
-  app::RendererPtr renderer;
   std::unique_ptr<SdlRenderBackend> backend;
   std::set<Shown> shown;
   std::map<std::string, int> flat;  // the largest painting against the design size, x10000

@@ -14,11 +14,11 @@
 #include <iterator>
 #include <string>
 
-#include "app/SdlContext.h"
 #include "engine/draw/Painter.h"
 #include "engine/render/DrawList.h"
 #include "platform/sdl/PictureCache.h"
 #include "platform/sdl/SdlRenderBackend.h"
+#include "tests/app/SoftwareRendererTest.h"
 #include "tests/support/GameHarness.h"
 
 namespace ss::sdl {
@@ -117,24 +117,10 @@ TEST(PictureCacheTest, PrunesFilesLongUnusedThenTheLeastRecentlyUsedButNothingTh
   fs::remove_all(dir);
 }
 
-class KitchenDrawingTest : public ::testing::Test {
+class KitchenDrawingTest : public SoftwareRendererTest {
  protected:
   static constexpr int kW = 540, kH = 960;
-  static void SetUpTestSuite() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    sdl = new app::SdlSystem(SDL_INIT_VIDEO);
-    ASSERT_TRUE(sdl->ok()) << SDL_GetError();
-  }
-  static void TearDownTestSuite() {
-    delete sdl;
-    sdl = nullptr;
-  }
-  void SetUp() override {
-    window.reset(SDL_CreateWindow("test", 0, 0, kW, kH, SDL_WINDOW_HIDDEN));
-    ASSERT_TRUE(window);
-    renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
-    ASSERT_TRUE(renderer);
-  }
+  void SetUp() override { openRenderer(kW, kH); }
   std::unique_ptr<SdlRenderBackend> backend(bool shortcuts, const fs::path& cache = {}) {
     auto b = std::make_unique<SdlRenderBackend>(renderer.get(), RenderConfig{.fontPath = SS_FONT_PATH, .width = kW, .height = kH,
                                                                           .pictureCache = cache.string(), .shortcuts = shortcuts});
@@ -146,9 +132,6 @@ class KitchenDrawingTest : public ::testing::Test {
     return b.readPixels();
   }
 
-  static inline app::SdlSystem* sdl = nullptr;
-  app::WindowPtr window;
-  app::RendererPtr renderer;
 };
 
 TEST_F(KitchenDrawingTest, ShortcutsAndTheCacheDrawTheKitchenExactlyAsThePlainWayDoes) {

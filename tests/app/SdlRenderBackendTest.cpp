@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/SdlContext.h"
 #include "platform/sdl/SdlRenderBackend.h"
+#include "tests/app/SoftwareRendererTest.h"
 
 namespace ss::sdl {
 namespace {
@@ -15,23 +15,11 @@ namespace {
 constexpr int kSize = 64;
 const draw::Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1};
 
-class SdlRenderBackendTest : public ::testing::Test {
+class SdlRenderBackendTest : public SoftwareRendererTest {
  protected:
-  static void SetUpTestSuite() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    sdl = new app::SdlSystem(SDL_INIT_VIDEO);
-    ASSERT_TRUE(sdl->ok()) << SDL_GetError();
-  }
-  static void TearDownTestSuite() {
-    delete sdl;
-    sdl = nullptr;
-  }
-
   void SetUp() override {
-    window.reset(SDL_CreateWindow("test", 0, 0, kSize, kSize, SDL_WINDOW_HIDDEN));
-    ASSERT_TRUE(window) << SDL_GetError();
-    renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
-    ASSERT_TRUE(renderer) << SDL_GetError();
+    openRenderer(kSize, kSize);
+    if (HasFatalFailure()) return;
     backend = std::make_unique<SdlRenderBackend>(renderer.get(),
                                                  RenderConfig{.fontPath = SS_FONT_PATH, .width = kSize, .height = kSize});
     ASSERT_TRUE(backend->ok());
@@ -64,9 +52,6 @@ class SdlRenderBackendTest : public ::testing::Test {
 
   static draw::Rgba8 px(const draw::Image& img, int x, int y) { return img.at(x, y); }
 
-  static inline app::SdlSystem* sdl = nullptr;
-  app::WindowPtr window;
-  app::RendererPtr renderer;
   SpriteRegistry sprites;
   std::unique_ptr<SdlRenderBackend> backend;
 };
