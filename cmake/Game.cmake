@@ -27,7 +27,7 @@ add_custom_command(
   COMMENT "Hashing the painting code"
   VERBATIM)
 
-add_library(ss_game STATIC ${SS_GAME_SOURCES} ${SS_ART_VERSION_CPP})
+add_library(ss_game ${SS_GAME_SOURCES} ${SS_ART_VERSION_CPP})
 target_include_directories(ss_game PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(ss_game PUBLIC ss_engine ss_draw ss_audio ss_store ss_tournament)
 ss_strict(ss_game)

@@ -72,4 +72,7 @@ echo "setup: installing ${missing[*]}"
 # sudo drops the environment, so the frontend is passed on the command line.
 "${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update
 "${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+# The downloaded archives are not needed once installed; a build machine short of
+# disk wants the room for the build.
+"${SUDO[@]}" apt-get clean
 echo "setup: done"
