@@ -71,8 +71,7 @@ Backdrop buildBackdrop(Scene& s, const layout::KitchenSide& side) {
                                             .size = {backdrop::kWallWidth, backdrop::kWallHeight}});
   auto& env = wall.addComponent<EnvironmentManager>();
   for (const char* look : {"kitchen/wall-day", "kitchen/wall-evening"})
-    env.availableEnvironments.push_back(Material{.name = look, .sprite = s.engine().sprites().find(look)});
-  env.envPrefsKey = "levelLocation";
+    env.settings.looks.push_back(Material{.name = look, .sprite = s.engine().sprites().find(look)});
   kit::sprite(s, &root, {.name = "Floor", .sprite = "kitchen/floor",
                          .pos = {0, wallBottom - backdrop::kFloorHeight / 2 + 0.05f, layout::kBackdropZ + 0.01f},
                          .size = {backdrop::kFloorWidth, backdrop::kFloorHeight}});
@@ -150,7 +149,7 @@ TutorialManager& buildTutorialWorld(Scene& s) {
   GameObject& finger = kit::sprite(s, &root, {.name = "TutorialFinger", .sprite = "tutorial/finger", .pos = {0, 0, -0.9f}, .size = {0.8f, 1.0f}, .order = 9});
   auto& fingerPlayer = finger.addComponent<TutorialFinger>();
   auto& tm = root.addComponent<TutorialManager>();
-  fingerPlayer.tutorial = &tm;
+  fingerPlayer.settings.tutorial = &tm;
   tm.tutorialPlane = &plane;
   tm.finger = &finger;
   return tm;
@@ -327,7 +326,7 @@ Ref<GameObject> buildTutorialPanel(Scene& s, GameObject& canvasObj, TutorialMana
   // Right of the chef's-hat mark in the panel's corner.
   GameObject& desc = kit::node(s, &panel, {.name = "TutorialDescription", .pos = {40, 45}, .size = {700, 160}});
   tm.tutorialDescription = &kit::text(desc, {.text = "Customers get impatient. A candy cheers them up!", .size = 42, .color = kDarkText, .outline = 0});
-  auto& wrap = desc.addComponent<WrappedText>();
+  auto& wrap = desc.addComponent<WrappedText>().settings;
   wrap.source = tm.tutorialDescription;
   wrap.maxWidth = 700;
   for (auto [slot, name] : {std::pair{&wrap.firstLine, "TutorialDescriptionLine1"}, std::pair{&wrap.secondLine, "TutorialDescriptionLine2"}}) {

@@ -86,11 +86,11 @@ TEST_F(MatchTest, TutorialStepsPointTextAndFinish) {
     // The sentence is wider than the panel: it is shown on two lines that fit.
     auto* wrap = tm->tutorialDescription->gameObject().getComponent<WrappedText>();
     ASSERT_NE(wrap, nullptr);
-    const UiText& a = *wrap->firstLine.get();
-    const UiText& b = *wrap->secondLine.get();
+    const UiText& a = *wrap->settings.firstLine.get();
+    const UiText& b = *wrap->settings.secondLine.get();
     EXPECT_FALSE(b.text.empty());
     EXPECT_EQ(a.text + " " + b.text, tm->tutorialDescription->text);
-    for (const UiText* line : {&a, &b}) EXPECT_LE(art::textWidth(line->text, line->fontSize), wrap->maxWidth);
+    for (const UiText* line : {&a, &b}) EXPECT_LE(art::textWidth(line->text, line->fontSize), wrap->settings.maxWidth);
   }
   tm->onPanelNext();
   EXPECT_EQ(match().tutorialStep, 14);
