@@ -32,9 +32,7 @@ void veil(Scene& s, GameObject& plane) {
 
 PausePanelParts buildPausePanel(Scene& s) {
   GameObject& btn = kit::worldButton(s, nullptr, "PauseBtn", "btn3d/pause", {0, 0, -1.2f}, 0.68f);
-  auto& anchor = btn.addComponent<ScreenAnchor>();
-  anchor.corner = {0, 0};
-  anchor.offset = {78, 100};
+  btn.addComponent<ScreenAnchor>().settings = {.corner = {0, 0}, .offset = {78, 100}};
 
   GameObject& holder = s.create("PausePanel");
   holder.tag = "PausePanelUI";
@@ -107,7 +105,7 @@ void wirePausePanel(const PausePanelParts& parts, UIController& ui) {
   if (PauseManager* pm = parts.manager.get())
     if (ModalCard* card = pm->settingsCard.get()) {
       Ref<UIController> uiRef(ui);
-      card->onClose.push_back([uiRef] {
+      card->settings.onClose.push_back([uiRef] {
         if (UIController* u = uiRef.get()) u->showSoundState();
       });
     }
