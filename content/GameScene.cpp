@@ -396,10 +396,10 @@ void buildGameScene(Scene& s) {
   CounterFinal& finalCounter = buildFinalCountdown(s, canvasObj);
   Ref<GameObject> tutorialPanel = buildTutorialPanel(s, canvasObj, tm);
   Panel panel = buildGameoverPanel(s, canvasObj);
-  pause.hideWhilePaused = {&countdown.gameObject(), &finalCounter.gameObject(), tutorialPanel};
+  pause.settings.hideWhilePaused = {&countdown.gameObject(), &finalCounter.gameObject(), tutorialPanel};
 
   auto& ui = canvasObj.addComponent<UIController>();
-  ui.tapSfx = sound("tap");
+  ui.settings.tapSound = sound("tap");
   wirePausePanel(pausePanel, ui);
   addSource(canvasObj);
 
