@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "presentation/Effects.h"
 #include "state/StoreKeys.h"
+#include "engine/lang/Texts.h"
 
 namespace ss {
 
@@ -37,7 +38,7 @@ void CareerLevelSetup::start() {
 
 void CareerLevelSetup::showLocked(TextMesh* caption, SpriteRenderer* starsRenderer) {
   if (caption) {
-    caption->text = "Locked";
+    caption->text = tr("Locked");
     caption->characterSize = settings.lockedCaptionSize;
     caption->transform().setLocalPosition(settings.lockedCaptionPosition);
   }

@@ -4,6 +4,7 @@
 
 #include "kit/ArtKit.h"
 #include "engine/draw/DetMath.h"
+#include "engine/lang/Texts.h"
 
 namespace ss {
 
@@ -155,7 +156,7 @@ void paintCareerArt(SpriteRegistry& reg) {
   paintStars(reg);
   paintLock(reg);
   paintNoCandy(reg);
-  paintRibbon(reg, "career/header", "Career", Color::rgb(0xE8574A));
+  paintRibbon(reg, "career/header", tr("Career"), Color::rgb(0xE8574A));
   art::paintOnce(reg, "career/dot", 48, 48, [](Painter& p, float w, float h) {
     const Path d = Path::circle(w / 2, h / 2, 18);
     p.fill(d, Color::rgb(0xFFFFFF));

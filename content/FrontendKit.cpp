@@ -10,6 +10,7 @@
 #include "frontend/ModalCard.h"
 #include "presentation/Audio.h"
 #include "state/StoreKeys.h"
+#include "engine/lang/Texts.h"
 
 namespace ss::kit {
 
@@ -81,13 +82,13 @@ ModalCard& settingsCard(Scene& s, GameObject& canvas) {
     void (ButtonStateController::*live)();     // the live flag that follows the key; none for keys read when used
   };
   const Row rows[] = {
-      {"Sound", "Sound Effects", "icon/sound", keys::kSoundState, 1, &ButtonStateController::applySoundSwitch},
-      {"Music", "Music", "icon/music", keys::kMusicState, 1, &ButtonStateController::applyMusicSwitch},
-      {"Vibration", "Vibration", "icon/vibration", keys::kVibrationState, 1, &ButtonStateController::applyVibrationSwitch},
+      {"Sound", phrase("Sound Effects"), "icon/sound", keys::kSoundState, 1, &ButtonStateController::applySoundSwitch},
+      {"Music", phrase("Music"), "icon/music", keys::kMusicState, 1, &ButtonStateController::applyMusicSwitch},
+      {"Vibration", phrase("Vibration"), "icon/vibration", keys::kVibrationState, 1, &ButtonStateController::applyVibrationSwitch},
       // Read when the next piece is made, so it holds from the next tap on.
-      {"TapAssist", "Tap Assist", "icon/tap-assist", keys::kTapAssist, 0, nullptr},
+      {"TapAssist", phrase("Tap Assist"), "icon/tap-assist", keys::kTapAssist, 0, nullptr},
       // Read when a kitchen is built: the next match (or a restart) is laid out for it.
-      {"LeftHanded", "Left-Handed", "icon/left-handed", keys::kLeftHanded, 0, nullptr},
+      {"LeftHanded", phrase("Left-Handed"), "icon/left-handed", keys::kLeftHanded, 0, nullptr},
   };
   static_assert(std::size(rows) == kSettingsRows, "paint the settings panel for this many rows (frontend/FrontendArt.h)");
   constexpr float kRowStep = 160;
@@ -100,7 +101,7 @@ ModalCard& settingsCard(Scene& s, GameObject& canvas) {
   GameObject& panel = node(s, &root, {.name = "SettingsPanel", .pos = {0, 20}, .size = {900, kSettingsPanelHeight}});
   image(panel, "card/settings");
   GameObject& title = node(s, &panel, {.name = "SettingsTitle", .pos = {0, titleY}, .size = {800, 120}});
-  modal.settings.title = &text(title, {.text = "Settings", .size = 86, .color = Color::hex(0xFFE7A8), .outline = 10, .outlineColor = kTitleInk});
+  modal.settings.title = &text(title, {.text = tr("Settings"), .size = 86, .color = Color::hex(0xFFE7A8), .outline = 10, .outlineColor = kTitleInk});
 
   std::vector<Ref<ButtonStateController>> switches;
   for (size_t i = 0; i < std::size(rows); ++i) {
@@ -111,7 +112,7 @@ ModalCard& settingsCard(Scene& s, GameObject& canvas) {
     GameObject& icon = node(s, &row, {.name = std::string("Icon-") + r.name, .anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .pos = {78, 0}, .size = {106, 106}});
     image(icon, r.icon);
     GameObject& label = node(s, &row, {.name = std::string("Label-") + r.name, .anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .pivot = {0, 0.5f}, .pos = {150, 0}, .size = {340, 80}});
-    text(label, {.text = r.label, .size = 46, .color = kBodyText, .align = TextAlign::Left, .outline = 0});
+    text(label, {.text = tr(r.label), .size = 46, .color = kBodyText, .align = TextAlign::Left, .outline = 0});
     // The switch pictures say ON and OFF themselves.
     GameObject& sw = node(s, &row, {.name = std::string("Switch-") + r.name, .anchorMin = {1, 0.5f}, .anchorMax = {1, 0.5f}, .pos = {-118, 0}, .size = {208, 104}});
     image(sw, r.whenUnset == 1 ? "switch/on" : "switch/off");

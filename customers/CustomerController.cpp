@@ -22,6 +22,7 @@
 #include "engine/core/PrefsStore.h"
 #include "state/MatchEvents.h"
 #include "state/MatchState.h"
+#include "engine/lang/Texts.h"
 
 namespace ss {
 
@@ -555,7 +556,7 @@ void CustomerController::settle() {
   const Vec3 me = transform().position();
   if (GameObject* t = money3dText.get()) {
     GameObject& text = scene().instantiate(*t, me + Vec3{0, 0, -0.8f}, Quat{});
-    if (auto* tmc = text.getComponent<TextMeshController>()) tmc->setText("$" + std::to_string(total));
+    if (auto* tmc = text.getComponent<TextMeshController>()) tmc->setText(lang::money(total));
   }
   if (GameObject* c = coinsGfx.get()) scene().instantiate(*c, me + Vec3{0, -0.5f, -0.8f}, Quat{});
 

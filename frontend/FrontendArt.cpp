@@ -281,7 +281,7 @@ void switchPicture(SpriteRegistry& reg, const std::string& name, bool on) {
     p.stroke(knob, draw::withAlpha(art::ink(base), 0.8f), 3);
     // The state in words on the free side of the track.
     const float tx = on ? 8 + (w - 16 - 2 * r - 16) / 2 + 4 : w - 8 - (w - 16 - 2 * r - 16) / 2 - 4;
-    art::letters(p, on ? "ON" : "OFF", tx, ky, {.px = 34, .outline = art::ink(base), .outlineWidth = 5, .shadowDy = 2});
+    art::letters(p, on ? tr("ON") : tr("OFF"), tx, ky, {.px = 34, .outline = art::ink(base), .outlineWidth = 5, .shadowDy = 2});
   });
 }
 
@@ -360,8 +360,8 @@ void paintFrontendArt(SpriteRegistry& reg) {
     glyph(p, a, ink, r * 0.16f);
   });
   // The tournament lobby's stand-in screen.
-  textButton(reg, "lobby/btn-play", "Play match", Color::rgb(0x44C250), 640, 170, 64);
-  textButton(reg, "lobby/btn-back", "Back", Color::rgb(0x8A6A9A), 640, 170, 64);
+  textButton(reg, "lobby/btn-play", tr("Play match"), Color::rgb(0x44C250), 640, 170, 64);
+  textButton(reg, "lobby/btn-back", tr("Back"), Color::rgb(0x8A6A9A), 640, 170, 64);
   art::paintOnce(reg, "lobby/card", 900, 700, [](Painter& p, float w, float h) {
     art::card(p, 10, 10, w - 20, h - 30, 56, Color::rgb(0xFFF6E4), Color::rgb(0x6A3FA0));
     for (int i = 0; i < 3; ++i) art::starShape(p, w / 2 - 110 + static_cast<float>(i) * 110, 130 - (i == 1 ? 20.f : 0.f), i == 1 ? 56.f : 44.f, Color::rgb(0xFFC531));

@@ -12,6 +12,7 @@
 #include "presentation/Audio.h"
 #include "state/MatchState.h"
 #include "state/StoreKeys.h"
+#include "engine/lang/Texts.h"
 
 #ifndef SS_MORE_GAMES_URL
 #define SS_MORE_GAMES_URL "https://stack-serve.example/more-games"
@@ -24,8 +25,10 @@ const char* moreGamesUrl() { return SS_MORE_GAMES_URL; }
 void UIController::awake() { InterfaceState::of(engine()).controller = this; }
 
 std::string UIController::sceneTitle(const std::string& scene) {
-  if (scene == "LevelSelection") return "Career";
-  if (scene == "BuyCoinPack") return "Coin Packs";
+  if (scene == "LevelSelection") return tr("Career");
+  if (scene == "BuyCoinPack") return tr("Coin Packs");
+  if (scene == "Shop") return tr("Shop");
+  if (scene == "TournamentLobby") return tr("Tournament");
   return scene;
 }
 
@@ -33,7 +36,7 @@ bool UIController::comingNext(const std::string& scene) {
   if (engine().hasScene(scene)) return false;
   log::info("UIController: no scene '" + scene + "' in this build; showing the coming-next card");
   playTap();
-  if (ModalCard* card = settings.comingNextCard.get()) card->open("Coming Next!", sceneTitle(scene) + " is on its way.");
+  if (ModalCard* card = settings.comingNextCard.get()) card->open(tr("Coming Next!"), fill(tr("{screen} is on its way."), {{"screen", sceneTitle(scene)}}));
   return true;
 }
 
@@ -114,7 +117,7 @@ void UIController::showPausePanel() {
     const auto& children = holder->transform().children();
     if (!children.empty()) children.front()->setActive(true);
   }
-  if (TextMesh* t = settings.moneyMadeLabel.get()) t->text = std::to_string(match(*this).money);
+  if (TextMesh* t = settings.moneyMadeLabel.get()) t->text = lang::number(match(*this).money, lang::Grouping::FromFiveDigits);
 }
 
 void UIController::hidePausePanel() {
@@ -126,7 +129,7 @@ void UIController::hidePausePanel() {
 
 void UIController::showSoundState() {
   const int soundState = InterfaceState::of(engine()).soundSwitch = engine().store().getInt(keys::kSoundState, 1);
-  if (TextMesh* t = settings.soundLabel.get()) t->text = soundState == 1 ? "ON" : "OFF";
+  if (TextMesh* t = settings.soundLabel.get()) t->text = soundState == 1 ? tr("ON") : tr("OFF");
   if (SpriteRenderer* r = settings.soundPicture.get()) r->setMaterial(soundState == 1 ? settings.soundOnLook : settings.soundOffLook);
 }
 

@@ -10,6 +10,7 @@
 #include "kit/MoneyEffects.h"
 #include "state/MatchState.h"
 #include "state/MatchEvents.h"
+#include "engine/lang/Texts.h"
 
 namespace ss {
 
@@ -32,7 +33,7 @@ void TrashBinController::chargePenalty(events::Binned what) {
   m.money -= MatchState::kBinPenalty;
   if (GameObject* tmpl = penaltyText.get()) {
     GameObject& text = scene().instantiate(*tmpl, transform().position() + penaltyTextOffset, Quat{});
-    if (auto* tm = text.getComponent<TextMeshController>()) tm->setText("- $" + std::to_string(MatchState::kBinPenalty));
+    if (auto* tm = text.getComponent<TextMeshController>()) tm->setText(fill(tr("- {amount}"), {{"amount", lang::money(MatchState::kBinPenalty)}}));
   }
   m.penalties += 1;
   tellMatch(scene(), events::ItemBinned{.what = what, .penalty = MatchState::kBinPenalty});

@@ -7,6 +7,7 @@
 
 #include "engine/ui/Ui.h"
 #include "state/StoreKeys.h"
+#include "engine/lang/Texts.h"
 
 namespace ss {
 
@@ -101,7 +102,7 @@ void ButtonStateController::refresh() {
       if (idx < settings.looks.size()) widget->sprite = settings.looks[idx];
     }
   }
-  if (UiText* label = settings.label.get()) label->text = state_ == 1 ? "On" : "Off";
+  if (UiText* label = settings.label.get()) label->text = state_ == 1 ? tr("On") : tr("Off");
 }
 
 void ButtonStateController::flip() {

@@ -6,6 +6,7 @@
 #include "platform/tournament/TournamentService.h"
 #include "presentation/MatchChart.h"
 #include "state/MatchTimeline.h"
+#include "engine/lang/Texts.h"
 
 namespace ss {
 namespace {
@@ -60,8 +61,8 @@ void MatchChartView::paint(int w, int h) {
 
 void MatchChartView::watch() {
   if (settings.matchId == 0) return;
-  const std::string why = TournamentService::of(engine()).watchOwnRun(settings.matchId, "Your run");
-  if (UiText* t = settings.note.get()) t->text = why.empty() ? "" : "This run cannot be shown: " + why;
+  const std::string why = TournamentService::of(engine()).watchOwnRun(settings.matchId, tr("Your run"));
+  if (UiText* t = settings.note.get()) t->text = why.empty() ? "" : fill(tr("This run cannot be shown: {reason}"), {{"reason", why}});
 }
 
 }  // namespace ss

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The game's text catalogues: extract, merge and check them.
 
-    scripts/lang.py extract [ROOT]   collect every text passed to tr/trc/trn into lang/stack-serve.pot
+    scripts/lang.py extract [ROOT]   collect every text passed to tr/trc/trn/phrase into lang/stack-serve.pot
                                      (xgettext) and merge it into each lang/CODE.po (msgmerge)
     scripts/lang.py check [ROOT]     fail on a catalogue that is out of date, incomplete or unsafe
 
@@ -19,8 +19,9 @@ import tempfile
 
 # Where the player's texts live: the game, the app and the browser page.
 SOURCE_DIRS = ["engine", "kit", "state", "station", "match", "customers", "kitchen", "drinks", "tutorial",
-               "frontend", "presentation", "career", "shop", "content", "autoplay", "replay", "watch", "app"]
-KEYWORDS = ["--keyword=tr", "--keyword=trc:1c,2", "--keyword=trn:1,2"]
+               "frontend", "presentation", "career", "shop", "content", "autoplay", "replay", "watch", "app",
+               "platform/tournament"]
+KEYWORDS = ["--keyword=tr", "--keyword=trc:1c,2", "--keyword=trn:1,2", "--keyword=phrase"]
 POT = "lang/stack-serve.pot"
 PLACEHOLDER = re.compile(r"\{[A-Za-z_][A-Za-z0-9_]*\}")
 # The pseudo-language's letters (engine/lang/Texts.cpp) are drawn too.

@@ -109,6 +109,19 @@ std::string trn(std::string_view one, std::string_view many, int64_t n) {
   return pseudoInUse() ? lang::pseudo(english) : std::string(english);
 }
 
+std::string lang::money(int64_t amount, Grouping grouping) {
+  // TRANSLATORS: an amount of money; {amount} is the number with its separators.
+  return fill(tr("${amount}"), {{"amount", number(amount, grouping)}});
+}
+
+std::string lang::minutesSeconds(int64_t seconds) {
+  const int64_t s = seconds < 0 ? 0 : seconds;
+  std::string secs = std::to_string(s % 60);
+  if (secs.size() < 2) secs.insert(secs.begin(), '0');
+  // TRANSLATORS: minutes and seconds on a clock ("2:05").
+  return fill(tr("{minutes}:{seconds}"), {{"minutes", number(s / 60)}, {"seconds", secs}});
+}
+
 std::string fill(std::string_view text, Placeholders values) {
   std::string out;
   out.reserve(text.size() + 16);

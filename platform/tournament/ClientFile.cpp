@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/tournament/EmbeddedTournaments.h"
+#include "engine/lang/Texts.h"
 
 namespace ss::tournament {
 namespace {
@@ -179,9 +180,12 @@ void ClientFile::fillLobby(LobbyView& v, std::int64_t tournamentId, bool online)
     v.lastPending = last.text(1) == "queued" || last.text(1) == "sent";
   }
   const int waiting = queued();
-  if (!online) v.status = waiting ? "Offline: " + std::to_string(waiting) + " score(s) waiting to be sent" : "Offline";
-  else if (waiting) v.status = std::to_string(waiting) + " score(s) being sent";
-  else v.status = "Scores are checked by the tournament server";
+  const std::string count = lang::number(static_cast<int64_t>(waiting));
+  if (!online)
+    v.status = waiting ? fill(trn("Offline: {count} score waiting to be sent", "Offline: {count} scores waiting to be sent", static_cast<int64_t>(waiting)), {{"count", count}})
+                       : tr("Offline");
+  else if (waiting) v.status = fill(trn("{count} score being sent", "{count} scores being sent", static_cast<int64_t>(waiting)), {{"count", count}});
+  else v.status = tr("Scores are checked by the tournament server");
 }
 
 }  // namespace ss::tournament
