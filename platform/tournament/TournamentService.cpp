@@ -239,7 +239,7 @@ LobbyView TournamentService::lobby() const {
   const State& s = s_;
   if (s.backend) return s.backend->lobby();
   LobbyView view;
-  view.tournament = TournamentSummary{.name = "Practice", .secondsLeft = 0, .entries = 0};
+  view.tournament = TournamentSummary{.name = tr("Practice"), .secondsLeft = 0, .entries = 0};
   for (const auto& sub : s.submissions) {
     if (sub.kind == Submission::Kind::Aborted) continue;
     view.last = sub.score;
