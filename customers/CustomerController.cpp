@@ -562,7 +562,7 @@ void CustomerController::pay() {
   const Vec3 me = transform().position();
   if (GameObject* t = settings.moneyText.get()) {
     GameObject& text = scene().instantiate(*t, me + Vec3{0, 0, -0.8f}, Quat{});
-    if (auto* tmc = text.getComponent<TextMeshController>()) tmc->myText = "$" + std::to_string(total);
+    if (auto* tmc = text.getComponent<TextMeshController>()) tmc->setText("$" + std::to_string(total));
   }
   if (GameObject* c = settings.coins.get()) scene().instantiate(*c, me + Vec3{0, -0.5f, -0.8f}, Quat{});
 

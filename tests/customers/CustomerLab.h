@@ -133,13 +133,12 @@ class CustomerLab {
     GameObject& gc = s.create("GameController");
     gc.tag = "GameController";
     auto& mgc = gc.addComponent<MainGameController>();
-    mgc.seatPositions.assign(layout::kSeats.begin(), layout::kSeats.end());
-    mgc.availableSeatForCustomers.assign(layout::kSeats.size(), true);
+    mgc.settings.seatPositions.assign(layout::kSeats.begin(), layout::kSeats.end());
     mgc.setEnabled(false);  // the tests create the customers themselves
     GameObject& sfx = s.create("SfxPlayer");
     sfx.addComponent<AudioSource>();
     auto& player = sfx.addComponent<VoSfxPlayer>();
-    for (int i = 0; i < 10; ++i) player.availableSfx.push_back(sound(i == 9 ? "coin" : "tap"));
+    for (int i = 0; i < 10; ++i) player.settings.effects.push_back(sound(i == 9 ? "coin" : "tap"));
 
     fx = buildEffectTemplates(s);
     CustomerParts parts = buildCustomers(s, kitchen, drinksParts, fx);
