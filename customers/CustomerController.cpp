@@ -555,7 +555,7 @@ void CustomerController::settle() {
   const Vec3 me = transform().position();
   if (GameObject* t = money3dText.get()) {
     GameObject& text = scene().instantiate(*t, me + Vec3{0, 0, -0.8f}, Quat{});
-    if (auto* tmc = text.getComponent<TextMeshController>()) tmc->myText = "$" + std::to_string(total);
+    if (auto* tmc = text.getComponent<TextMeshController>()) tmc->setText("$" + std::to_string(total));
   }
   if (GameObject* c = coinsGfx.get()) scene().instantiate(*c, me + Vec3{0, -0.5f, -0.8f}, Quat{});
 

@@ -266,8 +266,7 @@ SharedTemplates buildEffectTemplates(Scene& scene) {
   cr.order = 21;
   GameObject& burst = scene.createTemplate("CoinBurst");
   auto& reward = burst.addComponent<CoinReward>();
-  reward.coins = 6;
-  reward.coinTemplate = &coin;
+  reward.settings = {.coins = 6, .coinTemplate = &coin};
   fx.coinsGfx = &burst;
 
   GameObject& party = scene.createTemplate("Celebration");

@@ -32,7 +32,7 @@ void TrashBinController::chargePenalty(events::Binned what) {
   m.money -= MatchState::kBinPenalty;
   if (GameObject* tmpl = penaltyText.get()) {
     GameObject& text = scene().instantiate(*tmpl, transform().position() + penaltyTextOffset, Quat{});
-    if (auto* tm = text.getComponent<TextMeshController>()) tm->myText = "- $" + std::to_string(MatchState::kBinPenalty);
+    if (auto* tm = text.getComponent<TextMeshController>()) tm->setText("- $" + std::to_string(MatchState::kBinPenalty));
   }
   m.penalties += 1;
   tellMatch(scene(), events::ItemBinned{.what = what, .penalty = MatchState::kBinPenalty});

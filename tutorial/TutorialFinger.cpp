@@ -58,7 +58,7 @@ float smooth(float t) {
 }  // namespace
 
 void TutorialFinger::update() {
-  TutorialManager* tm = tutorial.get();
+  TutorialManager* tm = settings.tutorial.get();
   const std::string state = tm ? tm->fingerState : std::string();
   if (state != playing_) {
     playing_ = state;
@@ -105,7 +105,7 @@ void TutorialFinger::update() {
     }
   }
   const float lift = (1 - press) * 0.18f;
-  transform().setPosition(Vec3{tip.x + tipOffset.x + lift * 0.5f, tip.y + tipOffset.y + lift, z});
+  transform().setPosition(Vec3{tip.x + tipOffset.x + lift * 0.5f, tip.y + tipOffset.y + lift, settings.z});
   const float s = 1.0f - 0.08f * press;
   transform().setLocalScale({s, s, 1});
 }
@@ -114,7 +114,7 @@ void TutorialFinger::dump(nlohmann::json& out) const { out["state"] = playing_; 
 
 void HighlightPulse::update() {
   clock_ += engine().deltaTime();
-  const float s = baseScale * (1.0f + 0.08f * std::sin(clock_ * 5.0f));
+  const float s = 1.0f + 0.08f * std::sin(clock_ * 5.0f);
   transform().setLocalScale({s, s, 1});
 }
 

@@ -136,8 +136,7 @@ class CustomerLab {
     GameObject& gc = s.create("GameController");
     gc.tag = "GameController";
     auto& mgc = gc.addComponent<MainGameController>();
-    mgc.seatPositions.assign(layout::kSeats.begin(), layout::kSeats.end());
-    mgc.availableSeatForCustomers.assign(layout::kSeats.size(), true);
+    mgc.settings.seatPositions.assign(layout::kSeats.begin(), layout::kSeats.end());
     mgc.setEnabled(false);  // the tests create the customers themselves
     GameObject& sfx = s.create("SfxPlayer");
     sfx.addComponent<AudioSource>();

@@ -30,7 +30,7 @@ struct Shooter {
 };
 
 CustomerController& seat(MainGameController& mgc, int templateIndex, int seatIndex) {
-  return *mgc.seatCustomer(*mgc.customers[static_cast<size_t>(templateIndex)].get(), seatIndex);
+  return *mgc.seatCustomer(*mgc.settings.customers[static_cast<size_t>(templateIndex)].get(), seatIndex);
 }
 
 // Holds a mood for the picture: a leaving customer keeps its mood.
@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     auto* mgc = game.scene().findWithTag("GameController")->getComponent<MainGameController>();
     mgc->setEnabled(false);  // no customers but ours
     for (GameObject* c : game.scene().findAllWithTag("customer")) game.scene().destroy(*c);
-    for (size_t i = 0; i < mgc->availableSeatForCustomers.size(); ++i) mgc->availableSeatForCustomers[i] = true;
+    for (int i = 0; i < mgc->seatCount(); ++i) mgc->setSeatFree(i, true);
     game.frame();
 
     CustomerController& calm = seat(*mgc, 0, 0);
@@ -90,10 +90,10 @@ int main(int argc, char** argv) {
     for (int round = 0; round < 3; ++round) {
       for (GameObject* c : game.scene().findAllWithTag("customer")) game.scene().destroy(*c);
       game.frame();
-      for (size_t i = 0; i < mgc->availableSeatForCustomers.size(); ++i) mgc->availableSeatForCustomers[i] = true;
+      for (int i = 0; i < mgc->seatCount(); ++i) mgc->setSeatFree(i, true);
       for (int k = 0; k < 4; ++k) {
         const int t = round * 4 + k;
-        if (t < static_cast<int>(mgc->customers.size())) seat(*mgc, t, k);
+        if (t < static_cast<int>(mgc->settings.customers.size())) seat(*mgc, t, k);
       }
       game.seconds(3);
       s.shot("cast-" + std::to_string(round + 1));
@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
     // A payment: money text, coins, celebration.
     for (GameObject* c : game.scene().findAllWithTag("customer")) game.scene().destroy(*c);
     game.frame();
-    for (size_t i = 0; i < mgc->availableSeatForCustomers.size(); ++i) mgc->availableSeatForCustomers[i] = true;
+    for (int i = 0; i < mgc->seatCount(); ++i) mgc->setSeatFree(i, true);
     CustomerController& payer = seat(*mgc, 1, 1);
     seat(*mgc, 5, 2);
     game.seconds(3);

@@ -45,7 +45,7 @@ TEST(Effects, RisingTextGrowsDriftsAndGoes) {
     GameObject& t = lab.scene().instantiate(*lab.fx.money3dText.get(), Vec3{0, 1, 0});
     t.transform().setLocalScale({k.startScale, k.startScale, 1});
     Ref<GameObject> ref(&t);
-    t.getComponent<TextMeshController>()->myText = "$42";
+    t.getComponent<TextMeshController>()->setText("$42");
     lab.frame();
     EXPECT_EQ(t.getComponent<TextMesh>()->text, "$42");
     const int life = lab.framesUntil([&] { return ref.get() == nullptr; }, 5);
@@ -122,7 +122,7 @@ TEST(Effects, CoinBurstTimingTargetAndSound) {
   target.tag = "DummyCoinCollectionTarget";
   target.transform().setPosition({1.5f, 5.5f, 0});
   auto* reward = lab.fx.coinsGfx->getComponent<CoinReward>();
-  reward->coins = 5;
+  reward->settings.coins = 5;
   GameObject& burst = lab.scene().instantiate(*lab.fx.coinsGfx.get(), Vec3{0, 2.5f, -0.6f});
   Ref<GameObject> ref(&burst);
   const int sounds = lab.sfxSource().oneShots();

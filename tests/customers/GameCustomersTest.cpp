@@ -94,7 +94,7 @@ TEST(GameCustomers, TutorialCustomersFitTheScript) {
 
   // The others, seated by hand: each arrival moves the script to its step.
   auto* mgc = game.scene().findWithTag("GameController")->getComponent<MainGameController>();
-  ASSERT_EQ(mgc->tutorialCustomers.size(), 4u);
+  ASSERT_EQ(mgc->settings.tutorialCustomers.size(), 4u);
   struct Want {
     int step;
     int drinkId;  // 0: no drink
@@ -102,8 +102,8 @@ TEST(GameCustomers, TutorialCustomersFitTheScript) {
   };
   const Want want[] = {{7, 4, true}, {9, 3, true}, {12, 0, false}};
   for (int i = 1; i < 4; ++i) {
-    const Vec3 seat = mgc->seatPositions[static_cast<size_t>(i)];
-    GameObject& obj = game.scene().instantiate(*mgc->tutorialCustomers[static_cast<size_t>(i)].get(),
+    const Vec3 seat = mgc->settings.seatPositions[static_cast<size_t>(i)];
+    GameObject& obj = game.scene().instantiate(*mgc->settings.tutorialCustomers[static_cast<size_t>(i)].get(),
                                                Vec3{-5, seat.y, 0.2f}, Vec3{0, 180, 0});
     auto* c = obj.getComponent<CustomerController>();
     c->takeSeat(i, seat);

@@ -77,7 +77,7 @@ TEST(Payment, SumsOfTheRules) {
     EXPECT_EQ(c.moodIndex, 2);
     GameObject* text = lab.scene().find("MoneyText");
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->getComponent<TextMeshController>()->myText, "$" + std::to_string(total));
+    EXPECT_EQ(text->getComponent<TextMeshController>()->text(), "$" + std::to_string(total));
     EXPECT_NEAR(text->transform().position().z, c.transform().position().z - 0.8f, 1e-5);
     ASSERT_NE(lab.scene().find("CoinBurst"), nullptr);
     // Paid once only.

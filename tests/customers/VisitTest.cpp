@@ -57,7 +57,7 @@ TEST(Visit, LeftAloneItRunsOutOfPatienceAndLeaves) {
       if (folded < 0 && !c.requestBubble->activeSelf()) folded = frame;
     }
     ++frame;
-    return lab.controller().availableSeatForCustomers[2];
+    return lab.controller().seatFree(2);
   }, 10);
   EXPECT_NEAR(widest, 0.95f, 1e-4);
   EXPECT_NEAR(folded, 60 * (0.3 + 0.1 + 0.5), 3) << "hidden once folded to 0.01";
@@ -158,7 +158,7 @@ TEST(Visit, ServedBeforeReachingTheSeatStillLeavesAndFreesIt) {
   EXPECT_GT(lab.match().money, 0);
   const int gone = lab.framesUntil([&] { return obj.get() == nullptr; }, 10);
   ASSERT_GE(gone, 0);
-  EXPECT_TRUE(lab.controller().availableSeatForCustomers[3]);
+  EXPECT_TRUE(lab.controller().seatFree(3));
 }
 
 }  // namespace

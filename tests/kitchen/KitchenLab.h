@@ -47,7 +47,7 @@ class KitchenLab : public GameHarness {
   // A customer of the first regular template, already at its seat, wanting
   // exactly what the test says.
   CustomerController& seatCustomer(int seat, std::vector<int> recipe, int drink = 0, float patience = 30) {
-    auto& tmpl = *controller().customers.front().get();
+    auto& tmpl = *controller().settings.customers.front().get();
     auto& cc = *controller().seatCustomer(tmpl, seat, layout::kSeats[static_cast<size_t>(seat)].x);
     setOrder(cc, std::move(recipe), drink);
     cc.currentCustomerPatience = patience;
@@ -77,7 +77,7 @@ class KitchenLab : public GameHarness {
   }
 
   GameObject* drinkTemplate(int id) {
-    auto* cc = controller().customers.front().get()->getComponent<CustomerController>();
+    auto* cc = controller().settings.customers.front().get()->getComponent<CustomerController>();
     return cc->availableSideReqs[static_cast<size_t>(id - 1)].get();
   }
 
@@ -152,7 +152,7 @@ class KitchenLab : public GameHarness {
     std::vector<std::string> out;
     for (const auto& o : scene().objects())
       if (!o->isDestroyed())
-        if (auto* t = o->getComponent<TextMeshController>()) out.push_back(t->myText);
+        if (auto* t = o->getComponent<TextMeshController>()) out.push_back(t->text());
     return out;
   }
 };

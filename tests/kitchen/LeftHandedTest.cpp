@@ -155,7 +155,7 @@ PlateRun dragPlatesToCustomers(bool leftHanded) {
   lab.stack(1, {1, 4});
   lab.tap("TrashBin");
   for (const auto& o : lab.scene().objects())
-    if (!o->isDestroyed() && o->getComponent<TextMeshController>() && o->getComponent<TextMeshController>()->myText == "- $15")
+    if (!o->isDestroyed() && o->getComponent<TextMeshController>() && o->getComponent<TextMeshController>()->text() == "- $15")
       run.penaltyTextX = o->transform().position().x;
   run.outcome = outcomeNow(lab.engine());
   return run;

@@ -25,7 +25,7 @@ TEST(Recipe, MatchesOnlyTheSameIdsInTheSameOrder) {
 TEST(Recipe, TheMenuIsBuildableAndHasTheTutorialBurger) {
   KitchenLab lab;
   lab.open();
-  const auto& products = lab.controller().customers.front()->getComponent<CustomerController>()->availableProducts;
+  const auto& products = lab.controller().settings.customers.front()->getComponent<CustomerController>()->availableProducts;
   ASSERT_GE(products.size(), 6u);
   bool tutorialBurger = false;
   for (const auto& ref : products) {

@@ -25,14 +25,14 @@ TEST_F(MatchTest, TutorialOpensAtOnceWithoutCountdownAndKeepsTheClock) {
   MainGameController& c = mgc();
   EXPECT_TRUE(match().tutorial);
   EXPECT_TRUE(match().started);
-  EXPECT_TRUE(c.tutorialModeIndicatorUI->activeSelf());
-  EXPECT_FALSE(c.countdownObject->activeSelf());
+  EXPECT_TRUE(c.settings.tutorialBadge->activeSelf());
+  EXPECT_FALSE(c.settings.countdown->activeSelf());
   EXPECT_EQ(match().tutorialStep, 0);
   h().seconds(1.1);
-  EXPECT_TRUE(c.canCreateNewCustomer || match().scriptedCustomerPresent);
+  EXPECT_TRUE(c.readyForCustomer() || match().scriptedCustomerPresent);
   h().seconds(60);
-  EXPECT_EQ(c.timeText->text, "02 : 00");
-  EXPECT_FALSE(c.finalCounter->isStarted);
+  EXPECT_EQ(c.settings.timeText->text, "02 : 00");
+  EXPECT_FALSE(c.settings.finalCountdown->running());
 }
 
 TEST_F(MatchTest, TutorialStepsPointTextAndFinish) {
@@ -86,11 +86,11 @@ TEST_F(MatchTest, TutorialStepsPointTextAndFinish) {
     // The sentence is wider than the panel: it is shown on two lines that fit.
     auto* wrap = tm->tutorialDescription->gameObject().getComponent<WrappedText>();
     ASSERT_NE(wrap, nullptr);
-    const UiText& a = *wrap->firstLine.get();
-    const UiText& b = *wrap->secondLine.get();
+    const UiText& a = *wrap->settings.firstLine.get();
+    const UiText& b = *wrap->settings.secondLine.get();
     EXPECT_FALSE(b.text.empty());
     EXPECT_EQ(a.text + " " + b.text, tm->tutorialDescription->text);
-    for (const UiText* line : {&a, &b}) EXPECT_LE(art::textWidth(line->text, line->fontSize), wrap->maxWidth);
+    for (const UiText* line : {&a, &b}) EXPECT_LE(art::textWidth(line->text, line->fontSize), wrap->settings.maxWidth);
   }
   tm->onPanelNext();
   EXPECT_EQ(match().tutorialStep, 14);
@@ -117,26 +117,26 @@ TEST_F(MatchTest, TutorialStepsPointTextAndFinish) {
   h().frame();
   MainGameController& c = mgc();
   EXPECT_TRUE(match().finished);
-  EXPECT_TRUE(c.gameoverPanelHolder->activeSelf());
-  EXPECT_EQ(c.endPanelLabelUI->text, "Congratulations!");
-  EXPECT_EQ(c.gameoverPanelMoneyMadeUI->text, "0");  // nobody was served in this kitchen
-  EXPECT_EQ(c.gameoverPanelFinalScoreUI->text, "N/A");
-  EXPECT_EQ(c.customersServedUI->text, "0");
-  EXPECT_EQ(c.totalPenaltiesUI->text, "0");
-  EXPECT_EQ(c.timeText->text, "00:00");
-  EXPECT_FALSE(c.submitScoreButton->activeSelf());
-  EXPECT_FALSE(c.retryButton->activeSelf());
-  EXPECT_FALSE(c.finalScoreBlockUI->activeSelf());
-  EXPECT_TRUE(c.tutorialIsCompletedUI->gameObject().activeSelf());
+  EXPECT_TRUE(c.settings.scorePanel->activeSelf());
+  EXPECT_EQ(c.settings.scorePanelTitle->text, "Congratulations!");
+  EXPECT_EQ(c.settings.moneyMadeText->text, "0");  // nobody was served in this kitchen
+  EXPECT_EQ(c.settings.finalScoreText->text, "N/A");
+  EXPECT_EQ(c.settings.servedText->text, "0");
+  EXPECT_EQ(c.settings.penaltiesText->text, "0");
+  EXPECT_EQ(c.settings.timeText->text, "00:00");
+  EXPECT_FALSE(c.settings.submitButton->activeSelf());
+  EXPECT_FALSE(c.settings.retryButton->activeSelf());
+  EXPECT_FALSE(c.settings.finalScoreBlock->activeSelf());
+  EXPECT_TRUE(c.settings.tutorialCompleted->gameObject().activeSelf());
   EXPECT_EQ(h().store().getInt("PlayerMoney"), 0);
   EXPECT_TRUE(TournamentService::of(h().engine()).submissions().empty());
   // The score screen brings in only the menu button.
   h().seconds(4);
-  auto* score = c.gameoverPanelHolder->getComponent<ScoreScreenManager>();
-  EXPECT_EQ(score->menuButton->transform().localScale().x, 1.0f);
-  EXPECT_EQ(score->progressBar->fillAmount, 0.0f);
-  EXPECT_FALSE(score->progressBar->gameObject().activeInHierarchy()) << "no bar left under Menu";
-  EXPECT_FALSE(c.isAlreadyGone);
+  auto* score = c.settings.scorePanel->getComponent<ScoreScreenManager>();
+  EXPECT_EQ(score->settings.menuButton->transform().localScale().x, 1.0f);
+  EXPECT_EQ(score->settings.returnBar->fillAmount, 0.0f);
+  EXPECT_FALSE(score->settings.returnBar->gameObject().activeInHierarchy()) << "no bar left under Menu";
+  EXPECT_FALSE(c.handedBack());
 }
 
 TEST_F(MatchTest, TutorialCustomerReleaseWaits) {
@@ -179,8 +179,8 @@ TEST_F(MatchTest, ASlowTutorialWaitsAndItsCustomerComesAgain) {
   h().seconds(124);  // no input at all
   MainGameController& c = mgc();
   EXPECT_FALSE(match().finished);
-  EXPECT_FALSE(c.gameoverPanelHolder->activeSelf());
-  EXPECT_EQ(c.timeText->text, "02 : 00");
+  EXPECT_FALSE(c.settings.scorePanel->activeSelf());
+  EXPECT_EQ(c.settings.timeText->text, "02 : 00");
   EXPECT_EQ(match().tutorialStep, 0);
   ASSERT_TRUE(h().until([&] { return seatedTutorialCustomer(h().scene(), 1) != nullptr; }, 40))
       << "the first customer comes again";

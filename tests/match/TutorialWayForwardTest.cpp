@@ -51,7 +51,7 @@ class TutorialWayForward : public MatchTest {
     ASSERT_TRUE(h().until([&] { return match().finished; }, maxSeconds))
         << "stuck at step " << match().tutorialStep << " (finger " << tm().fingerState << ")" << kitchenNow();
     EXPECT_TRUE(match().tutorialFinished);
-    EXPECT_EQ(mgc().endPanelLabelUI->text, "Congratulations!");
+    EXPECT_EQ(mgc().settings.scorePanelTitle->text, "Congratulations!");
   }
 
   // What a stuck tutorial looks like, for the failure message.
@@ -162,9 +162,9 @@ TEST_F(TutorialWayForward, TheEndPanelShowsWhatReallyHappened) {
   MainGameController& c = mgc();
   EXPECT_GT(match().served, 1);
   EXPECT_GT(match().penalties, 0);  // the bin step
-  EXPECT_EQ(c.gameoverPanelMoneyMadeUI->text, std::to_string(match().money));
-  EXPECT_EQ(c.totalPenaltiesUI->text, "-" + std::to_string(match().penalties * MatchState::kBinPenalty));
-  EXPECT_EQ(c.customersServedUI->text, std::to_string(match().served));
+  EXPECT_EQ(c.settings.moneyMadeText->text, std::to_string(match().money));
+  EXPECT_EQ(c.settings.penaltiesText->text, "-" + std::to_string(match().penalties * MatchState::kBinPenalty));
+  EXPECT_EQ(c.settings.servedText->text, std::to_string(match().served));
   EXPECT_FALSE(h().scene().find("PerfectBonusRow")) << "the tutorial earns no bonus";
   EXPECT_FALSE(h().scene().find("ProgressFrame")) << "nothing counts down under Menu";
   EXPECT_TRUE(h().scene().find("MenuButton"));
