@@ -367,7 +367,7 @@ void buildGameScene(Scene& s) {
   addSource(sfxObj);
   auto& sfx = sfxObj.addComponent<VoSfxPlayer>();
   for (const char* name : {"cheer0", "cheer1", "cheer2", "cheer3", "finish4", "finish5", "finish6", "sfx7", "sfx8", "coin"})
-    sfx.availableSfx.push_back(sound(name));
+    sfx.settings.effects.push_back(sound(name));
   s.create("HapticsManager").addComponent<HapticsManager>();
 
   SharedTemplates fx = buildEffectTemplates(s);
