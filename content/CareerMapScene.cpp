@@ -60,7 +60,7 @@ GameObject& levelItem(Scene& s, GameObject& row, CareerMapManager& map, int id, 
   item.tag = "levelSelectionItem";
   tapTarget(item, {kCardW, kCardH});
   auto& beat = item.addComponent<HeartBeatAnimationEffect>();
-  beat.intensity = 1.07f;
+  beat.settings.intensity = 1.07f;
   beat.setEnabled(false);
 
   // The number sits in the round badge on the left.

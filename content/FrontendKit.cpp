@@ -116,10 +116,10 @@ ModalCard& settingsCard(Scene& s, GameObject& canvas) {
     GameObject& sw = node(s, &row, {.name = std::string("Switch-") + r.name, .anchorMin = {1, 0.5f}, .anchorMax = {1, 0.5f}, .pos = {-118, 0}, .size = {208, 104}});
     image(sw, r.whenUnset == 1 ? "switch/on" : "switch/off");
     auto& bsc = sw.addComponent<ButtonStateController>();
-    bsc.availableStates = {s.engine().sprites().find("switch/off"), s.engine().sprites().find("switch/on")};
-    bsc.buttonImage = &sw;
-    bsc.prefsCode = std::string(r.key);
-    bsc.stateWhenUnset = r.whenUnset;
+    bsc.settings = {.key = std::string(r.key),
+                    .looks = {s.engine().sprites().find("switch/off"), s.engine().sprites().find("switch/on")},
+                    .image = &sw,
+                    .stateWhenUnset = r.whenUnset};
     Ref<ButtonStateController> ref(bsc);
     Ref<AudioSource> click(*root.getComponent<AudioSource>());
     auto live = r.live;

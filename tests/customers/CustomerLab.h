@@ -141,7 +141,7 @@ class CustomerLab {
     GameObject& sfx = s.create("SfxPlayer");
     sfx.addComponent<AudioSource>();
     auto& player = sfx.addComponent<VoSfxPlayer>();
-    for (int i = 0; i < 10; ++i) player.availableSfx.push_back(sound(i == 9 ? "coin" : "tap"));
+    for (int i = 0; i < 10; ++i) player.settings.effects.push_back(sound(i == 9 ? "coin" : "tap"));
 
     fx = buildEffectTemplates(s);
     CustomerParts parts = buildCustomers(s, kitchen, drinksParts, fx);

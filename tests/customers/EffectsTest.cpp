@@ -17,15 +17,15 @@ TEST(Effects, HeartbeatPulsesAndReArms) {
     lab.load();
     GameObject& o = lab.scene().create("Pulse");
     auto& hb = o.addComponent<HeartBeatAnimationEffect>();
-    hb.intensity = intensity;
+    hb.settings.intensity = intensity;
     float top = 0;
     int arms = 0;
     bool wasArmed = false;
     for (int i = 0; i < 300; ++i) {
       lab.frame();
       top = std::max(top, o.transform().localScale().x);
-      if (hb.animationFlag && !wasArmed) ++arms;
-      wasArmed = hb.animationFlag;
+      if (hb.armed() && !wasArmed) ++arms;
+      wasArmed = hb.armed();
     }
     EXPECT_NEAR(top, intensity, 1e-4);
     EXPECT_GE(arms, 5) << "about one beat every 0.9 s";
@@ -59,7 +59,7 @@ TEST(Effects, FadeBlinksForever) {
   GameObject& o = lab.scene().create("Blink");
   auto& r = o.addComponent<SpriteRenderer>();
   auto& f = o.addComponent<Fade>();
-  f.image = &o;
+  f.settings.image = &o;
   f.awake();  // the image is set after creation here; the scene sets it before
   lab.seconds(1.01);
   EXPECT_NEAR(r.color().a, 0.f, 0.03f);
@@ -76,13 +76,12 @@ TEST(Effects, TextureScrollsAlongVOnly) {
   auto& r = o.addComponent<SpriteRenderer>();
   auto& s = o.addComponent<TextureScroller>();
   lab.seconds(2);
-  EXPECT_NEAR(s.offset, 10.f, 0.1f);
+  EXPECT_NEAR(r.material.textureOffset.y, 10.f, 0.1f);
   EXPECT_EQ(r.material.textureOffset.x, 0);
-  EXPECT_EQ(r.material.textureOffset.y, s.offset);
-  s.damper = 0;
-  const float frozen = s.offset;
+  s.settings.speed = 0;
+  const float frozen = r.material.textureOffset.y;
   lab.seconds(1);
-  EXPECT_EQ(s.offset, frozen);
+  EXPECT_EQ(r.material.textureOffset.y, frozen);
 }
 
 TEST(Effects, GradientHasBottomAndTopPixels) {
@@ -91,9 +90,9 @@ TEST(Effects, GradientHasBottomAndTopPixels) {
   GameObject& o = lab.scene().create("Backdrop");
   auto& raw = o.addComponent<UiRawImage>();
   auto& g = o.addComponent<GradientBackground>();
-  g.image = &raw;
+  g.settings.image = &raw;
   g.setColors({1, 0, 0, 1}, {0, 0, 1, 1});
-  ASSERT_EQ(raw.texture, g.backgroundTexture);
+  ASSERT_NE(raw.texture, nullptr);
   const draw::Image& img = raw.texture->image;
   ASSERT_EQ(img.width(), 1);
   ASSERT_EQ(img.height(), 2);
@@ -107,7 +106,7 @@ TEST(Effects, FastDestroyRemovesItsObject) {
   CustomerLab lab;
   lab.load();
   GameObject& o = lab.scene().create("Puff");
-  o.addComponent<FastDestroy>().delay = 0.5f;
+  o.addComponent<FastDestroy>().settings.delay = 0.5f;
   Ref<GameObject> ref(&o);
   const int life = lab.framesUntil([&] { return ref.get() == nullptr; }, 2);
   EXPECT_NEAR(life, 31, 1);
