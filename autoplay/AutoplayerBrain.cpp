@@ -147,7 +147,7 @@ std::optional<Gesture> pieceToPlate(Scene& scene, int id, const Plate& p) {
 std::optional<Gesture> tutorialMove(Scene& scene, Kitchen& k) {
   TutorialManager* tm = scene.findComponent<TutorialManager>();
   if (!tm) return std::nullopt;
-  if (GameObject* panel = tm->tutorialTextPanel.get(); panel && panel->activeInHierarchy()) {
+  if (GameObject* panel = tm->settings.textPanel.get(); panel && panel->activeInHierarchy()) {
     for (GameObject* child : panel->transform().children())
       if (child->getComponent<UiButton>())
         if (auto* rt = child->getComponent<RectTransform>()) {
@@ -158,7 +158,7 @@ std::optional<Gesture> tutorialMove(Scene& scene, Kitchen& k) {
         }
     return std::nullopt;
   }
-  GameObject* finger = tm->finger.get();
+  GameObject* finger = tm->settings.finger.get();
   if (!finger || !finger->activeInHierarchy()) return std::nullopt;
   // The plate the finger drags pieces to.
   const Plate* first = k.plates.empty() ? nullptr : &k.plates.front();

@@ -59,7 +59,7 @@ float smooth(float t) {
 
 void TutorialFinger::update() {
   TutorialManager* tm = settings.tutorial.get();
-  const std::string state = tm ? tm->fingerState : std::string();
+  const std::string state = tm ? tm->fingerState() : std::string();
   if (state != playing_) {
     playing_ = state;
     clock_ = 0;

@@ -204,11 +204,11 @@ int TutorialManager::askedIngredient(const MatchState& m) {
 void TutorialManager::resetScript() {
   match(*this).tutorialStep = 0;
   match(*this).tutorialFinished = false;
-  if (GameObject* plane = tutorialPlane.get()) plane->setActive(true);
-  if (SpriteRenderer* r = planeRenderer(tutorialPlane)) r->setEnabled(false);
-  if (GameObject* f = finger.get()) f->setActive(false);
-  if (GameObject* panel = tutorialTextPanel.get()) panel->setActive(false);
-  fingerState.clear();
+  if (GameObject* plane = settings.highlight.get()) plane->setActive(true);
+  if (SpriteRenderer* r = planeRenderer(settings.highlight)) r->setEnabled(false);
+  if (GameObject* f = settings.finger.get()) f->setActive(false);
+  if (GameObject* panel = settings.textPanel.get()) panel->setActive(false);
+  fingerState_.clear();
   shownStep_ = -1;
   shownTarget_.clear();
   releasedRound_ = 0;
@@ -332,18 +332,18 @@ void TutorialManager::keepAWayForward() {
   }
   shownAsk_ = ask;
   shownIngredient_ = ingredient;
-  if (shownTarget_ != target || fingerState != finger) showPrompt(target, finger);
+  if (shownTarget_ != target || fingerState_ != finger) showPrompt(target, finger);
 }
 
 // Points the highlight and the finger at `target`, once it is there.
 void TutorialManager::showPrompt(const char* target, const char* finger) {
   GameObject* dest = engine().scene().find(target);
   if (!dest) return;
-  if (SpriteRenderer* r = planeRenderer(tutorialPlane)) r->setEnabled(true);
-  if (GameObject* f = this->finger.get()) f->setActive(true);
+  if (SpriteRenderer* r = planeRenderer(settings.highlight)) r->setEnabled(true);
+  if (GameObject* f = settings.finger.get()) f->setActive(true);
   moveHighlightTo(dest);
   shownTarget_ = target;
-  fingerState = finger;
+  fingerState_ = finger;
 }
 
 TutorialAsk TutorialManager::promptAsk() const {
@@ -363,24 +363,24 @@ Task TutorialManager::runStep(int step, float delay) {
   const StepInfo& info = kSteps[step];
   switch (info.kind) {
     case StepKind::Pointer: {
-      if (SpriteRenderer* r = planeRenderer(tutorialPlane)) r->setEnabled(true);
-      if (GameObject* f = finger.get()) f->setActive(true);
+      if (SpriteRenderer* r = planeRenderer(settings.highlight)) r->setEnabled(true);
+      if (GameObject* f = settings.finger.get()) f->setActive(true);
       shownStep_ = step;
       shownAsk_ = info.ask;
       shownIngredient_ = info.ingredient;
       shownTarget_.clear();
       if (GameObject* target = engine().scene().find(info.target)) {
         moveHighlightTo(target);
-        fingerState = info.fingerState;
+        fingerState_ = info.fingerState;
         shownTarget_ = info.target;
       }
       break;
     }
     case StepKind::Text: {
-      GameObject* panel = tutorialTextPanel.get();
+      GameObject* panel = settings.textPanel.get();
       if (panel) panel->setActive(true);
       if (info.text) {
-        if (UiText* label = tutorialDescription.get()) label->text = info.text;
+        if (UiText* label = settings.description.get()) label->text = info.text;
       } else if (panel && engine().device().modelName().find("iPad") == std::string::npos) {
         const double ratio = static_cast<double>(engine().screenHeight()) / static_cast<double>(engine().screenWidth());
         if (roundHalfEven(ratio * 100.0) / 100.0 > 2.0) panel->transform().setLocalScale({0.875f, 1, 1});
@@ -388,23 +388,23 @@ Task TutorialManager::runStep(int step, float delay) {
       break;
     }
     case StepKind::FingerOnly:
-      if (GameObject* plane = tutorialPlane.get()) plane->setActive(false);
-      if (GameObject* f = finger.get()) f->setActive(true);
-      fingerState = info.fingerState;
+      if (GameObject* plane = settings.highlight.get()) plane->setActive(false);
+      if (GameObject* f = settings.finger.get()) f->setActive(true);
+      fingerState_ = info.fingerState;
       break;
     case StepKind::Finish:
-      finishTutorial();
+      startCoroutine(finishAfterWait());
       break;
   }
 }
 
 void TutorialManager::showHelpers(bool highlight, bool withFinger) {
-  if (SpriteRenderer* r = planeRenderer(tutorialPlane)) r->setEnabled(highlight);
-  if (GameObject* f = finger.get()) f->setActive(withFinger);
+  if (SpriteRenderer* r = planeRenderer(settings.highlight)) r->setEnabled(highlight);
+  if (GameObject* f = settings.finger.get()) f->setActive(withFinger);
 }
 
 void TutorialManager::moveHighlightTo(GameObject* dest) {
-  GameObject* plane = tutorialPlane.get();
+  GameObject* plane = settings.highlight.get();
   if (!plane || !dest) return;
   const Vec3 d = dest->transform().position();
   const float z = plane->transform().position().z;
@@ -412,7 +412,7 @@ void TutorialManager::moveHighlightTo(GameObject* dest) {
 }
 
 void TutorialManager::onPanelNext() {
-  if (GameObject* panel = tutorialTextPanel.get()) panel->setActive(false);
+  if (GameObject* panel = settings.textPanel.get()) panel->setActive(false);
   showHelpers(false, false);
   for (const PanelStep& p : kPanelSteps)
     if (p.step == match(*this).tutorialStep) {
@@ -433,22 +433,20 @@ Task TutorialManager::releaseCustomerAfter(float seconds) {
   match(*this).scriptedCustomerPresent = false;
 }
 
-void TutorialManager::finishTutorial() { startCoroutine(finishTutorialAfterWait()); }
-
-Task TutorialManager::finishTutorialAfterWait() {
+Task TutorialManager::finishAfterWait() {
   co_await waitSeconds(3);
   match(*this).tutorialFinished = true;
 }
 
 void TutorialManager::dump(nlohmann::json& out) const {
-  out["fingerState"] = fingerState;
-  const GameObject* f = finger.get();
+  out["fingerState"] = fingerState_;
+  const GameObject* f = settings.finger.get();
   out["fingerShown"] = f && f->activeSelf();
-  const GameObject* panel = tutorialTextPanel.get();
+  const GameObject* panel = settings.textPanel.get();
   out["textPanelShown"] = panel && panel->activeSelf();
-  if (const UiText* d = tutorialDescription.get()) out["tutorialDescription"] = d->text;
-  const SpriteRenderer* r = planeRenderer(tutorialPlane);
-  out["planeShown"] = tutorialPlane.get() && tutorialPlane.get()->activeSelf() && r && r->enabled();
+  if (const UiText* d = settings.description.get()) out["tutorialDescription"] = d->text;
+  const SpriteRenderer* r = planeRenderer(settings.highlight);
+  out["planeShown"] = settings.highlight.get() && settings.highlight.get()->activeSelf() && r && r->enabled();
 }
 
 }  // namespace ss

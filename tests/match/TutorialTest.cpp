@@ -53,56 +53,56 @@ TEST_F(MatchTest, TutorialStepsPointTextAndFinish) {
   const Vec3 at = target->transform().position();
   tm->goToStep(0, 1);
   h().seconds(0.9);
-  EXPECT_EQ(tm->fingerState, "");
+  EXPECT_EQ(tm->fingerState(), "");
   h().seconds(0.2);
-  EXPECT_EQ(tm->fingerState, "Finger_Step-0");
-  EXPECT_TRUE(tm->finger->activeSelf());
-  EXPECT_TRUE(tm->tutorialPlane->getComponent<SpriteRenderer>()->enabled());
-  EXPECT_FLOAT_EQ(tm->tutorialPlane->transform().position().x, at.x);
-  EXPECT_FLOAT_EQ(tm->tutorialPlane->transform().position().y, at.y);
+  EXPECT_EQ(tm->fingerState(), "Finger_Step-0");
+  EXPECT_TRUE(tm->settings.finger->activeSelf());
+  EXPECT_TRUE(tm->settings.highlight->getComponent<SpriteRenderer>()->enabled());
+  EXPECT_FLOAT_EQ(tm->settings.highlight->transform().position().x, at.x);
+  EXPECT_FLOAT_EQ(tm->settings.highlight->transform().position().y, at.y);
   tm->showHelpers(false, false);
-  EXPECT_FALSE(tm->finger->activeSelf());
+  EXPECT_FALSE(tm->settings.finger->activeSelf());
 
   // A pointer step whose target is missing leaves the plane where it was.
   tm->goToStep(7, 0);
   h().frame();
   if (GameObject* drink = h().scene().find("SideRequest-04"))
-    EXPECT_FLOAT_EQ(tm->tutorialPlane->transform().position().x, drink->transform().position().x);
+    EXPECT_FLOAT_EQ(tm->settings.highlight->transform().position().x, drink->transform().position().x);
   else
-    EXPECT_FLOAT_EQ(tm->tutorialPlane->transform().position().x, at.x);
+    EXPECT_FLOAT_EQ(tm->settings.highlight->transform().position().x, at.x);
 
   // Text steps: 9 keeps the scene's text; 13 and 15 set theirs; the next button moves on.
-  const std::string sceneText = tm->tutorialDescription->text;
+  const std::string sceneText = tm->settings.description->text;
   tm->goToStep(9, 1);
   h().seconds(1.05);
-  EXPECT_TRUE(tm->tutorialTextPanel->activeSelf());
-  EXPECT_EQ(tm->tutorialDescription->text, sceneText);
+  EXPECT_TRUE(tm->settings.textPanel->activeSelf());
+  EXPECT_EQ(tm->settings.description->text, sceneText);
   h().press("TutorialNext");
-  EXPECT_FALSE(tm->tutorialTextPanel->activeSelf());
+  EXPECT_FALSE(tm->settings.textPanel->activeSelf());
   EXPECT_EQ(match().tutorialStep, 10);
   tm->goToStep(13, 0);
   h().frame();
-  EXPECT_EQ(tm->tutorialDescription->text, "If you make a mistake, bin the order for a penalty");
+  EXPECT_EQ(tm->settings.description->text, "If you make a mistake, bin the order for a penalty");
   {
     // The sentence is wider than the panel: it is shown on two lines that fit.
-    auto* wrap = tm->tutorialDescription->gameObject().getComponent<WrappedText>();
+    auto* wrap = tm->settings.description->gameObject().getComponent<WrappedText>();
     ASSERT_NE(wrap, nullptr);
     const UiText& a = *wrap->settings.firstLine.get();
     const UiText& b = *wrap->settings.secondLine.get();
     EXPECT_FALSE(b.text.empty());
-    EXPECT_EQ(a.text + " " + b.text, tm->tutorialDescription->text);
+    EXPECT_EQ(a.text + " " + b.text, tm->settings.description->text);
     for (const UiText* line : {&a, &b}) EXPECT_LE(art::textWidth(line->text, line->fontSize), wrap->settings.maxWidth);
   }
   tm->onPanelNext();
   EXPECT_EQ(match().tutorialStep, 14);
   tm->goToStep(15, 0);
   h().frame();
-  EXPECT_EQ(tm->tutorialDescription->text, "tap and hold on the order to check ingredients");
+  EXPECT_EQ(tm->settings.description->text, "tap and hold on the order to check ingredients");
   tm->onPanelNext();
   EXPECT_EQ(match().tutorialStep, 16);
   h().seconds(1.05);
-  EXPECT_FALSE(tm->tutorialPlane->activeSelf());
-  EXPECT_EQ(tm->fingerState, "Finger_Step-16");
+  EXPECT_FALSE(tm->settings.highlight->activeSelf());
+  EXPECT_EQ(tm->fingerState(), "Finger_Step-16");
   // A next press at any other step changes nothing; an out-of-range step is only stored.
   tm->onPanelNext();
   EXPECT_EQ(match().tutorialStep, 16);
@@ -187,8 +187,8 @@ TEST_F(MatchTest, ASlowTutorialWaitsAndItsCustomerComesAgain) {
       << "the first customer comes again";
   TutorialManager* tm = h().scene().findComponent<TutorialManager>();
   h().seconds(1.1);
-  EXPECT_TRUE(tm->finger->activeSelf());
-  EXPECT_EQ(tm->fingerState, "Finger_Step-0");
+  EXPECT_TRUE(tm->settings.finger->activeSelf());
+  EXPECT_EQ(tm->fingerState(), "Finger_Step-0");
   // The step that was showing can be done now.
   h().drag("Ingredient-01", h().scene().find("serverPlate-1")->transform().position() + Vec3{0, -0.4f, 0});
   EXPECT_EQ(match().tutorialStep, 1);

@@ -50,7 +50,7 @@ class TutorialWayForward : public MatchTest {
   void botFinishes(double maxSeconds = 150) {
     botOn();
     ASSERT_TRUE(h().until([&] { return match().finished; }, maxSeconds))
-        << "stuck at step " << match().tutorialStep << " (finger " << tm().fingerState << ")" << kitchenNow();
+        << "stuck at step " << match().tutorialStep << " (finger " << tm().fingerState() << ")" << kitchenNow();
     EXPECT_TRUE(match().tutorialFinished);
     EXPECT_EQ(mgc().settings.scorePanelTitle->text, "Congratulations!");
   }
@@ -227,7 +227,7 @@ TEST_F(TutorialWayForward, RandomPlayNeverLeavesItWithoutAWayForward) {
       // Left alone a moment, a pointer step points at something that is there.
       h().seconds(1.6);
       TutorialManager& t = tm();
-      if (!match().finished && t.finger->activeSelf() && !t.promptTarget().empty()) {
+      if (!match().finished && t.settings.finger->activeSelf() && !t.promptTarget().empty()) {
         EXPECT_NE(h().scene().find(t.promptTarget()), nullptr) << "step " << match().tutorialStep;
       }
     }
