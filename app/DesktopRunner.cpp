@@ -135,6 +135,7 @@ bool DesktopRunner::start(std::string& error, int& exitCode) {
     exitCode = kExitUsage;
     return false;
   }
+  config.systemLanguage = true;  // a player's first start speaks the system's language
   step_ = 1.0 / options_.fps;
   maxFrames_ = runFrames(options_, config, step_, true);
 

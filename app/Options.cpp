@@ -8,6 +8,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/Numbers.h"
+#include "engine/lang/Language.h"
 #include "replay/RunFile.h"
 
 namespace ss::app {
@@ -16,6 +17,16 @@ namespace {
 
 constexpr int64_t kMinSide = 16, kMaxSide = 8192;
 constexpr int64_t kMaxFps = 1000;
+
+// "en, es, pt_BR, ...": the codes --language takes.
+std::string languageCodes() {
+  std::string out;
+  for (const lang::LanguageInfo& l : lang::languages()) {
+    if (!out.empty()) out += ", ";
+    out += l.code;
+  }
+  return out;
+}
 
 }  // namespace
 
@@ -101,6 +112,9 @@ ParseResult parseOptions(int argc, const char* const* argv, Options& out) {
           ->type_name("KEY=TEXT");
   auto* fpsOpt = cli.add_option("--fps", fps, "Game frames per second, 1 to 1000 (fixed frame time 1/N; default 60)")
                      ->type_name("N");
+  std::string language;
+  auto* languageOpt = cli.add_option("--language", language, "Speak this language for this run: " + languageCodes())
+                          ->type_name("CODE");
   cli.add_flag("--autoplay", out.autoplay, "Let the game play by itself");
   cli.add_flag("--verbose", out.verbose, "Log more");
   out.fontPath = SS_FONT_PATH;
@@ -164,6 +178,10 @@ ParseResult parseOptions(int argc, const char* const* argv, Options& out) {
     auto v = parseWhole(fps, 1, kMaxFps);
     if (!v) return refuse(fpsOpt, fps, wholeRange(1, kMaxFps));
     out.fps = static_cast<int>(*v);
+  }
+  if (*languageOpt) {
+    if (!lang::find(language)) return refuse(languageOpt, language, "a language of the game (" + languageCodes() + ")");
+    out.language = language;
   }
   if (*storeOpt) out.storePath = store;
   if (*scriptOpt) out.scriptPath = script;

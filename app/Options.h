@@ -40,6 +40,7 @@ struct Options {
   std::optional<std::string> watchPath;   // --watch: open the watch view on this run file
   std::optional<std::string> serverUrl;   // --server: play tournaments on this tournament server
   std::string serverCaFile;               // --server-ca: trust only this authority's certificates for https
+  std::optional<std::string> language;    // --language: speak this language for this run (not stored)
 };
 
 struct ParseResult {

@@ -33,6 +33,7 @@
 #include "state/PendingResult.h"
 
 #include "content/Scenes.h"
+#include "content/GameLanguage.h"
 
 namespace ss::app {
 
@@ -113,6 +114,7 @@ bool Session::begin(const Services& services, std::string& error) {
     store_ = SqlitePrefsStore::open(config_.storePath, [](std::string_view line) { log::warn(line); });
   }
   for (const StoreSetting& s : config_.settings) writeSetting(*store_, s);
+  kit::applyLanguage(engine_, kit::startLanguage(*store_, config_.language, config_.systemLanguage));
 
   engine_.setStore(store_.get());
   engine_.seed(config_.seed);

@@ -50,6 +50,11 @@ struct SessionConfig {
   // a run with its store in memory keeps them in memory only.
   std::optional<std::string> serverUrl;
   std::string serverCaFile;  // empty: the system's trusted authorities
+  // The language: this one for the run; else the player's choice in the
+  // store; else (the window and the browser) the system's when the game
+  // speaks it; else English. Headless runs and tests stay English by default.
+  std::optional<std::string> language;
+  bool systemLanguage = false;
 };
 
 struct Services {

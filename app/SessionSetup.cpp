@@ -23,6 +23,7 @@ bool makeSessionConfig(const Options& options, const SessionDefaults& defaults, 
   out.autoplay = options.autoplay;
   out.serverUrl = options.serverUrl;
   out.serverCaFile = options.serverCaFile;
+  out.language = options.language;
   out.screenWidth = options.width.value_or(defaults.width);
   out.screenHeight = options.height.value_or(defaults.height);
   // A font that cannot be drawn with is said at once, not met as a crash or

@@ -14,7 +14,8 @@ namespace {
 constexpr int kFinger = 1;
 }
 
-Autoplayer::Autoplayer(const Autoplayer& o) : ComponentT<Autoplayer>(o), gapFrames(o.gapFrames) {}
+// The finger, the gesture under way and the engine hook start afresh.
+Autoplayer::Autoplayer(const Autoplayer& o) : ComponentT<Autoplayer>(o), settings(o.settings) {}
 
 Autoplayer::~Autoplayer() {
   if (hooked_) hooked_->setInputOverride({});
@@ -77,7 +78,7 @@ void Autoplayer::update() {
   if (lift) {
     finger_->touchUp(kFinger, screen(liftAt));
     current_.reset();
-    idle_ = gapFrames;
+    idle_ = settings.gapFrames;
   }
 }
 

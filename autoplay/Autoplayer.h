@@ -14,11 +14,15 @@ namespace ss {
 class Autoplayer : public ComponentT<Autoplayer> {
  public:
   static constexpr const char* kTypeName = "Autoplayer";
+  struct Settings {
+    int gapFrames = 6;  // a pause between gestures, as a hand would take
+  };
+  Settings settings;
+
   Autoplayer() = default;
+  // A copy plays with the same settings and a finger of its own.
   Autoplayer(const Autoplayer& o);
   ~Autoplayer() override;
-
-  int gapFrames = 6;  // a pause between gestures, as a hand would take
 
   void start() override;
   void update() override;

@@ -18,52 +18,59 @@ void setAlpha(GameObject* o, float alpha) {
 
 // Runs after the map's creation step has read the progress.
 void CareerLevelSetup::start() {
-  const CareerMapManager* m = map.get();
-  const int advance = m ? m->userLevelAdvance : 0;
-  GameObject& item = gameObject();
-  auto* box = item.getComponent<BoxCollider>();
-  auto* caption = label.get() ? label.get()->getComponent<TextMesh>() : nullptr;
-  auto* heartbeat = item.getComponent<HeartBeatAnimationEffect>();
-  GameObject* starsObj = levelStarsGo.get();
+  const CareerMapManager* m = settings.map.get();
+  const int completed = m ? m->levelsCompleted() : 0;
+  GameObject* captionObj = settings.caption.get();
+  auto* caption = captionObj ? captionObj->getComponent<TextMesh>() : nullptr;
+  GameObject* starsObj = settings.stars.get();
   auto* starsRenderer = starsObj ? starsObj->getComponent<SpriteRenderer>() : nullptr;
 
-  locked_ = advance < levelID - 1;
-  if (GameObject* d = details.get()) d->setActive(!locked_);
-  if (GameObject* l = lockIcon.get()) l->setActive(locked_);
-  if (locked_) {
-    if (box) box->setEnabled(false);
-    if (caption) {
-      caption->text = "Locked";
-      caption->characterSize = lockedCaptionSize;
-      label.get()->transform().setLocalPosition(lockedCaptionPosition);
-    }
-    setAlpha(&item, 0.5f);
-    if (starsRenderer) {
-      starsRenderer->setMaterial(starMats[0]);
-      starsRenderer->material.color = Color{1, 1, 1, 0.5f};
-    }
-    if (heartbeat) heartbeat->setEnabled(false);
-    stars_ = 0;
-    return;
-  }
+  locked_ = completed < settings.number - 1;
+  if (GameObject* d = settings.details.get()) d->setActive(!locked_);
+  if (GameObject* l = settings.lockIcon.get()) l->setActive(locked_);
+  if (auto* box = gameObject().getComponent<BoxCollider>()) box->setEnabled(!locked_);
+  if (locked_)
+    showLocked(caption, starsRenderer);
+  else
+    showOpen(caption, starsRenderer, completed);
+}
 
-  if (box) box->setEnabled(true);
-  if (caption) caption->text = showLevelNameOnButton ? levelName : std::to_string(levelID);
-  setAlpha(&item, 1);
+void CareerLevelSetup::showLocked(TextMesh* caption, SpriteRenderer* starsRenderer) {
+  if (caption) {
+    caption->text = "Locked";
+    caption->characterSize = settings.lockedCaptionSize;
+    caption->transform().setLocalPosition(settings.lockedCaptionPosition);
+  }
+  setAlpha(&gameObject(), 0.5f);
+  if (starsRenderer) {
+    starsRenderer->setMaterial(settings.starLooks[0]);
+    starsRenderer->material.color = Color{1, 1, 1, 0.5f};
+  }
+  if (auto* heartbeat = gameObject().getComponent<HeartBeatAnimationEffect>()) heartbeat->setEnabled(false);
+  stars_ = 0;
+}
+
+void CareerLevelSetup::showOpen(TextMesh* caption, SpriteRenderer* starsRenderer, int levelsCompleted) {
+  const int number = settings.number;
+  const float fullTime = static_cast<float>(settings.level.seconds);
+  if (caption) caption->text = std::to_string(number);
+  setAlpha(&gameObject(), 1);
   // A level never beaten reads its full time, so no time was left and no star shows.
-  levelSavedTime = engine().store().getFloat(keys::levelTime(levelID), static_cast<float>(level.seconds));
-  timeDifference = static_cast<float>(level.seconds) - levelSavedTime;
-  stars_ = career::starsFor(timeDifference);
-  if (starsRenderer) starsRenderer->setMaterial(starMats[static_cast<size_t>(stars_)]);
-  if (heartbeat && levelID - 1 == advance) heartbeat->setEnabled(true);
+  savedTime_ = engine().store().getFloat(keys::levelTime(number), fullTime);
+  timeLeft_ = fullTime - savedTime_;
+  stars_ = career::starsFor(timeLeft_);
+  if (starsRenderer) starsRenderer->setMaterial(settings.starLooks[static_cast<size_t>(stars_)]);
+  // The next level to play beats.
+  if (auto* heartbeat = gameObject().getComponent<HeartBeatAnimationEffect>(); heartbeat && number - 1 == levelsCompleted)
+    heartbeat->setEnabled(true);
 }
 
 void CareerLevelSetup::dump(nlohmann::json& out) const {
-  out["levelID"] = levelID;
+  out["levelID"] = settings.number;
   out["locked"] = locked_;
   out["stars"] = stars_;
-  out["levelSavedTime"] = levelSavedTime;
-  out["timeDifference"] = timeDifference;
+  out["levelSavedTime"] = savedTime_;
+  out["timeDifference"] = timeLeft_;
 }
 
 }  // namespace ss

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <string>
 
 #include "career/CareerLevels.h"
 #include "engine/core/Engine.h"
@@ -18,24 +17,20 @@ class CareerLevelSetup : public ComponentT<CareerLevelSetup> {
  public:
   static constexpr const char* kTypeName = "CareerLevelSetup";
 
-  int levelID = 1;
-  career::Level level;
-  std::string levelName;
-  bool showLevelNameOnButton = false;
-
-  Ref<GameObject> label;       // the caption (3D text): the number, the name or "Locked"
-  Ref<GameObject> levelStarsGo;  // the stars picture
-  std::array<Material, 4> starMats;  // no star, one, two, three
-  Ref<GameObject> details;     // goal and time, shown on open levels
-  Ref<GameObject> lockIcon;    // shown on locked levels
-  Ref<CareerMapManager> map;
-  // Where the "Locked" caption goes (the lock takes the number's place).
-  Vec3 lockedCaptionPosition{0.75f, 0.3f, -0.02f};
-  float lockedCaptionSize = 0.5f;
-
-  // The stored time of the level and the seconds that were left when it was beaten.
-  float levelSavedTime = 0;
-  float timeDifference = 0;
+  struct Settings {
+    int number = 1;  // 1-based, as the store's keys count levels
+    career::Level level;
+    Ref<GameObject> caption;            // 3D text: the number, or "Locked"
+    Ref<GameObject> stars;              // the stars picture
+    std::array<Material, 4> starLooks;  // no star, one, two, three
+    Ref<GameObject> details;            // goal and time, shown on open levels
+    Ref<GameObject> lockIcon;           // shown on locked levels
+    Ref<CareerMapManager> map;
+    // Where the "Locked" caption goes (the lock takes the number's place).
+    Vec3 lockedCaptionPosition{0.75f, 0.3f, -0.02f};
+    float lockedCaptionSize = 0.5f;
+  };
+  Settings settings;
 
   void start() override;
   void dump(nlohmann::json& out) const override;
@@ -44,8 +39,15 @@ class CareerLevelSetup : public ComponentT<CareerLevelSetup> {
   int stars() const { return stars_; }
 
  private:
+  // Shows the item as it is at the first frame: locked, or open with its stars.
+  void showLocked(TextMesh* caption, SpriteRenderer* starsRenderer);
+  void showOpen(TextMesh* caption, SpriteRenderer* starsRenderer, int levelsCompleted);
+
   bool locked_ = false;
   int stars_ = 0;
+  // The level's stored time and the seconds that were left when it was beaten.
+  float savedTime_ = 0;
+  float timeLeft_ = 0;
 };
 
 }  // namespace ss

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "career/CareerLevelSetup.h"
+#include "career/CareerLevels.h"
 #include "career/LevelKeys.h"
 #include "engine/core/InputRouter.h"
 #include "frontend/BackKey.h"
@@ -14,49 +15,49 @@
 namespace ss {
 
 void CareerMapManager::awake() {
-  canTap = true;
+  canTap_ = true;
   engine().router().hearEveryTap(*this);
-  userLevelAdvance = keys::readCount(engine().store(), keys::kUserLevelAdvance, log::warn);
+  levelsCompleted_ = keys::readCount(engine().store(), keys::kUserLevelAdvance, log::warn);
 }
 
 void CareerMapManager::start() {
   engine().device().setNeverSleep(true);
   // Open on the page that holds the next level to play. With every level
   // beaten the map stays on the first page.
-  const int page = userLevelAdvance >= 0 && userLevelAdvance < 8 * totalButtonHolders ? userLevelAdvance / 8 + 1 : 1;
+  const int done = levelsCompleted_;
+  const int page = done >= 0 && done < career::kLevelsPerPage * settings.pages ? done / career::kLevelsPerPage + 1 : 1;
   if (page > 1) {
-    currentHolderIndex += page - 1;
-    startCoroutine(startHolderTransition(1, 10, transitionAmount * static_cast<float>(page - 1)));
+    page_ += page - 1;
+    startCoroutine(slidePages(1, 10, settings.pageWidth * static_cast<float>(page - 1)));
   }
 }
 
 // One tap a frame, on release: the finger or the mouse lifted from the item,
 // arrow or button it went down on.
 void CareerMapManager::onTap(const PointerEvent& tap) {
-  if (!canTap) return;
+  if (!canTap_) return;
   GameObject& obj = *tap.target;
   if (obj.tag == "levelSelectionItem") {
-    canTap = false;
+    canTap_ = false;
     playTap();
     startCoroutine(animateButton(Ref<GameObject>(obj)));
     startCoroutine(chooseLevel(Ref<GameObject>(obj)));
   } else if (obj.name == "ArrowNext") {
-    if (currentHolderIndex >= totalButtonHolders) return;
-    playTap();
-    startCoroutine(animateButton(Ref<GameObject>(obj)));
-    canTap = false;
-    ++currentHolderIndex;
-    startCoroutine(startHolderTransition(1, 2.5f, transitionAmount));
+    if (page_ < settings.pages) turnPage(obj, 1);
   } else if (obj.name == "ArrowPrev") {
-    if (currentHolderIndex < 2) return;
-    playTap();
-    startCoroutine(animateButton(Ref<GameObject>(obj)));
-    canTap = false;
-    --currentHolderIndex;
-    startCoroutine(startHolderTransition(-1, 2.5f, transitionAmount));
+    if (page_ > 1) turnPage(obj, -1);
   } else if (obj.name == "BackButton") {
     tapBack(obj);
   }
+}
+
+// An arrow slides the row one page; taps wait until it rests.
+void CareerMapManager::turnPage(GameObject& arrow, int direction) {
+  playTap();
+  startCoroutine(animateButton(Ref<GameObject>(arrow)));
+  canTap_ = false;
+  page_ += direction;
+  startCoroutine(slidePages(direction, 2.5f, settings.pageWidth));
 }
 
 void CareerMapManager::tapBack(GameObject& button) {
@@ -69,7 +70,7 @@ void CareerMapManager::onBack() {
   GameObject* button = scene().find("BackButton");
   takeBackKey(scene(), {{button, [this, button] {
                            // A level on its way, or the menu already: once is enough.
-                           if (!canTap || goingBack_) return;
+                           if (!canTap_ || goingBack_) return;
                            goingBack_ = true;
                            tapBack(*button);
                          }}});
@@ -78,7 +79,7 @@ void CareerMapManager::onBack() {
 Task CareerMapManager::chooseLevel(Ref<GameObject> item) {
   if (GameObject* o = item.get())
     if (auto* setup = o->getComponent<CareerLevelSetup>())
-      career::writeLevelKeys(engine().store(), setup->levelID, setup->level);
+      career::writeLevelKeys(engine().store(), setup->settings.number, setup->settings.level);
   co_await waitSeconds(kLoadDelay);
   engine().loadScene("Game");
 }
@@ -88,21 +89,21 @@ Task CareerMapManager::goBack() {
   engine().loadScene("Menu");
 }
 
-Task CareerMapManager::startHolderTransition(int direction, float speed, float amount) {
-  const float from = masterHolderX;
-  const float to = masterHolderX - amount * static_cast<float>(direction);
+Task CareerMapManager::slidePages(int direction, float speed, float distance) {
+  const float from = rowX_;
+  const float to = rowX_ - distance * static_cast<float>(direction);
   float t = 0;
   do {
     t += engine().deltaTime() * speed;
-    if (GameObject* row = masterHolder.get()) {
+    if (GameObject* row = settings.pageRow.get()) {
       Vec3 p = row->transform().position();
       p.x = smoothstep(from, to, t);
       row->transform().setPosition(p);
     }
     co_await nextFrame();
   } while (t < 1);
-  masterHolderX = to;
-  canTap = true;
+  rowX_ = to;
+  canTap_ = true;
 }
 
 Task CareerMapManager::animateButton(Ref<GameObject> button) {
@@ -118,27 +119,27 @@ Task CareerMapManager::animateButton(Ref<GameObject> button) {
   };
   float t = 0;
   do {
-    t += engine().deltaTime() * buttonAnimationSpeed;
+    t += engine().deltaTime() * settings.pressSpeed;
     setXY(smoothstep(from.x, to.x, t), smoothstep(from.y, to.y, t));
     co_await nextFrame();
   } while (t <= 1);
   GameObject* o = button.get();
   if (!o || o->transform().localScale().x < to.x) co_return;
   for (float r = 0; r <= 1;) {
-    r += engine().deltaTime() * buttonAnimationSpeed;
+    r += engine().deltaTime() * settings.pressSpeed;
     setXY(smoothstep(to.x, from.x, r), smoothstep(to.y, from.y, r));
     co_await nextFrame();
   }
 }
 
 // The map's tap sound follows the sound switch like every other effect.
-void CareerMapManager::playTap() { playGated(*this, menuTap); }
+void CareerMapManager::playTap() { playGated(*this, settings.tapSound); }
 
 void CareerMapManager::dump(nlohmann::json& out) const {
-  out["currentHolderIndex"] = currentHolderIndex;
-  out["masterHolderX"] = masterHolderX;
-  out["canTap"] = canTap;
-  out["userLevelAdvance"] = userLevelAdvance;
+  out["currentHolderIndex"] = page_;
+  out["masterHolderX"] = rowX_;
+  out["canTap"] = canTap_;
+  out["userLevelAdvance"] = levelsCompleted_;
 }
 
 }  // namespace ss

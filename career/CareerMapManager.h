@@ -16,18 +16,14 @@ class CareerMapManager : public ComponentT<CareerMapManager> {
   static constexpr float kLoadDelay = 0.25f;  // from a chosen level to the kitchen
   static constexpr float kBackDelay = 1.0f;   // from the back button to the menu
 
-  int currentHolderIndex = 1;  // the page shown, 1..totalButtonHolders
-  int totalButtonHolders = 3;
-  Ref<GameObject> masterHolder;  // the row of pages; page k rests at x = -transitionAmount * (k - 1)
-  float masterHolderX = 0;       // the row's x at rest
-  float transitionAmount = 20;   // one page
-  float buttonAnimationSpeed = 9;
-  audio::ClipPtr menuTap;
-  bool canTap = true;
-
-  // Career levels completed, from the store ("userLevelAdvance"); the level
-  // items read it at their first frame.
-  int userLevelAdvance = 0;
+  struct Settings {
+    int pages = 3;
+    Ref<GameObject> pageRow;  // the row of pages; page k rests at x = -pageWidth * (k - 1)
+    float pageWidth = 20;
+    float pressSpeed = 9;  // of a pressed arrow's or level's shrink and spring back
+    audio::ClipPtr tapSound;
+  };
+  Settings settings;
 
   void awake() override;
   void start() override;
@@ -36,14 +32,27 @@ class CareerMapManager : public ComponentT<CareerMapManager> {
   void onBack() override;
   void dump(nlohmann::json& out) const override;
 
-  Task startHolderTransition(int direction, float speed, float amount);
-  Task animateButton(Ref<GameObject> button);
+  // The page shown, 1..pages.
+  int page() const { return page_; }
+  // False while the row slides, and for good once a level is chosen.
+  bool takesTaps() const { return canTap_; }
+  // Career levels completed, from the store ("userLevelAdvance"); the level
+  // items read it at their first frame.
+  int levelsCompleted() const { return levelsCompleted_; }
 
  private:
+  Task slidePages(int direction, float speed, float distance);
+  Task animateButton(Ref<GameObject> button);
   Task chooseLevel(Ref<GameObject> item);
   Task goBack();
   void playTap();
+  void turnPage(GameObject& arrow, int direction);
   void tapBack(GameObject& button);
+
+  int page_ = 1;
+  float rowX_ = 0;  // the row's x at rest
+  bool canTap_ = true;
+  int levelsCompleted_ = 0;
   bool goingBack_ = false;
 };
 

@@ -14,12 +14,13 @@ void MapRowsLayout::place() {
   Camera* cam = scene().mainCamera();
   if (!cam) return;
   const float visible = 2 * cam->orthographicSize;
-  const float spacing = std::clamp((visible - topBand - bottomBand) / 4, minSpacing, maxSpacing);
-  const float centre = (bottomBand - topBand) / 2;
+  const Settings& s = settings;
+  const float spacing = std::clamp((visible - s.topBand - s.bottomBand) / 4, s.minSpacing, s.maxSpacing);
+  const float centre = (s.bottomBand - s.topBand) / 2;
   for (GameObject* child : transform().children()) {
     auto* item = child->getComponent<CareerLevelSetup>();
     if (!item) continue;
-    const int row = ((item->levelID - 1) % career::kLevelsPerPage) / 2;
+    const int row = ((item->settings.number - 1) % career::kLevelsPerPage) / 2;
     Vec3 p = child->transform().localPosition();
     p.y = centre + (1.5f - static_cast<float>(row)) * spacing;
     child->transform().setLocalPosition(p);
@@ -27,13 +28,14 @@ void MapRowsLayout::place() {
 }
 
 void PageIndicator::update() {
-  const CareerMapManager* m = map.get();
+  const Settings& s = settings;
+  const CareerMapManager* m = s.map.get();
   if (!m) return;
-  const int page = m->currentHolderIndex;
-  if (GameObject* o = pageName.get())
+  const int page = m->page();
+  if (GameObject* o = s.pageName.get())
     if (auto* t = o->getComponent<TextMesh>()) t->text = std::string(career::pageName(page));
-  for (size_t i = 0; i < dots.size(); ++i)
-    if (GameObject* d = dots[i].get()) {
+  for (size_t i = 0; i < s.dots.size(); ++i)
+    if (GameObject* d = s.dots[i].get()) {
       const bool current = static_cast<int>(i) + 1 == page;
       d->transform().setLocalScale(current ? Vec3{1.35f, 1.35f, 1} : Vec3{1, 1, 1});
       if (auto* r = d->getComponent<SpriteRenderer>()) r->material.color = Color{1, 1, 1, current ? 1.f : 0.45f};
@@ -43,8 +45,8 @@ void PageIndicator::update() {
     if (GameObject* o = ref.get())
       if (auto* r = o->getComponent<SpriteRenderer>()) r->material.color = Color{1, 1, 1, usable ? 1.f : 0.35f};
   };
-  dim(arrowPrev, page > 1);
-  dim(arrowNext, page < m->totalButtonHolders);
+  dim(s.arrowPrev, page > 1);
+  dim(s.arrowNext, page < m->settings.pages);
 }
 
 }  // namespace ss

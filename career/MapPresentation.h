@@ -15,9 +15,12 @@ class CareerMapManager;
 class MapRowsLayout : public ComponentT<MapRowsLayout> {
  public:
   static constexpr const char* kTypeName = "MapRowsLayout";
-  float topBand = 2.3f;     // world units kept free under the top edge
-  float bottomBand = 2.0f;  // and above the bottom edge
-  float minSpacing = 2.5f, maxSpacing = 3.4f;
+  struct Settings {
+    float topBand = 2.3f;     // world units kept free under the top edge
+    float bottomBand = 2.0f;  // and above the bottom edge
+    float minSpacing = 2.5f, maxSpacing = 3.4f;
+  };
+  Settings settings;
   void start() override { place(); }
   void lateUpdate() override { place(); }
 
@@ -28,10 +31,13 @@ class MapRowsLayout : public ComponentT<MapRowsLayout> {
 class PageIndicator : public ComponentT<PageIndicator> {
  public:
   static constexpr const char* kTypeName = "PageIndicator";
-  Ref<CareerMapManager> map;
-  Ref<GameObject> pageName;  // 3D text
-  std::vector<Ref<GameObject>> dots;
-  Ref<GameObject> arrowPrev, arrowNext;
+  struct Settings {
+    Ref<CareerMapManager> map;
+    Ref<GameObject> pageName;  // 3D text
+    std::vector<Ref<GameObject>> dots;
+    Ref<GameObject> arrowPrev, arrowNext;
+  };
+  Settings settings;
   void update() override;
 };
 

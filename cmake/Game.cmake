@@ -10,10 +10,13 @@ endforeach()
 # The art version: a hash of everything that decides how a picture is painted
 # (the game's sources and the drawing kit), remade whenever one of them changes.
 set(SS_ART_INPUTS)
-foreach(dir ${SS_GAME_DIRS} engine/draw engine/render)
+# Pictures hold words: the texts' code and the catalogues count too.
+foreach(dir ${SS_GAME_DIRS} engine/draw engine/render engine/lang)
   file(GLOB dir_inputs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.h)
   list(APPEND SS_ART_INPUTS ${dir_inputs})
 endforeach()
+file(GLOB ss_catalogue_inputs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/lang/*.po)
+list(APPEND SS_ART_INPUTS ${ss_catalogue_inputs})
 list(SORT SS_ART_INPUTS)
 string(REPLACE ";" "\n" ss_art_list "${SS_ART_INPUTS}")
 file(WRITE ${CMAKE_BINARY_DIR}/generated/art-inputs.txt.in "${ss_art_list}\n")

@@ -53,14 +53,13 @@ GameObject& levelItem(Scene& s, GameObject& row, CareerMapManager& map, int id, 
   const int page = (id - 1) / career::kLevelsPerPage;
   const int column = (id - 1) % 2;
   const bool evening = level.location == career::Location::Evening;
-  const Color rim = evening ? Color::hex(0x7A4FC0) : Color::hex(0xFF8C2A);
   GameObject& item = kit::sprite(s, &row, {.name = "Level-" + std::to_string(id), .sprite = evening ? "career/card-evening" : "career/card-day",
                                            .pos = {static_cast<float>(page) * kPageSpacing + (column == 0 ? -kColumnX : kColumnX), 0, 0},
                                            .size = {kCardW, kCardH}, .order = 1});
   item.tag = "levelSelectionItem";
   tapTarget(item, {kCardW, kCardH});
   auto& beat = item.addComponent<HeartBeatAnimationEffect>();
-  beat.intensity = 1.07f;
+  beat.settings.intensity = 1.07f;
   beat.setEnabled(false);
 
   // The number sits in the round badge on the left.
@@ -79,25 +78,16 @@ GameObject& levelItem(Scene& s, GameObject& row, CareerMapManager& map, int id, 
     kit::sprite(s, &details, {.name = "NoCandy", .sprite = "career/no-candy", .pos = {1.82f, 0.12f, 0}, .size = {0.5f, 0.5f}, .order = 3});
 
   GameObject& stars = kit::sprite(s, &item, {.name = "Stars", .sprite = "career/stars-0", .pos = {0.62f, -0.68f, -0.02f}, .size = {kStarsW, kStarsH}, .order = 3});
-  (void)rim;
 
-  auto& setup = item.addComponent<CareerLevelSetup>();
-  setup.levelID = id;
-  setup.level = level;
-  setup.label = &caption;
-  setup.levelStarsGo = &stars;
-  for (int n = 0; n <= 3; ++n) setup.starMats[static_cast<size_t>(n)] = look(s, "career/stars-" + std::to_string(n));
-  setup.details = &details;
-  setup.lockIcon = &lock;
-  setup.map = &map;
+  auto& setup = item.addComponent<CareerLevelSetup>().settings;
+  setup = {.number = id, .level = level, .caption = &caption, .stars = &stars, .details = &details, .lockIcon = &lock, .map = &map};
+  for (int n = 0; n <= 3; ++n) setup.starLooks[static_cast<size_t>(n)] = look(s, "career/stars-" + std::to_string(n));
   return item;
 }
 
 GameObject& anchored(Scene& s, const kit::Sprite& d, Vec2 corner, Vec2 offset) {
   GameObject& o = kit::sprite(s, nullptr, d);
-  auto& a = o.addComponent<ScreenAnchor>();
-  a.corner = corner;
-  a.offset = offset;
+  o.addComponent<ScreenAnchor>().settings = {.corner = corner, .offset = offset};
   return o;
 }
 
@@ -108,17 +98,15 @@ void buildLevelSelection(Scene& s) {
   camObj.tag = "MainCamera";
   camObj.transform().setPosition({0, 0, -10});
   camObj.addComponent<Camera>().background = Color::hex(0x2A1A12);
-  auto& fit = camObj.addComponent<FitCamera>();
-  fit.width = 10.4f;
-  fit.height = 14.4f;
+  camObj.addComponent<FitCamera>().settings = {.width = 10.4f, .height = 14.4f};
 
   GameObject& mapObj = s.create("CareerMapManager");
   mapObj.addComponent<AudioSource>();
   auto& map = mapObj.addComponent<CareerMapManager>();
-  map.menuTap = sound("menuClick");
+  map.settings.tapSound = sound("menuClick");
 
   GameObject& row = s.create("LevelPages");
-  map.masterHolder = &row;
+  map.settings.pageRow = &row;
   row.addComponent<MapRowsLayout>();
   for (int page = 1; page <= career::kPages; ++page)
     kit::sprite(s, &row, {.name = "Page-" + std::to_string(page), .sprite = "career/page-" + std::to_string(page),
@@ -139,11 +127,8 @@ void buildLevelSelection(Scene& s) {
   GameObject& next = tapTarget(anchored(s, {.name = "ArrowNext", .sprite = "btn3d/next", .pos = {0, 0, -0.5f}, .size = {1.5f, 1.5f}, .order = 5},
                                         {1, 1}, {-150, -120}),
                                {1.5f, 1.5f});
-  auto& indicator = mapObj.addComponent<PageIndicator>();
-  indicator.map = &map;
-  indicator.pageName = &pageName;
-  indicator.arrowPrev = &prev;
-  indicator.arrowNext = &next;
+  auto& indicator = mapObj.addComponent<PageIndicator>().settings;
+  indicator = {.map = &map, .pageName = &pageName, .arrowPrev = &prev, .arrowNext = &next};
   for (int page = 1; page <= career::kPages; ++page)
     indicator.dots.push_back(&anchored(s, {.name = "PageDot-" + std::to_string(page), .sprite = "career/dot", .pos = {0, 0, -0.5f}, .size = {0.36f, 0.36f}, .order = 5},
                                        {0.5f, 1}, {static_cast<float>(page - 2) * 70.f, -120}));

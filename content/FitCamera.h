@@ -13,14 +13,18 @@ namespace ss {
 class FitCamera : public ComponentT<FitCamera> {
  public:
   static constexpr const char* kTypeName = "FitCamera";
-  float width = 10;
-  float height = 14;
+  // The box kept in view, in world units.
+  struct Settings {
+    float width = 10;
+    float height = 14;
+  };
+  Settings settings;
   void awake() override { fit(); }
   void lateUpdate() override { fit(); }
 
  private:
   void fit() {
-    if (auto* cam = gameObject().getComponent<Camera>()) cam->orthographicSize = std::max(height * 0.5f, width * 0.5f / cam->aspect());
+    if (auto* cam = gameObject().getComponent<Camera>()) cam->orthographicSize = std::max(settings.height * 0.5f, settings.width * 0.5f / cam->aspect());
   }
 };
 

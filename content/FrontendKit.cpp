@@ -52,9 +52,9 @@ ModalCard& messageCard(Scene& s, GameObject& canvas, const MessageCard& card) {
   GameObject& panel = node(s, &root, {.name = card.name + "Panel", .pos = {0, 40}, .size = {900, 620}});
   image(panel, "card/panel");
   GameObject& title = node(s, &panel, {.name = card.name + "Title", .pos = {0, 170}, .size = {800, 110}});
-  modal.title = &text(title, {.text = card.title, .size = 76, .color = Color::hex(0xFFE7A8), .outline = 9, .outlineColor = kTitleInk});
+  modal.settings.title = &text(title, {.text = card.title, .size = 76, .color = Color::hex(0xFFE7A8), .outline = 9, .outlineColor = kTitleInk});
   GameObject& body = node(s, &panel, {.name = card.name + "Body", .pos = {0, 30}, .size = {800, 80}});
-  modal.body = &text(body, {.text = card.body, .size = 44, .color = kBodyText, .outline = 0});
+  modal.settings.body = &text(body, {.text = card.body, .size = 44, .color = kBodyText, .outline = 0});
   const float n = static_cast<float>(card.buttons.size());
   Ref<ModalCard> self(modal);
   for (size_t i = 0; i < card.buttons.size(); ++i) {
@@ -100,7 +100,7 @@ ModalCard& settingsCard(Scene& s, GameObject& canvas) {
   GameObject& panel = node(s, &root, {.name = "SettingsPanel", .pos = {0, 20}, .size = {900, kSettingsPanelHeight}});
   image(panel, "card/settings");
   GameObject& title = node(s, &panel, {.name = "SettingsTitle", .pos = {0, titleY}, .size = {800, 120}});
-  modal.title = &text(title, {.text = "Settings", .size = 86, .color = Color::hex(0xFFE7A8), .outline = 10, .outlineColor = kTitleInk});
+  modal.settings.title = &text(title, {.text = "Settings", .size = 86, .color = Color::hex(0xFFE7A8), .outline = 10, .outlineColor = kTitleInk});
 
   std::vector<Ref<ButtonStateController>> switches;
   for (size_t i = 0; i < std::size(rows); ++i) {
@@ -116,10 +116,10 @@ ModalCard& settingsCard(Scene& s, GameObject& canvas) {
     GameObject& sw = node(s, &row, {.name = std::string("Switch-") + r.name, .anchorMin = {1, 0.5f}, .anchorMax = {1, 0.5f}, .pos = {-118, 0}, .size = {208, 104}});
     image(sw, r.whenUnset == 1 ? "switch/on" : "switch/off");
     auto& bsc = sw.addComponent<ButtonStateController>();
-    bsc.availableStates = {s.engine().sprites().find("switch/off"), s.engine().sprites().find("switch/on")};
-    bsc.buttonImage = &sw;
-    bsc.prefsCode = std::string(r.key);
-    bsc.stateWhenUnset = r.whenUnset;
+    bsc.settings = {.key = std::string(r.key),
+                    .looks = {s.engine().sprites().find("switch/off"), s.engine().sprites().find("switch/on")},
+                    .image = &sw,
+                    .stateWhenUnset = r.whenUnset};
     Ref<ButtonStateController> ref(bsc);
     Ref<AudioSource> click(*root.getComponent<AudioSource>());
     auto live = r.live;
@@ -134,7 +134,7 @@ ModalCard& settingsCard(Scene& s, GameObject& canvas) {
   }
   // Another switch of the same key (the pause panel's sound) may have
   // changed it while the card was closed.
-  modal.onOpen.push_back([switches] {
+  modal.settings.onOpen.push_back([switches] {
     for (const auto& sw : switches)
       if (ButtonStateController* b = sw.get()) b->reload();
   });
@@ -149,13 +149,9 @@ ModalCard& settingsCard(Scene& s, GameObject& canvas) {
 GameObject& backButton(Scene& s, const std::string& backTo) {
   GameObject& b = sprite(s, nullptr, {.name = "BackButton", .sprite = "btn3d/back", .pos = {0, 0, -1}, .size = {0.9f, 0.9f}, .order = 5});
   b.addComponent<BoxCollider>().size = {0.9f, 0.9f, 0.2f};
-  auto& anchor = b.addComponent<ScreenAnchor>();
-  anchor.corner = {0, 0};
-  anchor.offset = {100, 110};
+  b.addComponent<ScreenAnchor>().settings = {.corner = {0, 0}, .offset = {100, 110}};
   b.addComponent<AudioSource>();
-  auto& back = b.addComponent<BackButton>();
-  back.backTo = backTo;
-  back.menuClickSfx = sound("menuClick");
+  b.addComponent<BackButton>().settings = {.backTo = backTo, .clickSound = sound("menuClick")};
   return b;
 }
 

@@ -71,8 +71,7 @@ Backdrop buildBackdrop(Scene& s, const layout::KitchenSide& side) {
                                             .size = {backdrop::kWallWidth, backdrop::kWallHeight}});
   auto& env = wall.addComponent<EnvironmentManager>();
   for (const char* look : {"kitchen/wall-day", "kitchen/wall-evening"})
-    env.availableEnvironments.push_back(Material{.name = look, .sprite = s.engine().sprites().find(look)});
-  env.envPrefsKey = "levelLocation";
+    env.settings.looks.push_back(Material{.name = look, .sprite = s.engine().sprites().find(look)});
   kit::sprite(s, &root, {.name = "Floor", .sprite = "kitchen/floor",
                          .pos = {0, wallBottom - backdrop::kFloorHeight / 2 + 0.05f, layout::kBackdropZ + 0.01f},
                          .size = {backdrop::kFloorWidth, backdrop::kFloorHeight}});
@@ -129,10 +128,12 @@ GameObject& buildEndPlane(Scene& s) {
   solidCard(card, {4.6f, 4.34f});
   GameObject& caption = kit::worldText(s, &plane, "EndCaption", "Level Complete!", {0, 0.35f, -0.01f}, 0.52f, Color::hex(0x1E5A24)).gameObject();
   auto& headline = caption.addComponent<EndPlaneCaption>();
-  headline.card = card.getComponent<SpriteRenderer>();
-  for (auto [look, name] : {std::pair{&headline.wonLook, "end/card-won"}, std::pair{&headline.lostLook, "end/card-lost"},
-                            std::pair{&headline.starEarned, "end/star-earned"}, std::pair{&headline.starMissing, "end/star-missing"}})
-    *look = Material{.name = name, .sprite = s.engine().sprites().find(name)};
+  auto look = [&](const char* name) { return Material{.name = name, .sprite = s.engine().sprites().find(name)}; };
+  headline.settings = {.card = card.getComponent<SpriteRenderer>(),
+                       .wonLook = look("end/card-won"),
+                       .lostLook = look("end/card-lost"),
+                       .starEarned = look("end/star-earned"),
+                       .starMissing = look("end/star-missing")};
 
   kit::worldButton(s, &plane, "End-Menu", "btn3d/home", {-1.3f, -1.05f, -0.02f}, 1.05f);
   kit::worldButton(s, &plane, "End-Restart", "btn3d/restart", {0, -1.05f, -0.02f}, 1.05f);
@@ -148,9 +149,9 @@ TutorialManager& buildTutorialWorld(Scene& s) {
   GameObject& finger = kit::sprite(s, &root, {.name = "TutorialFinger", .sprite = "tutorial/finger", .pos = {0, 0, -0.9f}, .size = {0.8f, 1.0f}, .order = 9});
   auto& fingerPlayer = finger.addComponent<TutorialFinger>();
   auto& tm = root.addComponent<TutorialManager>();
-  fingerPlayer.tutorial = &tm;
-  tm.tutorialPlane = &plane;
-  tm.finger = &finger;
+  fingerPlayer.settings.tutorial = &tm;
+  tm.settings.highlight = &plane;
+  tm.settings.finger = &finger;
   return tm;
 }
 
@@ -200,17 +201,17 @@ CountDown& buildStartCountdown(Scene& s, GameObject& canvasObj) {
   GameObject& root = kit::node(s, &canvasObj, kit::fill("StartCountdown"));
   addSource(root);
   auto& cd = root.addComponent<CountDown>();
-  Ref<GameObject>* slots[] = {&cd.number1, &cd.number2, &cd.number3};
+  Ref<GameObject>* slots[] = {&cd.settings.number1, &cd.settings.number2, &cd.settings.number3};
   for (int n = 1; n <= 3; ++n) {
     GameObject& num = kit::node(s, &root, {.name = "Count-" + std::to_string(n), .pos = {0, 120}, .size = {520, 520}});
     kit::image(num, "count/" + std::to_string(n));
     num.transform().setLocalScale({0, 0, 0});
     *slots[n - 1] = &num;
   }
-  cd.sfx3 = sound("count3");
-  cd.sfx2 = sound("count2");
-  cd.sfx1 = sound("count1");
-  cd.source = root.getComponent<AudioSource>();
+  cd.settings.sfx3 = sound("count3");
+  cd.settings.sfx2 = sound("count2");
+  cd.settings.sfx1 = sound("count1");
+  cd.settings.source = root.getComponent<AudioSource>();
   return cd;
 }
 
@@ -219,14 +220,15 @@ CounterFinal& buildFinalCountdown(Scene& s, GameObject& canvasObj) {
   auto& src = addSource(root);
   src.clip = sound("finalCountdown");
   auto& fc = root.addComponent<CounterFinal>();
-  Ref<GameObject>* slots[] = {&fc.number1, &fc.number2, &fc.number3, &fc.number4, &fc.number5};
+  Ref<GameObject>* slots[] = {&fc.settings.number1, &fc.settings.number2, &fc.settings.number3, &fc.settings.number4,
+                              &fc.settings.number5};
   for (int n = 1; n <= 5; ++n) {
     GameObject& num = kit::node(s, &root, {.name = "Final-" + std::to_string(n), .pos = {0, 330}, .size = {300, 300}});
     kit::image(num, "final/" + std::to_string(n));
     num.transform().setLocalScale({0, 0, 0});
     *slots[n - 1] = &num;
   }
-  fc.source = &src;
+  fc.settings.source = &src;
   root.setActive(false);
   return fc;
 }
@@ -260,8 +262,8 @@ Panel buildGameoverPanel(Scene& s, GameObject& canvasObj) {
   kit::image(card, "panel/card");
   p.card = &card;
   auto& fit = card.addComponent<PanelFit>();
-  fit.contentTop = 600 + 170 / 2.f;  // the title ribbon
-  fit.contentBottom = -640;
+  fit.settings.contentTop = 600 + 170 / 2.f;  // the title ribbon
+  fit.settings.contentBottom = -640;
 
   GameObject& title = kit::node(s, &card, {.name = "GameoverTitle", .pos = {0, 600}, .size = {780, 170}});
   kit::image(title, "panel/title");
@@ -323,9 +325,9 @@ Ref<GameObject> buildTutorialPanel(Scene& s, GameObject& canvasObj, TutorialMana
   kit::image(panel, "tutorial/panel");
   // Right of the chef's-hat mark in the panel's corner.
   GameObject& desc = kit::node(s, &panel, {.name = "TutorialDescription", .pos = {40, 45}, .size = {700, 160}});
-  tm.tutorialDescription = &kit::text(desc, {.text = "Customers get impatient. A candy cheers them up!", .size = 42, .color = kDarkText, .outline = 0});
-  auto& wrap = desc.addComponent<WrappedText>();
-  wrap.source = tm.tutorialDescription;
+  tm.settings.description = &kit::text(desc, {.text = "Customers get impatient. A candy cheers them up!", .size = 42, .color = kDarkText, .outline = 0});
+  auto& wrap = desc.addComponent<WrappedText>().settings;
+  wrap.source = tm.settings.description;
   wrap.maxWidth = 700;
   for (auto [slot, name] : {std::pair{&wrap.firstLine, "TutorialDescriptionLine1"}, std::pair{&wrap.secondLine, "TutorialDescriptionLine2"}}) {
     GameObject& line = kit::node(s, &desc, {.name = name, .anchorMin = {0, 0.5f}, .anchorMax = {1, 0.5f}, .size = {0, 60}});
@@ -339,7 +341,7 @@ Ref<GameObject> buildTutorialPanel(Scene& s, GameObject& canvasObj, TutorialMana
   btn.onClick.push_back([ref] {
     if (TutorialManager* t = ref.get()) t->onPanelNext();
   });
-  tm.tutorialTextPanel = &panel;
+  tm.settings.textPanel = &panel;
   return &panel;
 }
 
@@ -365,7 +367,7 @@ void buildGameScene(Scene& s) {
   addSource(sfxObj);
   auto& sfx = sfxObj.addComponent<VoSfxPlayer>();
   for (const char* name : {"cheer0", "cheer1", "cheer2", "cheer3", "finish4", "finish5", "finish6", "sfx7", "sfx8", "coin"})
-    sfx.availableSfx.push_back(sound(name));
+    sfx.settings.effects.push_back(sound(name));
   s.create("HapticsManager").addComponent<HapticsManager>();
 
   SharedTemplates fx = buildEffectTemplates(s);
@@ -394,70 +396,69 @@ void buildGameScene(Scene& s) {
   CounterFinal& finalCounter = buildFinalCountdown(s, canvasObj);
   Ref<GameObject> tutorialPanel = buildTutorialPanel(s, canvasObj, tm);
   Panel panel = buildGameoverPanel(s, canvasObj);
-  pause.hideWhilePaused = {&countdown.gameObject(), &finalCounter.gameObject(), tutorialPanel};
+  pause.settings.hideWhilePaused = {&countdown.gameObject(), &finalCounter.gameObject(), tutorialPanel};
 
   auto& ui = canvasObj.addComponent<UIController>();
-  ui.tapSfx = sound("tap");
+  ui.settings.tapSound = sound("tap");
   wirePausePanel(pausePanel, ui);
   addSource(canvasObj);
 
   auto& score = panel.holder.get()->addComponent<ScoreScreenManager>();
   addSource(*panel.holder.get());
-  score.moneyRow = panel.rowMoney;
-  score.penaltiesRow = panel.rowPenalties;
-  score.servedRow = panel.rowServed;
-  score.bonusRow = panel.rowBonus;
-  score.finalScoreBlock = panel.finalBlock;
-  score.menuButton = panel.menu;
-  score.FinalScoreText = panel.finalRoll;
-  score.submitScoreButton = panel.submit;
-  score.progressBar = panel.progress;
-  score.score1 = sound("score1");
-  score.score2 = sound("score2");
-  score.score3 = sound("score3");
-  score.scoreRollup = sound("scoreRollup");
-  score.scorePopup = sound("scorePopup");
-  score.source = panel.holder.get()->getComponent<AudioSource>();
-  score.mainGameController = &mgc;
+  score.settings = {.servedRow = panel.rowServed,
+                    .penaltiesRow = panel.rowPenalties,
+                    .bonusRow = panel.rowBonus,
+                    .moneyRow = panel.rowMoney,
+                    .finalScoreBlock = panel.finalBlock,
+                    .menuButton = panel.menu,
+                    .finalScoreText = panel.finalRoll,
+                    .submitScoreButton = panel.submit,
+                    .returnBar = panel.progress,
+                    .score1 = sound("score1"),
+                    .score2 = sound("score2"),
+                    .score3 = sound("score3"),
+                    .scoreRollup = sound("scoreRollup"),
+                    .scorePopup = sound("scorePopup"),
+                    .source = panel.holder.get()->getComponent<AudioSource>(),
+                    .kitchenMatch = &mgc};
 
-  // Every field of the match controller.
-  countdown.mainGameController = &mgc;
-  mgc.countdownObject = &countdown.gameObject();
-  mgc.tutorialCustomers = people.tutorialCustomers;
-  mgc.tutorialModeIndicatorUI = hud.badge;
-  mgc.topUIHolder = hud.topBar;
-  mgc.usersCoins = hud.usersCoins;
-  mgc.coinTarget = &coinTarget;
-  mgc.levelTargetUI = hud.levelTarget;
-  mgc.endPanelLabelUI = panel.title;
-  mgc.tutorialIsCompletedUI = panel.completed;
-  mgc.submitScoreButton = panel.submit;
-  mgc.retryButton = panel.retry;
-  mgc.finalScoreBlockUI = panel.finalBlock;
-  mgc.customersServedUI = panel.served;
-  mgc.totalPenaltiesUI = panel.penalties;
-  mgc.perfectionBonusUI = panel.bonus;
-  mgc.perfectionBonusLabel = panel.bonusLabel;
-  mgc.customers = people.customers;
-  mgc.canSpawnSpecialCustomer = {true, true, true};
-  mgc.seatPositions.assign(layout::kSeats.begin(), layout::kSeats.end());
-  mgc.availableSeatForCustomers.assign(layout::kSeats.size(), true);
-  mgc.additionalItems = backdrop.decorations;
-  mgc.endGamePlane = &endPlane;
-  mgc.moneyText = hud.moneyText;
-  mgc.missionText = hud.missionText;
-  mgc.timeText = hud.timeText;
-  mgc.timeEndSfx = sound("timeEnd");
-  mgc.winSfx = sound("win");
-  mgc.loseSfx = sound("lose");
-  mgc.gameoverPanelHolder = panel.holder;
-  mgc.gameoverPanelMoneyMadeUI = panel.money;
-  mgc.gameoverPanelFinalScoreUI = panel.finalDivided;
-  mgc.finalCounter = &finalCounter;
+  // The match controller's parts of the scene.
+  countdown.settings.kitchenMatch = &mgc;
+  MainGameController::Settings& game = mgc.settings;
+  game.countdown = &countdown.gameObject();
+  game.customers = people.customers;
+  game.tutorialCustomers = people.tutorialCustomers;
+  game.seatPositions.assign(layout::kSeats.begin(), layout::kSeats.end());
+  game.upgrades = backdrop.decorations;
+  game.topBar = hud.topBar;
+  game.coinsPill = hud.usersCoins;
+  game.coinTarget = &coinTarget;
+  game.goalPill = hud.levelTarget;
+  game.tutorialBadge = hud.badge;
+  game.moneyText = hud.moneyText;
+  game.goalText = hud.missionText;
+  game.timeText = hud.timeText;
+  game.endPlane = &endPlane;
+  game.scorePanel = panel.holder;
+  game.scorePanelTitle = panel.title;
+  game.tutorialCompleted = panel.completed;
+  game.servedText = panel.served;
+  game.penaltiesText = panel.penalties;
+  game.bonusText = panel.bonus;
+  game.bonusLabel = panel.bonusLabel;
+  game.moneyMadeText = panel.money;
+  game.finalScoreText = panel.finalDivided;
+  game.submitButton = panel.submit;
+  game.retryButton = panel.retry;
+  game.finalScoreBlock = panel.finalBlock;
+  game.finalCountdown = &finalCounter;
+  game.timeUpSfx = sound("timeEnd");
+  game.winSfx = sound("win");
+  game.loseSfx = sound("lose");
   // A tutorial that ran out of time keeps its retry button beside the menu
   // button the score screen brings in: side by side, not on top of each other.
   Ref<GameObject> retryRef = panel.retry, menuRef = panel.menu;
-  mgc.onGameoverPanelShown.push_back([&engine = s.engine(), retryRef, menuRef] {
+  game.onScorePanelShown.push_back([&engine = s.engine(), retryRef, menuRef] {
     GameObject* retry = retryRef.get();
     GameObject* menu = menuRef.get();
     if (!menu) return;
@@ -467,12 +468,12 @@ void buildGameScene(Scene& s) {
     if (auto* rt = menu->getComponent<RectTransform>()) rt->anchoredPosition.x = beside ? 190.f : 0.f;
   });
   Ref<ScoreScreenManager> scoreRef(score);
-  mgc.onGameoverPanelShown.push_back([scoreRef] {
+  game.onScorePanelShown.push_back([scoreRef] {
     if (ScoreScreenManager* sc = scoreRef.get()) sc->presentScore();
   });
   // A tournament match's score screen shows how the match went.
   Ref<GameObject> cardRef = panel.card;
-  mgc.onGameoverPanelShown.push_back([&scene = s, cardRef] {
+  game.onScorePanelShown.push_back([&scene = s, cardRef] {
     if (MatchState::of(scene.engine()).tutorial) return;
     if (GameObject* card = cardRef.get()) addMatchChart(scene, *card);
   });

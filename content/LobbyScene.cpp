@@ -54,8 +54,9 @@ void buildTournamentLobby(Scene& s) {
   kit::image(bg, "menu/bg", Color{0.55f, 0.45f, 0.95f, 1});
 
   GameObject& screen = s.create("TournamentLobby");
-  auto& lobby = screen.addComponent<TournamentLobbyScreen>();
-  Ref<TournamentLobbyScreen> ref(lobby);
+  auto& lobbyScreen = screen.addComponent<TournamentLobbyScreen>();
+  Ref<TournamentLobbyScreen> ref(lobbyScreen);
+  TournamentLobbyScreen::Settings& lobby = lobbyScreen.settings;
 
   GameObject& card = kit::node(s, &canvas, {.name = "LobbyCard", .pos = {0, 400}, .size = {940, 1000}});
   kit::image(card, "lobby/card");

@@ -86,7 +86,7 @@ void buildMenuScene(Scene& s) {
   GameObject& controller = s.create("MenuController");
   controller.addComponent<AudioSource>();
   auto& ui = controller.addComponent<UIController>();
-  ui.tapSfx = sound("menuClick");
+  ui.settings.tapSound = sound("menuClick");
   Ref<UIController> uiRef(ui);
   auto call = [uiRef](void (UIController::*op)()) {
     return [uiRef, op] {
@@ -99,7 +99,7 @@ void buildMenuScene(Scene& s) {
   ModalCard& settings = kit::settingsCard(s, cards);
   ModalCard& comingNext = kit::messageCard(
       s, cards, {.name = "ComingNextCard", .title = "Coming Next!", .body = "", .buttons = {{.name = "ComingNextOk", .sprite = "card/btn-ok"}}});
-  ui.comingNextCard = &comingNext;
+  ui.settings.comingNextCard = &comingNext;
   ModalCard& quit = kit::messageCard(s, cards,
                                      {.name = "QuitCard",
                                       .title = "Quit the game?",
@@ -107,7 +107,6 @@ void buildMenuScene(Scene& s) {
                                       .buttons = {{.name = "QuitButton", .sprite = "card/btn-quit", .onClick = [&engine = s.engine()] { engine.requestQuit(); }, .closesCard = false},
                                                   {.name = "StayButton", .sprite = "card/btn-stay"}}});
   auto& menu = controller.addComponent<MenuController>();
-  menu.quitCard = &quit;
 
   Ref<ModalCard> settingsRef(settings);
   uiButton(s, canvasObj, {.name = "SettingsButton", .anchorMin = {0, 1}, .anchorMax = {0, 1}, .pivot = {0, 1}, .pos = {36, -30}, .size = {120, 120}},
@@ -121,11 +120,8 @@ void buildMenuScene(Scene& s) {
   GameObject& more = uiButton(s, canvasObj, {.name = "MoreGamesButton", .anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .pos = {225, 150}, .size = {420, 150}},
            "menu/btn-more", call(&UIController::openMoreGames));
 
-  menu.tapSfx = sound("menuClick");
-  menu.playerCoinsUI = &coinLabel;
-  menu.tutorialButton = &tut;
-  menu.besideTutorial = more.getComponent<RectTransform>();
-  menu.mainCanvas = &canvas;
+  menu.settings = {.tapSound = sound("menuClick"), .balanceLabel = &coinLabel, .tutorialButton = &tut,
+                   .besideTutorial = more.getComponent<RectTransform>(), .canvas = &canvas, .quitCard = &quit};
 }
 
 }  // namespace ss

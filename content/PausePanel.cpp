@@ -32,9 +32,7 @@ void veil(Scene& s, GameObject& plane) {
 
 PausePanelParts buildPausePanel(Scene& s) {
   GameObject& btn = kit::worldButton(s, nullptr, "PauseBtn", "btn3d/pause", {0, 0, -1.2f}, 0.68f);
-  auto& anchor = btn.addComponent<ScreenAnchor>();
-  anchor.corner = {0, 0};
-  anchor.offset = {78, 100};
+  btn.addComponent<ScreenAnchor>().settings = {.corner = {0, 0}, .offset = {78, 100}};
 
   GameObject& holder = s.create("PausePanel");
   holder.tag = "PausePanelUI";
@@ -58,8 +56,8 @@ PausePanelParts buildPausePanel(Scene& s) {
   kit::worldButton(s, &plane, "Btn-Resume", "btn3d/resume", {0, -0.2f, -0.02f}, 1.2f);
 
   auto& pm = s.create("PauseManager").addComponent<PauseManager>();
-  pm.pausePlane = &plane;
-  pm.rowSpacing = 0.98f;
+  pm.settings.panel = &plane;
+  pm.settings.rowSpacing = 0.98f;
   struct Small {
     const char* name;
     const char* sprite;
@@ -76,15 +74,15 @@ PausePanelParts buildPausePanel(Scene& s) {
       parts.soundLabel = &t;
       parts.soundPicture = b.getComponent<SpriteRenderer>();
     }
-    pm.buttonRow.push_back(&b);
+    pm.settings.buttonRow.push_back(&b);
   }
 
   // Cards over the paused kitchen.
   GameObject& cards = kit::cardCanvas(s);
   ModalCard& settings = kit::settingsCard(s, cards);
-  pm.settingsCard = &settings;
+  pm.settings.settingsCard = &settings;
   Ref<PauseManager> pmRef(pm);
-  pm.leaveMatchCard = &kit::messageCard(
+  pm.settings.leaveMatchCard = &kit::messageCard(
       s, cards,
       {.name = "LeaveMatchCard",
        .title = "Leave the match?",
@@ -98,16 +96,17 @@ PausePanelParts buildPausePanel(Scene& s) {
 }
 
 void wirePausePanel(const PausePanelParts& parts, UIController& ui) {
-  ui.pauseScoreUI = parts.moneyLabel;
-  ui.soundButtonLabel = parts.soundLabel;
-  ui.soundButtonPicture = parts.soundPicture;
-  ui.soundOnLook = Material{.name = "btn3d/sound-on", .sprite = ui.engine().sprites().find("btn3d/sound-on")};
-  ui.soundOffLook = Material{.name = "btn3d/sound-off", .sprite = ui.engine().sprites().find("btn3d/sound-off")};
+  UIController::Settings& look = ui.settings;
+  look.moneyMadeLabel = parts.moneyLabel;
+  look.soundLabel = parts.soundLabel;
+  look.soundPicture = parts.soundPicture;
+  look.soundOnLook = Material{.name = "btn3d/sound-on", .sprite = ui.engine().sprites().find("btn3d/sound-on")};
+  look.soundOffLook = Material{.name = "btn3d/sound-off", .sprite = ui.engine().sprites().find("btn3d/sound-off")};
   // The settings card may change the sound while the panel waits under it.
   if (PauseManager* pm = parts.manager.get())
-    if (ModalCard* card = pm->settingsCard.get()) {
+    if (ModalCard* card = pm->settings.settingsCard.get()) {
       Ref<UIController> uiRef(ui);
-      card->onClose.push_back([uiRef] {
+      card->settings.onClose.push_back([uiRef] {
         if (UIController* u = uiRef.get()) u->showSoundState();
       });
     }

@@ -65,8 +65,7 @@ void ensureMusicPlayer(Scene& s) {
     auto& src = music.addComponent<AudioSource>();
     src.loop = true;
     auto& player = music.addComponent<VoMusicPlayer>();
-    player.main = sound("music");
-    player.musicSource = &src;
+    player.settings = {.music = sound("music"), .source = &src};
   }
 }
 

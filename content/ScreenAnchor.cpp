@@ -9,7 +9,7 @@ void ScreenAnchor::place() {
   if (!cam) return;
   const float w = static_cast<float>(engine().screenWidth()), h = static_cast<float>(engine().screenHeight());
   const float unit = w / 1080.f;
-  const Vec2 px{corner.x * w + offset.x * unit, corner.y * h + offset.y * unit};
+  const Vec2 px{settings.corner.x * w + settings.offset.x * unit, settings.corner.y * h + settings.offset.y * unit};
   Vec3 p = cam->screenToWorld(px);
   p.z = transform().position().z;
   transform().setPosition(p);

@@ -9,8 +9,11 @@ namespace ss {
 class ScreenAnchor : public ComponentT<ScreenAnchor> {
  public:
   static constexpr const char* kTypeName = "ScreenAnchor";
-  Vec2 corner{0, 0};   // 0,0 top-left; 1,1 bottom-right
-  Vec2 offset{0, 0};   // reference units (1080 across), right and down
+  struct Settings {
+    Vec2 corner{0, 0};  // 0,0 top-left; 1,1 bottom-right
+    Vec2 offset{0, 0};  // reference units (1080 across), right and down
+  };
+  Settings settings;
   void start() override { place(); }
   void lateUpdate() override { place(); }
 

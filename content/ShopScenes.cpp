@@ -29,19 +29,14 @@ GameObject& screenFrame(Scene& s, const std::string& ribbon) {
   cam.tag = "MainCamera";
   cam.transform().setPosition({0, 0, -10});
   cam.addComponent<Camera>().background = Color::hex(0x6A3A1A);
-  auto& fit = cam.addComponent<FitCamera>();
-  fit.width = 10.8f;
-  fit.height = 14.4f;
+  cam.addComponent<FitCamera>().settings = {.width = 10.8f, .height = 14.4f};
   kit::sprite(s, nullptr, {.name = "Wall", .sprite = "shop/bg", .pos = {0, 0, 1}, .size = {12, 24}, .order = -10});
 
   GameObject& back = kit::sprite(s, nullptr, {.name = "BackButton", .sprite = "btn3d/home", .pos = {0, 0, -0.5f}, .size = {1.3f, 1.3f}, .order = 5});
   back.addComponent<BoxCollider>().size = {1.3f, 1.3f, 0.2f};
-  auto& anchor = back.addComponent<ScreenAnchor>();
-  anchor.offset = {92, 100};
+  back.addComponent<ScreenAnchor>().settings = {.offset = {92, 100}};
   back.addComponent<AudioSource>();
-  auto& bb = back.addComponent<BackButton>();
-  bb.backTo = "Menu";
-  bb.menuClickSfx = sound("menuClick");
+  back.addComponent<BackButton>().settings = {.backTo = "Menu", .clickSound = sound("menuClick")};
 
   GameObject& canvas = s.create("Canvas");
   canvas.addComponent<Canvas>().matchWidthOrHeight = 0;
@@ -79,13 +74,13 @@ void buildShop(Scene& s) {
   GameObject& controllerObj = s.create("ShopController");
   controllerObj.addComponent<AudioSource>();
   auto& shop = controllerObj.addComponent<ShopController>();
-  shop.playerCoinUI = balance;
+  shop.settings.balanceLabel = balance;
   GameObject& refusal = kit::node(s, &canvas, {.name = "NotEnoughCoins", .anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pivot = {0.5f, 1},
                                                .pos = {40, -318}, .size = {700, 60}});
-  shop.refusalText = &kit::text(refusal, {.text = "", .size = 42, .color = Color::hex(0xFFE4D0), .outline = 5, .outlineColor = Color::hex(0x8A1A12)});
+  shop.settings.refusalText = &kit::text(refusal, {.text = "", .size = 42, .color = Color::hex(0xFFE4D0), .outline = 5, .outlineColor = Color::hex(0x8A1A12)});
   refusal.setActive(false);
-  shop.coinsCheckout = sound("checkout");
-  shop.notPossibleSfx = sound("notPossible");
+  shop.settings.checkoutSound = sound("checkout");
+  shop.settings.refusedSound = sound("notPossible");
   Ref<ShopController> shopRef(shop);
 
   for (size_t i = 0; i < shop::kItems.size(); ++i) {
@@ -110,12 +105,7 @@ void buildShop(Scene& s) {
 
     auto& button = card.addComponent<UiButton>();
     auto& props = card.addComponent<ShopItemProperties>();
-    props.itemIndex = it.index;
-    props.itemPrice = it.price;
-    props.canBuyMultipleTimes = it.repeatable;
-    props.priceTag = &tag;
-    props.icon = &icon;
-    props.ownedMark = &owned;
+    props.settings = {.index = it.index, .price = it.price, .repeatable = it.repeatable, .priceTag = &tag, .icon = &icon, .ownedMark = &owned};
     // A sold item's pill is grey and carries no coin.
     if (!it.repeatable && props.owned()) {
       coin.setActive(false);
@@ -127,7 +117,7 @@ void buildShop(Scene& s) {
       if (ShopController* c = shopRef.get())
         if (ShopItemProperties* p = propsRef.get()) c->buyItem(*p);
     });
-    shop.totalItemsForSale.push_back(&card);
+    shop.settings.items.push_back(&card);
   }
 }
 
@@ -138,8 +128,7 @@ void buildCoinPacks(Scene& s) {
   GameObject& controllerObj = s.create("MoneyController");
   controllerObj.addComponent<AudioSource>();
   auto& money = controllerObj.addComponent<MoneyController>();
-  money.playerCoinUI = balance;
-  money.coinsCheckout = sound("checkout");
+  money.settings = {.balanceLabel = balance, .checkoutSound = sound("checkout")};
   Ref<MoneyController> moneyRef(money);
 
   for (size_t i = 0; i < shop::kPacks.size(); ++i) {
@@ -157,11 +146,7 @@ void buildCoinPacks(Scene& s) {
 
     auto& button = card.addComponent<UiButton>();
     auto& props = card.addComponent<CoinpackProperties>();
-    props.itemIndex = pk.index;
-    props.itemPrice = pk.price;
-    props.itemValue = pk.coins;
-    props.valueLabel = value.getComponent<UiText>();
-    props.priceLabel = &price;
+    props.settings = {.index = pk.index, .price = pk.price, .coins = pk.coins, .valueLabel = value.getComponent<UiText>(), .priceLabel = &price};
     Ref<CoinpackProperties> propsRef(props);
     button.onClick.push_back([moneyRef, propsRef] {
       if (MoneyController* c = moneyRef.get())

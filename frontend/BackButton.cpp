@@ -19,10 +19,10 @@ void BackButton::onBack() {
 
 Task BackButton::goBack(Ref<GameObject> button) {
   leaving_ = true;
-  playSFX(menuClickSfx);
+  playGated(*this, settings.clickSound);
   if (GameObject* b = button.get()) makeButtonBigger(*b);
   co_await waitSeconds(kDelay);
-  engine().loadScene(backTo);
+  engine().loadScene(settings.backTo);
 }
 
 void BackButton::makeButtonBigger(GameObject& button) {
@@ -32,10 +32,8 @@ void BackButton::makeButtonBigger(GameObject& button) {
   button.transform().setLocalScale(s);
 }
 
-void BackButton::playSFX(const audio::ClipPtr& clip) { playGated(*this, clip); }
-
 void BackButton::dump(nlohmann::json& out) const {
-  out["backTo"] = backTo;
+  out["backTo"] = settings.backTo;
   out["leaving"] = leaving_;
 }
 

@@ -1,6 +1,6 @@
 // A ray-tested 3D back button, on the object it serves ("BackButton"): a
 // finger or the mouse going down on it (or Escape on the desktop) grows it a
-// little and loads the scene in backTo 0.15 s later, once.
+// little and loads the scene it leads to 0.15 s later, once.
 #pragma once
 
 #include <string>
@@ -15,8 +15,11 @@ class BackButton : public ComponentT<BackButton> {
   static constexpr const char* kTypeName = "BackButton";
   static constexpr float kDelay = 0.15f;
 
-  std::string backTo = "Menu";
-  audio::ClipPtr menuClickSfx;
+  struct Settings {
+    std::string backTo = "Menu";  // the scene it leads to
+    audio::ClipPtr clickSound;
+  };
+  Settings settings;
 
   void onPointerDown() override;
   void onBack() override;
@@ -28,7 +31,6 @@ class BackButton : public ComponentT<BackButton> {
 
  private:
   Task goBack(Ref<GameObject> button);
-  void playSFX(const audio::ClipPtr& clip);
 
   // One tap, one scene load: a second tap during the wait does nothing.
   bool leaving_ = false;

@@ -14,11 +14,18 @@ namespace ss {
 class EnvironmentManager : public ComponentT<EnvironmentManager> {
  public:
   static constexpr const char* kTypeName = "EnvironmentManager";
-  std::vector<Material> availableEnvironments;
-  std::string envPrefsKey = "levelLocation";  // a career level's kitchen
-  int envID = 0;
+  struct Settings {
+    std::vector<Material> looks;  // by kitchen number: day, evening
+  };
+  Settings settings;
+
   void start() override;
   void dump(nlohmann::json& out) const override;
+  // The kitchen number chosen at the first frame.
+  int lookShown() const { return look_; }
+
+ private:
+  int look_ = 0;
 };
 
 }  // namespace ss

@@ -8,6 +8,7 @@
 
 #include "kit/ArtKit.h"
 #include "engine/draw/DetMath.h"
+#include "engine/lang/Texts.h"
 
 namespace ss {
 
@@ -334,19 +335,19 @@ void title(SpriteRegistry& reg) {
 void paintFrontendArt(SpriteRegistry& reg) {
   backdrop(reg);
   title(reg);
-  menuTile(reg, "menu/tile-free", "Free Play", Color::rgb(0xFF8C2A), burgerIcon);
-  menuTile(reg, "menu/tile-career", "Career", Color::rgb(0x2DB36A), mapIcon);
-  menuTile(reg, "menu/tile-shop", "Shop", Color::rgb(0xC04AA0), bagIcon);
-  menuTile(reg, "menu/tile-coins", "Coins", Color::rgb(0x2D8FD8), coinStackIcon);
-  textButton(reg, "menu/btn-tournament", "Tournament", Color::rgb(0x44C250), 820, 210, 78, trophyIcon);
-  textButton(reg, "menu/btn-tutorial", "Tutorial", Color::rgb(0x2D8FD8), 420, 150, 54);
-  textButton(reg, "menu/btn-more", "More Games", Color::rgb(0x8A5AC0), 420, 150, 50);
-  textButton(reg, "card/btn-ok", "OK", Color::rgb(0x44C250), 340, 140, 60);
-  textButton(reg, "card/btn-close", "Close", Color::rgb(0x2D8FD8), 340, 140, 56);
-  textButton(reg, "card/btn-quit", "Quit", Color::rgb(0xE8574A), 340, 140, 58);
-  textButton(reg, "card/btn-stay", "Stay", Color::rgb(0x44C250), 340, 140, 58);
-  textButton(reg, "card/btn-leave", "Leave", Color::rgb(0xE8574A), 340, 140, 58);
-  textButton(reg, "card/btn-keep", "Keep Playing", Color::rgb(0x44C250), 400, 140, 46);
+  menuTile(reg, "menu/tile-free", tr("Free Play"), Color::rgb(0xFF8C2A), burgerIcon);
+  menuTile(reg, "menu/tile-career", tr("Career"), Color::rgb(0x2DB36A), mapIcon);
+  menuTile(reg, "menu/tile-shop", tr("Shop"), Color::rgb(0xC04AA0), bagIcon);
+  menuTile(reg, "menu/tile-coins", tr("Coins"), Color::rgb(0x2D8FD8), coinStackIcon);
+  textButton(reg, "menu/btn-tournament", tr("Tournament"), Color::rgb(0x44C250), 820, 210, 78, trophyIcon);
+  textButton(reg, "menu/btn-tutorial", tr("Tutorial"), Color::rgb(0x2D8FD8), 420, 150, 54);
+  textButton(reg, "menu/btn-more", tr("More Games"), Color::rgb(0x8A5AC0), 420, 150, 50);
+  textButton(reg, "card/btn-ok", tr("OK"), Color::rgb(0x44C250), 340, 140, 60);
+  textButton(reg, "card/btn-close", tr("Close"), Color::rgb(0x2D8FD8), 340, 140, 56);
+  textButton(reg, "card/btn-quit", tr("Quit"), Color::rgb(0xE8574A), 340, 140, 58);
+  textButton(reg, "card/btn-stay", tr("Stay"), Color::rgb(0x44C250), 340, 140, 58);
+  textButton(reg, "card/btn-leave", tr("Leave"), Color::rgb(0xE8574A), 340, 140, 58);
+  textButton(reg, "card/btn-keep", tr("Keep Playing"), Color::rgb(0x44C250), 400, 140, 46);
   roundIconButton(reg, "menu/btn-settings", Color::rgb(0x8A6A9A), [](Painter& p, float cx, float cy, float r, Color ink) { gearIcon(p, cx, cy, r * 1.05f, ink); });
   roundIconButton(reg, "btn3d/settings", Color::rgb(0x8A6A9A), [](Painter& p, float cx, float cy, float r, Color ink) { gearIcon(p, cx, cy, r * 1.05f, ink); });
   roundIconButton(reg, "btn3d/sound-on", Color::rgb(0x2DB3A0), [](Painter& p, float cx, float cy, float r, Color ink) { speakerIcon(p, cx - r * 0.1f, cy, r, ink, true); });

@@ -35,23 +35,23 @@ void MenuController::awake() {
   engine().setTimeScale(1);
   engine().router().hearEveryTap(*this);
   PrefsStore& store = engine().store();
-  if (UiText* coins = playerCoinsUI.get()) {
+  if (UiText* coins = settings.balanceLabel.get()) {
     coins->text = std::to_string(keys::readCount(store, keys::kPlayerMoney, log::warn));
     art::fitToRect(*coins, coins->fontSize);
   }
   if (VoMusicPlayer* music = VoMusicPlayer::of(engine())) music->unmuteMusic();
-  if (GameObject* tut = tutorialButton.get()) {
+  if (GameObject* tut = settings.tutorialButton.get()) {
     tut->setActive(store.getInt(keys::kTrainingCompleted, 0) != 0);
-    if (RectTransform* other = besideTutorial.get(); other && !tut->activeSelf()) other->anchoredPosition.x = 0;
+    if (RectTransform* other = settings.besideTutorial.get(); other && !tut->activeSelf()) other->anchoredPosition.x = 0;
   }
   if (engine().device().modelName().find("iPad") != std::string::npos)
-    if (Canvas* c = mainCanvas.get()) c->matchWidthOrHeight = 0;
+    if (Canvas* c = settings.canvas.get()) c->matchWidthOrHeight = 0;
 }
 
 void MenuController::onBack() {
   // A scene change on its way takes nothing more, not even Escape.
   if (engine().scene().leaving() || ModalCard::closeTop(engine().scene())) return;
-  if (ModalCard* q = quitCard.get()) q->open();
+  if (ModalCard* q = settings.quitCard.get()) q->open();
   else engine().requestQuit();
 }
 
@@ -60,7 +60,7 @@ void MenuController::onTap(const PointerEvent& tap) {
   // A card over the menu takes the taps; so does a scene change on its way,
   // or a game about to quit.
   Engine& e = engine();
-  if (e.scene().leaving() || e.quitRequested() || ModalCard::anyOpen(e.scene()) || !canTap) return;
+  if (e.scene().leaving() || e.quitRequested() || ModalCard::anyOpen(e.scene()) || !canTap_) return;
   const MenuEntry* entry = nullptr;
   for (const MenuEntry& m : kEntries)
     if (tap.target->name == m.button) entry = &m;
@@ -74,27 +74,26 @@ void MenuController::onTap(const PointerEvent& tap) {
     return;
   }
   if (!engine().scene().beginLeaving()) return;
-  playSfx(tapSfx);
+  playGated(*this, settings.tapSound);
   PrefsStore& store = engine().store();
   if (!entry->mode.empty()) {
     store.setString(keys::kGameMode, entry->mode);
     store.setInt(keys::kIsTutorial, 0);
   }
   startCoroutine(animateButton(button));
-  startCoroutine(loadAfterPress(button, entry->scene));
+  startCoroutine(loadAfterPress(entry->scene));
 }
 
-Task MenuController::loadAfterPress(Ref<GameObject> button, std::string scene) {
-  (void)button;
+Task MenuController::loadAfterPress(std::string scene) {
   co_await waitSeconds(kLoadDelay);
   engine().loadScene(scene);
 }
 
 Task MenuController::animateButton(Ref<GameObject> button) {
-  canTap = false;
+  canTap_ = false;
   GameObject* b = button.get();
   if (!b) {
-    canTap = true;
+    canTap_ = true;
     co_return;
   }
   const Vec3 start = b->transform().localScale();
@@ -103,20 +102,18 @@ Task MenuController::animateButton(Ref<GameObject> button) {
     if (GameObject* o = button.get()) o->transform().setLocalScale({x, y, o->transform().localScale().z});
   };
   for (float t = 0; t <= 1;) {
-    t += engine().deltaTime() * buttonAnimationSpeed;
+    t += engine().deltaTime() * settings.pressSpeed;
     scaleTo(smoothstep(start.x, pressed.x, t), smoothstep(start.y, pressed.y, t));
     co_await nextFrame();
   }
   for (float r = 0; r <= 1;) {
-    r += engine().deltaTime() * buttonAnimationSpeed;
+    r += engine().deltaTime() * settings.pressSpeed;
     scaleTo(smoothstep(pressed.x, start.x, r), smoothstep(pressed.y, start.y, r));
     co_await nextFrame();
   }
-  canTap = true;
+  canTap_ = true;
 }
 
-void MenuController::playSfx(const audio::ClipPtr& clip) { playGated(*this, clip); }
-
-void MenuController::dump(nlohmann::json& out) const { out["canTap"] = canTap; }
+void MenuController::dump(nlohmann::json& out) const { out["canTap"] = canTap_; }
 
 }  // namespace ss

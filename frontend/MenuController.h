@@ -18,15 +18,17 @@ class MenuController : public ComponentT<MenuController> {
   static constexpr const char* kTypeName = "MenuController";
   static constexpr float kLoadDelay = 1.0f;
 
-  float buttonAnimationSpeed = 9;
-  bool canTap = true;
-  audio::ClipPtr tapSfx;
-  Ref<UiText> playerCoinsUI;
-  Ref<GameObject> tutorialButton;
-  Ref<Canvas> mainCanvas;
-  Ref<ModalCard> quitCard;  // "Quit the game?", opened by Escape
-  // The button beside the tutorial button; centred while the tutorial button is hidden.
-  Ref<RectTransform> besideTutorial;
+  struct Settings {
+    float pressSpeed = 9;  // of a pressed tile's shrink and spring back
+    audio::ClipPtr tapSound;
+    Ref<UiText> balanceLabel;
+    Ref<GameObject> tutorialButton;  // shown once the tutorial has been played
+    // The button beside the tutorial button; centred while the tutorial button is hidden.
+    Ref<RectTransform> besideTutorial;
+    Ref<Canvas> canvas;
+    Ref<ModalCard> quitCard;  // "Quit the game?", opened by Escape
+  };
+  Settings settings;
 
   void awake() override;
   void onTap(const PointerEvent& tap) override;
@@ -34,9 +36,10 @@ class MenuController : public ComponentT<MenuController> {
   void dump(nlohmann::json& out) const override;
 
  private:
-  Task loadAfterPress(Ref<GameObject> button, std::string scene);
+  Task loadAfterPress(std::string scene);
   Task animateButton(Ref<GameObject> button);
-  void playSfx(const audio::ClipPtr& clip);
+
+  bool canTap_ = true;  // false while a tile is pressed
 };
 
 }  // namespace ss

@@ -8,19 +8,19 @@ void ModalCard::open() {
   closing_ = false;
   openedAt_ = engine().frameCount();
   gameObject().setActive(true);
-  for (auto& fn : onOpen) fn();
+  for (auto& fn : settings.onOpen) fn();
 }
 
 void ModalCard::open(const std::string& titleText, const std::string& bodyText) {
-  if (UiText* t = title.get()) t->text = titleText;
-  if (UiText* b = body.get()) b->text = bodyText;
+  if (UiText* t = settings.title.get()) t->text = titleText;
+  if (UiText* b = settings.body.get()) b->text = bodyText;
   open();
 }
 
 void ModalCard::close() {
   if (!isOpen()) return;
   closing_ = true;
-  for (auto& fn : onClose) fn();
+  for (auto& fn : settings.onClose) fn();
 }
 
 void ModalCard::lateUpdate() {

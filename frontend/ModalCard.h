@@ -16,11 +16,14 @@ namespace ss {
 class ModalCard : public ComponentT<ModalCard> {
  public:
   static constexpr const char* kTypeName = "ModalCard";
-  Ref<UiText> title;  // may be absent
-  Ref<UiText> body;   // may be absent
-  // Called when the card opens and when it closes (a switch re-reads its key, say).
-  std::vector<std::function<void()>> onOpen;
-  std::vector<std::function<void()>> onClose;
+  struct Settings {
+    Ref<UiText> title;  // may be absent
+    Ref<UiText> body;   // may be absent
+    // Called when the card opens and when it closes (a switch re-reads its key, say).
+    std::vector<std::function<void()>> onOpen;
+    std::vector<std::function<void()>> onClose;
+  };
+  Settings settings;
 
   void open();
   void open(const std::string& titleText, const std::string& bodyText);

@@ -21,18 +21,18 @@ void PauseManager::awake() {
   ui.paused = false;
   engine().setTimeScale(1);
   engine().router().hearEveryTap(*this);
-  if (GameObject* plane = pausePlane.get()) plane->setActive(false);
+  if (GameObject* plane = settings.panel.get()) plane->setActive(false);
 }
 
 // The router gives focus first, then the back key, then the tap: a window
 // that went away in the same frame as a tap must still end up paused.
 void PauseManager::onFocusLost() {
-  if (!match(*this).finished && currentPage != Page::PAUSE) pauseWithPanel();
+  if (!match(*this).finished && !paused_) pauseWithPanel();
 }
 
 void PauseManager::onBack() {
   if (ModalCard::closeTop(engine().scene())) return;
-  if (currentPage == Page::PAUSE) {
+  if (paused_) {
     askToLeave();
     return;
   }
@@ -50,8 +50,13 @@ void PauseManager::pauseWithPanel() {
   else pauseMatch();
 }
 
+void PauseManager::resumeWithPanel() {
+  if (UIController* ui = InterfaceState::of(engine()).controller.get()) ui->resume();
+  else resumeMatch();
+}
+
 void PauseManager::askToLeave() {
-  if (ModalCard* card = leaveMatchCard.get(); card && inTournamentMatch()) {
+  if (ModalCard* card = settings.leaveMatchCard.get(); card && inTournamentMatch()) {
     card->open();
     return;
   }
@@ -74,14 +79,8 @@ void PauseManager::onTap(const PointerEvent& tap) {
   if (ModalCard::anyOpen(engine().scene()) || engine().scene().leaving()) return;
   const std::string name = tap.target->name;
   auto toggle = [this] {
-    if (currentPage == Page::PAUSE) {
-      if (UIController* ui = InterfaceState::of(engine()).controller.get()) ui->resume();
-      else resumeMatch();
-    } else if (currentPage == Page::PLAY) {
-      pauseWithPanel();
-    } else {
-      currentPage = Page::PLAY;
-    }
+    if (paused_) resumeWithPanel();
+    else pauseWithPanel();
   };
   Engine& e = engine();
   if (name == "PauseBtn") {
@@ -99,7 +98,7 @@ void PauseManager::onTap(const PointerEvent& tap) {
   } else if (name == "Btn-Sound") {
     if (UIController* ui = InterfaceState::of(engine()).controller.get()) ui->toggleSound();
   } else if (name == "Btn-Settings") {
-    if (ModalCard* card = settingsCard.get()) card->open();
+    if (ModalCard* card = settings.settingsCard.get()) card->open();
   } else if (name == "End-Menu") {
     if (e.scene().beginLeaving()) e.loadScene("Menu");
   } else if (name == "End-Restart") {
@@ -122,46 +121,50 @@ bool PauseManager::inTournamentMatch() const {
 
 void PauseManager::pauseMatch() {
   // A second pause would save the frozen scale and never let time run again.
-  if (currentPage == Page::PAUSE) return;
+  if (paused_) return;
   InterfaceState::of(engine()).paused = true;
-  savedTimeScale = engine().timeScale();
+  savedTimeScale_ = engine().timeScale();
   engine().setTimeScale(0);
-  currentPage = Page::PAUSE;
+  paused_ = true;
   hidden_.clear();
-  for (const Ref<GameObject>& ref : hideWhilePaused)
+  for (const Ref<GameObject>& ref : settings.hideWhilePaused)
     if (GameObject* o = ref.get(); o && o->activeSelf()) {
       o->setActive(false);
       hidden_.push_back(ref);
     }
-  if (GameObject* plane = pausePlane.get()) {
+  if (GameObject* plane = settings.panel.get()) {
     plane->setActive(true);
     for (GameObject* child : plane->transform().children())
       if (child->name == "Btn-Restart") child->setActive(!inTournamentMatch());
   }
+  spreadButtonRow();
+}
+
+void PauseManager::spreadButtonRow() {
   std::vector<GameObject*> shown;
-  for (const Ref<GameObject>& ref : buttonRow)
+  for (const Ref<GameObject>& ref : settings.buttonRow)
     if (GameObject* b = ref.get(); b && b->activeSelf()) shown.push_back(b);
   for (size_t i = 0; i < shown.size(); ++i) {
     Vec3 p = shown[i]->transform().localPosition();
-    p.x = (static_cast<float>(i) - static_cast<float>(shown.size() - 1) / 2) * rowSpacing;
+    p.x = (static_cast<float>(i) - static_cast<float>(shown.size() - 1) / 2) * settings.rowSpacing;
     shown[i]->transform().setLocalPosition(p);
   }
 }
 
 void PauseManager::resumeMatch() {
-  if (currentPage != Page::PAUSE) return;
+  if (!paused_) return;
   InterfaceState::of(engine()).paused = false;
-  engine().setTimeScale(savedTimeScale);
-  currentPage = Page::PLAY;
-  if (GameObject* plane = pausePlane.get()) plane->setActive(false);
+  engine().setTimeScale(savedTimeScale_);
+  paused_ = false;
+  if (GameObject* plane = settings.panel.get()) plane->setActive(false);
   for (const Ref<GameObject>& ref : hidden_)
     if (GameObject* o = ref.get()) o->setActive(true);
   hidden_.clear();
 }
 
 void PauseManager::dump(nlohmann::json& out) const {
-  out["currentPage"] = currentPage == Page::PAUSE ? "PAUSE" : "PLAY";
-  out["savedTimeScale"] = savedTimeScale;
+  out["currentPage"] = paused_ ? "PAUSE" : "PLAY";
+  out["savedTimeScale"] = savedTimeScale_;
 }
 
 }  // namespace ss

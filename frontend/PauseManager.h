@@ -16,20 +16,19 @@ class ModalCard;
 class PauseManager : public ComponentT<PauseManager> {
  public:
   static constexpr const char* kTypeName = "PauseManager";
-  enum class Page { PLAY = 0, PAUSE = 1 };
-
-  float savedTimeScale = 1;
-  Ref<GameObject> pausePlane;
-  Page currentPage = Page::PLAY;
-  // Interface drawn over the world that would cover the pause panel (the
-  // countdowns, the tutorial's text panel): hidden while paused, then restored.
-  std::vector<Ref<GameObject>> hideWhilePaused;
-  Ref<ModalCard> settingsCard;      // opened by "Btn-Settings"
-  Ref<ModalCard> leaveMatchCard;    // "Leave the match?" in a running tournament match
-  // The panel's row of small buttons (restart, menu, sound, settings): spread
-  // evenly over the ones shown (a tournament match has no restart).
-  std::vector<Ref<GameObject>> buttonRow;
-  float rowSpacing = 1.0f;
+  struct Settings {
+    Ref<GameObject> panel;  // the pause panel, shown while paused
+    // Interface drawn over the world that would cover the pause panel (the
+    // countdowns, the tutorial's text panel): hidden while paused, then restored.
+    std::vector<Ref<GameObject>> hideWhilePaused;
+    Ref<ModalCard> settingsCard;    // opened by "Btn-Settings"
+    Ref<ModalCard> leaveMatchCard;  // "Leave the match?" in a running tournament match
+    // The panel's row of small buttons (restart, menu, sound, settings): spread
+    // evenly over the ones shown (a tournament match has no restart).
+    std::vector<Ref<GameObject>> buttonRow;
+    float rowSpacing = 1.0f;
+  };
+  Settings settings;
 
   void awake() override;
   void onTap(const PointerEvent& tap) override;
@@ -47,8 +46,13 @@ class PauseManager : public ComponentT<PauseManager> {
 
  private:
   void pauseWithPanel();
+  void resumeWithPanel();
   void askToLeave();
+  // Spreads the row's shown buttons evenly about the panel's middle.
+  void spreadButtonRow();
 
+  bool paused_ = false;
+  float savedTimeScale_ = 1;  // the game's time scale when it was paused, given back on resume
   std::vector<Ref<GameObject>> hidden_;
 };
 

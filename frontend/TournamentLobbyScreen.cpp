@@ -52,8 +52,8 @@ bool TournamentLobbyScreen::needsName() const {
 void TournamentLobbyScreen::awake() {
   engine().setTimeScale(1);
   if (VoMusicPlayer* music = VoMusicPlayer::of(engine())) music->unmuteMusic();
-  show(resultsPanel, false);
-  show(namePanel, false);
+  show(settings.resultsPanel, false);
+  show(settings.namePanel, false);
   refresh();
   InterfaceState& ui = InterfaceState::of(engine());
   const bool again = ui.playAgain;
@@ -78,36 +78,47 @@ void TournamentLobbyScreen::update() {
 void TournamentLobbyScreen::refresh() {
   nextRefresh_ = engine().unscaledTime() + 1.0;
   const LobbyView v = TournamentService::of(engine()).lobby();
+  showTournament(v);
+  showResults(v);
+  showWatchHint();
+}
+
+// The card: the tournament, the chef, the scores, the status line and Play.
+void TournamentLobbyScreen::showTournament(const LobbyView& v) {
+  const Settings& s = settings;
+  TournamentService& service = TournamentService::of(engine());
   if (v.tournament) {
-    setText(tournamentText, v.tournament->name);
-    setText(timeLeftText, v.tournament->secondsLeft > 0 || TournamentService::of(engine()).backend() ? timeLeft(v.tournament->secondsLeft) : "");
-    setText(entriesText, v.tournament->entries == 1 ? "1 entry" : std::to_string(v.tournament->entries) + " entries");
+    setText(s.tournamentText, v.tournament->name);
+    setText(s.timeLeftText, v.tournament->secondsLeft > 0 || service.backend() ? timeLeft(v.tournament->secondsLeft) : "");
+    setText(s.entriesText, v.tournament->entries == 1 ? "1 entry" : std::to_string(v.tournament->entries) + " entries");
   } else {
-    setText(tournamentText, "No tournament now");
-    setText(timeLeftText, "");
-    setText(entriesText, "");
+    setText(s.tournamentText, "No tournament now");
+    setText(s.timeLeftText, "");
+    setText(s.entriesText, "");
   }
-  TournamentBackend* b = TournamentService::of(engine()).backend();
+  TournamentBackend* b = service.backend();
   const std::string chef = b ? b->playerName() : std::string();
-  setText(chefText, chef.empty() ? "" : "Chef: " + chef);
-  setText(bestText, "Best  " + (v.best ? grouped(*v.best) : std::string("-")));
-  setText(lastText, "Last  " + (v.last ? grouped(*v.last) + (v.lastPending ? "  (pending)" : "") : std::string("-")));
-  if (TournamentService::of(engine()).matchRequestWaiting()) setText(statusText, "Starting a match...");
-  else setText(statusText, startProblem_.empty() ? v.status : startProblem_);
-  if (UiImage* play = playImage.get()) {
-    const SpriteId want = TournamentService::of(engine()).matchRequestWaiting() ? startingSprite
-                          : startProblem_.empty()                  ? playSprite
-                                                                   : retrySprite;
+  setText(s.chefText, chef.empty() ? "" : "Chef: " + chef);
+  setText(s.bestText, "Best  " + (v.best ? grouped(*v.best) : std::string("-")));
+  setText(s.lastText, "Last  " + (v.last ? grouped(*v.last) + (v.lastPending ? "  (pending)" : "") : std::string("-")));
+  const bool starting = service.matchRequestWaiting();
+  if (starting) setText(s.statusText, "Starting a match...");
+  else setText(s.statusText, startProblem_.empty() ? v.status : startProblem_);
+  if (UiImage* play = s.playImage.get()) {
+    const SpriteId want = starting ? s.startingSprite : startProblem_.empty() ? s.playSprite : s.retrySprite;
     if (want != kNoSprite) play->sprite = want;
   }
+}
 
-  // The results table: verified rows first (ranked), then the player's pending ones.
+// The results table: verified rows first (ranked), then the player's pending ones.
+void TournamentLobbyScreen::showResults(const LobbyView& v) {
+  const Settings& s = settings;
   std::size_t i = 0;
-  for (; i < rows.size() && i < v.results.size(); ++i) {
+  for (; i < s.rows.size() && i < v.results.size(); ++i) {
     const ResultRow& r = v.results[i];
-    Row& row = rows[i];
+    const Row& row = s.rows[i];
     show(row.root, true);
-    if (UiImage* img = row.back.get()) img->sprite = r.mine ? mineSprite : rowSprite;
+    if (UiImage* img = row.back.get()) img->sprite = r.mine ? s.mineSprite : s.rowSprite;
     setText(row.rank, r.rank > 0 ? std::to_string(r.rank) : "-");
     // Any name the tournament accepts stays in its column: cut short with an
     // ellipsis rather than running over the rank and the score.
@@ -117,34 +128,40 @@ void TournamentLobbyScreen::refresh() {
     }
     if (UiText* t = row.score.get()) {
       // The largest score shrinks to fit its column.
-      if (row.scoreSize <= 0) row.scoreSize = t->fontSize;
+      float& designed = rowScoreSize_[i];
+      if (designed <= 0) designed = t->fontSize;
       t->text = grouped(r.score);
-      art::fitToRect(*t, row.scoreSize);
+      art::fitToRect(*t, designed);
     }
     setText(row.state, r.verified ? "verified" : "pending");
     if (UiText* t = row.state.get()) t->textColor = r.verified ? Color::hex(0x2E8B3A) : Color::hex(0xE07A10);
     rowMatch_[i] = r.verified ? r.matchId : 0;
     rowName_[i] = r.name;
   }
-  for (; i < rows.size(); ++i) {
-    show(rows[i].root, false);
+  for (; i < s.rows.size(); ++i) {
+    show(s.rows[i].root, false);
     rowMatch_[i] = 0;
   }
-  const bool watchable = TournamentService::of(engine()).canWatch() &&
-                         std::any_of(rowMatch_.begin(), rowMatch_.end(), [](std::uint64_t m) { return m != 0; });
-  fetching_ = TournamentService::of(engine()).runRequestWaiting();
+  setText(s.resultsEmptyText, v.results.empty() ? "No scores yet: be the first!" : "");
+  setText(s.resultsTitleText, v.tournament ? v.tournament->name : "Results");
+}
+
+// Under the table: how to watch a run, that one is being fetched, or why it cannot be shown.
+void TournamentLobbyScreen::showWatchHint() {
+  const Settings& s = settings;
+  TournamentService& service = TournamentService::of(engine());
+  const bool watchable = service.canWatch() && std::any_of(rowMatch_.begin(), rowMatch_.end(), [](std::uint64_t m) { return m != 0; });
+  fetching_ = service.runRequestWaiting();
   if (fetching_) {
-    setText(watchHintText, "Fetching the run...");
-    setText(watchProblemText, "");
+    setText(s.watchHintText, "Fetching the run...");
+    setText(s.watchProblemText, "");
   } else if (!watchProblem_.empty()) {
-    setText(watchHintText, "This run cannot be shown");
-    setText(watchProblemText, watchProblem_);
+    setText(s.watchHintText, "This run cannot be shown");
+    setText(s.watchProblemText, watchProblem_);
   } else {
-    setText(watchHintText, watchable ? "Tap a verified score to watch it" : "");
-    setText(watchProblemText, "");
+    setText(s.watchHintText, watchable ? "Tap a verified score to watch it" : "");
+    setText(s.watchProblemText, "");
   }
-  setText(resultsEmptyText, v.results.empty() ? "No scores yet: be the first!" : "");
-  setText(resultsTitleText, v.tournament ? v.tournament->name : "Results");
 }
 
 void TournamentLobbyScreen::playMatch() {
@@ -197,17 +214,17 @@ void TournamentLobbyScreen::leave() {
 }
 
 void TournamentLobbyScreen::onBack() {
-  takeBackKey(scene(), {{namePanel.get(), [this] { leave(); }},
-                        {resultsPanel.get(), [this] { closeResults(); }},
+  takeBackKey(scene(), {{settings.namePanel.get(), [this] { leave(); }},
+                        {settings.resultsPanel.get(), [this] { closeResults(); }},
                         {&gameObject(), [this] { leave(); }}});
 }
 
 void TournamentLobbyScreen::openResults() {
   refresh();
-  show(resultsPanel, true);
+  show(settings.resultsPanel, true);
 }
 
-void TournamentLobbyScreen::closeResults() { show(resultsPanel, false); }
+void TournamentLobbyScreen::closeResults() { show(settings.resultsPanel, false); }
 
 void TournamentLobbyScreen::watchRow(int row) {
   if (row < 0 || row >= kRows || rowMatch_[static_cast<std::size_t>(row)] == 0) return;
@@ -228,7 +245,7 @@ void TournamentLobbyScreen::watchRefused(const std::string& why) {
 void TournamentLobbyScreen::chooseName() {
   if (!TournamentService::of(engine()).backend()) return;
   suggestAnotherName();
-  show(namePanel, true);
+  show(settings.namePanel, true);
 }
 
 void TournamentLobbyScreen::suggestAnotherName() {
@@ -239,14 +256,14 @@ void TournamentLobbyScreen::suggestAnotherName() {
            kSecond[static_cast<std::size_t>(rng.range(0, static_cast<int>(kSecond.size())))];
   } while (next == suggestion_);
   suggestion_ = next;
-  setText(suggestedNameText, suggestion_);
+  setText(settings.suggestedNameText, suggestion_);
 }
 
 void TournamentLobbyScreen::keepName() {
   TournamentBackend* b = TournamentService::of(engine()).backend();
   if (b && !suggestion_.empty() && !b->setPlayerName(suggestion_))
-    setText(statusText, "This server keeps the name you first chose");
-  show(namePanel, false);
+    setText(settings.statusText, "This server keeps the name you first chose");
+  show(settings.namePanel, false);
   refresh();
 }
 

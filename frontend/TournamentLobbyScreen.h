@@ -14,28 +14,33 @@
 
 namespace ss {
 
+struct LobbyView;
+
 class TournamentLobbyScreen : public ComponentT<TournamentLobbyScreen> {
  public:
   static constexpr const char* kTypeName = "TournamentLobbyScreen";
   static constexpr int kRows = 10;
 
+  // One line of the results table.
   struct Row {
     Ref<GameObject> root;
     Ref<UiImage> back;
     Ref<UiText> rank, name, score, state;
-    float scoreSize = 0;  // the score's size as designed (taken at the first refresh)
   };
 
-  Ref<UiText> tournamentText, timeLeftText, entriesText, chefText, bestText, lastText, statusText;
-  Ref<GameObject> resultsPanel, namePanel;
-  Ref<UiText> suggestedNameText;
-  Ref<UiText> resultsTitleText, resultsEmptyText;
-  // Under the table: how to watch a run, or why the one asked for cannot be shown.
-  Ref<UiText> watchHintText, watchProblemText;
-  std::array<Row, kRows> rows;
-  SpriteId rowSprite = kNoSprite, mineSprite = kNoSprite;
-  Ref<UiImage> playImage;  // its picture says "Play match", "Starting..." or "Try again"
-  SpriteId playSprite = kNoSprite, startingSprite = kNoSprite, retrySprite = kNoSprite;
+  struct Settings {
+    Ref<UiText> tournamentText, timeLeftText, entriesText, chefText, bestText, lastText, statusText;
+    Ref<GameObject> resultsPanel, namePanel;
+    Ref<UiText> suggestedNameText;
+    Ref<UiText> resultsTitleText, resultsEmptyText;
+    // Under the table: how to watch a run, or why the one asked for cannot be shown.
+    Ref<UiText> watchHintText, watchProblemText;
+    std::array<Row, kRows> rows;
+    SpriteId rowSprite = kNoSprite, mineSprite = kNoSprite;
+    Ref<UiImage> playImage;  // its picture says "Play match", "Starting..." or "Try again"
+    SpriteId playSprite = kNoSprite, startingSprite = kNoSprite, retrySprite = kNoSprite;
+  };
+  Settings settings;
 
   void awake() override;
   void update() override;
@@ -59,16 +64,20 @@ class TournamentLobbyScreen : public ComponentT<TournamentLobbyScreen> {
 
  private:
   void refresh();
+  void showTournament(const LobbyView& v);
+  void showResults(const LobbyView& v);
+  void showWatchHint();
   bool needsName() const;
   void matchStarted();
   void startFailed(const std::string& why);
+  void watchRefused(const std::string& why);
 
   double nextRefresh_ = 0;
   std::string suggestion_;
   std::string startProblem_;  // why the last Play began no match; shown until the next Play
-  void watchRefused(const std::string& why);
   std::array<std::uint64_t, kRows> rowMatch_{};  // the match of each row shown, when it can be watched
   std::array<std::string, kRows> rowName_;
+  std::array<float, kRows> rowScoreSize_{};  // each score's size as designed (taken at the first refresh)
   bool fetching_ = false;
   std::string watchProblem_;  // why the last run asked for cannot be shown; until the next ask
 };

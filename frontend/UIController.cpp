@@ -32,8 +32,8 @@ std::string UIController::sceneTitle(const std::string& scene) {
 bool UIController::comingNext(const std::string& scene) {
   if (engine().hasScene(scene)) return false;
   log::info("UIController: no scene '" + scene + "' in this build; showing the coming-next card");
-  playSfx(tapSfx);
-  if (ModalCard* card = comingNextCard.get()) card->open("Coming Next!", sceneTitle(scene) + " is on its way.");
+  playTap();
+  if (ModalCard* card = settings.comingNextCard.get()) card->open("Coming Next!", sceneTitle(scene) + " is on its way.");
   return true;
 }
 
@@ -66,7 +66,7 @@ void UIController::openTournament() {
   if (engine().scene().leaving()) return;
   if (engine().store().getInt(keys::kTrainingCompleted, 0) != 0) {
     if (!engine().scene().beginLeaving()) return;
-    playSfx(tapSfx);
+    playTap();
     engine().store().setInt(keys::kIsTutorial, 0);
     engine().store().setString(keys::kGameMode, keys::kModeChallenge);
     TournamentService::of(engine()).launchLobby(std::make_shared<TournamentGameController>(engine()));
@@ -89,7 +89,7 @@ void UIController::openCoinPacks() { goDelayed("BuyCoinPack"); }
 void UIController::openMenu() { goDelayed("Menu"); }
 
 void UIController::openMoreGames() {
-  playSfx(tapSfx);
+  playTap();
   engine().device().openUrl(moreGamesUrl());
 }
 
@@ -114,7 +114,7 @@ void UIController::showPausePanel() {
     const auto& children = holder->transform().children();
     if (!children.empty()) children.front()->setActive(true);
   }
-  if (TextMesh* t = pauseScoreUI.get()) t->text = std::to_string(match(*this).money);
+  if (TextMesh* t = settings.moneyMadeLabel.get()) t->text = std::to_string(match(*this).money);
 }
 
 void UIController::hidePausePanel() {
@@ -126,8 +126,8 @@ void UIController::hidePausePanel() {
 
 void UIController::showSoundState() {
   const int soundState = InterfaceState::of(engine()).soundSwitch = engine().store().getInt(keys::kSoundState, 1);
-  if (TextMesh* t = soundButtonLabel.get()) t->text = soundState == 1 ? "ON" : "OFF";
-  if (SpriteRenderer* r = soundButtonPicture.get()) r->setMaterial(soundState == 1 ? soundOnLook : soundOffLook);
+  if (TextMesh* t = settings.soundLabel.get()) t->text = soundState == 1 ? "ON" : "OFF";
+  if (SpriteRenderer* r = settings.soundPicture.get()) r->setMaterial(soundState == 1 ? settings.soundOnLook : settings.soundOffLook);
 }
 
 void UIController::toggleSound() {
@@ -135,7 +135,7 @@ void UIController::toggleSound() {
   engine().store().setInt(keys::kSoundState, next);
   Feedback::of(engine()).sound = next == 1;
   showSoundState();
-  playSfx(tapSfx);  // heard only when the sound just came on
+  playTap();  // heard only when the sound just came on
 }
 
 void UIController::restartMatch() {
@@ -156,11 +156,11 @@ void UIController::quitToMenu() {
 }
 
 Task UIController::loadSceneAfter(std::string scene, float delay) {
-  playSfx(tapSfx);
+  playTap();
   co_await waitSeconds(delay);
   engine().loadScene(scene);
 }
 
-void UIController::playSfx(const audio::ClipPtr& clip) { playGated(*this, clip); }
+void UIController::playTap() { playGated(*this, settings.tapSound); }
 
 }  // namespace ss

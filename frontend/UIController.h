@@ -27,13 +27,16 @@ class UIController : public ComponentT<UIController> {
   static constexpr const char* kTypeName = "UIController";
   static constexpr float kLoadDelay = 0.5f;
 
-  Ref<TextMesh> soundButtonLabel;  // the pause panel's "ON" / "OFF"
-  Ref<TextMesh> pauseScoreUI;      // the pause panel's money made
-  // The pause panel's sound button and its two looks (may be absent).
-  Ref<SpriteRenderer> soundButtonPicture;
-  Material soundOnLook, soundOffLook;
-  audio::ClipPtr tapSfx;
-  Ref<ModalCard> comingNextCard;   // opened for a scene the build does not have yet
+  struct Settings {
+    audio::ClipPtr tapSound;
+    Ref<ModalCard> comingNextCard;  // opened for a scene the build does not have yet
+    Ref<TextMesh> moneyMadeLabel;   // the pause panel's money made
+    Ref<TextMesh> soundLabel;       // the pause panel's "ON" / "OFF"
+    // The pause panel's sound button and its two looks (may be absent).
+    Ref<SpriteRenderer> soundPicture;
+    Material soundOnLook, soundOffLook;
+  };
+  Settings settings;
 
   void awake() override;
 
@@ -59,15 +62,14 @@ class UIController : public ComponentT<UIController> {
   // live sound flag together, then shows the new state.
   void toggleSound();
 
-  Task loadSceneAfter(std::string scene, float delay);
-  void playSfx(const audio::ClipPtr& clip);
-
   // A readable name for a scene the "coming next" card talks about.
   static std::string sceneTitle(const std::string& scene);
   // Opens the "coming next" card when the build has no such scene; true when it did.
   bool comingNext(const std::string& scene);
 
  private:
+  Task loadSceneAfter(std::string scene, float delay);
+  void playTap();
   // Claims the one scene change of this scene and starts the delayed load;
   // false (and nothing happens) when the scene is missing or a change is
   // already on its way.

@@ -18,15 +18,14 @@ namespace ss {
 // ---------------------------------------------------------------- rising money text
 
 void TextMeshController::start() {
-  startingSize = transform().localScale();
   startCoroutine(rise());
 }
 
 Task TextMeshController::rise() {
   if (auto* tm = gameObject().getComponent<TextMesh>()) {
-    tm->text = myText;
+    tm->text = text_;
     // Money taken (the bin's "- $15") reads red; money made keeps the template's gold.
-    if (!myText.empty() && myText[0] == '-') tm->textColor = Color::hex(0xFF4A3D);
+    if (!text_.empty() && text_[0] == '-') tm->textColor = Color::hex(0xFF4A3D);
   }
   // Growth and rise are per frame on purpose: the text pops faster on faster frames.
   while (transform().localScale().x < 1.0f) {
@@ -49,7 +48,7 @@ Task TextMeshController::rise() {
 
 void TextMeshController::dump(nlohmann::json& out) const {
   Component::dump(out);
-  out["myText"] = myText;
+  out["myText"] = text_;
 }
 
 // ---------------------------------------------------------------- coin burst
@@ -91,15 +90,15 @@ Task flyCoin(Engine& engine, Ref<GameObject> coinRef, Ref<GameObject> targetRef)
 
 }  // namespace
 
-void CoinReward::awake() { targetPoint = scene().findWithTag("DummyCoinCollectionTarget"); }
+void CoinReward::awake() { target_ = scene().findWithTag("DummyCoinCollectionTarget"); }
 
 void CoinReward::start() {
   // The coins are made here rather than held in the template, so the count is a
   // setting; they pop out in a flat ring beside the customer rather than over its face.
   made_.clear();
   dirs_.clear();
-  if (GameObject* tmpl = coinTemplate.get()) {
-    const int n = coins < 0 ? 0 : coins;
+  if (GameObject* tmpl = settings.coinTemplate.get()) {
+    const int n = settings.coins < 0 ? 0 : settings.coins;
     Rng& rng = engine().cosmeticRandom();
     for (int i = 0; i < n; ++i) {
       GameObject& c = scene().instantiate(*tmpl, transform().position(), Vec3{}, &gameObject());
@@ -141,7 +140,7 @@ Task CoinReward::flyCoins() {
   stopCoroutine(opening);
   for (const Ref<GameObject>& c : made_) {
     co_await waitSeconds(0.2);
-    startCoroutine(flyCoin(engine(), c, targetPoint));
+    startCoroutine(flyCoin(engine(), c, target_));
   }
   co_await waitSeconds(1.0);
   scene().destroy(gameObject());

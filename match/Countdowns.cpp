@@ -54,27 +54,26 @@ TweenPtr bouncePop(GameObject& obj) {
 // ---------------------------------------------------------------- CountDown
 
 void CountDown::start() {
-  GameObject* t3 = number3.get();
-  GameObject* t2 = number2.get();
-  GameObject* t1 = number1.get();
+  GameObject* t3 = settings.number3.get();
+  GameObject* t2 = settings.number2.get();
+  GameObject* t1 = settings.number1.get();
   if (!t3 || !t2 || !t1) {
     // Without its numbers the countdown still has to open the kitchen.
     finishCountdown();
     return;
   }
   Ref<CountDown> self(this);
+  auto saying = [self](audio::ClipPtr CountDown::Settings::*clip) {
+    return [self, clip] {
+      if (auto* c = self.get()) c->say(c->settings.*clip);
+    };
+  };
   auto chain = Tweens::chain();
-  chain->append(withStart(elasticPop(*t3, 0.7f), [self] {
-    if (auto* c = self.get()) c->sayThree();
-  }));
+  chain->append(withStart(elasticPop(*t3, 0.7f), saying(&Settings::sfx3)));
   chain->append(fade(*t3, 0.5f, Ease::InCirc));
-  chain->append(withStart(elasticPop(*t2, 0.7f), [self] {
-    if (auto* c = self.get()) c->sayTwo();
-  }));
+  chain->append(withStart(elasticPop(*t2, 0.7f), saying(&Settings::sfx2)));
   chain->append(fade(*t2, 0.5f, Ease::InCirc));
-  chain->append(withStart(elasticPop(*t1, 0.7f), [self] {
-    if (auto* c = self.get()) c->sayOne();
-  }));
+  chain->append(withStart(elasticPop(*t1, 0.7f), saying(&Settings::sfx1)));
   chain->append(withEnd(fade(*t1, 0.5f, Ease::InCirc), [self] {
     if (auto* c = self.get()) c->finishCountdown();
   }));
@@ -82,33 +81,25 @@ void CountDown::start() {
   Tweens::play(engine(), chain);
 }
 
-void CountDown::sayThree() {
-  if (AudioSource* s = source.get(); s && Feedback::of(engine()).sound) s->playOneShot(sfx3);
-}
-
-void CountDown::sayTwo() {
-  if (AudioSource* s = source.get(); s && Feedback::of(engine()).sound) s->playOneShot(sfx2);
-}
-
-void CountDown::sayOne() {
-  if (AudioSource* s = source.get(); s && Feedback::of(engine()).sound) s->playOneShot(sfx1);
+void CountDown::say(const audio::ClipPtr& clip) {
+  if (AudioSource* s = settings.source.get(); s && Feedback::of(engine()).sound) s->playOneShot(clip);
 }
 
 void CountDown::finishCountdown() {
   gameObject().setActive(false);
-  if (MainGameController* mgc = mainGameController.get()) mgc->startAfterCountdown();
+  if (MainGameController* mgc = settings.kitchenMatch.get()) mgc->startAfterCountdown();
 }
 
 // ---------------------------------------------------------------- CounterFinal
 
 void CounterFinal::startFinalCountdown() {
-  if (isStarted) return;
-  isStarted = true;
+  if (started_) return;
+  started_ = true;
   gameObject().setActive(true);
   // The sound switch silences every sound effect, the countdown's beeps too.
-  if (AudioSource* s = source.get(); s && Feedback::of(engine()).sound) s->play();
+  if (AudioSource* s = settings.source.get(); s && Feedback::of(engine()).sound) s->play();
   auto chain = Tweens::chain();
-  const Ref<GameObject> numbers[] = {number5, number4, number3, number2, number1};
+  const Ref<GameObject> numbers[] = {settings.number5, settings.number4, settings.number3, settings.number2, settings.number1};
   bool first = true;
   for (const auto& ref : numbers) {
     if (GameObject* n = ref.get()) {
@@ -127,10 +118,10 @@ void CounterFinal::startFinalCountdown() {
 
 void CounterFinal::stopFinalCountdown() {
   gameObject().setActive(false);
-  if (AudioSource* s = source.get()) s->stop();
+  if (AudioSource* s = settings.source.get()) s->stop();
 }
 
-void CounterFinal::dump(nlohmann::json& out) const { out["isStarted"] = isStarted; }
+void CounterFinal::dump(nlohmann::json& out) const { out["isStarted"] = started_; }
 
 // ---------------------------------------------------------------- ScoreScreenManager
 
@@ -138,57 +129,49 @@ void ScoreScreenManager::presentScore() {
   Ref<ScoreScreenManager> self(this);
   auto chain = Tweens::chain();
   chain->appendInterval(0.5f);
-  auto popThen = [&](const Ref<GameObject>& target, void (ScoreScreenManager::*then)()) {
-    if (GameObject* obj = target.get()) {
-      chain->append(withEnd(bouncePop(*obj), [self, then] {
-        if (auto* s = self.get()) (s->*then)();
-      }));
-    } else {
-      // A missing line still keeps the rhythm and the stage that follows it.
-      chain->append(withEnd(Tweens::interval(0.5f), [self, then] {
-        if (auto* s = self.get()) (s->*then)();
-      }));
-    }
+  auto popThen = [&](const Ref<GameObject>& target, std::function<void(ScoreScreenManager&)> then) {
+    auto next = [self, then = std::move(then)] {
+      if (auto* s = self.get()) then(*s);
+    };
+    // A missing line still keeps the rhythm and the stage that follows it.
+    if (GameObject* obj = target.get()) chain->append(withEnd(bouncePop(*obj), std::move(next)));
+    else chain->append(withEnd(Tweens::interval(0.5f), std::move(next)));
   };
-  popThen(moneyRow, &ScoreScreenManager::playScoreSound1);
-  popThen(penaltiesRow, &ScoreScreenManager::playScoreSound2);
-  popThen(servedRow, &ScoreScreenManager::playScoreSound3);
-  popThen(bonusRow, &ScoreScreenManager::playScoreSound3);
-  popThen(finalScoreBlock, &ScoreScreenManager::rollUpTotal);
+  auto sound = [](audio::ClipPtr Settings::*clip) {
+    return [clip](ScoreScreenManager& s) { s.playEffect(s.settings.*clip); };
+  };
+  popThen(settings.moneyRow, sound(&Settings::score1));
+  popThen(settings.penaltiesRow, sound(&Settings::score2));
+  popThen(settings.servedRow, sound(&Settings::score3));
+  popThen(settings.bonusRow, sound(&Settings::score3));
+  popThen(settings.finalScoreBlock, [](ScoreScreenManager& s) { s.rollUpTotal(); });
   chain->bindTo(gameObject());
   Tweens::play(engine(), chain);
 }
 
+void ScoreScreenManager::hideReturnBar() {
+  if (UiImage* bar = settings.returnBar.get())
+    if (Transform* frame = bar->transform().parent()) frame->gameObject().setActive(false);
+}
+
 // The score screen's sounds are sound effects like any other: the sound switch silences them.
 void ScoreScreenManager::playEffect(const audio::ClipPtr& clip) {
-  if (AudioSource* s = source.get(); s && Feedback::of(engine()).sound) s->playOneShot(clip);
-}
-
-void ScoreScreenManager::playScoreSound1() {
-  playEffect(score1);
-}
-
-void ScoreScreenManager::playScoreSound2() {
-  playEffect(score2);
-}
-
-void ScoreScreenManager::playScoreSound3() {
-  playEffect(score3);
+  if (AudioSource* s = settings.source.get(); s && Feedback::of(engine()).sound) s->playOneShot(clip);
 }
 
 void ScoreScreenManager::rollUpTotal() {
   if (match(*this).tutorial) {
-    if (GameObject* menu = menuButton.get()) Tweens::play(engine(), bouncePop(*menu));
+    if (GameObject* menu = settings.menuButton.get()) Tweens::play(engine(), bouncePop(*menu));
     return;
   }
-  playEffect(scoreRollup);
-  MainGameController* mgc = mainGameController.get();
-  const int target = mgc ? mgc->finalMoney : 0;
-  const float length = scoreRollup ? static_cast<float>(scoreRollup->lengthSeconds()) : 0.f;
+  playEffect(settings.scoreRollup);
+  MainGameController* mgc = settings.kitchenMatch.get();
+  const int target = mgc ? mgc->finalScore() : 0;
+  const float length = settings.scoreRollup ? static_cast<float>(settings.scoreRollup->lengthSeconds()) : 0.f;
   Ref<ScoreScreenManager> self(this);
   auto roll = Tweens::value(0, static_cast<float>(target), length, [self](float v) {
     if (auto* s = self.get())
-      if (UiText* label = s->FinalScoreText.get()) {
+      if (UiText* label = s->settings.finalScoreText.get()) {
         double whole = std::trunc(static_cast<double>(v));
         label->text = std::to_string(static_cast<long long>(whole));
       }
@@ -196,7 +179,7 @@ void ScoreScreenManager::rollUpTotal() {
   roll->onComplete([self, target] {
     if (auto* s = self.get()) {
       // The float roll cannot hold every large score exactly; end on the score itself.
-      if (UiText* label = s->FinalScoreText.get()) label->text = std::to_string(target);
+      if (UiText* label = s->settings.finalScoreText.get()) label->text = std::to_string(target);
       s->popFinalScore();
     }
   });
@@ -205,8 +188,8 @@ void ScoreScreenManager::rollUpTotal() {
 }
 
 void ScoreScreenManager::popFinalScore() {
-  playEffect(scorePopup);
-  UiText* label = FinalScoreText.get();
+  playEffect(settings.scorePopup);
+  UiText* label = settings.finalScoreText.get();
   if (!label) {
     showSubmitButton();
     return;
@@ -222,7 +205,7 @@ void ScoreScreenManager::popFinalScore() {
 
 void ScoreScreenManager::showSubmitButton() {
   Ref<ScoreScreenManager> self(this);
-  if (GameObject* button = submitScoreButton.get()) {
+  if (GameObject* button = settings.submitScoreButton.get()) {
     Tweens::play(engine(), withEnd(bouncePop(*button), [self] {
       if (auto* s = self.get()) s->startReturnWait();
     }));
@@ -231,28 +214,28 @@ void ScoreScreenManager::showSubmitButton() {
   }
 }
 
-void ScoreScreenManager::startReturnWait() { scoreRoutine = startCoroutine(waitThenReturnToTournament()); }
+void ScoreScreenManager::startReturnWait() { returnWait_ = startCoroutine(waitThenReturnToTournament()); }
 
 Task ScoreScreenManager::waitThenReturnToTournament() {
   const float runtime = 5;
   float f = 0;
-  if (UiImage* bar = progressBar.get()) bar->fillAmount = 0;
+  if (UiImage* bar = settings.returnBar.get()) bar->fillAmount = 0;
   co_await nextFrame();
   for (;;) {
     f += engine().deltaTime();
     if (f > runtime) break;
-    if (UiImage* bar = progressBar.get()) bar->fillAmount = f / runtime;
+    if (UiImage* bar = settings.returnBar.get()) bar->fillAmount = f / runtime;
     co_await nextFrame();
   }
   co_await waitSeconds(0.1);
-  if (MainGameController* mgc = mainGameController.get()) mgc->returnToTournament();
-  stopCoroutine(scoreRoutine);
+  if (MainGameController* mgc = settings.kitchenMatch.get()) mgc->returnToTournament();
+  stopCoroutine(returnWait_);
 }
 
 void ScoreScreenManager::dump(nlohmann::json& out) const {
-  out["scoreRoutine"] = static_cast<bool>(scoreRoutine);
-  if (const UiText* label = FinalScoreText.get()) out["FinalScoreText"] = label->text;
-  if (const UiImage* bar = progressBar.get()) out["progress"] = bar->fillAmount;
+  out["scoreRoutine"] = static_cast<bool>(returnWait_);
+  if (const UiText* label = settings.finalScoreText.get()) out["FinalScoreText"] = label->text;
+  if (const UiImage* bar = settings.returnBar.get()) out["progress"] = bar->fillAmount;
 }
 
 }  // namespace ss

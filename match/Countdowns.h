@@ -14,57 +14,71 @@ class MainGameController;
 class CountDown : public ComponentT<CountDown> {
  public:
   static constexpr const char* kTypeName = "CountDown";
-  Ref<MainGameController> mainGameController;
-  Ref<GameObject> number3, number2, number1;
-  audio::ClipPtr sfx3, sfx2, sfx1;
-  Ref<AudioSource> source;
+  struct Settings {
+    Ref<MainGameController> kitchenMatch;  // told when the countdown has opened the kitchen
+    Ref<GameObject> number3, number2, number1;
+    audio::ClipPtr sfx3, sfx2, sfx1;
+    Ref<AudioSource> source;
+  };
+  Settings settings;
 
   void start() override;
-  void sayThree();
-  void sayTwo();
-  void sayOne();
+
+ private:
+  void say(const audio::ClipPtr& clip);
   void finishCountdown();
 };
 
 class CounterFinal : public ComponentT<CounterFinal> {
  public:
   static constexpr const char* kTypeName = "CounterFinal";
-  Ref<GameObject> number5, number4, number3, number2, number1;
-  Ref<AudioSource> source;
-  bool isStarted = false;
+  struct Settings {
+    Ref<GameObject> number5, number4, number3, number2, number1;
+    Ref<AudioSource> source;  // plays the countdown's clip
+  };
+  Settings settings;
 
+  // Shows the five numbers one after another, with the beeps; once only.
   void startFinalCountdown();
   void stopFinalCountdown();
+  bool running() const { return started_; }
   void dump(nlohmann::json& out) const override;
+
+ private:
+  bool started_ = false;
 };
 
 class ScoreScreenManager : public ComponentT<ScoreScreenManager> {
  public:
   static constexpr const char* kTypeName = "ScoreScreenManager";
-  Ref<GameObject> servedRow, penaltiesRow, bonusRow, moneyRow;
-  Ref<GameObject> finalScoreBlock;
-  Ref<GameObject> menuButton;
-  Ref<UiText> FinalScoreText;
-  Ref<GameObject> submitScoreButton;
-  Ref<UiImage> progressBar;
-  audio::ClipPtr score1, score2, score3, scoreRollup, scorePopup;
-  Ref<AudioSource> source;
-  Ref<MainGameController> mainGameController;
-  SequenceHandle scoreRoutine;
+  struct Settings {
+    Ref<GameObject> servedRow, penaltiesRow, bonusRow, moneyRow;
+    Ref<GameObject> finalScoreBlock;
+    Ref<GameObject> menuButton;
+    Ref<UiText> finalScoreText;  // the total as it rolls up
+    Ref<GameObject> submitScoreButton;
+    Ref<UiImage> returnBar;  // fills while the screen waits to hand back
+    audio::ClipPtr score1, score2, score3, scoreRollup, scorePopup;
+    Ref<AudioSource> source;
+    Ref<MainGameController> kitchenMatch;
+  };
+  Settings settings;
 
+  // Pops the rows in one after another, rolls the total up, then waits with
+  // the bar filling and hands back to the tournament.
   void presentScore();
-  void playScoreSound1();
-  void playScoreSound2();
-  void playScoreSound3();
+  // The tutorial has no hand-back to wait for: its bar goes with its frame.
+  void hideReturnBar();
+  void dump(nlohmann::json& out) const override;
+
+ private:
+  void playEffect(const audio::ClipPtr& clip);
   void rollUpTotal();
   void popFinalScore();
   void showSubmitButton();
   void startReturnWait();
   Task waitThenReturnToTournament();
-  void dump(nlohmann::json& out) const override;
-
- private:
-  void playEffect(const audio::ClipPtr& clip);
+  SequenceHandle returnWait_;
 };
 
 }  // namespace ss

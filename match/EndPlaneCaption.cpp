@@ -22,7 +22,7 @@ void EndPlaneCaption::update() {
   const bool won = match(*this).money >= match(*this).goal;
   text->text = won ? "Level Complete!" : "Out of Time!";
   text->outlineColor = won ? Color::hex(0x1E5A24) : Color::hex(0x7A1A12);
-  if (SpriteRenderer* r = card.get()) r->setMaterial(won ? wonLook : lostLook);
+  if (SpriteRenderer* r = settings.card.get()) r->setMaterial(won ? settings.wonLook : settings.lostLook);
 
   showResult(won);
 }
@@ -46,7 +46,7 @@ void EndPlaneCaption::showResult(bool won) {
     GameObject& star = s.create("EndStar-" + std::to_string(i + 1), plane);
     star.transform().setLocalPosition({-0.79f + 0.79f * static_cast<float>(i), middle ? 1.03f : 0.86f, -0.01f});
     auto& r = star.addComponent<SpriteRenderer>();
-    r.material = i < starsShown_ ? starEarned : starMissing;
+    r.material = i < starsShown_ ? settings.starEarned : settings.starMissing;
     r.size = middle ? Vec2{0.95f, 0.95f} : Vec2{0.77f, 0.77f};
     r.order = 5;
   }
@@ -71,7 +71,7 @@ void EndPlaneCaption::showResult(bool won) {
   }
   line("EndDetails", details, {0, -0.2f, -0.01f}, 0.25f, Color::hex(0x7A4A22), Color::hex(0x5A3418), 0);
   const MainGameController* mgc = s.findComponent<MainGameController>();
-  const float bestBefore = mgc ? mgc->careerBestBefore : -1;
+  const float bestBefore = mgc ? mgc->careerBestBefore() : -1;
   if (won && bestBefore > 0 && best < bestBefore)
     line("EndNewBest", "New best!", {0, 1.74f, -0.01f}, 0.3f, Color::hex(0xFFD23A), Color::hex(0x7A4A00), 0.12f);
 }

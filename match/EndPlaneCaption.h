@@ -11,9 +11,13 @@ namespace ss {
 class EndPlaneCaption : public ComponentT<EndPlaneCaption> {
  public:
   static constexpr const char* kTypeName = "EndPlaneCaption";
-  Ref<SpriteRenderer> card;
-  Material wonLook, lostLook;
-  Material starEarned, starMissing;
+  struct Settings {
+    Ref<SpriteRenderer> card;  // the plane's card, which takes the won or lost look
+    Material wonLook, lostLook;
+    Material starEarned, starMissing;
+  };
+  Settings settings;
+
   void update() override;
   int starsShown() const { return starsShown_; }
 

@@ -68,14 +68,19 @@ void MainGameController::endMatch() {
 
 void MainGameController::awake() {
   if (MatchEvents* channel = scene().service<MatchEvents>())
-    seatsFreed = channel->on<events::CustomerLeft>([this](const events::CustomerLeft& e) {
-      if (e.seat >= 0 && e.seat < static_cast<int>(availableSeatForCustomers.size()))
-        availableSeatForCustomers[static_cast<size_t>(e.seat)] = true;
-    });
+    seatsFreed_ = channel->on<events::CustomerLeft>([this](const events::CustomerLeft& e) { setSeatFree(e.seat, true); });
   resetMatch();
   if (MatchEvents* channel = scene().service<MatchEvents>())
-    timeline.listen(*channel, MatchTimeline::of(engine()), match(*this));
+    timeline_.listen(*channel, MatchTimeline::of(engine()), match(*this));
   fitCameraToTallScreens();
+}
+
+bool MainGameController::seatFree(int seat) const {
+  return seat >= 0 && seat < static_cast<int>(seatFree_.size()) && seatFree_[static_cast<size_t>(seat)];
+}
+
+void MainGameController::setSeatFree(int seat, bool free) {
+  if (seat >= 0 && seat < static_cast<int>(seatFree_.size())) seatFree_[static_cast<size_t>(seat)] = free;
 }
 
 void MainGameController::resetMatch() {
@@ -88,62 +93,55 @@ void MainGameController::resetMatch() {
   match(*this).money = 0;
   match(*this).finished = false;
   match(*this).started = false;
-  setActive(gameoverPanelHolder, false);
-  finalMoney = 0;
-  isAlreadyGone = false;
-  seconds = minutes = 0;
-  delay = 6;
-  canCreateNewCustomer = false;
-
-  if (availableSeatForCustomers.size() != seatPositions.size()) {
-    log::warn("MainGameController: seat flags and seat positions differ in length; using one flag per position");
-    availableSeatForCustomers.resize(seatPositions.size());
-  }
-  for (size_t i = 0; i < availableSeatForCustomers.size(); ++i) availableSeatForCustomers[i] = true;
+  setActive(settings.scorePanel, false);
+  finalScore_ = 0;
+  handedBack_ = false;
+  clockSeconds_ = clockMinutes_ = 0;
+  readyForCustomer_ = false;
+  seatFree_.assign(settings.seatPositions.size(), true);
 
   PrefsStore& store = engine().store();
   readModeFromStore();
   MatchTimeline::of(engine()).clear(static_cast<float>(match(*this).timeLimit));
 
-  const bool tall = isTallScreen();
-  auto placeCoinTarget = [&](float x) {
-    if (GameObject* t = coinTarget.get()) {
-      Vec3 p = t->transform().position();
-      t->transform().setPosition({x, 5.536f, p.z});
-    }
-  };
-  auto placeBarDefault = [&] {
-    if (RectTransform* bar = topUIHolder.get()) bar->anchoredPosition = {55, 0};
-    if (RectTransform* coins = usersCoins.get()) coins->anchoredPosition = {55, -50};
-  };
-  if (store.getInt(keys::kIsTutorial) == 1) {
-    match(*this).tutorial = true;
-    setActive(tutorialModeIndicatorUI, true);
-    setActive(countdownObject, false);
-    match(*this).started = true;
-    if (tall) placeCoinTarget(0.6f);
-    else placeBarDefault();
-  } else {
-    match(*this).tutorial = false;
-    setActive(tutorialModeIndicatorUI, false);
-    if (tall) {
-      if (RectTransform* bar = topUIHolder.get()) bar->anchoredPosition.x = 55;
-      placeCoinTarget(1.457f);
-      if (RectTransform* coins = usersCoins.get()) coins->anchoredPosition.x = 55;
-    } else {
-      placeBarDefault();
-    }
-    setActive(countdownObject, true);
-  }
+  match(*this).tutorial = store.getInt(keys::kIsTutorial) == 1;
+  setActive(settings.tutorialBadge, match(*this).tutorial);
+  // The tutorial has no start countdown: it is on at once.
+  setActive(settings.countdown, !match(*this).tutorial);
+  if (match(*this).tutorial) match(*this).started = true;
+  placeTopBar();
   // The kitchen's bought upgrades, except in a tournament match: every entrant
   // plays that one in the standard kitchen.
-  for (size_t j = 0; j < additionalItems.size(); ++j)
-    setActive(additionalItems[j],
+  for (size_t j = 0; j < settings.upgrades.size(); ++j)
+    setActive(settings.upgrades[j],
               !match(*this).tournament() && store.getInt(keys::shopItem(static_cast<int>(j) + 1)) == 1);
 
   match(*this).scriptedCustomerPresent = false;
   match(*this).scriptedCustomerToReplace = 0;
-  for (size_t i = 0; i < canSpawnSpecialCustomer.size(); ++i) canSpawnSpecialCustomer[i] = true;
+  specialsAllowed_.assign(specialsAllowed_.size(), true);
+}
+
+// The top bar and the money pill sit at their usual place; on a tall screen
+// the coins fly to a target moved to where the money pill shows there.
+void MainGameController::placeTopBar() {
+  auto placeCoinTarget = [&](float x) {
+    if (GameObject* t = settings.coinTarget.get()) {
+      Vec3 p = t->transform().position();
+      t->transform().setPosition({x, 5.536f, p.z});
+    }
+  };
+  RectTransform* bar = settings.topBar.get();
+  RectTransform* coins = settings.coinsPill.get();
+  if (!isTallScreen()) {
+    if (bar) bar->anchoredPosition = {55, 0};
+    if (coins) coins->anchoredPosition = {55, -50};
+  } else if (match(*this).tutorial) {
+    placeCoinTarget(0.6f);
+  } else {
+    if (bar) bar->anchoredPosition.x = 55;
+    placeCoinTarget(1.457f);
+    if (coins) coins->anchoredPosition.x = 55;
+  }
 }
 
 void MainGameController::readModeFromStore() {
@@ -159,7 +157,7 @@ void MainGameController::readModeFromStore() {
   match(*this).mode = stored;
 
   if (match(*this).mode == keys::kModeFreeplay) {
-    match(*this).goal = freeplayGoalBallance;
+    match(*this).goal = settings.freePlayGoal;
     match(*this).clock = 0;
     match(*this).candyAllowed = true;
   } else if (match(*this).mode == keys::kModeCareer) {
@@ -177,23 +175,23 @@ void MainGameController::readModeFromStore() {
       time = kFallbackCareerTime;
     }
     match(*this).goal = goal;
-    availableTime = time;
+    secondsAvailable_ = time;
     const float best = store.getFloat(keys::levelTime(keys::readCount(store, keys::kCareerLevelId, log::warn)), -1.f);
-    careerBestBefore = std::isfinite(best) && best > 0 ? best : -1.f;
+    careerBestBefore_ = std::isfinite(best) && best > 0 ? best : -1.f;
     match(*this).candyAllowed = store.getInt(keys::kCanUseCandy) == 1;
   } else {
-    availableTime = match(*this).timeLimit;
+    secondsAvailable_ = match(*this).timeLimit;
     match(*this).candyAllowed = true;
-    setActive(levelTargetUI, false);
+    setActive(settings.goalPill, false);
   }
 }
 
 void MainGameController::fitCameraToTallScreens() {
   Camera* cam = engine().scene().mainCamera();
-  mainCam = cam ? &cam->gameObject() : nullptr;
-  currentScreenRatio = static_cast<float>(engine().screenHeight()) / (static_cast<float>(engine().screenWidth()) + 0.001f);
-  ratioDiff = currentScreenRatio - defaultScreenRatio;
-  if (cam && ratioDiff > 0.2f) cam->orthographicSize = defaultCamSize + 2.5f * ratioDiff;
+  camera_ = cam ? &cam->gameObject() : nullptr;
+  screenRatio_ = static_cast<float>(engine().screenHeight()) / (static_cast<float>(engine().screenWidth()) + 0.001f);
+  ratioOverUsual_ = screenRatio_ - settings.screenRatio;
+  if (cam && ratioOverUsual_ > 0.2f) cam->orthographicSize = settings.cameraSize + 2.5f * ratioOverUsual_;
 }
 
 bool MainGameController::isTallScreen() const {
@@ -206,48 +204,46 @@ void MainGameController::start() { startCoroutine(firstFrameSequence()); }
 
 Task MainGameController::firstFrameSequence() {
   if (VoMusicPlayer* music = VoMusicPlayer::of(engine())) music->unmuteMusic();
-  if (GameObject* cd = countdownObject.get(); cd && cd->activeSelf()) co_await waitSeconds(delayedStartTime);
+  if (GameObject* cd = settings.countdown.get(); cd && cd->activeSelf()) co_await waitSeconds(settings.countdownSeconds);
   co_await waitSeconds(1);
-  canCreateNewCustomer = true;
+  readyForCustomer_ = true;
 }
 
 void MainGameController::startAfterCountdown() {
   match(*this).started = true;
-  if (GameObject* cd = countdownObject.get()) engine().scene().destroy(*cd);
+  if (GameObject* cd = settings.countdown.get()) engine().scene().destroy(*cd);
 }
 
 // ---------------------------------------------------------------- the frame
 
 void MainGameController::update() {
   if (!match(*this).finished) {
-    manageClock();
-    manageGuiTexts();
-    checkGameWinState();
-    timeline.sample();
+    runClock();
+    showFigures();
+    applyEndRules();
+    timeline_.sample();
   }
-  if (canCreateNewCustomer && !match(*this).finished && monitorAvailableSeats() != 0) {
-    const int free = static_cast<int>(freeSeatIndex.size());
-    if (match(*this).tutorial) {
-      // The tutorial sits its customer on the second free seat.
-      if (free >= 2) createCustomer(freeSeatIndex[1]);
-    } else {
-      int pick = TournamentService::of(engine()).sharedRandomInt(0, free);
-      createCustomer(freeSeatIndex[static_cast<size_t>(pick)]);
-    }
-  }
+  if (readyForCustomer_ && !match(*this).finished) seatNextCustomer();
   if (match(*this).money < 0) match(*this).money = 0;
 }
 
-int MainGameController::monitorAvailableSeats() {
-  freeSeatIndex.clear();
-  for (size_t i = 0; i < availableSeatForCustomers.size(); ++i)
-    if (availableSeatForCustomers[i]) freeSeatIndex.push_back(static_cast<int>(i));
-  return freeSeatIndex.empty() ? 0 : -1;
+void MainGameController::seatNextCustomer() {
+  freeSeats_.clear();
+  for (size_t i = 0; i < seatFree_.size(); ++i)
+    if (seatFree_[i]) freeSeats_.push_back(static_cast<int>(i));
+  if (freeSeats_.empty()) return;
+  const int free = static_cast<int>(freeSeats_.size());
+  if (match(*this).tutorial) {
+    // The tutorial sits its customer on the second free seat.
+    if (free >= 2) createCustomer(freeSeats_[1]);
+  } else {
+    int pick = TournamentService::of(engine()).sharedRandomInt(0, free);
+    createCustomer(freeSeats_[static_cast<size_t>(pick)]);
+  }
 }
 
 void MainGameController::createCustomer(int seat) {
-  if (seat < 0 || seat >= static_cast<int>(seatPositions.size()) ||
-      seat >= static_cast<int>(availableSeatForCustomers.size()))
+  if (seat < 0 || seat >= static_cast<int>(settings.seatPositions.size()) || seat >= static_cast<int>(seatFree_.size()))
     return;
   GameObject* tmpl = nullptr;
   if (match(*this).tutorial) {
@@ -255,55 +251,52 @@ void MainGameController::createCustomer(int seat) {
     // A scripted customer who left unserved comes again before the script goes on.
     const int index = match(*this).scriptedCustomerToReplace >= 1 ? match(*this).scriptedCustomerToReplace - 1
                                                              : TutorialManager::scriptedCustomerDue(match(*this));
-    if (index < 0 || index >= static_cast<int>(tutorialCustomers.size())) return;  // none belongs to this step
-    tmpl = tutorialCustomers[static_cast<size_t>(index)].get();
+    if (index < 0 || index >= static_cast<int>(settings.tutorialCustomers.size())) return;  // none belongs to this step
+    tmpl = settings.tutorialCustomers[static_cast<size_t>(index)].get();
     if (!tmpl) return;
     match(*this).scriptedCustomerPresent = true;
     match(*this).scriptedCustomerToReplace = 0;
   } else {
+    const auto& customers = settings.customers;
     if (customers.empty()) return;
     int k = TournamentService::of(engine()).sharedRandomInt(0, static_cast<int>(customers.size()));
     if (k >= 8 && k <= 10) {
       size_t special = static_cast<size_t>(k - 8);
-      if (special >= canSpawnSpecialCustomer.size() || !canSpawnSpecialCustomer[special]) return;
-      canSpawnSpecialCustomer[special] = false;
-      tmpl = customers[static_cast<size_t>(k)].get();
+      if (special >= specialsAllowed_.size() || !specialsAllowed_[special]) return;
+      // Once one special customer has come, none of the three comes again.
       stopSpecialCustomers();
-    } else {
-      tmpl = customers[static_cast<size_t>(k)].get();
     }
+    tmpl = customers[static_cast<size_t>(k)].get();
     if (!tmpl) return;
   }
 
-  canCreateNewCustomer = false;
-  startCoroutine(reactiveCustomerCreation());
+  readyForCustomer_ = false;
+  startCoroutine(restBeforeNextCustomer());
   seatCustomer(*tmpl, seat);
 }
 
 CustomerController* MainGameController::seatCustomer(GameObject& tmpl, int seat, float startX) {
-  availableSeatForCustomers[static_cast<size_t>(seat)] = false;
-  const Vec3 seatPos = seatPositions[static_cast<size_t>(seat)];
+  seatFree_[static_cast<size_t>(seat)] = false;
+  const Vec3 seatPos = settings.seatPositions[static_cast<size_t>(seat)];
   GameObject& customer = engine().scene().instantiate(tmpl, Vec3{startX, seatPos.y, 0.2f}, Vec3{0, 180, 0});
   auto* cc = customer.getComponent<CustomerController>();
   if (cc) cc->takeSeat(seat, seatPos);
   return cc;
 }
 
-void MainGameController::stopSpecialCustomers() {
-  for (size_t i = 0; i < canSpawnSpecialCustomer.size(); ++i) canSpawnSpecialCustomer[i] = false;
+void MainGameController::stopSpecialCustomers() { specialsAllowed_.assign(specialsAllowed_.size(), false); }
+
+Task MainGameController::restBeforeNextCustomer() {
+  co_await waitSeconds(settings.customerGapSeconds);
+  readyForCustomer_ = true;
 }
 
-Task MainGameController::reactiveCustomerCreation() {
-  co_await waitSeconds(delay);
-  canCreateNewCustomer = true;
-}
-
-void MainGameController::manageClock() {
+void MainGameController::runClock() {
   if (match(*this).finished) return;
   const float t = engine().timeSinceLevelLoad();
-  if (countdownObject.get()) {
-    match(*this).clock = static_cast<float>(availableTime) - t;
-    setText(timeText, "02 : 00");
+  if (settings.countdown.get()) {
+    match(*this).clock = static_cast<float>(secondsAvailable_) - t;
+    setText(settings.timeText, "02 : 00");
     return;
   }
   int c = 0;
@@ -311,87 +304,94 @@ void MainGameController::manageClock() {
     match(*this).clock = t;
     c = ceilSeconds(t);
   } else if (match(*this).mode == keys::kModeCareer) {
-    match(*this).clock = static_cast<float>(availableTime) - t;
-    c = ceilSeconds(static_cast<float>(availableTime) - t);
+    match(*this).clock = static_cast<float>(secondsAvailable_) - t;
+    c = ceilSeconds(static_cast<float>(secondsAvailable_) - t);
   } else if (match(*this).mode == keys::kModeChallenge) {
-    match(*this).clock = static_cast<float>(availableTime) - t + delayedStartTime;
+    match(*this).clock = static_cast<float>(secondsAvailable_) - t + settings.countdownSeconds;
     c = ceilSeconds(match(*this).clock);
   } else {
     return;
   }
-  seconds = c % 60;
-  minutes = c / 60;
-  if (match(*this).mode == keys::kModeChallenge && minutes <= 0 && seconds == 5 && !match(*this).tutorial)
-    if (CounterFinal* fc = finalCounter.get()) fc->startFinalCountdown();
-  remainingTime = twoDigits(minutes) + " : " + twoDigits(seconds);
-  setText(timeText, remainingTime);
+  clockSeconds_ = c % 60;
+  clockMinutes_ = c / 60;
+  if (match(*this).mode == keys::kModeChallenge && clockMinutes_ <= 0 && clockSeconds_ == 5 && !match(*this).tutorial)
+    if (CounterFinal* fc = settings.finalCountdown.get()) fc->startFinalCountdown();
+  clockText_ = twoDigits(clockMinutes_) + " : " + twoDigits(clockSeconds_);
+  setText(settings.timeText, clockText_);
 }
 
-void MainGameController::manageGuiTexts() {
-  setText(moneyText, "$" + std::to_string(match(*this).money));
-  setText(missionText, match(*this).mode == keys::kModeChallenge ? std::string("N/A") : "$" + std::to_string(match(*this).goal));
+void MainGameController::showFigures() {
+  setText(settings.moneyText, "$" + std::to_string(match(*this).money));
+  setText(settings.goalText, match(*this).mode == keys::kModeChallenge ? std::string("N/A") : "$" + std::to_string(match(*this).goal));
 }
 
 // ---------------------------------------------------------------- the end
 
-void MainGameController::checkGameWinState() {
-  if (match(*this).finished) return;
-  PrefsStore& store = engine().store();
-  const bool career = match(*this).mode == keys::kModeCareer;
-
-  if (career && match(*this).clock <= 0 && match(*this).money < match(*this).goal) {
-    toggleMusic();
-    endMatch();
-    setActive(endGamePlane, true);
-    playNormalSfx(timeEndSfx);
-    startCoroutine(loseSoundAfterTimeUp());
-    return;
-  }
+void MainGameController::applyEndRules() {
+  const MatchState& m = match(*this);
+  if (m.finished) return;
+  const bool career = m.mode == keys::kModeCareer;
+  const bool goalMet = m.money >= m.goal;
   // A goal reached in the very frame the clock runs out counts as won: the
   // money is there, and the match must not be left without an outcome.
-  if (career && match(*this).money >= match(*this).goal) {
-    {
-      // The level, its prize and its time are one result: on disk together or not at all.
-      PrefsStore::Batch result(store);
-      saveCareerProgress();
-      keys::creditCoins(store, keys::readCount(store, keys::kCareerPrize, log::warn), log::warn);
-      keys::recordLevelTime(store, keys::readCount(store, keys::kCareerLevelId, log::warn),
-                            engine().timeSinceLevelLoad());
-    }
-    endMatch();
-    setActive(endGamePlane, true);
-    playNormalSfx(winSfx);
-    return;
-  }
-  if (match(*this).mode == keys::kModeFreeplay && match(*this).money >= match(*this).goal) {
-    // Free play goes on past its goal: the goal is celebrated once, with the
-    // win sound and a rising "Goal reached!", not played again every frame.
-    if (!freeplayGoalCelebrated_) {
-      freeplayGoalCelebrated_ = true;
-      playNormalSfx(winSfx);
-      celebrateGoal();
-    }
-    return;
-  }
+  if (career && goalMet) winCareerLevel();
+  else if (career && m.clock <= 0) loseCareerLevel();
+  // Free play goes on past its goal.
+  else if (m.mode == keys::kModeFreeplay && goalMet) celebrateGoalOnce();
   // The tutorial runs on its script, never on the clock: a slow first player
   // must not meet a time-up panel with zeros.
-  if (match(*this).mode == keys::kModeChallenge && match(*this).clock <= 0 && !match(*this).tutorial) {
-    toggleMusic();
-    playNormalSfx(timeEndSfx);
-    endMatch();
-    {
-      // A penalty taken earlier in this frame may have left the money below 0
-      // until the floor at the end of the frame: it must not take coins away.
-      // The coins and the note of the result still to be entered are one write.
-      PrefsStore::Batch result(store);
-      keys::creditCoins(store, match(*this).money, log::warn);
-      notePendingResult(tournamentScore());
-    }
-    setText(timeText, "00:00");
-    startCoroutine(tournamentEndingAfterTimeUp());
-    return;
+  else if (m.mode == keys::kModeChallenge && m.clock <= 0 && !m.tutorial) endOnTimeUp();
+  else if (m.tutorialFinished) tutorialEnding();
+}
+
+void MainGameController::winCareerLevel() {
+  PrefsStore& store = engine().store();
+  {
+    // The level, its prize and its time are one result: on disk together or not at all.
+    PrefsStore::Batch result(store);
+    saveCareerProgress();
+    keys::creditCoins(store, keys::readCount(store, keys::kCareerPrize, log::warn), log::warn);
+    keys::recordLevelTime(store, keys::readCount(store, keys::kCareerLevelId, log::warn), engine().timeSinceLevelLoad());
   }
-  if (match(*this).tutorialFinished) tutorialEnding();
+  endMatch();
+  setActive(settings.endPlane, true);
+  playNormalSfx(settings.winSfx);
+}
+
+void MainGameController::loseCareerLevel() {
+  toggleMusic();
+  endMatch();
+  setActive(settings.endPlane, true);
+  playNormalSfx(settings.timeUpSfx);
+  startCoroutine(loseSoundAfterTimeUp());
+}
+
+// The goal is celebrated once, with the win sound and a rising "Goal
+// reached!", not played again every frame.
+void MainGameController::celebrateGoalOnce() {
+  if (freePlayGoalCelebrated_) return;
+  freePlayGoalCelebrated_ = true;
+  playNormalSfx(settings.winSfx);
+  celebrateGoal();
+}
+
+// A tournament match's time is up: the coins are kept at once, the score
+// panel follows half a second later.
+void MainGameController::endOnTimeUp() {
+  toggleMusic();
+  playNormalSfx(settings.timeUpSfx);
+  endMatch();
+  {
+    // A penalty taken earlier in this frame may have left the money below 0
+    // until the floor at the end of the frame: it must not take coins away.
+    // The coins and the note of the result still to be entered are one write.
+    PrefsStore& store = engine().store();
+    PrefsStore::Batch result(store);
+    keys::creditCoins(store, match(*this).money, log::warn);
+    notePendingResult(tournamentScore());
+  }
+  setText(settings.timeText, "00:00");
+  startCoroutine(tournamentEndingAfterTimeUp());
 }
 
 void MainGameController::celebrateGoal() {
@@ -404,12 +404,12 @@ void MainGameController::celebrateGoal() {
   t.outlineWidth = 0.16f;
   t.outlineColor = Color::hex(0x4A2A08);
   t.order = 20;
-  o.addComponent<TextMeshController>().myText = "Goal reached!";
+  o.addComponent<TextMeshController>().setText("Goal reached!");
 }
 
 Task MainGameController::loseSoundAfterTimeUp() {
   co_await waitSeconds(2);
-  playNormalSfx(loseSfx);
+  playNormalSfx(settings.loseSfx);
 }
 
 Task MainGameController::tournamentEndingAfterTimeUp() {
@@ -438,60 +438,61 @@ void MainGameController::notePendingResult(int score) {
 
 void MainGameController::tournamentEnding() {
   if (!match(*this).tutorial)
-    if (CounterFinal* fc = finalCounter.get()) fc->stopFinalCountdown();
-  setActive(gameoverPanelHolder, true);
-  setText(customersServedUI, std::to_string(match(*this).served));
+    if (CounterFinal* fc = settings.finalCountdown.get()) fc->stopFinalCountdown();
+  setActive(settings.scorePanel, true);
+  setText(settings.servedText, std::to_string(match(*this).served));
   const long long penalty = penaltyTotal();
   if (penalty == 0) {
-    setText(totalPenaltiesUI, "0");
+    setText(settings.penaltiesText, "0");
   } else {
-    setText(totalPenaltiesUI, "-" + std::to_string(penalty));
+    setText(settings.penaltiesText, "-" + std::to_string(penalty));
     match(*this).missedOrder = true;
   }
   if (match(*this).missedOrder) {
     match(*this).flawlessBonus = 0;
-    setText(perfectionBonusLabel, "Perfection Bonus (No screw ups):");
+    setText(settings.bonusLabel, "Perfection Bonus (No screw ups):");
   } else {
     match(*this).flawlessBonus = MatchState::kFlawlessBonus;
   }
-  setText(perfectionBonusUI, std::to_string(match(*this).flawlessBonus));
-  finalMoney = tournamentScore();
-  setText(gameoverPanelMoneyMadeUI, std::to_string(match(*this).money));
-  setText(gameoverPanelFinalScoreUI, std::to_string(finalMoney / 10));
+  setText(settings.bonusText, std::to_string(match(*this).flawlessBonus));
+  finalScore_ = tournamentScore();
+  setText(settings.moneyMadeText, std::to_string(match(*this).money));
+  setText(settings.finalScoreText, std::to_string(finalScore_ / 10));
   sendCustomersAway();
   if (!match(*this).tutorial) submitScore();
-  auto hooks = onGameoverPanelShown;
-  for (auto& hook : hooks)
-    if (hook) hook();
+  showScorePanel();
 }
 
 void MainGameController::tutorialEnding() {
   toggleMusic();
   endMatch();
-  setText(timeText, "00:00");
+  setText(settings.timeText, "00:00");
   if (VoSfxPlayer* sfx = VoSfxPlayer::of(engine()))
     sfx->playEffect(engine().cosmeticRandom().range(4, 7), 1);
-  setActive(gameoverPanelHolder, true);
+  setActive(settings.scorePanel, true);
   // What really happened in the kitchen; the tutorial has no score, so no
   // perfection bonus and no bar counting down to a hand-back.
-  const long long penalty = static_cast<long long>(match(*this).penalties) * MatchState::kBinPenalty;
-  setText(totalPenaltiesUI, penalty == 0 ? std::string("0") : "-" + std::to_string(penalty));
-  setText(gameoverPanelMoneyMadeUI, std::to_string(match(*this).money));
-  setText(gameoverPanelFinalScoreUI, "N/A");
-  setText(customersServedUI, std::to_string(match(*this).served));
-  if (UiText* bonus = perfectionBonusUI.get())
+  const long long penalty = penaltyTotal();
+  setText(settings.penaltiesText, penalty == 0 ? std::string("0") : "-" + std::to_string(penalty));
+  setText(settings.moneyMadeText, std::to_string(match(*this).money));
+  setText(settings.finalScoreText, "N/A");
+  setText(settings.servedText, std::to_string(match(*this).served));
+  if (UiText* bonus = settings.bonusText.get())
     if (Transform* row = bonus->transform().parent()) row->gameObject().setActive(false);
-  if (GameObject* panel = gameoverPanelHolder.get())
-    if (auto* score = panel->getComponent<ScoreScreenManager>())
-      if (UiImage* bar = score->progressBar.get())
-        if (Transform* frame = bar->transform().parent()) frame->gameObject().setActive(false);
-  setText(endPanelLabelUI, "Congratulations!");
-  setActive(submitScoreButton, false);
-  setActive(retryButton, false);
-  setActive(tutorialModeIndicatorUI, true);
-  setActive(finalScoreBlockUI, false);
-  if (UiText* done = tutorialIsCompletedUI.get()) done->gameObject().setActive(true);
-  auto hooks = onGameoverPanelShown;
+  if (GameObject* panel = settings.scorePanel.get())
+    if (auto* score = panel->getComponent<ScoreScreenManager>()) score->hideReturnBar();
+  setText(settings.scorePanelTitle, "Congratulations!");
+  setActive(settings.submitButton, false);
+  setActive(settings.retryButton, false);
+  setActive(settings.tutorialBadge, true);
+  setActive(settings.finalScoreBlock, false);
+  if (UiText* done = settings.tutorialCompleted.get()) done->gameObject().setActive(true);
+  showScorePanel();
+}
+
+// The panel's listeners, from a copy: a listener may change the list.
+void MainGameController::showScorePanel() {
+  auto hooks = settings.onScorePanelShown;
   for (auto& hook : hooks)
     if (hook) hook();
 }
@@ -510,7 +511,7 @@ void MainGameController::sendCustomersAway() {
 
 void MainGameController::submitScore() {
   Ref<MainGameController> self(this);
-  const int score = finalMoney;
+  const int score = finalScore_;
   // The engine's service delivers the answer on its pump, so it is there when the answer comes.
   TournamentService& service = TournamentService::of(engine());
   // The note made at time-up carries the score the back end is about to keep.
@@ -529,12 +530,12 @@ void MainGameController::submitScore() {
 
 void MainGameController::submitFailed(const std::string& reason) {
   log::info("MainGameController: score submission failed (" + reason + "); showing the service's results");
-  TournamentService::of(engine()).showResultsWithScore(finalMoney);
+  TournamentService::of(engine()).showResultsWithScore(finalScore_);
 }
 
 void MainGameController::returnToTournament() {
-  if (isAlreadyGone) return;
-  isAlreadyGone = true;
+  if (handedBack_) return;
+  handedBack_ = true;
   TournamentService::of(engine()).returnToLobby();
 }
 
@@ -544,11 +545,6 @@ void MainGameController::playNormalSfx(const audio::ClipPtr& clip) {
   playGated(*this, clip);
 }
 
-void MainGameController::playSfx(const audio::ClipPtr& clip) {
-  if (!Feedback::of(engine()).sound) return;
-  if (auto* src = gameObject().getComponent<AudioSource>()) src->playOneShot(clip);
-}
-
 void MainGameController::toggleMusic() {
   if (VoMusicPlayer* music = VoMusicPlayer::of(engine())) music->toggleMusic();
 }
@@ -556,24 +552,24 @@ void MainGameController::toggleMusic() {
 // ---------------------------------------------------------------- dump
 
 void MainGameController::dump(nlohmann::json& out) const {
-  out["remainingTime"] = remainingTime;
-  out["seconds"] = seconds;
-  out["minutes"] = minutes;
-  out["delay"] = delay;
-  out["delayedStartTime"] = delayedStartTime;
-  out["availableTime"] = availableTime;
-  out["freeplayGoalBallance"] = freeplayGoalBallance;
-  out["canCreateNewCustomer"] = canCreateNewCustomer;
-  out["finalMoney"] = finalMoney;
-  out["isAlreadyGone"] = isAlreadyGone;
-  out["availableSeatForCustomers"] = availableSeatForCustomers;
-  out["canSpawnSpecialCustomer"] = canSpawnSpecialCustomer;
-  out["freeSeatIndex"] = freeSeatIndex;
-  out["currentScreenRatio"] = currentScreenRatio;
-  out["ratioDiff"] = ratioDiff;
-  if (const GameObject* cam = mainCam.get())
+  out["remainingTime"] = clockText_;
+  out["seconds"] = clockSeconds_;
+  out["minutes"] = clockMinutes_;
+  out["delay"] = settings.customerGapSeconds;
+  out["delayedStartTime"] = settings.countdownSeconds;
+  out["availableTime"] = secondsAvailable_;
+  out["freeplayGoalBallance"] = settings.freePlayGoal;
+  out["canCreateNewCustomer"] = readyForCustomer_;
+  out["finalMoney"] = finalScore_;
+  out["isAlreadyGone"] = handedBack_;
+  out["availableSeatForCustomers"] = seatFree_;
+  out["canSpawnSpecialCustomer"] = specialsAllowed_;
+  out["freeSeatIndex"] = freeSeats_;
+  out["currentScreenRatio"] = screenRatio_;
+  out["ratioDiff"] = ratioOverUsual_;
+  if (const GameObject* cam = camera_.get())
     if (auto* c = cam->getComponent<Camera>()) out["cameraSize"] = c->orthographicSize;
-  out["countdownObject"] = countdownObject.get() != nullptr;
+  out["countdownObject"] = settings.countdown.get() != nullptr;
 }
 
 }  // namespace ss

@@ -23,105 +23,140 @@ class MainGameController : public ComponentT<MainGameController> {
  public:
   static constexpr const char* kTypeName = "MainGameController";
 
-  // ---- scene-set fields, in declared order
-  Ref<GameObject> countdownObject;
-  float delayedStartTime = 3;
-  std::vector<Ref<GameObject>> tutorialCustomers;  // templates
-  Ref<GameObject> tutorialModeIndicatorUI;
-  Ref<RectTransform> topUIHolder;
-  Ref<RectTransform> usersCoins;
-  Ref<GameObject> coinTarget;
-  Ref<GameObject> levelTargetUI;
-  Ref<UiText> endPanelLabelUI, tutorialIsCompletedUI;
-  Ref<GameObject> submitScoreButton, retryButton, finalScoreBlockUI;
-  Ref<UiText> customersServedUI, totalPenaltiesUI, perfectionBonusUI, perfectionBonusLabel;
-  int freeplayGoalBallance = 10000;
-  int availableTime = 0;
-  // A career level's stored best time when the match began (-1: none), for
-  // the end plane's "New best!".
-  float careerBestBefore = -1;
-  std::vector<Ref<GameObject>> customers;  // templates; 8, 9, 10 are the special ones
-  std::vector<bool> canSpawnSpecialCustomer{true, true, true};
-  std::vector<bool> availableSeatForCustomers;
-  std::vector<Vec3> seatPositions;
-  std::vector<Ref<GameObject>> additionalItems;
-  Ref<GameObject> endGamePlane;
-  std::string remainingTime;
-  int seconds = 0, minutes = 0;
-  int delay = 6;
-  bool canCreateNewCustomer = false;
-  int finalMoney = 0;
-  Ref<UiText> moneyText, missionText, timeText;
-  audio::ClipPtr timeEndSfx, winSfx, loseSfx;
-  Ref<GameObject> gameoverPanelHolder;
-  Ref<UiText> gameoverPanelMoneyMadeUI, gameoverPanelFinalScoreUI;
-  Ref<CounterFinal> finalCounter;
-  bool isAlreadyGone = false;
-  Ref<GameObject> mainCam;
-  float currentScreenRatio = 0, ratioDiff = 0;
-  float defaultCamSize = 5.05f;
-  float defaultScreenRatio = 1.6666f;
-  std::vector<int> freeSeatIndex;
-  // Invoked when the game-over panel is shown (the score screen's hook).
-  std::vector<std::function<void()>> onGameoverPanelShown;
-  // A customer that walks out frees its seat.
-  Subscription seatsFreed;
-  TimelineRecorder timeline;  // how the match went, for the chart
+  // What the kitchen's builder wires in: the scene's parts this controller
+  // drives, the customer templates, the seats, the sounds and the rhythm.
+  struct Settings {
+    // The start countdown, destroyed once it has opened the kitchen.
+    Ref<GameObject> countdown;
+    float countdownSeconds = 3;  // how long the start countdown takes
+    int customerGapSeconds = 6;  // the rest after a customer is seated
+    int freePlayGoal = 10000;
+    std::vector<Ref<GameObject>> customers;          // 8, 9, 10 are the special ones
+    std::vector<Ref<GameObject>> tutorialCustomers;  // the script's customers, in order
+    std::vector<Vec3> seatPositions;
+    // The shop's upgrades, by shop item (1-based item j is entry j - 1).
+    std::vector<Ref<GameObject>> upgrades;
+    // The top bar and its pills.
+    Ref<RectTransform> topBar, coinsPill;
+    Ref<GameObject> coinTarget, goalPill, tutorialBadge;
+    Ref<UiText> moneyText, goalText, timeText;
+    // The career end plane, and the game-over panel with its lines and buttons.
+    Ref<GameObject> endPlane;
+    Ref<GameObject> scorePanel;
+    Ref<UiText> scorePanelTitle, tutorialCompleted;
+    Ref<UiText> servedText, penaltiesText, bonusText, bonusLabel, moneyMadeText, finalScoreText;
+    Ref<GameObject> submitButton, retryButton, finalScoreBlock;
+    Ref<CounterFinal> finalCountdown;
+    audio::ClipPtr timeUpSfx, winSfx, loseSfx;
+    // The camera's size on the usual screen shape, and that shape (height / width).
+    float cameraSize = 5.05f;
+    float screenRatio = 1.6666f;
+    // Called when the game-over panel shows (the score screen, the chart).
+    std::vector<std::function<void()>> onScorePanelShown;
+  };
+  Settings settings;
 
-  // ---- steps
-  void awake() override;  // resetMatch, then fitCameraToTallScreens
+  void awake() override;  // resets the match, then fits the camera to tall screens
   void start() override;  // the first-frame sequence
   void update() override;
   void dump(nlohmann::json& out) const override;
 
-  // ---- operations
-  void resetMatch();
-  void fitCameraToTallScreens();
-  bool isTallScreen() const;
+  // The start countdown is over: the match starts.
   void startAfterCountdown();
-  int monitorAvailableSeats();
-  void createCustomer(int seat);
   // A customer made from `tmpl` on the row of `seat`, at `startX`, who walks
   // in to it; the seat is taken from now on. Null when the template is not a
   // customer's.
   CustomerController* seatCustomer(GameObject& tmpl, int seat, float startX = kWalkInX);
   static constexpr float kWalkInX = -5;  // off the kitchen's left edge
-  void stopSpecialCustomers();
-  Task reactiveCustomerCreation();
-  void manageClock();
-  void manageGuiTexts();
-  // The end rules, tested once a frame; an ending that must wait (the lose
-  // sound after the time-up sound, the score panel after the time-up) starts
-  // one sequence for that wait.
-  void checkGameWinState();
-  void saveCareerProgress();
-  void sendCustomersAway();
-  void submitScore();
-  void submitFailed(const std::string& reason);
+  // Whether a seat waits for a customer, and a seat kept empty or given back
+  // (a customer who walks out gives theirs back by the match's events).
+  bool seatFree(int seat) const;
+  void setSeatFree(int seat, bool free);
+  int seatCount() const { return static_cast<int>(seatFree_.size()); }
+  // Leaves the score screen for the tournament's lobby, once.
   void returnToTournament();
-  void playNormalSfx(const audio::ClipPtr& clip);
-  void playSfx(const audio::ClipPtr& clip);
-  void toggleMusic();
+
+  // The score the match ended on (0 until the game-over panel shows).
+  int finalScore() const { return finalScore_; }
+  // The match waits for a free seat to seat its next customer.
+  bool readyForCustomer() const { return readyForCustomer_; }
+  // The match has handed back to the tournament's lobby.
+  bool handedBack() const { return handedBack_; }
+  // The clock a career match started with, in seconds.
+  int secondsAvailable() const { return secondsAvailable_; }
+  // A career level's stored best time when the match began (-1: none), for
+  // the end plane's "New best!".
+  float careerBestBefore() const { return careerBestBefore_; }
+  // Which of the three special customers may still come.
+  const std::vector<bool>& specialsAllowed() const { return specialsAllowed_; }
+  bool isTallScreen() const;
 
   // Registers the match-wide figures with the engine's automation dump.
   static void registerDump(Engine& engine);
 
  private:
-  void celebrateGoal();
-  bool freeplayGoalCelebrated_ = false;
+  void resetMatch();
+  void readModeFromStore();
+  void placeTopBar();
+  void fitCameraToTallScreens();
   Task firstFrameSequence();
+
+  // Seats: a customer for a free one, the rest before the next.
+  // Seats the next customer on a free seat, if there is one.
+  void seatNextCustomer();
+  void createCustomer(int seat);
+  void stopSpecialCustomers();
+  Task restBeforeNextCustomer();
+
+  void runClock();
+  void showFigures();
+
+  // The end rules, tested once a frame; an ending that must wait (the lose
+  // sound after the time-up sound, the score panel after the time-up) starts
+  // one sequence for that wait.
+  void applyEndRules();
+  void winCareerLevel();
+  void loseCareerLevel();
+  void celebrateGoalOnce();
+  void celebrateGoal();
+  void endOnTimeUp();
+  void saveCareerProgress();
+  Task loseSoundAfterTimeUp();
+  Task tournamentEndingAfterTimeUp();
   void tournamentEnding();
+  void tutorialEnding();
+  void showScorePanel();
+  void sendCustomersAway();
+  // Every station stops; the match says so once.
+  void endMatch();
+
   long long penaltyTotal() const;
   // The score the match's money, bonus and penalties make (0 to INT32_MAX).
   int tournamentScore() const;
   // Keeps the result in the store until the tournament back end has it.
   void notePendingResult(int score);
-  Task loseSoundAfterTimeUp();
-  Task tournamentEndingAfterTimeUp();
-  void tutorialEnding();
-  void readModeFromStore();
-  // Every station stops; the match says so once.
-  void endMatch();
+  void submitScore();
+  void submitFailed(const std::string& reason);
+
+  void playNormalSfx(const audio::ClipPtr& clip);
+  void toggleMusic();
+
+  // The match's running state; the dump shows it under the names in dump().
+  std::vector<bool> seatFree_;
+  std::vector<int> freeSeats_;  // the free seats, as last collected
+  std::vector<bool> specialsAllowed_{true, true, true};
+  bool readyForCustomer_ = false;
+  int secondsAvailable_ = 0;
+  float careerBestBefore_ = -1;
+  std::string clockText_;
+  int clockSeconds_ = 0, clockMinutes_ = 0;
+  int finalScore_ = 0;
+  bool handedBack_ = false;
+  bool freePlayGoalCelebrated_ = false;
+  Ref<GameObject> camera_;
+  float screenRatio_ = 0, ratioOverUsual_ = 0;
+  Subscription seatsFreed_;
+  TimelineRecorder timeline_;  // how the match went, for the chart
 };
 
 }  // namespace ss

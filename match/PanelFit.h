@@ -11,10 +11,13 @@ namespace ss {
 class PanelFit : public ComponentT<PanelFit> {
  public:
   static constexpr const char* kTypeName = "PanelFit";
-  float topReserved = 120;    // canvas units kept free at the top (the bar)
-  float bottomReserved = 16;  // and at the bottom
-  // How far the panel's content reaches above and below its pivot, in its own units.
-  float contentTop = 0, contentBottom = 0;
+  struct Settings {
+    float topReserved = 120;    // canvas units kept free at the top (the bar)
+    float bottomReserved = 16;  // and at the bottom
+    // How far the panel's content reaches above and below its pivot, in its own units.
+    float contentTop = 0, contentBottom = 0;
+  };
+  Settings settings;
 
   void awake() override;
   void lateUpdate() override { fit(); }

@@ -1,6 +1,6 @@
 // The music player (one per run, kept across scene loads) with the sound and
-// vibration flags, the numbered effect player, interface effects, the On/Off
-// switches and the haptics gate.
+// vibration flags, the numbered effect player, the On/Off switches and the
+// haptics gate.
 #include "presentation/Audio.h"
 
 #include <nlohmann/json.hpp>
@@ -18,7 +18,7 @@ void VoMusicPlayer::awake() {
   engine().dontDestroyOnLoad(gameObject());
   Feedback& feedback = Feedback::of(engine());
   feedback.music = this;
-  if (!musicSource) musicSource = gameObject().getComponent<AudioSource>();
+  source_ = settings.source ? settings.source : Ref<AudioSource>(gameObject().getComponent<AudioSource>());
   PrefsStore& store = engine().store();
   if (!store.hasKey(keys::kInited)) {
     store.setInt(keys::kInited, 1);
@@ -31,10 +31,10 @@ void VoMusicPlayer::awake() {
   feedback.vibration = store.getInt(keys::kVibrationState) == 1;
 }
 
-void VoMusicPlayer::start() { playSfx(main); }
+void VoMusicPlayer::start() { play(settings.music); }
 
-void VoMusicPlayer::playSfx(const audio::ClipPtr& clip) {
-  AudioSource* src = musicSource.get();
+void VoMusicPlayer::play(const audio::ClipPtr& clip) {
+  AudioSource* src = source_.get();
   if (!src) return;
   src->clip = clip;
   src->play();
@@ -48,22 +48,22 @@ bool musicSwitchedOff(Engine& engine) { return engine.store().getInt(keys::kMusi
 }  // namespace
 
 void VoMusicPlayer::toggleMusic() {
-  AudioSource* src = musicSource.get();
+  AudioSource* src = source_.get();
   if (!src) return;
   if (src->mute() && musicSwitchedOff(engine())) return;
   src->setMute(!src->mute());
 }
 
 void VoMusicPlayer::unmuteMusic() {
-  if (AudioSource* src = musicSource.get(); src && src->mute() && !musicSwitchedOff(engine())) src->setMute(false);
+  if (AudioSource* src = source_.get(); src && src->mute() && !musicSwitchedOff(engine())) src->setMute(false);
 }
 
 void VoMusicPlayer::followMusicSwitch() {
-  if (AudioSource* src = musicSource.get()) src->setMute(musicSwitchedOff(engine()));
+  if (AudioSource* src = source_.get()) src->setMute(musicSwitchedOff(engine()));
 }
 
 void VoMusicPlayer::dump(nlohmann::json& out) const {
-  AudioSource* src = musicSource.get();
+  AudioSource* src = source_.get();
   out["musicMuted"] = src ? src->mute() : true;
   out["musicPlaying"] = src ? src->isPlaying() : false;
 }
@@ -79,15 +79,9 @@ void VoSfxPlayer::awake() {
 
 void VoSfxPlayer::playEffect(int id, float volume) {
   if (!Feedback::of(engine()).sound) return;
-  if (id < 0 || id >= static_cast<int>(availableSfx.size())) return;
-  if (AudioSource* src = source_.get()) src->playOneShot(availableSfx[static_cast<size_t>(id)], volume);
-}
-
-// ---------------------------------------------------------------- SfxPlayer
-
-void SfxPlayer::playSfx(int index) {
-  if (index < 0 || index >= static_cast<int>(clips.size())) return;
-  playGated(*this, clips[static_cast<size_t>(index)]);
+  const auto& effects = settings.effects;
+  if (id < 0 || id >= static_cast<int>(effects.size())) return;
+  if (AudioSource* src = source_.get()) src->playOneShot(effects[static_cast<size_t>(id)], volume);
 }
 
 // ---------------------------------------------------------------- ButtonStateController
@@ -95,24 +89,24 @@ void SfxPlayer::playSfx(int index) {
 void ButtonStateController::start() { reload(); }
 
 void ButtonStateController::reload() {
-  currentState = engine().store().getInt(prefsCode, stateWhenUnset);
+  state_ = engine().store().getInt(settings.key, settings.stateWhenUnset);
   refresh();
 }
 
 void ButtonStateController::refresh() {
-  if (GameObject* img = buttonImage.get()) {
+  if (GameObject* img = settings.image.get()) {
     if (auto* widget = img->getComponent<UiImage>()) {
       // Anything but 1 shows the off picture, like the label below.
-      size_t idx = currentState == 1 ? 1 : 0;
-      if (idx < availableStates.size()) widget->sprite = availableStates[idx];
+      size_t idx = state_ == 1 ? 1 : 0;
+      if (idx < settings.looks.size()) widget->sprite = settings.looks[idx];
     }
   }
-  if (UiText* label = labelTextUI.get()) label->text = currentState == 1 ? "On" : "Off";
+  if (UiText* label = settings.label.get()) label->text = state_ == 1 ? "On" : "Off";
 }
 
 void ButtonStateController::flip() {
-  currentState = currentState == 0 ? 1 : 0;
-  engine().store().setInt(prefsCode, currentState);
+  state_ = state_ == 0 ? 1 : 0;
+  engine().store().setInt(settings.key, state_);
   refresh();
 }
 
@@ -134,8 +128,8 @@ void ButtonStateController::applyVibrationSwitch() {
 }
 
 void ButtonStateController::dump(nlohmann::json& out) const {
-  out["prefsCode"] = prefsCode;
-  out["currentState"] = currentState;
+  out["prefsCode"] = settings.key;
+  out["currentState"] = state_;
 }
 
 // ---------------------------------------------------------------- HapticsManager

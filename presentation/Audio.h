@@ -1,5 +1,5 @@
-// Music, the numbered sound effects, the interface effects, the On/Off
-// switches and the haptics gate. The switches and the players' whereabouts
+// Music, the numbered sound effects, the On/Off switches and the haptics
+// gate. The switches and the players' whereabouts
 // are the engine's (kit/Feedback.h): nothing here is static.
 #pragma once
 
@@ -19,17 +19,24 @@ class VoMusicPlayer : public ComponentT<VoMusicPlayer> {
   // The run's music player, once one has woken (kept across scene loads).
   static VoMusicPlayer* of(Engine& engine);
 
-  audio::ClipPtr main;
-  Ref<AudioSource> musicSource;
+  struct Settings {
+    audio::ClipPtr music;      // played from the first frame on
+    Ref<AudioSource> source;   // the object's own source when left empty
+  };
+  Settings settings;
 
   void awake() override;
   void start() override;
   void dump(nlohmann::json& out) const override;
-  void playSfx(const audio::ClipPtr& clip);
+  // Plays this clip as the music from its start.
+  void play(const audio::ClipPtr& clip);
   void toggleMusic();
   void unmuteMusic();
   // Mutes or un-mutes the music as the stored music switch says.
   void followMusicSwitch();
+
+ private:
+  Ref<AudioSource> source_;
 };
 
 class VoSfxPlayer : public ComponentT<VoSfxPlayer>, public NumberedEffects {
@@ -37,7 +44,10 @@ class VoSfxPlayer : public ComponentT<VoSfxPlayer>, public NumberedEffects {
   static constexpr const char* kTypeName = "VoSfxPlayer";
   // The scene's player of the numbered effects, while it lives.
   static VoSfxPlayer* of(Engine& engine);
-  std::vector<audio::ClipPtr> availableSfx;  // ids 0 to 9
+  struct Settings {
+    std::vector<audio::ClipPtr> effects;  // by id, 0 to 9
+  };
+  Settings settings;
 
   void awake() override;
   void playEffect(int id, float volume);
@@ -47,27 +57,24 @@ class VoSfxPlayer : public ComponentT<VoSfxPlayer>, public NumberedEffects {
   Ref<AudioSource> source_;
 };
 
-class SfxPlayer : public ComponentT<SfxPlayer> {
- public:
-  static constexpr const char* kTypeName = "SfxPlayer";
-  std::vector<audio::ClipPtr> clips;
-  void playSfx(int index);
-};
-
 class ButtonStateController : public ComponentT<ButtonStateController> {
  public:
   static constexpr const char* kTypeName = "ButtonStateController";
-  std::vector<SpriteId> availableStates;  // off, on
-  Ref<GameObject> buttonImage;
-  Ref<UiText> labelTextUI;
-  int currentState = 1;
-  std::string prefsCode;
-  // What the switch shows while its key has never been written: on for the
-  // sound, music and vibration, off for the assists.
-  int stateWhenUnset = 1;
+  struct Settings {
+    std::string key;               // the store key the switch reads and writes
+    std::vector<SpriteId> looks;   // off, on
+    Ref<GameObject> image;         // shows the look
+    Ref<UiText> label;             // says "On" or "Off"
+    // What the switch shows while its key has never been written: on for the
+    // sound, music and vibration, off for the assists.
+    int stateWhenUnset = 1;
+  };
+  Settings settings;
 
   void start() override;
   void dump(nlohmann::json& out) const override;
+  // 1 when on; anything else shows as off.
+  int state() const { return state_; }
   // Reads the switch's key again (another switch of the same key may have
   // changed it while this one was hidden).
   void reload();
@@ -78,6 +85,7 @@ class ButtonStateController : public ComponentT<ButtonStateController> {
 
  private:
   void refresh();
+  int state_ = 1;
 };
 
 class HapticsManager : public ComponentT<HapticsManager> {

@@ -17,17 +17,17 @@ namespace ss {
 // ---------------------------------------------------------------- heartbeat
 
 void HeartBeatAnimationEffect::start() {
-  animationFlag = true;
+  armed_ = true;
   const Vec3 s = transform().localScale();
-  startScaleX = s.x;
-  startScaleY = s.y;
-  endScaleX = startScaleX * intensity;
-  endScaleY = startScaleY * intensity;
+  restX_ = s.x;
+  restY_ = s.y;
+  topX_ = restX_ * settings.intensity;
+  topY_ = restY_ * settings.intensity;
 }
 
 void HeartBeatAnimationEffect::update() {
-  if (!animationFlag) return;
-  animationFlag = false;
+  if (!armed_) return;
+  armed_ = false;
   startCoroutine(beat());
 }
 
@@ -37,24 +37,25 @@ Task HeartBeatAnimationEffect::beat() {
     Vec3 s = transform().localScale();
     transform().setLocalScale({x, y, s.z});
   };
+  const float speed = settings.speed;
   float t = 0;
   do {
-    t += engine().deltaTime() * 5.5f * animSpeed;
-    setXY(smoothstep(startScaleX, endScaleX, t), smoothstep(startScaleY, endScaleY, t));
+    t += engine().deltaTime() * 5.5f * speed;
+    setXY(smoothstep(restX_, topX_, t), smoothstep(restY_, topY_, t));
     co_await nextFrame();
   } while (t <= 1);
-  if (transform().localScale().x >= endScaleX) {
+  if (transform().localScale().x >= topX_) {
     float r = 0;
     while (r <= 1) {
-      r += 2 * engine().deltaTime() * animSpeed;
-      setXY(smoothstep(endScaleX, startScaleX, r), smoothstep(endScaleY, startScaleY, r));
+      r += 2 * engine().deltaTime() * speed;
+      setXY(smoothstep(topX_, restX_, r), smoothstep(topY_, restY_, r));
       co_await nextFrame();
     }
   }
   // A beat that did not come back down leaves the object still: it is not re-armed.
-  if (transform().localScale().x <= startScaleX) {
+  if (transform().localScale().x <= restX_) {
     co_await waitSeconds(0.1);
-    animationFlag = true;
+    armed_ = true;
   }
 }
 
@@ -63,7 +64,7 @@ Task HeartBeatAnimationEffect::beat() {
 void Fade::awake() { fadeOut(); }
 
 void Fade::fadeOut() {
-  GameObject* img = image.get();
+  GameObject* img = settings.image.get();
   if (!img) return;
   Ref<Fade> self(this);
   Tweens::play(engine(), Tweens::alphaTo(*img, 0, 1))->setEase(Ease::Linear).onComplete([self] {
@@ -72,7 +73,7 @@ void Fade::fadeOut() {
 }
 
 void Fade::fadeIn() {
-  GameObject* img = image.get();
+  GameObject* img = settings.image.get();
   if (!img) return;
   Ref<Fade> self(this);
   Tweens::play(engine(), Tweens::alphaTo(*img, 1, 1))->setEase(Ease::Linear).onComplete([self] {
@@ -83,32 +84,32 @@ void Fade::fadeIn() {
 // ---------------------------------------------------------------- scrolling texture
 
 void TextureScroller::lateUpdate() {
-  offset += damper * engine().deltaTime();
-  if (auto* r = gameObject().getComponent<SpriteRenderer>()) r->material.textureOffset = {0, offset};
+  offset_ += settings.speed * engine().deltaTime();
+  if (auto* r = gameObject().getComponent<SpriteRenderer>()) r->material.textureOffset = {0, offset_};
 }
 
 // ---------------------------------------------------------------- gradient background
 
 void GradientBackground::awake() {
-  backgroundTexture = std::make_shared<RawTexture>();
-  backgroundTexture->image = draw::Image(1, 2);
-  backgroundTexture->clampWrap = true;
-  backgroundTexture->bilinear = true;
-  setColors(bottomColor, topColor);
+  texture_ = std::make_shared<RawTexture>();
+  texture_->image = draw::Image(1, 2);
+  texture_->clampWrap = true;
+  texture_->bilinear = true;
+  setColors(settings.bottomColor, settings.topColor);
 }
 
 void GradientBackground::setColors(Color bottom, Color top) {
-  if (!backgroundTexture) return;
+  if (!texture_) return;
   auto px = [](Color c) { return draw::toRgba8(draw::Color{c.r, c.g, c.b, c.a}); };
   // Image rows run top to bottom: row 1 is the bottom pixel.
-  backgroundTexture->image.at(0, 1) = px(bottom);
-  backgroundTexture->image.at(0, 0) = px(top);
-  ++backgroundTexture->version;
-  if (UiRawImage* raw = image.get()) raw->texture = backgroundTexture;
+  texture_->image.at(0, 1) = px(bottom);
+  texture_->image.at(0, 0) = px(top);
+  ++texture_->version;
+  if (UiRawImage* raw = settings.image.get()) raw->texture = texture_;
 }
 
 // ---------------------------------------------------------------- self-removal
 
-void FastDestroy::start() { scene().destroy(gameObject(), delay); }
+void FastDestroy::start() { scene().destroy(gameObject(), settings.delay); }
 
 }  // namespace ss

@@ -1,5 +1,5 @@
 // Small self-contained effects: heartbeat pulse, blinking image, scrolling
-// texture, gradient background, self-removal, layout holder. The money
+// texture, gradient background, self-removal. The money
 // effects that stations leave behind are in kit/MoneyEffects.h.
 #pragma once
 
@@ -17,21 +17,30 @@ namespace ss {
 class HeartBeatAnimationEffect : public ComponentT<HeartBeatAnimationEffect> {
  public:
   static constexpr const char* kTypeName = "HeartBeatAnimationEffect";
-  float intensity = 1.1f;
-  float animSpeed = 1;
-  bool animationFlag = false;
-  float startScaleX = 1, startScaleY = 1, endScaleX = 1, endScaleY = 1;
+  struct Settings {
+    float intensity = 1.1f;  // the scale at the top of a beat, times the object's own
+    float speed = 1;
+  };
+  Settings settings;
   void start() override;
   void update() override;
+  // Ready for its next beat (it beats from the next frame on).
+  bool armed() const { return armed_; }
 
  private:
   Task beat();
+  bool armed_ = false;
+  // The object's own scale, and the scale at the top of a beat.
+  float restX_ = 1, restY_ = 1, topX_ = 1, topY_ = 1;
 };
 
 class Fade : public ComponentT<Fade> {
  public:
   static constexpr const char* kTypeName = "Fade";
-  Ref<GameObject> image;
+  struct Settings {
+    Ref<GameObject> image;  // fades out and in again, a second each way
+  };
+  Settings settings;
   void awake() override;
 
  private:
@@ -42,38 +51,40 @@ class Fade : public ComponentT<Fade> {
 class TextureScroller : public ComponentT<TextureScroller> {
  public:
   static constexpr const char* kTypeName = "TextureScroller";
-  float offset = 0;
-  float damper = 5;
+  struct Settings {
+    float speed = 5;  // texture lengths a second, along v
+  };
+  Settings settings;
   void lateUpdate() override;
+
+ private:
+  float offset_ = 0;
 };
 
 class GradientBackground : public ComponentT<GradientBackground> {
  public:
   static constexpr const char* kTypeName = "GradientBackground";
-  Ref<UiRawImage> image;
-  Color bottomColor{1, 1, 1, 1};
-  Color topColor{0, 0, 0, 1};
-  std::shared_ptr<RawTexture> backgroundTexture;
+  struct Settings {
+    Ref<UiRawImage> image;  // shows the gradient
+    Color bottomColor{1, 1, 1, 1};
+    Color topColor{0, 0, 0, 1};
+  };
+  Settings settings;
   void awake() override;
   void setColors(Color bottom, Color top);
+
+ private:
+  std::shared_ptr<RawTexture> texture_;
 };
 
 class FastDestroy : public ComponentT<FastDestroy> {
  public:
   static constexpr const char* kTypeName = "FastDestroy";
-  float delay = 0.5f;
+  struct Settings {
+    float delay = 0.5f;  // seconds from its first frame until its object goes
+  };
+  Settings settings;
   void start() override;
-};
-
-class ViewController : public ComponentT<ViewController> {
- public:
-  static constexpr const char* kTypeName = "ViewController";
-  Ref<GameObject> cam, backView, frontView;
-  std::vector<Ref<GameObject>> ingredientSlots;   // 1 to 15
-  Ref<GameObject> trashBin, candyStation, sideRequestHolder;
-  std::vector<Ref<GameObject>> sideRequestSlots;  // 1 to 4
-  std::vector<Ref<GameObject>> sideRequestDummies;  // 1 to 5
-  Ref<GameObject> grill, coffeeMaker, servingPlate1, servingPlate2;
 };
 
 }  // namespace ss

@@ -15,15 +15,15 @@ namespace {
 std::pair<int, int> pixelSize(const MatchChartView& v) {
   const float perUnit = static_cast<float>(v.engine().screenWidth()) / 1080.f;
   const float scale = std::fabs(v.transform().lossyScale().x);
-  return {std::max(32, static_cast<int>(std::lround(v.designSize.x * perUnit * scale))),
-          std::max(32, static_cast<int>(std::lround(v.designSize.y * perUnit * scale)))};
+  return {std::max(32, static_cast<int>(std::lround(v.settings.designSize.x * perUnit * scale))),
+          std::max(32, static_cast<int>(std::lround(v.settings.designSize.y * perUnit * scale)))};
 }
 
 }  // namespace
 
 void MatchChartView::awake() {
   // In a tournament, the leader's line comes later, once fetched and re-run.
-  TournamentService::of(engine()).requestLeaderSeries(matchId);
+  TournamentService::of(engine()).requestLeaderSeries(settings.matchId);
   const auto [w, h] = pixelSize(*this);
   paint(w, h);
 }
@@ -34,12 +34,12 @@ void MatchChartView::update() {
 }
 
 void MatchChartView::paint(int w, int h) {
-  UiRawImage* img = image.get();
+  UiRawImage* img = settings.image.get();
   if (!img) return;
   paintedW_ = w;
   paintedH_ = h;
   auto raw = std::make_shared<RawTexture>();
-  const bool canWatch = matchId != 0 && TournamentService::of(engine()).canWatch();
+  const bool canWatch = settings.matchId != 0 && TournamentService::of(engine()).canWatch();
   // Painted when first drawn: a headless match that takes no screenshot of
   // its score screen never paints the chart.
   MatchTimeline mine = MatchTimeline::of(engine());
@@ -59,9 +59,9 @@ void MatchChartView::paint(int w, int h) {
 }
 
 void MatchChartView::watch() {
-  if (matchId == 0) return;
-  const std::string why = TournamentService::of(engine()).watchOwnRun(matchId, "Your run");
-  if (UiText* t = note.get()) t->text = why.empty() ? "" : "This run cannot be shown: " + why;
+  if (settings.matchId == 0) return;
+  const std::string why = TournamentService::of(engine()).watchOwnRun(settings.matchId, "Your run");
+  if (UiText* t = settings.note.get()) t->text = why.empty() ? "" : "This run cannot be shown: " + why;
 }
 
 }  // namespace ss

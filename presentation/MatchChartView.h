@@ -13,10 +13,13 @@ namespace ss {
 class MatchChartView : public ComponentT<MatchChartView> {
  public:
   static constexpr const char* kTypeName = "MatchChartView";
-  Ref<UiRawImage> image;
-  Ref<UiText> note;           // why the run cannot be watched, when it cannot
-  Vec2 designSize{900, 300};  // canvas units of the image
-  std::uint64_t matchId = 0;  // the match whose run a tap watches (0: none)
+  struct Settings {
+    Ref<UiRawImage> image;
+    Ref<UiText> note;           // why the run cannot be watched, when it cannot
+    Vec2 designSize{900, 300};  // canvas units of the image
+    std::uint64_t matchId = 0;  // the match whose run a tap watches (0: none)
+  };
+  Settings settings;
 
   void awake() override;
   void update() override;

@@ -9,6 +9,8 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config
   # libraries the game links
   libsdl2-dev libstb-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev libfmt-dev
+  # the text catalogues: xgettext, msgmerge and msgfmt (extract, merge, check and compile)
+  gettext
   # the font every label is drawn with
   fonts-dejavu-core
   # tests and benchmarks

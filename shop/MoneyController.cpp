@@ -19,21 +19,21 @@ std::string priceText(float price) {
 }
 
 void CoinpackProperties::start() {
-  if (UiText* t = valueLabel.get()) t->text = std::to_string(itemValue) + " Coins";
-  if (UiText* t = priceLabel.get()) t->text = "$" + priceText(itemPrice);
+  if (UiText* t = settings.valueLabel.get()) t->text = std::to_string(settings.coins) + " Coins";
+  if (UiText* t = settings.priceLabel.get()) t->text = "$" + priceText(settings.price);
 }
 
 void CoinpackProperties::dump(nlohmann::json& out) const {
-  out["itemIndex"] = itemIndex;
-  out["itemValue"] = itemValue;
-  out["itemPrice"] = itemPrice;
+  out["itemIndex"] = settings.index;
+  out["itemValue"] = settings.coins;
+  out["itemPrice"] = settings.price;
 }
 
 void MoneyController::awake() {
   // A balance stored below 0 (a hand-edited store) shows and counts as 0, as on the menu.
-  availableMoney = keys::readCount(engine().store(), keys::kPlayerMoney, log::warn);
-  if (UiText* t = playerCoinUI.get()) {
-    t->text = std::to_string(availableMoney);
+  coins_ = keys::readCount(engine().store(), keys::kPlayerMoney, log::warn);
+  if (UiText* t = settings.balanceLabel.get()) {
+    t->text = std::to_string(coins_);
     art::fitToRect(*t, t->fontSize);
   }
 }
@@ -45,20 +45,20 @@ void MoneyController::buyCoinPack(CoinpackProperties& pack) {
 
 Task MoneyController::buyCoinPackAfterTap(Ref<CoinpackProperties> ref) {
   CoinpackProperties* pack = ref.get();
-  if (!pack || pack->itemIndex < 1 || pack->itemIndex > 3) co_return;
+  if (!pack) co_return;
+  const CoinpackProperties::Settings& p = pack->settings;
+  if (p.index < 1 || p.index > 3) co_return;
   // Coins are capped at the top of the range rather than wrapping negative.
-  long long total = static_cast<long long>(availableMoney) + (pack->itemValue > 0 ? pack->itemValue : 0);
+  long long total = static_cast<long long>(coins_) + (p.coins > 0 ? p.coins : 0);
   if (total > INT32_MAX) total = INT32_MAX;
-  availableMoney = static_cast<int>(total);
-  engine().store().setInt(keys::kPlayerMoney, availableMoney);
-  playSfx(coinsCheckout);
-  co_await waitSeconds(reloadSceneDelay);
+  coins_ = static_cast<int>(total);
+  engine().store().setInt(keys::kPlayerMoney, coins_);
+  playGated(*this, settings.checkoutSound);
+  co_await waitSeconds(settings.reloadDelay);
   Engine& e = engine();
   e.loadScene(e.scene().name());
 }
 
-void MoneyController::playSfx(const audio::ClipPtr& clip) { playGated(*this, clip); }
-
-void MoneyController::dump(nlohmann::json& out) const { out["availableMoney"] = availableMoney; }
+void MoneyController::dump(nlohmann::json& out) const { out["availableMoney"] = coins_; }
 
 }  // namespace ss

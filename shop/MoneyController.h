@@ -12,10 +12,13 @@ namespace ss {
 class CoinpackProperties : public ComponentT<CoinpackProperties> {
  public:
   static constexpr const char* kTypeName = "CoinpackProperties";
-  int itemIndex = 1;  // only packs 1, 2 and 3 credit coins
-  float itemPrice = 0;  // shown, never charged
-  int itemValue = 0;    // coins the pack adds
-  Ref<UiText> valueLabel, priceLabel;
+  struct Settings {
+    int index = 1;    // only packs 1, 2 and 3 credit coins
+    float price = 0;  // shown, never charged
+    int coins = 0;    // coins the pack adds
+    Ref<UiText> valueLabel, priceLabel;
+  };
+  Settings settings;
 
   void start() override;
   void dump(nlohmann::json& out) const override;
@@ -24,10 +27,12 @@ class CoinpackProperties : public ComponentT<CoinpackProperties> {
 class MoneyController : public ComponentT<MoneyController> {
  public:
   static constexpr const char* kTypeName = "MoneyController";
-  int availableMoney = 0;
-  Ref<UiText> playerCoinUI;
-  audio::ClipPtr coinsCheckout;
-  float reloadSceneDelay = 1;
+  struct Settings {
+    Ref<UiText> balanceLabel;
+    audio::ClipPtr checkoutSound;
+    float reloadDelay = 1;  // from a pack taken to the screen built again
+  };
+  Settings settings;
 
   void awake() override;
   void dump(nlohmann::json& out) const override;
@@ -35,7 +40,7 @@ class MoneyController : public ComponentT<MoneyController> {
 
  private:
   Task buyCoinPackAfterTap(Ref<CoinpackProperties> pack);
-  void playSfx(const audio::ClipPtr& clip);
+  int coins_ = 0;  // the balance, as read when the screen opened and after each pack
 };
 
 // A price as the pack shows it: up to seven significant digits, no trailing zeros ("0.99", "5").

@@ -16,34 +16,34 @@ void setInteractable(GameObject& o, bool on) {
 }
 }  // namespace
 
-bool ShopItemProperties::owned() const { return keys::flag(engine().store(), keys::shopItem(itemIndex)); }
+bool ShopItemProperties::owned() const { return keys::flag(engine().store(), keys::shopItem(settings.index)); }
 
 void ShopItemProperties::awake() {
-  const bool sold = !canBuyMultipleTimes && owned();
-  if (UiText* t = priceTag.get()) t->text = sold ? "Sold" : std::to_string(itemPrice);
-  if (GameObject* m = ownedMark.get()) m->setActive(sold);
+  const bool isSold = sold();
+  if (UiText* t = settings.priceTag.get()) t->text = isSold ? "Sold" : std::to_string(settings.price);
+  if (GameObject* m = settings.ownedMark.get()) m->setActive(isSold);
 }
 
 void ShopItemProperties::dump(nlohmann::json& out) const {
-  out["itemIndex"] = itemIndex;
-  out["itemPrice"] = itemPrice;
-  out["canBuyMultipleTimes"] = canBuyMultipleTimes;
-  if (UiText* t = priceTag.get()) out["priceTag"] = t->text;
+  out["itemIndex"] = settings.index;
+  out["itemPrice"] = settings.price;
+  out["canBuyMultipleTimes"] = settings.repeatable;
+  if (UiText* t = settings.priceTag.get()) out["priceTag"] = t->text;
 }
 
 void ShopController::awake() {
   // A balance stored below 0 (a hand-edited store) shows and counts as 0, as on the menu.
-  availableMoney = keys::readCount(engine().store(), keys::kPlayerMoney, log::warn);
-  if (UiText* t = playerCoinUI.get()) {
-    t->text = std::to_string(availableMoney);
+  coins_ = keys::readCount(engine().store(), keys::kPlayerMoney, log::warn);
+  if (UiText* t = settings.balanceLabel.get()) {
+    t->text = std::to_string(coins_);
     art::fitToRect(*t, t->fontSize);
   }
-  for (const Ref<GameObject>& ref : totalItemsForSale) {
+  for (const Ref<GameObject>& ref : settings.items) {
     GameObject* o = ref.get();
     auto* item = o ? o->getComponent<ShopItemProperties>() : nullptr;
-    if (!item || item->canBuyMultipleTimes || !item->owned()) continue;
+    if (!item || !item->sold()) continue;
     setInteractable(*o, false);
-    if (UiImage* icon = item->icon.get()) icon->setEnabled(false);
+    if (UiImage* icon = item->settings.icon.get()) icon->setEnabled(false);
   }
 }
 
@@ -55,32 +55,31 @@ Task ShopController::buyItemAfterTap(Ref<ShopItemProperties> ref) {
   PrefsStore& store = engine().store();
   // A one-time item already bought (a second tap within the reload second)
   // is not paid for again.
-  if (!item->canBuyMultipleTimes && item->owned()) co_return;
-  if (item->itemPrice < 0 || availableMoney < item->itemPrice) {
-    playSfx(notPossibleSfx);
+  const ShopItemProperties::Settings& it = item->settings;
+  if (item->sold()) co_return;
+  if (it.price < 0 || coins_ < it.price) {
+    playGated(*this, settings.refusedSound);
     startCoroutine(showRefusal());
     co_return;
   }
-  availableMoney -= item->itemPrice;
+  coins_ -= it.price;
   {
     // The coins paid and what they bought reach the file together.
     PrefsStore::Batch purchase(store);
-    store.setInt(keys::kPlayerMoney, availableMoney);
-    if (!item->canBuyMultipleTimes) store.setInt(keys::shopItem(item->itemIndex), 1);
-    if (item->itemIndex == shop::kCandyItem) keys::addInt(store, keys::kAvailableCandy, shop::kCandyPerPack);
+    store.setInt(keys::kPlayerMoney, coins_);
+    if (!it.repeatable) store.setInt(keys::shopItem(it.index), 1);
+    if (it.index == shop::kCandyItem) keys::addInt(store, keys::kAvailableCandy, shop::kCandyPerPack);
   }
-  if (!item->canBuyMultipleTimes) setInteractable(item->gameObject(), false);
-  playSfx(coinsCheckout);
-  co_await waitSeconds(reloadSceneDelay);
+  if (!it.repeatable) setInteractable(item->gameObject(), false);
+  playGated(*this, settings.checkoutSound);
+  co_await waitSeconds(settings.reloadDelay);
   Engine& e = engine();
   e.loadScene(e.scene().name());
 }
 
-void ShopController::playSfx(const audio::ClipPtr& clip) { playGated(*this, clip); }
-
 // The refusal is shown as well as heard: a line under the balance for two seconds.
 Task ShopController::showRefusal() {
-  UiText* t = refusalText.get();
+  UiText* t = settings.refusalText.get();
   if (!t) co_return;
   t->text = "Not enough coins";
   t->gameObject().setActive(true);
@@ -88,9 +87,9 @@ Task ShopController::showRefusal() {
   const int mine = refusals_;
   co_await waitSeconds(2);
   // A later refusal keeps the line up for its own two seconds.
-  if (UiText* still = refusalText.get(); still && mine == refusals_) still->gameObject().setActive(false);
+  if (UiText* still = settings.refusalText.get(); still && mine == refusals_) still->gameObject().setActive(false);
 }
 
-void ShopController::dump(nlohmann::json& out) const { out["availableMoney"] = availableMoney; }
+void ShopController::dump(nlohmann::json& out) const { out["availableMoney"] = coins_; }
 
 }  // namespace ss

@@ -14,27 +14,34 @@ namespace ss {
 class ShopItemProperties : public ComponentT<ShopItemProperties> {
  public:
   static constexpr const char* kTypeName = "ShopItemProperties";
-  int itemIndex = 1;  // the item's key is "shopItem-" + itemIndex
-  int itemPrice = 0;
-  Ref<UiText> priceTag;  // the price, or "Sold"
-  Ref<UiImage> icon;     // the item's picture, hidden once it is owned
-  Ref<GameObject> ownedMark;  // shown in the picture's place once owned
-  bool canBuyMultipleTimes = false;
+  struct Settings {
+    int index = 1;  // the item's key is "shopItem-" + index
+    int price = 0;
+    bool repeatable = false;    // bought again and again (the candy pack), never "Sold"
+    Ref<UiText> priceTag;       // the price, or "Sold"
+    Ref<UiImage> icon;          // the item's picture, hidden once it is owned
+    Ref<GameObject> ownedMark;  // shown in the picture's place once owned
+  };
+  Settings settings;
 
   void awake() override;
   void dump(nlohmann::json& out) const override;
   bool owned() const;
+  // A one-time item already bought: it cannot be bought again.
+  bool sold() const { return !settings.repeatable && owned(); }
 };
 
 class ShopController : public ComponentT<ShopController> {
  public:
   static constexpr const char* kTypeName = "ShopController";
-  int availableMoney = 0;
-  Ref<UiText> playerCoinUI;
-  Ref<UiText> refusalText;  // "Not enough coins" for a moment after a refused purchase
-  std::vector<Ref<GameObject>> totalItemsForSale;  // each carries ShopItemProperties and a button
-  audio::ClipPtr coinsCheckout, notPossibleSfx;
-  float reloadSceneDelay = 1;
+  struct Settings {
+    Ref<UiText> balanceLabel;
+    Ref<UiText> refusalText;              // "Not enough coins" for a moment after a refused purchase
+    std::vector<Ref<GameObject>> items;  // each carries ShopItemProperties and a button
+    audio::ClipPtr checkoutSound, refusedSound;
+    float reloadDelay = 1;  // from a purchase to the screen built again
+  };
+  Settings settings;
 
   void awake() override;
   void dump(nlohmann::json& out) const override;
@@ -42,9 +49,9 @@ class ShopController : public ComponentT<ShopController> {
 
  private:
   Task buyItemAfterTap(Ref<ShopItemProperties> item);
-  void playSfx(const audio::ClipPtr& clip);
   Task showRefusal();
-  int refusals_ = 0;
+  int coins_ = 0;     // the balance, as read when the screen opened and after each purchase
+  int refusals_ = 0;  // refused purchases so far: the latest one hides the refusal line
 };
 
 }  // namespace ss

@@ -36,6 +36,9 @@ inline constexpr std::string_view kTapAssist = "TapAssist";
 // 1: the kitchen's stations are mirrored left to right for a left-handed player
 // (read when a kitchen is built, so it holds from the next match on).
 inline constexpr std::string_view kLeftHanded = "LeftHanded";
+// The language the player chose on the settings card (string, a language
+// code: "en", "pt_BR"; absent: the system's language when the game speaks it).
+inline constexpr std::string_view kLanguage = "Language";
 
 // The keys that shape a tournament match: its mode and the player's two
 // kitchen settings. A run file carries these and no other key, so a run shared

@@ -16,8 +16,12 @@ class TutorialManager;
 class TutorialFinger : public ComponentT<TutorialFinger> {
  public:
   static constexpr const char* kTypeName = "TutorialFinger";
-  Ref<TutorialManager> tutorial;  // whose finger state it plays
-  float z = -0.9f;  // in front of everything in the kitchen
+  struct Settings {
+    Ref<TutorialManager> tutorial;  // whose finger state it plays
+    float z = -0.9f;                // in front of everything in the kitchen
+  };
+  Settings settings;
+
   void update() override;
   void dump(nlohmann::json& out) const override;
 
@@ -29,7 +33,6 @@ class TutorialFinger : public ComponentT<TutorialFinger> {
 class HighlightPulse : public ComponentT<HighlightPulse> {
  public:
   static constexpr const char* kTypeName = "HighlightPulse";
-  float baseScale = 1;
   void update() override;
 
  private:

@@ -11,26 +11,26 @@
 namespace ss {
 
 void WrappedText::awake() {
-  if (UiText* src = source.get()) {
+  if (UiText* src = settings.source.get()) {
     src->setEnabled(false);
     layout(*src);
   }
 }
 
 void WrappedText::lateUpdate() {
-  if (UiText* src = source.get(); src && (!laidOut_ || src->text != shown_)) layout(*src);
+  if (UiText* src = settings.source.get(); src && (!laidOut_ || src->text != shown_)) layout(*src);
 }
 
 void WrappedText::layout(const UiText& src) {
-  UiText* a = firstLine.get();
-  UiText* b = secondLine.get();
+  UiText* a = settings.firstLine.get();
+  UiText* b = settings.secondLine.get();
   if (!a || !b) return;
   shown_ = src.text;
   laidOut_ = true;
   const float size = src.fontSize;
   std::string first = src.text, second;
   float widest = art::textWidth(first, size);
-  if (widest > maxWidth) {
+  if (widest > settings.maxWidth) {
     for (size_t i = src.text.find(' '); i != std::string::npos; i = src.text.find(' ', i + 1)) {
       const std::string left = src.text.substr(0, i), right = src.text.substr(i + 1);
       const float w = std::max(art::textWidth(left, size), art::textWidth(right, size));
@@ -41,7 +41,7 @@ void WrappedText::layout(const UiText& src) {
       }
     }
   }
-  const float fitted = widest > maxWidth ? size * maxWidth / widest : size;
+  const float fitted = widest > settings.maxWidth ? size * settings.maxWidth / widest : size;
   for (UiText* line : {a, b}) {
     line->fontSize = fitted;
     line->textColor = src.textColor;
@@ -51,14 +51,14 @@ void WrappedText::layout(const UiText& src) {
   }
   a->text = first;
   b->text = second;
-  const float half = second.empty() ? 0 : fitted * lineSpacing / 2;
+  const float half = second.empty() ? 0 : fitted * settings.lineSpacing / 2;
   if (auto* rt = a->gameObject().getComponent<RectTransform>()) rt->anchoredPosition.y = half;
   if (auto* rt = b->gameObject().getComponent<RectTransform>()) rt->anchoredPosition.y = -half;
 }
 
 void WrappedText::dump(nlohmann::json& out) const {
-  if (const UiText* a = firstLine.get()) out["firstLine"] = a->text;
-  if (const UiText* b = secondLine.get()) out["secondLine"] = b->text;
+  if (const UiText* a = settings.firstLine.get()) out["firstLine"] = a->text;
+  if (const UiText* b = settings.secondLine.get()) out["secondLine"] = b->text;
 }
 
 }  // namespace ss

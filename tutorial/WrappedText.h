@@ -14,10 +14,13 @@ namespace ss {
 class WrappedText : public ComponentT<WrappedText> {
  public:
   static constexpr const char* kTypeName = "WrappedText";
-  Ref<UiText> source;
-  Ref<UiText> firstLine, secondLine;
-  float maxWidth = 700;      // canvas units
-  float lineSpacing = 1.2f;  // distance between the lines' centres, in font sizes
+  struct Settings {
+    Ref<UiText> source;
+    Ref<UiText> firstLine, secondLine;
+    float maxWidth = 700;      // canvas units
+    float lineSpacing = 1.2f;  // distance between the lines' centres, in font sizes
+  };
+  Settings settings;
 
   void awake() override;
   void lateUpdate() override;

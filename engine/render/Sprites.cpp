@@ -58,7 +58,24 @@ void SpriteRegistry::runPainters() const {
   // Defining pictures on first lookup changes what the registry holds, not
   // what any lookup answers: a lookup stays a const question.
   auto& self = const_cast<SpriteRegistry&>(*this);
-  for (auto& p : pending) p(self);
+  for (auto& p : pending) {
+    p(self);
+    ranPainters_.push_back(std::move(p));
+  }
+}
+
+void SpriteRegistry::setLanguage(std::string_view code) {
+  uint64_t h = 0;
+  if (!code.empty() && code != "en") {
+    h = 1469598103934665603ull;  // FNV-1a
+    for (char c : code) h = (h ^ static_cast<uint8_t>(c)) * 1099511628211ull;
+  }
+  languageSalt_ = h;
+}
+
+void SpriteRegistry::redefineAll() {
+  // Painters not run yet will read the words when they run.
+  for (auto& p : ranPainters_) p(*this);
 }
 
 SpriteRegistry::Size SpriteRegistry::designSize(SpriteId id) const {
@@ -101,6 +118,7 @@ const draw::Image* SpriteRegistry::pixels(SpriteId id) const {
 
 void SpriteRegistry::clear() {
   painters_.clear();
+  ranPainters_.clear();
   unknown_.clear();
   entries_.clear();
   byName_.clear();

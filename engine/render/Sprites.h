@@ -72,8 +72,14 @@ class SpriteRegistry {
 
   // Identifies the code that paints the pictures (a hash of its sources): a
   // disk cache keyed by it never serves a picture an older build painted.
-  uint64_t artVersion() const { return artVersion_; }
+  // Pictures that hold words differ by language: a language other than
+  // English gives every picture other keys (English keeps the plain version).
+  uint64_t artVersion() const { return artVersion_ ^ languageSalt_; }
   void setArtVersion(uint64_t v) { artVersion_ = v; }
+  void setLanguage(std::string_view code);
+  // Defines every painted picture again (after a language switch: their
+  // recipes read their words anew), so each is painted again when next drawn.
+  void redefineAll();
 
   uint64_t version() const { return version_; }  // any change at all
   void clear();
@@ -92,9 +98,11 @@ class SpriteRegistry {
   std::vector<Entry> entries_;
   std::map<std::string, SpriteId, std::less<>> byName_;
   mutable std::vector<std::function<void(SpriteRegistry&)>> painters_;
+  mutable std::vector<std::function<void(SpriteRegistry&)>> ranPainters_;  // kept for redefineAll
   mutable std::set<std::string, std::less<>> unknown_;  // names already warned about
   uint64_t version_ = 0;
   uint64_t artVersion_ = 0;
+  uint64_t languageSalt_ = 0;
 };
 
 // A picture made from pixels at run time (e.g. a two-pixel gradient), drawn

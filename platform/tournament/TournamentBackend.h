@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/tournament/TournamentReceiver.h"
+#include "platform/tournament/MatchInfo.h"
 
 namespace ss {
 

@@ -1,15 +1,9 @@
 // The callbacks through which the tournament service hands a match to the game.
 #pragma once
 
-#include <cstdint>
+#include "platform/tournament/MatchInfo.h"
 
 namespace ss {
-
-struct MatchInfo {
-  std::uint64_t matchId = 0;
-  std::uint64_t seed = 0;
-  int durationSeconds = 120;
-};
 
 class TournamentReceiver {
  public:

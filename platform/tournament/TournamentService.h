@@ -1,6 +1,12 @@
-// TournamentService: the game's only door to the competitive tournament service.
-// This build embeds a local stand-in: matches are started by its lobby screen, the
-// shared random sequence is an Rng seeded per match, and submissions are recorded.
+// The game's side of tournaments: the rules of a match and its one door to where
+// tournaments live. A match's customers come from its shared random sequence,
+// seeded with the match's seed, so every entrant of a match meets the same ones
+// (outside a match the sequence falls back to a local generator); a match takes
+// one submission and refuses a second; a new Play or a quit leaves the match
+// before it abandoned. Where matches, scores and the lobby's facts are kept is
+// a back end's business (platform/tournament/: a local SQLite file, or the
+// tournament server through the network client or the browser's fetch); with
+// none, they live only in this process, as tests and throw-away runs want.
 // One lives in each engine (its services): the run that sets the engine up
 // configures it, and components reach it through their own engine, so two
 // engines (two tests, a replay beside a session) never share a match.

@@ -78,13 +78,13 @@ class ProgressionTest : public ::testing::Test {
     return *o;
   }
   CareerLevelSetup& setup(int level) { return *item(level).getComponent<CareerLevelSetup>(); }
-  std::string caption(int level) { return setup(level).label.get()->getComponent<TextMesh>()->text; }
+  std::string caption(int level) { return setup(level).settings.caption.get()->getComponent<TextMesh>()->text; }
   std::string starsLook(int level) {
-    return setup(level).levelStarsGo.get()->getComponent<SpriteRenderer>()->material.name;
+    return setup(level).settings.stars.get()->getComponent<SpriteRenderer>()->material.name;
   }
   bool pulsing(int level) { return item(level).getComponent<HeartBeatAnimationEffect>()->enabled(); }
   bool tappable(int level) { return item(level).getComponent<BoxCollider>()->enabled(); }
-  float rowX() { return map().masterHolder.get()->transform().position().x; }
+  float rowX() { return map().settings.pageRow.get()->transform().position().x; }
   AudioSource& mapSound() { return *map().gameObject().getComponent<AudioSource>(); }
 
  private:

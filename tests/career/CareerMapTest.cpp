@@ -15,7 +15,7 @@ TEST_F(ProgressionTest, EmptyStoreOpensPageOneWithOnlyLevelOneOpenAndPulsing) {
   harness();
   open("LevelSelection");
   h().seconds(0.5);
-  EXPECT_EQ(map().currentHolderIndex, 1);
+  EXPECT_EQ(map().page(), 1);
   EXPECT_FLOAT_EQ(rowX(), 0);
   EXPECT_EQ(caption(1), "1");
   EXPECT_TRUE(tappable(1));
@@ -40,11 +40,11 @@ TEST_F(ProgressionTest, OpensOnThePageOfTheNextLevel) {
     harness();
     h().store().setInt("userLevelAdvance", c.advance);
     open("LevelSelection");
-    EXPECT_EQ(map().currentHolderIndex, c.page);
+    EXPECT_EQ(map().page(), c.page);
     // The opening slide takes 0.1 s whatever its length.
     h().frames(6);
     EXPECT_FLOAT_EQ(rowX(), -20.f * static_cast<float>(c.page - 1));
-    EXPECT_TRUE(map().canTap);
+    EXPECT_TRUE(map().takesTaps());
     if (c.advance < 24) {
       EXPECT_TRUE(pulsing(c.advance + 1));
     }
@@ -79,28 +79,28 @@ TEST_F(ProgressionTest, LockedLevelsAndArrowsAtTheEndsTakeNoTap) {
   EXPECT_EQ(h().scene().name(), "LevelSelection");
   EXPECT_FALSE(h().store().hasKey("careerLevelID"));
   EXPECT_EQ(mapSound().plays(), 0);
-  EXPECT_EQ(map().currentHolderIndex, 1);
+  EXPECT_EQ(map().page(), 1);
   EXPECT_FLOAT_EQ(h().scene().find("ArrowPrev")->transform().localScale().x, 1);
 
   // Through the pages and back: each slide takes 0.4 s and no tap is taken meanwhile.
   h().press("ArrowNext");
-  EXPECT_FALSE(map().canTap);
+  EXPECT_FALSE(map().takesTaps());
   h().press("ArrowNext");  // during the slide: ignored
   h().seconds(0.4);
-  EXPECT_EQ(map().currentHolderIndex, 2);
+  EXPECT_EQ(map().page(), 2);
   EXPECT_FLOAT_EQ(rowX(), -20);
   h().press("ArrowNext");
   h().seconds(0.5);
-  EXPECT_EQ(map().currentHolderIndex, 3);
+  EXPECT_EQ(map().page(), 3);
   const int plays = mapSound().plays();
   h().press("ArrowNext");  // the last page: nothing at all
   h().seconds(0.5);
-  EXPECT_EQ(map().currentHolderIndex, 3);
+  EXPECT_EQ(map().page(), 3);
   EXPECT_EQ(mapSound().plays(), plays);
   EXPECT_FLOAT_EQ(rowX(), -40);
   h().press("ArrowPrev");
   h().seconds(0.5);
-  EXPECT_EQ(map().currentHolderIndex, 2);
+  EXPECT_EQ(map().page(), 2);
   EXPECT_FLOAT_EQ(rowX(), -20);
 }
 
@@ -136,7 +136,7 @@ TEST_F(ProgressionTest, AChosenLevelWritesItsKeysInOrderAndTheMatchUsesThem) {
   EXPECT_EQ(match().mode, "CAREER");
   EXPECT_EQ(match().goal, level.goal);
   EXPECT_EQ(match().candyAllowed, level.candy);
-  EXPECT_EQ(h().scene().findComponent<EnvironmentManager>()->envID, static_cast<int>(level.location));
+  EXPECT_EQ(h().scene().findComponent<EnvironmentManager>()->lookShown(), static_cast<int>(level.location));
   // Every customer orders one of the level's products (or only a drink), never
   // a product left behind by the earlier level.
   std::set<uint64_t> seen;
@@ -144,9 +144,9 @@ TEST_F(ProgressionTest, AChosenLevelWritesItsKeysInOrderAndTheMatchUsesThem) {
   h().until(
       [&] {
         for (auto* cc : h().scene().findComponents<CustomerController>()) {
-          if (!seen.insert(cc->gameObject().id()).second || cc->isOnlyAskingForDrink) continue;
-          EXPECT_TRUE(cc->customerNeeds + 1 == level.products[0] || cc->customerNeeds + 1 == level.products[1])
-              << "product " << cc->customerNeeds + 1;
+          if (!seen.insert(cc->gameObject().id()).second || cc->asksOnlyForDrink()) continue;
+          EXPECT_TRUE(cc->product() + 1 == level.products[0] || cc->product() + 1 == level.products[1])
+              << "product " << cc->product() + 1;
           ++orders;
         }
         return orders >= 4;
@@ -194,7 +194,7 @@ TEST_F(ProgressionTest, ALevelTapDuringTheBackButtonsSecondStillStartsTheLevel) 
   harness();
   open("LevelSelection");
   h().press("BackButton");
-  EXPECT_TRUE(map().canTap);
+  EXPECT_TRUE(map().takesTaps());
   h().press("Level-1");
   h().seconds(0.3);
   EXPECT_EQ(h().scene().name(), "Game");

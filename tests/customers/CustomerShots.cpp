@@ -12,6 +12,7 @@
 #include "match/MainGameController.h"
 #include "platform/sdl/SdlRenderBackend.h"
 #include "tests/support/GameHarness.h"
+#include "tests/customers/CustomerProbe.h"
 
 using namespace ss;
 
@@ -30,13 +31,13 @@ struct Shooter {
 };
 
 CustomerController& seat(MainGameController& mgc, int templateIndex, int seatIndex) {
-  return *mgc.seatCustomer(*mgc.customers[static_cast<size_t>(templateIndex)].get(), seatIndex);
+  return *mgc.seatCustomer(*mgc.settings.customers[static_cast<size_t>(templateIndex)].get(), seatIndex);
 }
 
 // Holds a mood for the picture: a leaving customer keeps its mood.
 void holdMood(CustomerController& c, int mood) {
-  c.isLeaving = true;
-  c.moodIndex = mood;
+  CustomerProbe::leaving(c) = true;
+  CustomerProbe::mood(c) = mood;
 }
 
 }  // namespace
@@ -64,7 +65,7 @@ int main(int argc, char** argv) {
     auto* mgc = game.scene().findWithTag("GameController")->getComponent<MainGameController>();
     mgc->setEnabled(false);  // no customers but ours
     for (GameObject* c : game.scene().findAllWithTag("customer")) game.scene().destroy(*c);
-    for (size_t i = 0; i < mgc->availableSeatForCustomers.size(); ++i) mgc->availableSeatForCustomers[i] = true;
+    for (int i = 0; i < mgc->seatCount(); ++i) mgc->setSeatFree(i, true);
     game.frame();
 
     CustomerController& calm = seat(*mgc, 0, 0);
@@ -72,7 +73,7 @@ int main(int argc, char** argv) {
     CustomerController& happy = seat(*mgc, 4, 2);
     CustomerController& angry = seat(*mgc, 8, 3);
     game.seconds(3);
-    impatient.currentCustomerPatience = impatient.customerPatience * 0.2f;
+    CustomerProbe::patienceLeft(impatient) = impatient.settings.patience * 0.2f;
     holdMood(happy, 2);
     holdMood(angry, 3);
     game.frame();
@@ -81,7 +82,7 @@ int main(int argc, char** argv) {
     // stop: the bubbles must still clear the top bar and the pause button.
     for (CustomerController* c : {&calm, &impatient, &happy, &angry}) {
       Vec3 p = c->transform().position();
-      p.y = c->startingPosition.y + c->clientOffsetY + 1.f / c->ySineDivision;
+      p.y = CustomerProbe::madeAtPosition(*c).y + c->settings.walkHeight + 1.f / c->settings.bobDivisor;
       c->transform().setPosition(p);
     }
     s.shot("moods-bob-high");
@@ -90,10 +91,10 @@ int main(int argc, char** argv) {
     for (int round = 0; round < 3; ++round) {
       for (GameObject* c : game.scene().findAllWithTag("customer")) game.scene().destroy(*c);
       game.frame();
-      for (size_t i = 0; i < mgc->availableSeatForCustomers.size(); ++i) mgc->availableSeatForCustomers[i] = true;
+      for (int i = 0; i < mgc->seatCount(); ++i) mgc->setSeatFree(i, true);
       for (int k = 0; k < 4; ++k) {
         const int t = round * 4 + k;
-        if (t < static_cast<int>(mgc->customers.size())) seat(*mgc, t, k);
+        if (t < static_cast<int>(mgc->settings.customers.size())) seat(*mgc, t, k);
       }
       game.seconds(3);
       s.shot("cast-" + std::to_string(round + 1));
@@ -102,12 +103,12 @@ int main(int argc, char** argv) {
     // A payment: money text, coins, celebration.
     for (GameObject* c : game.scene().findAllWithTag("customer")) game.scene().destroy(*c);
     game.frame();
-    for (size_t i = 0; i < mgc->availableSeatForCustomers.size(); ++i) mgc->availableSeatForCustomers[i] = true;
+    for (int i = 0; i < mgc->seatCount(); ++i) mgc->setSeatFree(i, true);
     CustomerController& payer = seat(*mgc, 1, 1);
     seat(*mgc, 5, 2);
     game.seconds(3);
-    payer.mainOrderIsFulfilled = true;
-    payer.sideRequestIsFulfilled = true;
+    CustomerProbe::productServed(payer) = true;
+    CustomerProbe::drinkServed(payer) = true;
     game.seconds(0.45);
     s.shot("paid-0.45s");
     game.seconds(0.8);

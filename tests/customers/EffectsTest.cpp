@@ -17,15 +17,15 @@ TEST(Effects, HeartbeatPulsesAndReArms) {
     lab.load();
     GameObject& o = lab.scene().create("Pulse");
     auto& hb = o.addComponent<HeartBeatAnimationEffect>();
-    hb.intensity = intensity;
+    hb.settings.intensity = intensity;
     float top = 0;
     int arms = 0;
     bool wasArmed = false;
     for (int i = 0; i < 300; ++i) {
       lab.frame();
       top = std::max(top, o.transform().localScale().x);
-      if (hb.animationFlag && !wasArmed) ++arms;
-      wasArmed = hb.animationFlag;
+      if (hb.armed() && !wasArmed) ++arms;
+      wasArmed = hb.armed();
     }
     EXPECT_NEAR(top, intensity, 1e-4);
     EXPECT_GE(arms, 5) << "about one beat every 0.9 s";
@@ -45,7 +45,7 @@ TEST(Effects, RisingTextGrowsDriftsAndGoes) {
     GameObject& t = lab.scene().instantiate(*lab.fx.money3dText.get(), Vec3{0, 1, 0});
     t.transform().setLocalScale({k.startScale, k.startScale, 1});
     Ref<GameObject> ref(&t);
-    t.getComponent<TextMeshController>()->myText = "$42";
+    t.getComponent<TextMeshController>()->setText("$42");
     lab.frame();
     EXPECT_EQ(t.getComponent<TextMesh>()->text, "$42");
     const int life = lab.framesUntil([&] { return ref.get() == nullptr; }, 5);
@@ -59,7 +59,7 @@ TEST(Effects, FadeBlinksForever) {
   GameObject& o = lab.scene().create("Blink");
   auto& r = o.addComponent<SpriteRenderer>();
   auto& f = o.addComponent<Fade>();
-  f.image = &o;
+  f.settings.image = &o;
   f.awake();  // the image is set after creation here; the scene sets it before
   lab.seconds(1.01);
   EXPECT_NEAR(r.color().a, 0.f, 0.03f);
@@ -76,13 +76,12 @@ TEST(Effects, TextureScrollsAlongVOnly) {
   auto& r = o.addComponent<SpriteRenderer>();
   auto& s = o.addComponent<TextureScroller>();
   lab.seconds(2);
-  EXPECT_NEAR(s.offset, 10.f, 0.1f);
+  EXPECT_NEAR(r.material.textureOffset.y, 10.f, 0.1f);
   EXPECT_EQ(r.material.textureOffset.x, 0);
-  EXPECT_EQ(r.material.textureOffset.y, s.offset);
-  s.damper = 0;
-  const float frozen = s.offset;
+  s.settings.speed = 0;
+  const float frozen = r.material.textureOffset.y;
   lab.seconds(1);
-  EXPECT_EQ(s.offset, frozen);
+  EXPECT_EQ(r.material.textureOffset.y, frozen);
 }
 
 TEST(Effects, GradientHasBottomAndTopPixels) {
@@ -91,9 +90,9 @@ TEST(Effects, GradientHasBottomAndTopPixels) {
   GameObject& o = lab.scene().create("Backdrop");
   auto& raw = o.addComponent<UiRawImage>();
   auto& g = o.addComponent<GradientBackground>();
-  g.image = &raw;
+  g.settings.image = &raw;
   g.setColors({1, 0, 0, 1}, {0, 0, 1, 1});
-  ASSERT_EQ(raw.texture, g.backgroundTexture);
+  ASSERT_NE(raw.texture, nullptr);
   const draw::Image& img = raw.texture->image;
   ASSERT_EQ(img.width(), 1);
   ASSERT_EQ(img.height(), 2);
@@ -107,7 +106,7 @@ TEST(Effects, FastDestroyRemovesItsObject) {
   CustomerLab lab;
   lab.load();
   GameObject& o = lab.scene().create("Puff");
-  o.addComponent<FastDestroy>().delay = 0.5f;
+  o.addComponent<FastDestroy>().settings.delay = 0.5f;
   Ref<GameObject> ref(&o);
   const int life = lab.framesUntil([&] { return ref.get() == nullptr; }, 2);
   EXPECT_NEAR(life, 31, 1);
@@ -122,7 +121,7 @@ TEST(Effects, CoinBurstTimingTargetAndSound) {
   target.tag = "DummyCoinCollectionTarget";
   target.transform().setPosition({1.5f, 5.5f, 0});
   auto* reward = lab.fx.coinsGfx->getComponent<CoinReward>();
-  reward->coins = 5;
+  reward->settings.coins = 5;
   GameObject& burst = lab.scene().instantiate(*lab.fx.coinsGfx.get(), Vec3{0, 2.5f, -0.6f});
   Ref<GameObject> ref(&burst);
   const int sounds = lab.sfxSource().oneShots();

@@ -46,7 +46,7 @@ class FrontTest : public ::testing::Test {
   int switchState(const std::string& name) {
     GameObject* o = h().scene().find(name);
     auto* b = o ? o->getComponent<ButtonStateController>() : nullptr;
-    return b ? b->currentState : -1;
+    return b ? b->state() : -1;
   }
   std::string uiText(const std::string& name) {
     GameObject* o = h().scene().find(name);

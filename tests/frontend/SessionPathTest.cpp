@@ -132,7 +132,7 @@ TEST(SessionPath, TheThreeSwitchesSurviveARestartOfTheGame) {
     EXPECT_FALSE(Feedback::of(s->engine()).sound);
     EXPECT_FALSE(Feedback::of(s->engine()).vibration);
     ASSERT_NE(VoMusicPlayer::of(s->engine()), nullptr);
-    EXPECT_TRUE(VoMusicPlayer::of(s->engine())->musicSource->mute());
+    EXPECT_TRUE(VoMusicPlayer::of(s->engine())->settings.source->mute());
   }
   // The game again, on the same store: everything still off, the music too.
   auto s = startSession(config,
@@ -142,16 +142,16 @@ TEST(SessionPath, TheThreeSwitchesSurviveARestartOfTheGame) {
   ASSERT_EQ(s->engine().scene().name(), "Menu");
   EXPECT_FALSE(Feedback::of(s->engine()).sound);
   EXPECT_FALSE(Feedback::of(s->engine()).vibration);
-  EXPECT_TRUE(VoMusicPlayer::of(s->engine())->musicSource->mute());
+  EXPECT_TRUE(VoMusicPlayer::of(s->engine())->settings.source->mute());
   for (const char* name : {"Switch-Sound", "Switch-Music", "Switch-Vibration"}) {
     GameObject* o = s->engine().scene().find(name);
     ASSERT_NE(o, nullptr) << name;
     const auto* sw = o->getComponent<ButtonStateController>();
-    EXPECT_EQ(sw->currentState, 0) << name;
-    EXPECT_EQ(o->getComponent<UiImage>()->sprite, sw->availableStates[0]) << name;  // shows Off
+    EXPECT_EQ(sw->state(), 0) << name;
+    EXPECT_EQ(o->getComponent<UiImage>()->sprite, sw->settings.looks[0]) << name;  // shows Off
   }
   runTo(*s, 1.2);
-  EXPECT_FALSE(VoMusicPlayer::of(s->engine())->musicSource->mute());  // on again, at once
+  EXPECT_FALSE(VoMusicPlayer::of(s->engine())->settings.source->mute());  // on again, at once
   EXPECT_EQ(s->engine().store().getInt("MusicState"), 1);
   std::filesystem::remove_all(dir);
 }
@@ -188,9 +188,9 @@ TEST(SessionPath, TheTapAssistSwitchActsAtOnceAndSurvivesARestart) {
                           "at 11.0 press Ingredient-05\n");  // and on the tomato
     runTo(*s, 0.9);
     ASSERT_NE(tapAssistSwitch(*s), nullptr);
-    EXPECT_EQ(tapAssistSwitch(*s)->currentState, 0);  // off until the player turns it on
+    EXPECT_EQ(tapAssistSwitch(*s)->state(), 0);  // off until the player turns it on
     runTo(*s, 1.2);
-    EXPECT_EQ(tapAssistSwitch(*s)->currentState, 1);
+    EXPECT_EQ(tapAssistSwitch(*s)->state(), 1);
     EXPECT_EQ(s->engine().store().getInt("TapAssist"), 1);
     runTo(*s, 12.0);
     ASSERT_EQ(s->engine().scene().name(), "Game");
@@ -206,9 +206,9 @@ TEST(SessionPath, TheTapAssistSwitchActsAtOnceAndSurvivesARestart) {
                         "at 8.0 press Ingredient-01\n");
   runTo(*s, 0.8);
   ASSERT_NE(tapAssistSwitch(*s), nullptr);
-  EXPECT_EQ(tapAssistSwitch(*s)->currentState, 1);
+  EXPECT_EQ(tapAssistSwitch(*s)->state(), 1);
   GameObject* sw = s->engine().scene().find("Switch-TapAssist");
-  EXPECT_EQ(sw->getComponent<UiImage>()->sprite, tapAssistSwitch(*s)->availableStates[1]);  // shows On
+  EXPECT_EQ(sw->getComponent<UiImage>()->sprite, tapAssistSwitch(*s)->settings.looks[1]);  // shows On
   runTo(*s, 9.0);
   ASSERT_EQ(s->engine().scene().name(), "Game");
   EXPECT_EQ(plateContent(*s, "serverPlate-1"), (std::vector<int>{1}));
@@ -244,7 +244,7 @@ TEST(SessionPath, TheLeftHandedSwitchMirrorsTheNextKitchenAndSurvivesARestart) {
   runTo(*s, 0.8);
   GameObject* sw = s->engine().scene().find("Switch-LeftHanded");
   ASSERT_NE(sw, nullptr);
-  EXPECT_EQ(sw->getComponent<ButtonStateController>()->currentState, 1);
+  EXPECT_EQ(sw->getComponent<ButtonStateController>()->state(), 1);
   runTo(*s, 3.5);
   ASSERT_EQ(s->engine().scene().name(), "Game");
   EXPECT_EQ(grillX(*s), -usualGrillX);

@@ -19,6 +19,7 @@
 #include "match/MainGameController.h"
 #include "presentation/Effects.h"
 #include "tests/support/GameHarness.h"
+#include "tests/customers/CustomerProbe.h"
 
 namespace ss::test {
 
@@ -47,38 +48,37 @@ class KitchenLab : public GameHarness {
   // A customer of the first regular template, already at its seat, wanting
   // exactly what the test says.
   CustomerController& seatCustomer(int seat, std::vector<int> recipe, int drink = 0, float patience = 30) {
-    auto& tmpl = *controller().customers.front().get();
+    auto& tmpl = *controller().settings.customers.front().get();
     auto& cc = *controller().seatCustomer(tmpl, seat, layout::kSeats[static_cast<size_t>(seat)].x);
     setOrder(cc, std::move(recipe), drink);
-    cc.currentCustomerPatience = patience;
+    CustomerProbe::patienceLeft(cc) = patience;
     frame();  // reaches its seat
-    cc.currentCustomerPatience = patience;
+    CustomerProbe::patienceLeft(cc) = patience;
     return cc;
   }
 
   void setOrder(CustomerController& cc, std::vector<int> recipe, int drink) {
-    cc.productIngredientsIDs = recipe;
-    cc.productIngredients = static_cast<int>(recipe.size());
-    cc.isOnlyAskingForDrink = recipe.empty();
-    cc.mainOrderIsFulfilled = recipe.empty();
+    CustomerProbe::recipe(cc) = recipe;
+    CustomerProbe::drinkOnly(cc) = recipe.empty();
+    CustomerProbe::productServed(cc) = recipe.empty();
     if (drink > 0) {
-      GameObject* pic = cc.sideReq.get();
+      GameObject* pic = CustomerProbe::drinkPicture(cc).get();
       if (!pic) {
         pic = &scene().instantiate(*drinkTemplate(drink), cc.gameObject().transform().position(), Vec3{0, 180, 0},
-                                   cc.requestBubble.get());
+                                   cc.settings.bubble.get());
         pic->getComponent<CarriedItem>()->setEnabled(false);
-        cc.sideReq = pic;
+        CustomerProbe::drinkPicture(cc) = pic;
       }
-      pic->getComponent<CarriedItem>()->itemId = drink;
-      cc.customerSideReq = drink - 1;
+      pic->getComponent<CarriedItem>()->settings.itemId = drink;
+      CustomerProbe::drink(cc) = drink - 1;
     } else {
-      cc.customerSideReq = -1;
+      CustomerProbe::drink(cc) = -1;
     }
   }
 
   GameObject* drinkTemplate(int id) {
-    auto* cc = controller().customers.front().get()->getComponent<CustomerController>();
-    return cc->availableSideReqs[static_cast<size_t>(id - 1)].get();
+    auto* cc = controller().settings.customers.front().get()->getComponent<CustomerController>();
+    return cc->settings.drinks[static_cast<size_t>(id - 1)].get();
   }
 
   // ---- finger gestures
@@ -152,7 +152,7 @@ class KitchenLab : public GameHarness {
     std::vector<std::string> out;
     for (const auto& o : scene().objects())
       if (!o->isDestroyed())
-        if (auto* t = o->getComponent<TextMeshController>()) out.push_back(t->myText);
+        if (auto* t = o->getComponent<TextMeshController>()) out.push_back(t->text());
     return out;
   }
 };

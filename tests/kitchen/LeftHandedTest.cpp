@@ -149,13 +149,13 @@ PlateRun dragPlatesToCustomers(bool leftHanded) {
   lab.stack(2, {1, 4, 10});
   slidePlateTo(lab, "serverPlate-2", farAt);
   PlateRun run;
-  run.firstCustomerStillWaiting = nearRef.get() && nearRef->mainOrderIsFulfilled && !nearRef->isLeaving;
+  run.firstCustomerStillWaiting = nearRef.get() && nearRef->productServed() && !nearRef->leaving();
   lab.tap("SideRequest-03");
   lab.frames(30);
   lab.stack(1, {1, 4});
   lab.tap("TrashBin");
   for (const auto& o : lab.scene().objects())
-    if (!o->isDestroyed() && o->getComponent<TextMeshController>() && o->getComponent<TextMeshController>()->myText == "- $15")
+    if (!o->isDestroyed() && o->getComponent<TextMeshController>() && o->getComponent<TextMeshController>()->text() == "- $15")
       run.penaltyTextX = o->transform().position().x;
   run.outcome = outcomeNow(lab.engine());
   return run;

@@ -26,12 +26,12 @@ TEST_F(MatchTest, CareerClockCountsTheCountdownAgainstTheLevel) {
   EXPECT_EQ(match().mode, "CAREER");
   EXPECT_FALSE(match().candyAllowed);
   h().seconds(1);
-  EXPECT_EQ(c.timeText->text, "02 : 00");
-  EXPECT_EQ(c.missionText->text, "$500");
+  EXPECT_EQ(c.settings.timeText->text, "02 : 00");
+  EXPECT_EQ(c.settings.goalText->text, "$500");
   h().seconds(2.7);
-  EXPECT_EQ(c.timeText->text, "00 : 57");
+  EXPECT_EQ(c.settings.timeText->text, "00 : 57");
   h().seconds(10);
-  EXPECT_EQ(c.timeText->text, "00 : 47");
+  EXPECT_EQ(c.settings.timeText->text, "00 : 47");
 }
 
 TEST_F(MatchTest, CareerLevelLostWhenTimeRunsOutShort) {
@@ -44,10 +44,10 @@ TEST_F(MatchTest, CareerLevelLostWhenTimeRunsOutShort) {
   MainGameController& c = mgc();
   // A time-end clip shorter than the 2 s wait, so that the lose clip can start
   // on the same restart-if-idle source.
-  c.timeEndSfx = sound("score1");
+  c.settings.timeUpSfx = sound("score1");
   const double endedAt = runToEnd(30);
   EXPECT_NEAR(endedAt, 20.0, 1.5 / 60);
-  EXPECT_TRUE(c.endGamePlane->activeSelf());
+  EXPECT_TRUE(c.settings.endPlane->activeSelf());
   AudioSource* src = c.gameObject().getComponent<AudioSource>();
   EXPECT_EQ(src->lastPlayed(), "score1");
   h().seconds(1.9);
@@ -79,7 +79,7 @@ TEST_F(MatchTest, CareerLevelWonAdvancesOnlyTheNextLevel) {
     h().seconds(10);
     match().money = 300;
     runToEnd(1);
-    EXPECT_TRUE(mgc().endGamePlane->activeSelf());
+    EXPECT_TRUE(mgc().settings.endPlane->activeSelf());
     EXPECT_EQ(h().store().getInt("userLevelAdvance"), k.advanceAfter);
     EXPECT_EQ(h().store().getInt("PlayerMoney"), 155);
     EXPECT_NEAR(h().store().getFloat("Level-" + std::to_string(k.level), -1), 10.0f, 0.05f);
@@ -116,10 +116,10 @@ TEST_F(MatchTest, FreePlayNeverEndsAndCelebratesItsGoalOnce) {
   h().load("Game");
   MainGameController& c = mgc();
   h().seconds(3.5);
-  EXPECT_EQ(c.timeText->text, "02 : 00");
+  EXPECT_EQ(c.settings.timeText->text, "02 : 00");
   h().seconds(0.2);
-  EXPECT_EQ(c.timeText->text, "00 : 04");
-  EXPECT_EQ(c.missionText->text, "$10000");
+  EXPECT_EQ(c.settings.timeText->text, "00 : 04");
+  EXPECT_EQ(c.settings.goalText->text, "$10000");
   AudioSource* src = c.gameObject().getComponent<AudioSource>();
   match().money = 10000;
   h().frame();
@@ -135,7 +135,7 @@ TEST_F(MatchTest, FreePlayNeverEndsAndCelebratesItsGoalOnce) {
   EXPECT_EQ(src->plays(), 1);
   h().seconds(200);
   EXPECT_FALSE(match().finished);
-  EXPECT_EQ(c.timeText->text, "03 : 37");
+  EXPECT_EQ(c.settings.timeText->text, "03 : 37");
 }
 
 // Every customer of a career level orders from the level's products, the
@@ -152,8 +152,8 @@ TEST_F(MatchTest, CareerCustomersOrderOnlyWhatTheLevelLists) {
       for (int f = 0; f < 60 * 80; f += 60) {
         h().frames(60);
         for (auto* cc : h().scene().findComponents<CustomerController>()) {
-          if (cc->isOnlyAskingForDrink) continue;
-          const int number = cc->customerNeeds + 1;
+          if (cc->asksOnlyForDrink()) continue;
+          const int number = cc->product() + 1;
           ASSERT_NE(std::find(listed.begin(), listed.end(), number), listed.end())
               << cc->gameObject().name << " (" << kindOf(*cc) << ") orders product " << number;
         }

@@ -21,7 +21,7 @@ TEST_F(MatchTest, StartupMakesTheMusicPlayerOnceAndOpensTheMenu) {
   EXPECT_TRUE(Feedback::of(h().engine()).sound);
   EXPECT_TRUE(Feedback::of(h().engine()).vibration);
   h().frames(3);
-  EXPECT_TRUE(music->musicSource->isPlaying());
+  EXPECT_TRUE(music->settings.source->isPlaying());
   h().seconds(0.15);
   EXPECT_EQ(h().scene().name(), "Menu");
   EXPECT_EQ(VoMusicPlayer::of(h().engine()), music);  // kept across the load
@@ -43,12 +43,12 @@ TEST_F(MatchTest, MutedMusicStartsMutedAndStaysMutedThroughAMatch) {
   VoMusicPlayer* music = VoMusicPlayer::of(h().engine());
   ASSERT_NE(music, nullptr);
   EXPECT_FALSE(Feedback::of(h().engine()).sound);
-  EXPECT_TRUE(music->musicSource->mute());
+  EXPECT_TRUE(music->settings.source->mute());
   h().frame();
   h().store().setString("gameMode", "FREEPLAY");
   h().load("Game");
   h().frame();
-  EXPECT_TRUE(music->musicSource->mute());
+  EXPECT_TRUE(music->settings.source->mute());
   // No haptic pulse with vibration off; one with it on.
   HapticsManager* haptics = HapticsManager::of(h().engine());
   ASSERT_NE(haptics, nullptr);
@@ -127,8 +127,8 @@ TEST_F(MatchTest, SoundSwitchFlipsTheStoreAndTheLiveFlagTogether) {
   GameObject& sw = h().scene().create("SoundSwitch");
   auto& label = sw.addComponent<UiText>();
   auto& b = sw.addComponent<ButtonStateController>();
-  b.prefsCode = "SoundState";
-  b.labelTextUI = &label;
+  b.settings.key = "SoundState";
+  b.settings.label = &label;
   h().frame();
   EXPECT_EQ(label.text, "On");
   b.flip();

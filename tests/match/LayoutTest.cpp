@@ -34,21 +34,21 @@ TEST_F(MatchTest, CameraAndTopBarFitTheScreenShape) {
     EXPECT_EQ(c.isTallScreen(), k.tall);
     EXPECT_NEAR(h().scene().mainCamera()->orthographicSize, k.camSize, 1e-3);
     if (!std::isnan(k.coinX)) {
-      EXPECT_FLOAT_EQ(c.coinTarget->transform().position().x, k.coinX);
-      EXPECT_FLOAT_EQ(c.coinTarget->transform().position().y, 5.536f);
+      EXPECT_FLOAT_EQ(c.settings.coinTarget->transform().position().x, k.coinX);
+      EXPECT_FLOAT_EQ(c.settings.coinTarget->transform().position().y, 5.536f);
     }
-    EXPECT_EQ(c.topUIHolder->anchoredPosition.x, 55.f);
-    EXPECT_EQ(c.usersCoins->anchoredPosition.x, 55.f);
+    EXPECT_EQ(c.settings.topBar->anchoredPosition.x, 55.f);
+    EXPECT_EQ(c.settings.coinsPill->anchoredPosition.x, 55.f);
     // The game-over panel's title ribbon stays below the top bar and on screen,
     // and the tutorial badge sits inside the bar, clear of the customers' requests.
     auto drawn = [&](const std::string& name) { return h().scene().find(name)->getComponent<RectTransform>()->drawnRect(); };
-    c.gameoverPanelHolder->setActive(true);
+    c.settings.scorePanel->setActive(true);
     const Rect bar = drawn("TopBar");
     const Rect ribbon = drawn("GameoverTitle");
     const Rect card = drawn("GameoverCard");
     EXPECT_LE(ribbon.y + ribbon.h, bar.y + 0.5f);
     EXPECT_GE(card.y, -0.5f);
-    c.gameoverPanelHolder->setActive(false);
+    c.settings.scorePanel->setActive(false);
     if (k.tutorial) {
       const Rect badge = drawn("TutorialBadge");
       EXPECT_GE(badge.y, bar.y);

@@ -17,14 +17,14 @@ TEST_F(MatchTest, PauseButtonFreezesTheMatchAndResumeRestoresIt) {
   EXPECT_EQ(h().engine().timeScale(), 0.0f);
   ASSERT_TRUE(h().exists("PausePlane"));
   EXPECT_TRUE(h().exists("Btn-Restart"));
-  const std::string clock = c.timeText->text;
+  const std::string clock = c.settings.timeText->text;
   h().seconds(5);
-  EXPECT_EQ(c.timeText->text, clock);
+  EXPECT_EQ(c.settings.timeText->text, clock);
   h().press("Btn-Resume");
   EXPECT_EQ(h().engine().timeScale(), 1.0f);
   EXPECT_FALSE(h().exists("PausePlane"));
   h().seconds(2);
-  EXPECT_NE(c.timeText->text, clock);
+  EXPECT_NE(c.settings.timeText->text, clock);
   h().press("PauseBtn");
   h().press("Btn-Restart");
   h().frame();
@@ -61,12 +61,12 @@ TEST_F(MatchTest, PauseHidesTheCountdownOverItsPanelAndBringsItBack) {
   MainGameController& c = mgc();
   h().seconds(1);
   h().press("PauseBtn");
-  EXPECT_FALSE(c.countdownObject->activeSelf());
+  EXPECT_FALSE(c.settings.countdown->activeSelf());
   h().seconds(5);
   EXPECT_FALSE(match().started);
   h().press("Btn-Resume");
-  ASSERT_NE(c.countdownObject.get(), nullptr);
-  EXPECT_TRUE(c.countdownObject->activeSelf());
+  ASSERT_NE(c.settings.countdown.get(), nullptr);
+  EXPECT_TRUE(c.settings.countdown->activeSelf());
   h().seconds(2.7);
   EXPECT_TRUE(match().started);
 }

@@ -44,14 +44,14 @@ TEST_F(MatchTest, TournamentEndScoresByTheTable) {
     runToEnd(1);
     ASSERT_TRUE(match().finished);
     h().seconds(0.55);
-    EXPECT_EQ(c.totalPenaltiesUI->text, sc.penaltiesText);
+    EXPECT_EQ(c.settings.penaltiesText->text, sc.penaltiesText);
     EXPECT_EQ(match().flawlessBonus, sc.bonus);
-    EXPECT_EQ(c.perfectionBonusUI->text, std::to_string(sc.bonus));
-    EXPECT_EQ(c.perfectionBonusLabel->text == "Perfection Bonus (No screw ups):", sc.bonusLabelChanged);
-    EXPECT_EQ(c.finalMoney, sc.finalScore);
-    EXPECT_EQ(c.gameoverPanelMoneyMadeUI->text, std::to_string(sc.money));
-    EXPECT_EQ(c.gameoverPanelFinalScoreUI->text, std::to_string(sc.finalScore / 10));
-    EXPECT_EQ(c.customersServedUI->text, "0");
+    EXPECT_EQ(c.settings.bonusText->text, std::to_string(sc.bonus));
+    EXPECT_EQ(c.settings.bonusLabel->text == "Perfection Bonus (No screw ups):", sc.bonusLabelChanged);
+    EXPECT_EQ(c.finalScore(), sc.finalScore);
+    EXPECT_EQ(c.settings.moneyMadeText->text, std::to_string(sc.money));
+    EXPECT_EQ(c.settings.finalScoreText->text, std::to_string(sc.finalScore / 10));
+    EXPECT_EQ(c.settings.servedText->text, "0");
     EXPECT_EQ(match().missedOrder, sc.missed || sc.penalties > 0);
     ASSERT_EQ(TournamentService::of(h().engine()).submissions().size(), 1u);
     EXPECT_EQ(TournamentService::of(h().engine()).submissions()[0].score, sc.finalScore);
@@ -92,7 +92,7 @@ TEST_F(MatchTest, NegativeMoneyIsLiftedToZeroByTheEndOfTheFrame) {
   h().frame();
   EXPECT_EQ(match().money, 0);
   h().frame();
-  EXPECT_EQ(mgc().moneyText->text, "$0");
+  EXPECT_EQ(mgc().settings.moneyText->text, "$0");
 }
 
 TEST_F(MatchTest, APenaltyInTheTimeUpFrameTakesNoCoins) {
@@ -110,7 +110,7 @@ TEST_F(MatchTest, APenaltyInTheTimeUpFrameTakesNoCoins) {
   ASSERT_TRUE(match().finished);
   EXPECT_EQ(h().store().getInt("PlayerMoney"), 100);
   h().seconds(0.55);
-  EXPECT_EQ(mgc().gameoverPanelMoneyMadeUI->text, "0");
+  EXPECT_EQ(mgc().settings.moneyMadeText->text, "0");
 }
 
 }  // namespace ss::test

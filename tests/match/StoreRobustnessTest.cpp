@@ -27,11 +27,11 @@ TEST_F(MatchTest, UnknownStoredModesRunAsATournamentMatch) {
     EXPECT_EQ(match().mode, "CHALLENGE");
     EXPECT_TRUE(logged("unknown stored gameMode"));
     h().seconds(5);
-    EXPECT_NE(mgc().timeText->text, "02 : 00");  // the clock runs after the countdown
+    EXPECT_NE(mgc().settings.timeText->text, "02 : 00");  // the clock runs after the countdown
     const double endedAt = runToEnd(10);
     EXPECT_NEAR(endedAt, 8.0, 1.5 / 60);
     h().seconds(1);
-    EXPECT_TRUE(mgc().gameoverPanelHolder->activeSelf());
+    EXPECT_TRUE(mgc().settings.scorePanel->activeSelf());
     // Only the coins and the first-run switches moved; the stored mode is kept as it was.
     auto after = h().store().entries();
     std::erase_if(after, [](const PrefsStore::Entry& e) {
@@ -67,11 +67,11 @@ TEST_F(MatchTest, CareerNumbersOutsideTheirDomainFallBackToPlayableValues) {
     if (k.writeTime) h().store().setInt("careerAvailableTime", k.time);
     h().load("Game");
     EXPECT_EQ(match().goal, k.expectGoal);
-    EXPECT_EQ(mgc().availableTime, k.expectTime);
+    EXPECT_EQ(mgc().secondsAvailable(), k.expectTime);
     EXPECT_TRUE(logged("career"));
     h().seconds(6);
     EXPECT_FALSE(match().finished);  // neither won nor lost at once
-    EXPECT_FALSE(mgc().endGamePlane->activeSelf());
+    EXPECT_FALSE(mgc().settings.endPlane->activeSelf());
     EXPECT_EQ(h().store().getInt("userLevelAdvance"), 0);
     EXPECT_EQ(h().store().getInt("PlayerMoney"), 0);
   }
@@ -95,10 +95,10 @@ TEST_F(MatchTest, UpgradesStandInTheKitchenOutsideTournamentMatches) {
     s.setFloat("shopItem-3", 1.0f);
     h().load("Game");
     MainGameController& c = mgc();
-    ASSERT_EQ(c.additionalItems.size(), 3u);
-    EXPECT_FALSE(c.additionalItems[0]->activeSelf());
-    EXPECT_EQ(c.additionalItems[1]->activeSelf(), k.shown);
-    EXPECT_FALSE(c.additionalItems[2]->activeSelf());
+    ASSERT_EQ(c.settings.upgrades.size(), 3u);
+    EXPECT_FALSE(c.settings.upgrades[0]->activeSelf());
+    EXPECT_EQ(c.settings.upgrades[1]->activeSelf(), k.shown);
+    EXPECT_FALSE(c.settings.upgrades[2]->activeSelf());
   }
 }
 
@@ -114,8 +114,8 @@ TEST_F(MatchTest, OddStoredFlagsAndCountsAreReadAsTheirDomainSays) {
   h().load("Game");
   MainGameController& c = mgc();
   EXPECT_FALSE(match().tutorial);
-  ASSERT_EQ(c.additionalItems.size(), 3u);
-  for (const auto& item : c.additionalItems) EXPECT_FALSE(item->activeSelf()) << "a tournament match has no upgrades";
+  ASSERT_EQ(c.settings.upgrades.size(), 3u);
+  for (const auto& item : c.settings.upgrades) EXPECT_FALSE(item->activeSelf()) << "a tournament match has no upgrades";
   runToLastTenthSecond(10);
   match().money = 5000;
   runToEnd(1);
@@ -179,7 +179,7 @@ TEST_F(MatchTest, ACareerProductNumberAtTheBottomOfTheRangeServesAProduct) {
   h().seconds(6);
   const auto customers = h().scene().findAllWithTag("customer");
   ASSERT_FALSE(customers.empty());
-  EXPECT_EQ(customers.front()->getComponent<CustomerController>()->customerNeeds, 0);
+  EXPECT_EQ(customers.front()->getComponent<CustomerController>()->product(), 0);
   EXPECT_TRUE(logged("\"careerProduct_0\" holds -2147483648"));
 }
 

@@ -50,9 +50,9 @@ TEST_F(MatchTest, EveryTapTargetIsAThumbWideOnPhones) {
     h().load("Game");
     h().seconds(24);  // the seats have filled
     // Every panel at once, with its buttons popped in.
-    if (auto* pm = h().scene().findComponent<PauseManager>()) pm->pausePlane->setActive(true);
-    mgc().endGamePlane->setActive(true);
-    mgc().gameoverPanelHolder->setActive(true);
+    if (auto* pm = h().scene().findComponent<PauseManager>()) pm->settings.panel->setActive(true);
+    mgc().settings.endPlane->setActive(true);
+    mgc().settings.scorePanel->setActive(true);
     for (const auto& o : h().scene().objects()) {
       if (o->name == "SubmitScoreButton" || o->name == "MenuButton") o->transform().setLocalScale({1, 1, 1});
       if (o->name == "TutorialTextPanel") o->setActive(true);

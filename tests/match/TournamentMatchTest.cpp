@@ -24,67 +24,67 @@ TEST_F(MatchTest, TournamentMatchRunsFromCountdownToHandBack) {
 
   // The countdown: the clock shows the fixed label and the kitchen is closed until 3.6 s.
   h().seconds(3.5);
-  EXPECT_EQ(c.timeText->text, "02 : 00");
+  EXPECT_EQ(c.settings.timeText->text, "02 : 00");
   EXPECT_FALSE(match().started);
-  EXPECT_TRUE(c.countdownObject.get() != nullptr);
+  EXPECT_TRUE(c.settings.countdown.get() != nullptr);
   // A first run switches sound on, so all three voices have spoken.
-  EXPECT_EQ(c.countdownObject->getComponent<AudioSource>()->oneShots(), 3);
+  EXPECT_EQ(c.settings.countdown->getComponent<AudioSource>()->oneShots(), 3);
   h().seconds(0.2);
   EXPECT_TRUE(match().started);
-  EXPECT_EQ(c.countdownObject.get(), nullptr);
-  EXPECT_EQ(c.timeText->text, "02 : 00");  // 120 - 3.7 + 3, rounded up
-  EXPECT_EQ(c.missionText->text, "N/A");
-  EXPECT_FALSE(c.levelTargetUI->activeSelf());
+  EXPECT_EQ(c.settings.countdown.get(), nullptr);
+  EXPECT_EQ(c.settings.timeText->text, "02 : 00");  // 120 - 3.7 + 3, rounded up
+  EXPECT_EQ(c.settings.goalText->text, "N/A");
+  EXPECT_FALSE(c.settings.goalPill->activeSelf());
 
   // The first customer comes at 4 s.
-  EXPECT_FALSE(c.canCreateNewCustomer);
+  EXPECT_FALSE(c.readyForCustomer());
   EXPECT_TRUE(h().scene().findComponents<CustomerController>().empty());
   h().seconds(0.35);
-  if (c.customers.empty()) EXPECT_TRUE(c.canCreateNewCustomer);
+  if (c.settings.customers.empty()) EXPECT_TRUE(c.readyForCustomer());
   else EXPECT_EQ(h().scene().findComponents<CustomerController>().size(), 1u);
 
-  h().until([&] { return c.timeText->text == "01 : 00"; }, 60);
+  h().until([&] { return c.settings.timeText->text == "01 : 00"; }, 60);
   EXPECT_NEAR(h().engine().timeSinceLevelLoad(), 63.0, 0.05);
 
   // Some money to credit, as if customers had paid.
   match().money = 2000;
-  h().until([&] { return c.finalCounter->isStarted; }, 60);
+  h().until([&] { return c.settings.finalCountdown->running(); }, 60);
   EXPECT_NEAR(h().engine().timeSinceLevelLoad(), 118.0, 0.05);
-  AudioSource* beep = c.finalCounter->source.get();
+  AudioSource* beep = c.settings.finalCountdown->settings.source.get();
   ASSERT_NE(beep, nullptr);
   h().seconds(0.9);  // many frames of the same fifth-last second
   EXPECT_EQ(beep->plays(), 1);
 
   const double endedAt = runToEnd(10);
   EXPECT_NEAR(endedAt, 123.0, 1.5 / 60);
-  EXPECT_EQ(c.timeText->text, "00:00");
+  EXPECT_EQ(c.settings.timeText->text, "00:00");
   EXPECT_EQ(h().store().getInt("PlayerMoney"), 2040);
   EXPECT_TRUE(TournamentService::of(h().engine()).submissions().empty());  // submitted 0.5 s later
 
   h().seconds(0.55);
-  EXPECT_TRUE(c.gameoverPanelHolder->activeSelf());
-  EXPECT_FALSE(c.finalCounter->gameObject().activeSelf());
+  EXPECT_TRUE(c.settings.scorePanel->activeSelf());
+  EXPECT_FALSE(c.settings.finalCountdown->gameObject().activeSelf());
   EXPECT_FALSE(beep->isPlaying());
   ASSERT_EQ(TournamentService::of(h().engine()).submissions().size(), 1u);
   EXPECT_EQ(TournamentService::of(h().engine()).submissions()[0].kind, TournamentService::Submission::Kind::Submitted);
-  EXPECT_EQ(TournamentService::of(h().engine()).submissions()[0].score, c.finalMoney);
-  EXPECT_EQ(c.finalMoney, 2000 + match().flawlessBonus);
+  EXPECT_EQ(TournamentService::of(h().engine()).submissions()[0].score, c.finalScore());
+  EXPECT_EQ(c.finalScore(), 2000 + match().flawlessBonus);
   EXPECT_TRUE(h().scene().findAllWithTag("customer").empty());
 
   // The score screen: lines, roll, pop, submit button, five-second bar, hand-back.
   EXPECT_EQ(screenOpens, 0);
   h().seconds(3.0 + 1.5 + 0.2 + 0.5 + 2.0);
-  EXPECT_EQ(c.submitScoreButton->transform().localScale().x, 1.0f);
-  EXPECT_EQ(c.gameoverPanelFinalScoreUI->text, std::to_string(c.finalMoney / 10));
-  auto* score = c.gameoverPanelHolder->getComponent<ScoreScreenManager>();
+  EXPECT_EQ(c.settings.submitButton->transform().localScale().x, 1.0f);
+  EXPECT_EQ(c.settings.finalScoreText->text, std::to_string(c.finalScore() / 10));
+  auto* score = c.settings.scorePanel->getComponent<ScoreScreenManager>();
   ASSERT_NE(score, nullptr);
-  EXPECT_EQ(score->FinalScoreText->text, std::to_string(c.finalMoney));
-  EXPECT_GT(score->progressBar->fillAmount, 0.2f);
-  EXPECT_LT(score->progressBar->fillAmount, 0.8f);
+  EXPECT_EQ(score->settings.finalScoreText->text, std::to_string(c.finalScore()));
+  EXPECT_GT(score->settings.returnBar->fillAmount, 0.2f);
+  EXPECT_LT(score->settings.returnBar->fillAmount, 0.8f);
   // The player presses Submit while the bar fills: that hands back, and the bar's own call later does nothing.
   h().press("SubmitScoreButton");
   EXPECT_EQ(screenOpens, 1);
-  EXPECT_TRUE(c.isAlreadyGone);
+  EXPECT_TRUE(c.handedBack());
   h().seconds(6);
   EXPECT_EQ(screenOpens, 1);
   EXPECT_FALSE(TournamentService::of(h().engine()).matchInProgress());
@@ -94,7 +94,7 @@ TEST_F(MatchTest, StartCountdownSpeaksEachNumberWithSoundOn) {
   harness(12);
   Feedback::of(h().engine()).sound = true;
   h().load("Game");
-  AudioSource* voice = mgc().countdownObject->getComponent<AudioSource>();
+  AudioSource* voice = mgc().settings.countdown->getComponent<AudioSource>();
   h().seconds(0.1);
   EXPECT_EQ(voice->oneShots(), 1);
   EXPECT_EQ(voice->lastPlayed(), "count3");
@@ -118,7 +118,7 @@ TEST_F(MatchTest, ScoreScreenHandsBackByItselfOnce) {
   EXPECT_EQ(screenOpens, 0);
   h().seconds(0.3);
   EXPECT_EQ(screenOpens, 1);
-  EXPECT_TRUE(c.isAlreadyGone);
+  EXPECT_TRUE(c.handedBack());
   // The kitchen behind the panel takes no press: the panel takes the point
   // before the world's ray test (which would find the bin).
   const Vec2 bin = h().screenPointOf("TrashBin");
@@ -142,7 +142,7 @@ TEST_F(MatchTest, FailedSubmissionFallsBackToTheServiceResults) {
   h().seconds(1);
   ASSERT_EQ(TournamentService::of(h().engine()).submissions().size(), 1u);
   EXPECT_EQ(TournamentService::of(h().engine()).submissions()[0].kind, TournamentService::Submission::Kind::ResultsShown);
-  EXPECT_EQ(TournamentService::of(h().engine()).submissions()[0].score, mgc().finalMoney);
+  EXPECT_EQ(TournamentService::of(h().engine()).submissions()[0].score, mgc().finalScore());
 }
 
 TEST_F(MatchTest, SeededRunsCreateTheSameCustomersOnTheSameSeats) {
@@ -158,7 +158,7 @@ TEST_F(MatchTest, SeededRunsCreateTheSameCustomersOnTheSameSeats) {
   };
   const auto first = run(21);
   const auto again = run(21);
-  if (mgc().customers.empty()) GTEST_SKIP() << "no customer templates in this build";
+  if (mgc().settings.customers.empty()) GTEST_SKIP() << "no customer templates in this build";
   ASSERT_GE(first.size(), 5u);
   EXPECT_EQ(first, again);
   const auto other = run(22);
@@ -172,19 +172,24 @@ TEST_F(MatchTest, PausedTimeFreezesTheClockAndTheCustomerRhythm) {
   h().load("Game");
   MainGameController& c = mgc();
   h().seconds(10);
-  const std::string clock = c.timeText->text;
+  const std::string clock = c.settings.timeText->text;
   const float gameTime = match().clock;
-  const bool canCreate = c.canCreateNewCustomer;
-  const auto freeSeats = c.availableSeatForCustomers;
+  const bool canCreate = c.readyForCustomer();
+  auto seats = [&] {
+    std::vector<bool> free;
+    for (int i = 0; i < c.seatCount(); ++i) free.push_back(c.seatFree(i));
+    return free;
+  };
+  const auto freeSeats = seats();
   h().engine().setTimeScale(0);
   h().seconds(20);
-  EXPECT_EQ(c.timeText->text, clock);
+  EXPECT_EQ(c.settings.timeText->text, clock);
   EXPECT_EQ(match().clock, gameTime);
-  EXPECT_EQ(c.canCreateNewCustomer, canCreate);
-  EXPECT_EQ(c.availableSeatForCustomers, freeSeats);
+  EXPECT_EQ(c.readyForCustomer(), canCreate);
+  EXPECT_EQ(seats(), freeSeats);
   h().engine().setTimeScale(1);
   h().seconds(2);
-  EXPECT_NE(c.timeText->text, clock);
+  EXPECT_NE(c.settings.timeText->text, clock);
   EXPECT_LT(match().clock, gameTime);
 }
 
@@ -193,16 +198,16 @@ TEST_F(MatchTest, AllSeatsTakenHoldsCustomersBack) {
   h().load("Game");
   MainGameController& c = mgc();
   h().seconds(3.9);
-  for (size_t i = 0; i < c.availableSeatForCustomers.size(); ++i) c.availableSeatForCustomers[i] = false;
+  for (int i = 0; i < c.seatCount(); ++i) c.setSeatFree(i, false);
   h().seconds(20);
-  EXPECT_TRUE(c.canCreateNewCustomer);  // waiting for a seat, not for the rhythm
-  if (c.customers.empty()) return;
+  EXPECT_TRUE(c.readyForCustomer());  // waiting for a seat, not for the rhythm
+  if (c.settings.customers.empty()) return;
   const size_t before = h().scene().findComponents<CustomerController>().size();
-  c.availableSeatForCustomers[2] = true;
+  c.setSeatFree(2, true);
   h().frame();
   EXPECT_EQ(h().scene().findComponents<CustomerController>().size(), before + 1);
-  EXPECT_FALSE(c.availableSeatForCustomers[2]);
-  EXPECT_FALSE(c.canCreateNewCustomer);
+  EXPECT_FALSE(c.seatFree(2));
+  EXPECT_FALSE(c.readyForCustomer());
 }
 
 }  // namespace ss::test
@@ -214,13 +219,13 @@ TEST_F(MatchTest, AtMostOneSpecialCustomerPerMatch) {
   h().store().setString("gameMode", "FREEPLAY");
   h().load("Game");
   MainGameController& c = mgc();
-  ASSERT_GE(c.customers.size(), 11u);
+  ASSERT_GE(c.settings.customers.size(), 11u);
   auto kindOfTemplate = [](GameObject* t) { return kindOf(*t->getComponent<CustomerController>()); };
   std::vector<std::string> special;
-  for (size_t k = 8; k <= 10; ++k) special.push_back(kindOfTemplate(c.customers[k].get()));
+  for (size_t k = 8; k <= 10; ++k) special.push_back(kindOfTemplate(c.settings.customers[k].get()));
   for (size_t k = 0; k < 8; ++k) {
     for (const auto& s : special) {
-      ASSERT_NE(kindOfTemplate(c.customers[k].get()), s) << "special customers need looks of their own";
+      ASSERT_NE(kindOfTemplate(c.settings.customers[k].get()), s) << "special customers need looks of their own";
     }
   }
   int specials = 0;
@@ -234,7 +239,7 @@ TEST_F(MatchTest, AtMostOneSpecialCustomerPerMatch) {
         if (entry.rfind(s + " ", 0) == 0) {
           ++specials;
           // Once one has come, none of the three may come again.
-          EXPECT_EQ(c.canSpawnSpecialCustomer, (std::vector<bool>{false, false, false}));
+          EXPECT_EQ(c.specialsAllowed(), (std::vector<bool>{false, false, false}));
         }
       }
     }
@@ -255,7 +260,7 @@ TEST_F(MatchTest, RetryOnTheScoreScreenStartsANewEntry) {
     h().load("Game");
     runToEnd(20);
     h().seconds(0.5 + 3.0 + 1.5 + 0.2 + 0.6);  // the buttons are in
-    EXPECT_EQ(text("FinalScorePointsText"), std::to_string(mgc().finalMoney / 10));
+    EXPECT_EQ(text("FinalScorePointsText"), std::to_string(mgc().finalScore() / 10));
     EXPECT_EQ(text("FinalScorePointsCaption"), "a star per 10 points");
     ASSERT_EQ(TournamentService::of(e).submissions().size(), 1u);
     const std::uint64_t played = TournamentService::of(e).submissions()[0].matchId;
@@ -286,11 +291,11 @@ TEST_F(MatchTest, TheSoundSwitchSilencesTheFinalCountdownAndTheScoreScreen) {
     MainGameController& c = mgc();
     runToEnd(20);
     h().seconds(0.5 + 3.0 + 1.5 + 0.5);
-    AudioSource* beeps = c.finalCounter->source.get();
-    auto* score = c.gameoverPanelHolder->getComponent<ScoreScreenManager>();
+    AudioSource* beeps = c.settings.finalCountdown->settings.source.get();
+    auto* score = c.settings.scorePanel->getComponent<ScoreScreenManager>();
     ASSERT_NE(beeps, nullptr);
-    ASSERT_NE(score->source.get(), nullptr);
-    const int heard = beeps->plays() + beeps->oneShots() + score->source->plays() + score->source->oneShots();
+    ASSERT_NE(score->settings.source.get(), nullptr);
+    const int heard = beeps->plays() + beeps->oneShots() + score->settings.source->plays() + score->settings.source->oneShots();
     if (sound) EXPECT_GT(heard, 0);
     else EXPECT_EQ(heard, 0);
   }

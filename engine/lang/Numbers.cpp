@@ -1,0 +1,95 @@
+#include "engine/lang/Numbers.h"
+
+#include <map>
+#include <mutex>
+#include <string_view>
+
+#include "engine/lang/Language.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
+#include <unicode/unum.h>
+#include <unicode/ustring.h>
+#endif
+
+namespace ss::lang {
+
+namespace {
+
+// Plain digits with a minus sign: what a number reads as when the locale
+// library cannot help (never expected; better than nothing on screen).
+std::string plain(int64_t n) { return std::to_string(n); }
+
+}  // namespace
+
+#ifdef __EMSCRIPTEN__
+// clang-format off
+EM_JS(char*, ss_format_number, (const char* tag, double n, int fromFive), {
+  var opts = { maximumFractionDigits: 0, useGrouping: fromFive ? "min2" : "auto" };
+  var text;
+  try { text = new Intl.NumberFormat(UTF8ToString(tag), opts).format(n); } catch (e) { text = String(n); }
+  return allocateUTF8(text);
+});
+// clang-format on
+
+std::string number(int64_t n, Grouping grouping) {
+  const std::string tag(current().numberTag);
+  char* made = ss_format_number(tag.c_str(), static_cast<double>(n), grouping == Grouping::FromFiveDigits ? 1 : 0);
+  std::string out = made ? made : plain(n);
+  free(made);
+  return out;
+}
+#else
+namespace {
+
+// One ICU formatter per locale and grouping, opened when first needed (only
+// that locale's data is loaded) and kept for the run.
+class Formatters {
+ public:
+  ~Formatters() {
+    for (auto& [key, f] : open_)
+      if (f) unum_close(f);
+  }
+  std::string format(std::string_view tag, Grouping grouping, int64_t n) {
+    std::lock_guard lock(mutex_);
+    UNumberFormat*& f = open_[{std::string(tag), grouping}];
+    if (!f) {
+      UErrorCode status = U_ZERO_ERROR;
+      const std::string locale(tag);
+      f = unum_open(UNUM_DECIMAL, nullptr, 0, locale.c_str(), nullptr, &status);
+      if (U_FAILURE(status)) {
+        f = nullptr;
+        return plain(n);
+      }
+      // "Auto" is the locale's own minimum (Spanish and Polish group from five
+      // digits on), as the browser's Intl does by default.
+      unum_setAttribute(f, UNUM_MINIMUM_GROUPING_DIGITS,
+                        grouping == Grouping::FromFiveDigits ? UNUM_MINIMUM_GROUPING_DIGITS_MIN2
+                                                             : UNUM_MINIMUM_GROUPING_DIGITS_AUTO);
+    }
+    UChar wide[64];
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t len = unum_formatInt64(f, n, wide, 64, nullptr, &status);
+    if (U_FAILURE(status)) return plain(n);
+    char utf8[256];
+    int32_t outLen = 0;
+    u_strToUTF8(utf8, sizeof utf8, &outLen, wide, len, &status);
+    if (U_FAILURE(status)) return plain(n);
+    return std::string(utf8, static_cast<size_t>(outLen));
+  }
+
+ private:
+  std::mutex mutex_;
+  std::map<std::pair<std::string, Grouping>, UNumberFormat*> open_;
+};
+
+}  // namespace
+
+std::string number(int64_t n, Grouping grouping) {
+  static Formatters formatters;
+  return formatters.format(current().numberTag, grouping, n);
+}
+#endif
+
+}  // namespace ss::lang
