@@ -1,6 +1,7 @@
 // The tutorial's step machine and its end, with stand-in targets for the
 // stations it points at.
 #include "MatchFixture.h"
+#include "tests/customers/CustomerProbe.h"
 
 #include <set>
 
@@ -163,7 +164,7 @@ TEST_F(MatchTest, TutorialCustomerReleaseWaits) {
 namespace {
 CustomerController* seatedTutorialCustomer(Scene& scene, int id) {
   for (auto* c : scene.findComponents<CustomerController>())
-    if (c->tutorialCustomerID == id && c->isOnSeat && !c->isLeaving) return c;
+    if (c->settings.tutorialId == id && c->seated() && !c->leaving()) return c;
   return nullptr;
 }
 }  // namespace
@@ -205,7 +206,7 @@ TEST_F(MatchTest, ATutorialCustomerWhoComesAgainDoesNotSendTheScriptBack) {
   h().seconds(1.1);
   tm->goToStep(3, 0);  // the player is partway through the first burger
   h().frame();
-  seatedTutorialCustomer(h().scene(), 1)->currentCustomerPatience = 0.05f;
+  CustomerProbe::patienceLeft(*seatedTutorialCustomer(h().scene(), 1)) = 0.05f;
   ASSERT_TRUE(h().until([&] { return seatedTutorialCustomer(h().scene(), 1) == nullptr; }, 2)) << "she runs out of patience";
   ASSERT_TRUE(h().until([&] { return seatedTutorialCustomer(h().scene(), 1) != nullptr; }, 20)) << "and comes again";
   h().seconds(1.5);
@@ -217,13 +218,13 @@ TEST_F(MatchTest, ATutorialCustomerWhoComesAgainDoesNotSendTheScriptBack) {
   tm->goToStep(6, 0);
   h().frame();
   CustomerController* first = seatedTutorialCustomer(h().scene(), 1);
-  first->orderIsWrong();
+  first->takeStack({});  // a stack that is not her burger
   tm->releaseNextCustomer(5);  // what the served plate asks of the script
   std::set<int> arrived;
   for (int f = 0; f < 60 * 20; ++f) {
     h().frame();
     for (auto* cc : h().scene().findComponents<CustomerController>())
-      if (cc != first && cc->tutorialCustomerID > 0) arrived.insert(cc->tutorialCustomerID);
+      if (cc != first && cc->settings.tutorialId > 0) arrived.insert(cc->settings.tutorialId);
   }
   EXPECT_EQ(arrived, (std::set<int>{2}));
   EXPECT_EQ(match().tutorialStep, 7);
