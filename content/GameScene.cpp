@@ -127,7 +127,9 @@ GameObject& buildEndPlane(Scene& s) {
   panelVeil(s, plane, -1.35f);  // over the pause button too: it is ignored once the match is over
   GameObject& card = kit::sprite(s, &plane, {.name = "EndCard", .sprite = "end/card-won", .pos = {0, 0, 0}, .size = {4.6f, 4.34f}, .order = 4});
   solidCard(card, {4.6f, 4.34f});
-  GameObject& caption = kit::worldText(s, &plane, "EndCaption", tr("Level Complete!"), {0, 0.35f, -0.01f}, 0.52f, Color::hex(0x1E5A24)).gameObject();
+  TextMesh& captionText = kit::worldText(s, &plane, "EndCaption", tr("Level Complete!"), {0, 0.35f, -0.01f}, 0.52f, Color::hex(0x1E5A24));
+  captionText.maxWidth = 4.0f;  // within the card
+  GameObject& caption = captionText.gameObject();
   auto& headline = caption.addComponent<EndPlaneCaption>();
   auto look = [&](const char* name) { return Material{.name = name, .sprite = s.engine().sprites().find(name)}; };
   headline.settings = {.card = card.getComponent<SpriteRenderer>(),
@@ -151,8 +153,8 @@ TutorialManager& buildTutorialWorld(Scene& s) {
   auto& fingerPlayer = finger.addComponent<TutorialFinger>();
   auto& tm = root.addComponent<TutorialManager>();
   fingerPlayer.settings.tutorial = &tm;
-  tm.tutorialPlane = &plane;
-  tm.finger = &finger;
+  tm.settings.highlight = &plane;
+  tm.settings.finger = &finger;
   return tm;
 }
 
@@ -326,9 +328,9 @@ Ref<GameObject> buildTutorialPanel(Scene& s, GameObject& canvasObj, TutorialMana
   kit::image(panel, "tutorial/panel");
   // Right of the chef's-hat mark in the panel's corner.
   GameObject& desc = kit::node(s, &panel, {.name = "TutorialDescription", .pos = {40, 45}, .size = {700, 160}});
-  tm.tutorialDescription = &kit::text(desc, {.text = tr("Customers get impatient. A candy cheers them up!"), .size = 42, .color = kDarkText, .outline = 0});
+  tm.settings.description = &kit::text(desc, {.text = tr("Customers get impatient. A candy cheers them up!"), .size = 42, .color = kDarkText, .outline = 0});
   auto& wrap = desc.addComponent<WrappedText>().settings;
-  wrap.source = tm.tutorialDescription;
+  wrap.source = tm.settings.description;
   wrap.maxWidth = 700;
   for (auto [slot, name] : {std::pair{&wrap.firstLine, "TutorialDescriptionLine1"}, std::pair{&wrap.secondLine, "TutorialDescriptionLine2"}}) {
     GameObject& line = kit::node(s, &desc, {.name = name, .anchorMin = {0, 0.5f}, .anchorMax = {1, 0.5f}, .size = {0, 60}});
@@ -342,7 +344,7 @@ Ref<GameObject> buildTutorialPanel(Scene& s, GameObject& canvasObj, TutorialMana
   btn.onClick.push_back([ref] {
     if (TutorialManager* t = ref.get()) t->onPanelNext();
   });
-  tm.tutorialTextPanel = &panel;
+  tm.settings.textPanel = &panel;
   return &panel;
 }
 

@@ -39,8 +39,9 @@ std::string money(int64_t amount, Grouping grouping = Grouping::FromFiveDigits);
 // A time on the clock, minutes and seconds ("2:05").
 std::string minutesSeconds(int64_t seconds);
 
-// The pseudo-language's form of an English text: about 40% longer, letters
-// accented, placeholders untouched ("Tap {n}" -> "[Tááp {n}~]").
+// The pseudo-language's form of an English text: each line about 40% longer
+// and bracketed, letters accented, placeholders untouched ("Settings" ->
+// "[Šééttíñgšš]", "Tap {n}" -> "[Tááp {n}]").
 std::string pseudo(std::string_view english);
 }  // namespace lang
 

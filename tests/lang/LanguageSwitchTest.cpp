@@ -52,7 +52,7 @@ TEST_F(LanguageSwitchTest, ChoosingOnTheSettingsCardSwitchesAtOnceAndIsKept) {
   EXPECT_EQ(lang::current().code, "de");
   // The menu was built again in German, its settings card open where the player left it.
   EXPECT_TRUE(open("SettingsCard"));
-  EXPECT_EQ(uiText("SettingsTitle"), "Einstellungen");
+  EXPECT_EQ(uiText("SettingsTitle"), "Optionen");
   EXPECT_EQ(uiText("Label-Sound"), "Soundeffekte");
   EXPECT_TRUE(h.exists("Switch-Sound"));  // names stay English
   EXPECT_GT(h.engine().sprites().revision(tile), tileBefore);  // painted again, in German
