@@ -276,6 +276,7 @@ bool DesktopRunner::frame(double now) {
     if (draw && drawing != shownScene_) {
       shownScene_ = drawing;
       log::info("scene '" + shownScene_ + "' first drawn " + startTimes());
+      if (platform_.sceneFirstDrawn) platform_.sceneFirstDrawn(shownScene_);
     }
     if (maxFrames_ > 0 && session_->frames() >= maxFrames_) quit();
     if (session_->engine().quitRequested()) quit();

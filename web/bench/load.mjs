@@ -3,7 +3,9 @@
 //    as the server sends them);
 //  - navigation to the first drawn frame on an emulated phone (405x720 at
 //    pixel ratio 2, touch) with a 4x slower CPU: a first visit in a fresh
-//    profile, and a reload of the same page;
+//    profile, and a reload of the same page; and to the first frame that
+//    shows the menu (the first frame is the start-up screen's flat colour;
+//    builds that do not say when the menu is drawn leave it out);
 //  - a reload on slow 4G (1.44 Mbit/s down, 562 ms round trips) with the same
 //    slower CPU, after one visit filled the caches;
 //  - the tab's memory after an autoplayed minute of a match and a pause:
@@ -63,6 +65,12 @@ if (baselineDir) sizes(baselineDir, 'baseline: ' + path.basename(path.resolve(ba
 sizes(siteDir, baselineDir ? 'this build' : 'file');
 
 const firstFrame = (page) => page.evaluate(() => window.stackServe.firstFrameAt);
+// When the menu was first drawn (milliseconds since navigation), or null.
+async function menuDrawn(page) {
+  if (!(await page.evaluate(() => typeof window.stackServe.sceneDrawnAt === 'object'))) return null;
+  await page.waitForFunction(() => window.stackServe.sceneDrawnAt.Menu !== undefined, null, { timeout: 60000, polling: 50 });
+  return page.evaluate(() => window.stackServe.sceneDrawnAt.Menu);
+}
 
 async function slowPhone(page, network = null) {
   const cdp = await page.context().newCDPSession(page);
@@ -110,10 +118,14 @@ async function measure(browser, url, into) {
     await waitForState(page, 'running');
     // firstFrameAt is performance.now() at the first drawn frame: milliseconds since navigation began.
     into.cold.push(await firstFrame(page));
-    await page.waitForTimeout(500);  // the page settles (its worker installs, its caches fill)
+    const menuCold = await menuDrawn(page);
+    if (menuCold !== null) into.menuCold.push(menuCold);
+    await page.waitForTimeout(3000);  // the page settles (its worker installs, its caches fill, the music is made)
     await page.reload();
     await waitForState(page, 'running');
     into.reload.push(await firstFrame(page));
+    const menuReload = await menuDrawn(page);
+    if (menuReload !== null) into.menuReload.push(menuReload);
     await ctx.close();
   }
   {
@@ -149,7 +161,7 @@ async function memoryAfterMatch(browser, url) {
 const builds = [];
 if (baselineDir) builds.push({ title: 'baseline', ...(await serveBuild(15590, baselineDir)) });
 builds.push({ title: 'this build', ...(await serveBuild(15590)) });
-for (const b of builds) Object.assign(b, { cold: [], reload: [], slow: [], memory: null });
+for (const b of builds) Object.assign(b, { cold: [], reload: [], menuCold: [], menuReload: [], slow: [], memory: null });
 const browser = await launch();
 try {
   for (let i = 0; i < runs; ++i) for (const b of builds) await measure(browser, b.url, b);
@@ -171,6 +183,10 @@ for (const b of builds) {
   if (baselineDir) console.log(`-- ${b.title}`);
   console.log(`first drawn frame, phone, ${CPU_SLOWDOWN}x slower CPU, cold:    ${summary(b.cold)}   (${runs} runs)`);
   console.log(`first drawn frame, phone, ${CPU_SLOWDOWN}x slower CPU, reload:  ${summary(b.reload)}`);
+  if (b.menuCold.length) {
+    console.log(`menu on screen, phone, ${CPU_SLOWDOWN}x slower CPU, cold:       ${summary(b.menuCold)}`);
+    console.log(`menu on screen, phone, ${CPU_SLOWDOWN}x slower CPU, reload:     ${summary(b.menuReload)}`);
+  }
   console.log(`reload on slow 4G, ${CPU_SLOWDOWN}x slower CPU:                ${summary(b.slow)}`);
   const m = b.memory;
   console.log(`memory after a minute of a match and a pause: renderer ${mb(m.renderer)}, GPU process ${mb(m.gpu)}, ` +
