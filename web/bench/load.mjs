@@ -10,7 +10,8 @@
 //    slower CPU, after one visit filled the caches;
 //  - the tab's memory after an autoplayed minute of a match and a pause:
 //    the page's renderer process and the GPU process (private bytes), and the
-//    game's WebAssembly memory.
+//    game's WebAssembly memory; and the renderer's again after a garbage
+//    collection (what of it was only garbage not collected yet).
 // Each time is the median of several runs (min and max beside it).
 // With --baseline SITE (an older build's site folder, e.g. a copy of
 // build/web/site), every row is measured for both builds in the same run,
@@ -154,18 +155,30 @@ async function memoryAfterMatch(browser, url) {
   const cdp = await browser.newBrowserCDPSession();
   const { processInfo } = await cdp.send('SystemInfo.getProcessInfo');
   const sum = (type) => processInfo.filter((p) => p.type === type).reduce((n, p) => n + privateBytes(p.id), 0);
+  const measured = { renderer: sum('renderer'), gpu: sum('GPU'), wasm };
+  // The same after a garbage collection: what of it is only waiting for one.
+  const page = await game.ctx.newCDPSession(game.page);
+  await page.send('HeapProfiler.enable');
+  await page.send('HeapProfiler.collectGarbage');
+  await game.page.waitForTimeout(1000);
+  measured.rendererCollected = sum('renderer');
   await game.ctx.close();
-  return { renderer: sum('renderer'), gpu: sum('GPU'), wasm };
+  return measured;
 }
 
 const builds = [];
 if (baselineDir) builds.push({ title: 'baseline', ...(await serveBuild(15590, baselineDir)) });
 builds.push({ title: 'this build', ...(await serveBuild(15590)) });
 for (const b of builds) Object.assign(b, { cold: [], reload: [], menuCold: [], menuReload: [], slow: [], memory: null });
-const browser = await launch();
 try {
-  for (let i = 0; i < runs; ++i) for (const b of builds) await measure(browser, b.url, b);
-  // One browser for each build's memory: a closed tab's processes would count.
+  const browser = await launch();
+  try {
+    for (let i = 0; i < runs; ++i) for (const b of builds) await measure(browser, b.url, b);
+  } finally {
+    await browser.close();
+  }
+  // One browser for each build's memory, alone on the machine: another
+  // browser's processes, or a closed tab's, would blur the figures.
   for (const b of builds) {
     const own = await launch();
     try {
@@ -175,7 +188,6 @@ try {
     }
   }
 } finally {
-  await browser.close();
   for (const b of builds) b.server.close();
 }
 const mb = (n) => (n / (1024 * 1024)).toFixed(0) + ' MB';
@@ -190,6 +202,6 @@ for (const b of builds) {
   console.log(`reload on slow 4G, ${CPU_SLOWDOWN}x slower CPU:                ${summary(b.slow)}`);
   const m = b.memory;
   console.log(`memory after a minute of a match and a pause: renderer ${mb(m.renderer)}, GPU process ${mb(m.gpu)}, ` +
-    `tab ${mb(m.renderer + m.gpu)} (WebAssembly memory ${mb(m.wasm)})`);
+    `tab ${mb(m.renderer + m.gpu)} (WebAssembly memory ${mb(m.wasm)}); renderer after a garbage collection ${mb(m.rendererCollected)}`);
 }
 console.log(`load average while measuring: ${loadAverage()}`);

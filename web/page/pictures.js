@@ -169,6 +169,7 @@ Module.pictures = (function () {
     // A picture is handed over in parts, each copied straight out of the
     // game's memory into a Blob: the browser keeps its bytes, not the tab.
     begin: function (name, total) {
+      if (!db) return 0;
       var handle = nextHandle++;
       writing.set(handle, { name: name, parts: [], total: total, at: 0 });
       return handle;
