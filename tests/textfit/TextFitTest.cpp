@@ -20,6 +20,7 @@
 #include "engine/lang/Texts.h"
 #include "frontend/ModalCard.h"
 #include "kit/ArtKit.h"
+#include "platform/tournament/TournamentService.h"
 #include "state/MatchState.h"
 #include "tests/support/GameHarness.h"
 #include "tests/textfit/MeasuringBackend.h"
@@ -96,6 +97,29 @@ std::vector<std::string> problems(MeasuringBackend& backend, const std::vector<D
   }
   return out;
 }
+
+// A tournament back end with a full results table: long names, pending and
+// verified rows, the player's own among them.
+class FullTable : public TournamentBackend {
+ public:
+  std::optional<MatchInfo> beginMatch(std::optional<std::uint64_t>, std::string& why) override {
+    why = "no matches here";
+    return std::nullopt;
+  }
+  bool submit(const MatchInfo&, int, const std::string&, std::string&) override { return false; }
+  void abandon(const MatchInfo&) override {}
+  LobbyView lobby() override {
+    LobbyView v;
+    v.tournament = TournamentSummary{.name = "Lunch Rush", .secondsLeft = 3 * 3600 + 125, .entries = 1234};
+    const char* names[] = {"Grandmaster Chef Wolfgang", "Ann", "WWWWWWWWWWWWWWWW", "Bea", "Chef"};
+    for (int i = 0; i < 10; ++i)
+      v.results.push_back({.rank = i + 1, .name = names[i % 5], .score = 2147483 - i * 1000, .verified = i % 3 != 1, .mine = i == 3,
+                           .matchId = i % 3 == 0 ? static_cast<std::uint64_t>(i + 1) : 0});
+    return v;
+  }
+  std::string playerName() override { return "Grandmaster Chef Wolfgang"; }
+  bool setPlayerName(const std::string&) override { return true; }
+};
 
 // The game at a phone's size, drawing into the measuring back end only for
 // the frames a view looks at.
@@ -212,6 +236,17 @@ const std::vector<View>& views() {
          p.game.press("ChangeChefButton");
          p.settle(1);
          look("chef name card");
+       }},
+      {"lobby with results", [](Phone& p, auto& look) {
+         static FullTable table;
+         TournamentService::of(p.game.engine()).setBackend(&table);
+         p.game.load("TournamentLobby");
+         p.settle(1.5);
+         look("lobby of a running tournament");
+         p.game.press("ResultsButton");
+         p.settle(1.5);
+         look("a full results table");
+         TournamentService::of(p.game.engine()).setBackend(nullptr);
        }},
       {"kitchen", [](Phone& p, auto& look) {
          p.game.load("Game");
