@@ -21,6 +21,8 @@
 #include "frontend/ModalCard.h"
 #include "kit/ArtKit.h"
 #include "platform/tournament/TournamentService.h"
+#include "replay/RunRecorder.h"
+#include "watch/WatchView.h"
 #include "state/MatchState.h"
 #include "tests/support/GameHarness.h"
 #include "tests/textfit/MeasuringBackend.h"
@@ -341,6 +343,39 @@ INSTANTIATE_TEST_SUITE_P(Screens, TextsFit, ::testing::ValuesIn(everyViewInEvery
   std::replace(n.begin(), n.end(), ' ', '_');
   return n;
 });
+
+// The watch view draws its own controls and captions around the kitchen.
+TEST(WatchViewTexts, KeepWithinTheirRoomInEveryLanguage) {
+  const std::string runFile = [] {
+    GameHarness h(7);
+    h.engine().runOptions().autoplay = true;
+    replay::RunRecorder recorder(h.engine(), 60);
+    h.load("Game");
+    for (int i = 0; i < 60 * 130 && (!recorder.latest() || !recorder.latest()->score); ++i) {
+      h.frame();
+      recorder.afterFrame();
+    }
+    return recorder.latest() ? replay::writeRunFile(*recorder.latest()) : std::string();
+  }();
+  ASSERT_FALSE(runFile.empty());
+  for (const lang::LanguageInfo& language : lang::languages()) {
+    SCOPED_TRACE(std::string(language.code));
+    ASSERT_TRUE(lang::select(language.code));
+    replay::RunCheck verdict;
+    // A player's chef name is as long as the lobby allows.
+    auto view = watch::WatchView::open(runFile, "#1 Grandmaster Chef Wolfgang", verdict);
+    ASSERT_TRUE(view) << verdict.detail;
+    MeasuringBackend backend(gameFont());
+    view->setScreen(kW, kH);
+    view->setRenderBackend(&backend);
+    view->frame(InputState{});
+    view->draw();
+    std::string all;
+    for (const std::string& p : problems(backend, backend.lastFrame())) all += "\n  " + p;
+    EXPECT_TRUE(all.empty()) << all;
+  }
+  lang::select(lang::kEnglish);
+}
 
 }  // namespace
 }  // namespace ss::test
