@@ -322,6 +322,16 @@ TEST_P(TextsFit, EveryTextKeepsWithinItsBoxAndClearOfTheOthers) {
       if (l.px < l.designPx * kSmallestLettering - 0.01f)
         found.push_back(where + ": \"" + l.text + "\" is painted at " + std::to_string(l.px) + " px, asked for " +
                         std::to_string(l.designPx));
+      // Words not in the catalogue yet are tried at the pseudo-language's length.
+      const bool english = !l.text.empty() && l.text.front() != '[' &&
+                           std::any_of(l.text.begin(), l.text.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+      if (phone.lengthenAll && english && l.maxWidth > 0) {
+        const std::string longer = lang::pseudo(l.text);
+        const float px = art::fitted(longer, {.px = l.designPx, .outlineWidth = l.outlineWidth, .maxWidth = l.maxWidth}).px;
+        if (px < l.designPx * kSmallestLettering - 0.01f)
+          found.push_back(where + ": \"" + longer + "\" would be painted at " + std::to_string(px) + " px, asked for " +
+                          std::to_string(l.designPx));
+      }
     }
     painted.clear();
   });
