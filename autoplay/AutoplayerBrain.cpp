@@ -67,12 +67,7 @@ struct Kitchen {
   GameObject* jar = nullptr;
 };
 
-int wantedDrink(const CustomerController& cc) {
-  if (cc.customerSideReq < 0) return 0;
-  if (GameObject* pic = cc.sideReq.get())
-    if (auto* m = pic->getComponent<CarriedItem>()) return m->itemId;
-  return cc.customerSideReq + 1;
-}
+int wantedDrink(const CustomerController& cc) { return cc.drinkWanted(); }
 
 Kitchen look(Scene& scene) {
   Kitchen k;
@@ -80,7 +75,7 @@ Kitchen look(Scene& scene) {
     if (auto* cc = c->getComponent<CustomerController>()) k.customers.push_back({c, cc, wantedDrink(*cc)});
   // Most impatient first; the scene order breaks ties, as the game's own choice does.
   std::stable_sort(k.customers.begin(), k.customers.end(),
-                   [](const Customer& a, const Customer& b) { return a.cc->currentCustomerPatience < b.cc->currentCustomerPatience; });
+                   [](const Customer& a, const Customer& b) { return a.cc->patienceLeft() < b.cc->patienceLeft(); });
   for (GameObject* p : scene.findAllWithTag("serverPlate"))
     if (auto* pc = p->getComponent<PlateController>()) k.plates.push_back({p, pc});
   k.grillObj = scene.findWithTag("grill");
@@ -98,10 +93,10 @@ Kitchen look(Scene& scene) {
   return k;
 }
 
-bool wantsProduct(const Customer& c) { return !c.cc->isOnlyAskingForDrink && !c.cc->mainOrderIsFulfilled; }
+bool wantsProduct(const Customer& c) { return !c.cc->asksOnlyForDrink() && !c.cc->productServed(); }
 
 bool wantsDrinkNow(const Customer& c, int id) {
-  return c.drink == id && !c.cc->sideRequestIsFulfilled && c.cc->asksForDrink() && c.cc->isOnSeat;
+  return c.drink == id && !c.cc->drinkServed() && c.cc->asksForDrink() && c.cc->seated();
 }
 
 // Gives each plate the most urgent customer its stack can still become, then
@@ -122,7 +117,7 @@ void assignPlates(Kitchen& k) {
     const auto& stack = p.pc->stack();
     if (stack.empty()) continue;
     take(p, [&](const Customer& c) {
-      const auto& r = c.cc->productIngredientsIDs;
+      const auto& r = c.cc->recipe();
       return stack.size() <= r.size() && std::equal(stack.begin(), stack.end(), r.begin());
     });
     p.bad = !p.assigned;
@@ -152,7 +147,7 @@ std::optional<Gesture> pieceToPlate(Scene& scene, int id, const Plate& p) {
 std::optional<Gesture> tutorialMove(Scene& scene, Kitchen& k) {
   TutorialManager* tm = scene.findComponent<TutorialManager>();
   if (!tm) return std::nullopt;
-  if (GameObject* panel = tm->tutorialTextPanel.get(); panel && panel->activeInHierarchy()) {
+  if (GameObject* panel = tm->settings.textPanel.get(); panel && panel->activeInHierarchy()) {
     for (GameObject* child : panel->transform().children())
       if (child->getComponent<UiButton>())
         if (auto* rt = child->getComponent<RectTransform>()) {
@@ -163,7 +158,7 @@ std::optional<Gesture> tutorialMove(Scene& scene, Kitchen& k) {
         }
     return std::nullopt;
   }
-  GameObject* finger = tm->finger.get();
+  GameObject* finger = tm->settings.finger.get();
   if (!finger || !finger->activeInHierarchy()) return std::nullopt;
   // The plate the finger drags pieces to.
   const Plate* first = k.plates.empty() ? nullptr : &k.plates.front();
@@ -210,7 +205,7 @@ std::optional<Gesture> tutorialMove(Scene& scene, Kitchen& k) {
     case Ask::BinPlate: return tapOn("TrashBin");
     case Ask::InspectOrder:
       for (const Customer& c : k.customers)
-        if (!c.cc->isOnlyAskingForDrink) return tap(c.obj->transform().position() + Vec3{0, 0.3f, 0}, "tutorial: inspect", 90);
+        if (!c.cc->asksOnlyForDrink()) return tap(c.obj->transform().position() + Vec3{0, 0.3f, 0}, "tutorial: inspect", 90);
       return std::nullopt;
     case Ask::ReadPanel:
     case Ask::Nothing: return std::nullopt;
@@ -232,9 +227,9 @@ std::optional<Gesture> decide(Scene& scene) {
   assignPlates(k);
 
   auto nextFor = [](const Plate& p) {
-    return p.assigned ? nextIngredient(p.assigned->cc->productIngredientsIDs, p.pc->stack()) : 0;
+    return p.assigned ? nextIngredient(p.assigned->cc->recipe(), p.pc->stack()) : 0;
   };
-  auto complete = [](const Plate& p) { return p.assigned && p.pc->stack() == p.assigned->cc->productIngredientsIDs; };
+  auto complete = [](const Plate& p) { return p.assigned && p.pc->stack() == p.assigned->cc->recipe(); };
 
   // 1. A cooked patty waiting on the grill goes to the plate that needs it now.
   const bool cookedWaiting = k.grillPiece && k.grillPiece->processed() && !k.grillPiece->spoilt();
@@ -247,7 +242,7 @@ std::optional<Gesture> decide(Scene& scene) {
   // 2. Candy for a customer about to give up (it goes to the least patient of all).
   if (k.jar && !k.customers.empty() && MatchState::of(scene.engine()).candyLeft > 0) {
     const Customer& worst = k.customers.front();
-    if (worst.cc->isOnSeat && worst.cc->currentCustomerPatience < worst.cc->customerPatience * 0.3f)
+    if (worst.cc->seated() && worst.cc->patienceLeft() < worst.cc->settings.patience * 0.3f)
       if (auto at = touchPoint(k.jar)) return tap(*at, "candy for " + worst.obj->name);
   }
 
@@ -256,14 +251,14 @@ std::optional<Gesture> decide(Scene& scene) {
     if (c.drink >= 1 && c.drink <= 3 && wantsDrinkNow(c, c.drink)) {
       GameObject* d = scene.find(named("SideRequest-", c.drink));
       auto* sc = d ? d->getComponent<Dispenser>() : nullptr;
-      if (sc && sc->canCreate)
+      if (sc && sc->armed())
         if (auto at = touchPoint(d)) return tap(*at, "drink " + std::to_string(c.drink) + " for " + c.obj->name);
     }
 
   // 4. Coffee: hand over a brewed cup when someone seated wants it; keep one brewing.
   bool coffeeWanted = false, coffeeWantedNow = false;
   for (const Customer& c : k.customers)
-    if (c.drink == 4 && !c.cc->sideRequestIsFulfilled) {
+    if (c.drink == 4 && !c.cc->drinkServed()) {
       coffeeWanted = true;
       coffeeWantedNow = coffeeWantedNow || wantsDrinkNow(c, 4);
     }
@@ -272,7 +267,7 @@ std::optional<Gesture> decide(Scene& scene) {
   if (k.coffee && k.coffee->free() && coffeeWanted) {
     GameObject* d = scene.find("SideRequest-04");
     auto* sc = d ? d->getComponent<Dispenser>() : nullptr;
-    if (sc && sc->canCreate)
+    if (sc && sc->armed())
       if (auto from = touchPoint(d)) return drag(*from, dropAbove(k.coffeeObj), "coffee cup into the machine");
   }
 
@@ -296,14 +291,14 @@ std::optional<Gesture> decide(Scene& scene) {
   for (const Plate& p : k.plates)
     if (p.assigned && !p.bad) order.push_back(&p);
   std::stable_sort(order.begin(), order.end(), [](const Plate* a, const Plate* b) {
-    return a->assigned->cc->currentCustomerPatience < b->assigned->cc->currentCustomerPatience;
+    return a->assigned->cc->patienceLeft() < b->assigned->cc->patienceLeft();
   });
 
   // A patty takes a while on the grill: start one as soon as a plate will want it.
   const bool grillFree = k.grill && k.grill->free();
   if (grillFree && !cookedWaiting)
     for (const Plate* p : order) {
-      const auto& recipe = p->assigned->cc->productIngredientsIDs;
+      const auto& recipe = p->assigned->cc->recipe();
       const auto& stack = p->pc->stack();
       if (std::find(recipe.begin() + static_cast<long>(std::min(stack.size(), recipe.size())), recipe.end(), 2) == recipe.end()) continue;
       auto from = touchPoint(scene.find("Ingredient-02"));

@@ -53,7 +53,6 @@ GameObject& levelItem(Scene& s, GameObject& row, CareerMapManager& map, int id, 
   const int page = (id - 1) / career::kLevelsPerPage;
   const int column = (id - 1) % 2;
   const bool evening = level.location == career::Location::Evening;
-  const Color rim = evening ? Color::hex(0x7A4FC0) : Color::hex(0xFF8C2A);
   GameObject& item = kit::sprite(s, &row, {.name = "Level-" + std::to_string(id), .sprite = evening ? "career/card-evening" : "career/card-day",
                                            .pos = {static_cast<float>(page) * kPageSpacing + (column == 0 ? -kColumnX : kColumnX), 0, 0},
                                            .size = {kCardW, kCardH}, .order = 1});
@@ -79,7 +78,6 @@ GameObject& levelItem(Scene& s, GameObject& row, CareerMapManager& map, int id, 
     kit::sprite(s, &details, {.name = "NoCandy", .sprite = "career/no-candy", .pos = {1.82f, 0.12f, 0}, .size = {0.5f, 0.5f}, .order = 3});
 
   GameObject& stars = kit::sprite(s, &item, {.name = "Stars", .sprite = "career/stars-0", .pos = {0.62f, -0.68f, -0.02f}, .size = {kStarsW, kStarsH}, .order = 3});
-  (void)rim;
 
   auto& setup = item.addComponent<CareerLevelSetup>().settings;
   setup = {.number = id, .level = level, .caption = &caption, .stars = &stars, .details = &details, .lockIcon = &lock, .map = &map};

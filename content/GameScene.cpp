@@ -150,8 +150,8 @@ TutorialManager& buildTutorialWorld(Scene& s) {
   auto& fingerPlayer = finger.addComponent<TutorialFinger>();
   auto& tm = root.addComponent<TutorialManager>();
   fingerPlayer.settings.tutorial = &tm;
-  tm.tutorialPlane = &plane;
-  tm.finger = &finger;
+  tm.settings.highlight = &plane;
+  tm.settings.finger = &finger;
   return tm;
 }
 
@@ -325,9 +325,9 @@ Ref<GameObject> buildTutorialPanel(Scene& s, GameObject& canvasObj, TutorialMana
   kit::image(panel, "tutorial/panel");
   // Right of the chef's-hat mark in the panel's corner.
   GameObject& desc = kit::node(s, &panel, {.name = "TutorialDescription", .pos = {40, 45}, .size = {700, 160}});
-  tm.tutorialDescription = &kit::text(desc, {.text = "Customers get impatient. A candy cheers them up!", .size = 42, .color = kDarkText, .outline = 0});
+  tm.settings.description = &kit::text(desc, {.text = "Customers get impatient. A candy cheers them up!", .size = 42, .color = kDarkText, .outline = 0});
   auto& wrap = desc.addComponent<WrappedText>().settings;
-  wrap.source = tm.tutorialDescription;
+  wrap.source = tm.settings.description;
   wrap.maxWidth = 700;
   for (auto [slot, name] : {std::pair{&wrap.firstLine, "TutorialDescriptionLine1"}, std::pair{&wrap.secondLine, "TutorialDescriptionLine2"}}) {
     GameObject& line = kit::node(s, &desc, {.name = name, .anchorMin = {0, 0.5f}, .anchorMax = {1, 0.5f}, .size = {0, 60}});
@@ -341,7 +341,7 @@ Ref<GameObject> buildTutorialPanel(Scene& s, GameObject& canvasObj, TutorialMana
   btn.onClick.push_back([ref] {
     if (TutorialManager* t = ref.get()) t->onPanelNext();
   });
-  tm.tutorialTextPanel = &panel;
+  tm.settings.textPanel = &panel;
   return &panel;
 }
 

@@ -11,11 +11,11 @@ namespace ss {
 class CelebrationBurst : public ComponentT<CelebrationBurst> {
  public:
   static constexpr const char* kTypeName = "CelebrationBurst";
-  float lifetime = 1.4f;
-  float spread = 0.9f;
   void start() override;
 
  private:
+  static constexpr float kLifetime = 1.4f;  // seconds until the burst is gone
+  static constexpr float kSpread = 0.9f;    // how far the pieces fly out
   Task play();
 };
 

@@ -93,36 +93,36 @@ const Quat kFacing = Quat::euler({0, 180, 0});
 
 void CustomerController::awake() {
   // 1. Visit state back to its start values.
-  currentCustomerPatience = customerPatience;
-  isOnSeat = false;
-  patienceBarSliderFlag = false;
-  isLeaving = false;
-  moodIndex = 0;
+  patienceLeft_ = settings.patience;
+  seated_ = false;
+  drainDue_ = false;
+  leaving_ = false;
+  mood_ = 0;
   plateInReach_ = false;
-  sideRequestIsFulfilled = false;
-  mainOrderIsFulfilled = false;
-  isOnlyAskingForDrink = false;
-  customerSideReq = -1;
-  productImage = nullptr;
-  sideReq = nullptr;
-  helperIngredients.clear();
+  drinkServed_ = false;
+  productServed_ = false;
+  drinkOnly_ = false;
+  drink_ = -1;
+  productPicture_ = nullptr;
+  drinkPicture_ = nullptr;
+  recipeIcons_.clear();
   nearestPlate_ = nullptr;
-  lastPayment = {};
-  creationTime = engine().time();
-  startingPosition = transform().position();
+  lastPayment_ = {};
+  madeAt_ = engine().time();
+  madeAtPosition_ = transform().position();
   plates_.clear();
   for (GameObject* p : scene().findAllWithTag("serverPlate")) plates_.emplace_back(p);
   plateDistances_.assign(plates_.size(), 0.f);
 
   // 2. Bubble and bar stay hidden until the seat is reached.
-  if (GameObject* b = requestBubble.get()) b->setActive(false);
-  if (GameObject* bar = patienceBarMain.get()) bar->setActive(false);
+  if (GameObject* b = settings.bubble.get()) b->setActive(false);
+  if (GameObject* bar = settings.patienceBar.get()) bar->setActive(false);
 
   // 3. The order.
   drawOrder();
 
   // 4. The walk in.
-  startCoroutine(goToSeat());
+  startCoroutine(walkToSeat());
 }
 
 // A customer with a product of its own (the VIP's dearest one) orders, in a
@@ -134,16 +134,16 @@ void CustomerController::keepToTheLevelsMenu() {
   int best = -1, bestPrice = 0;
   for (int k = 0; k < count; ++k) {
     const int index = keys::readCount(store, keys::careerProduct(k), log::warn) - 1;
-    if (index == customerNeeds) return;
-    if (index < 0 || index >= static_cast<int>(availableProducts.size())) continue;
-    GameObject* t = availableProducts[static_cast<size_t>(index)].get();
+    if (index == product_) return;
+    if (index < 0 || index >= static_cast<int>(settings.products.size())) continue;
+    GameObject* t = settings.products[static_cast<size_t>(index)].get();
     auto* pm = t ? t->getComponent<ProductManager>() : nullptr;
-    if (pm && (best < 0 || pm->price > bestPrice)) {
+    if (pm && (best < 0 || pm->settings.price > bestPrice)) {
       best = index;
-      bestPrice = pm->price;
+      bestPrice = pm->settings.price;
     }
   }
-  if (best >= 0) customerNeeds = best;
+  if (best >= 0) product_ = best;
 }
 
 void CustomerController::drawOrder() {
@@ -152,55 +152,56 @@ void CustomerController::drawOrder() {
 
   // Draw 1: the name.
   const int n = drawInt(engine(), 100, 10000);
-  customerName = "Customer_" + std::to_string(n);
-  gameObject().name = customerName;
+  name_ = "Customer_" + std::to_string(n);
+  gameObject().name = name_;
 
   // Draw 2: the product, unless the template fixes one.
   const bool career = store.getString("gameMode") == "CAREER";
-  if (customerNeeds == 0) {
+  product_ = settings.fixedProduct;
+  if (product_ == 0) {
     if (career) {
       const int k = drawInt(engine(), 0, keys::readCount(store, keys::kAvailableProducts, log::warn));
       // Product numbers are 1-based; one below 0 (a damaged store) would overflow here.
-      customerNeeds = keys::readCount(store, keys::careerProduct(k), log::warn) - 1;
+      product_ = keys::readCount(store, keys::careerProduct(k), log::warn) - 1;
     } else {
-      customerNeeds = drawInt(engine(), 0, static_cast<int>(availableProducts.size()));
+      product_ = drawInt(engine(), 0, static_cast<int>(settings.products.size()));
     }
   } else if (career) {
     keepToTheLevelsMenu();
   }
-  customerNeeds = safeIndex(customerNeeds, availableProducts.size(), "product");
+  product_ = safeIndex(product_, settings.products.size(), "product");
 
   // Draw 3: a drink with the product.
   const float v = drawFraction(engine());
-  if (askingSideRequestChance > v) {
-    customerSideReq = drawInt(engine(), 0, static_cast<int>(availableSideReqs.size()));
+  if (settings.drinkChance > v) {
+    drink_ = drawInt(engine(), 0, static_cast<int>(settings.drinks.size()));
   } else {
-    customerSideReq = -1;
+    drink_ = -1;
   }
 
   // Draw 4: a drink only (always drawn).
   const float w = drawFraction(engine());
-  if (w < sideReqWithNoMainOrderChance) {
-    mainOrderIsFulfilled = true;
-    isOnlyAskingForDrink = true;
-    customerSideReq = customerSidereqNeeds != -1 ? customerSidereqNeeds
-                                                 : drawInt(engine(), 0, static_cast<int>(availableSideReqs.size()));
+  if (w < settings.drinkOnlyChance) {
+    productServed_ = true;
+    drinkOnly_ = true;
+    drink_ = settings.fixedDrink != -1 ? settings.fixedDrink
+                                                 : drawInt(engine(), 0, static_cast<int>(settings.drinks.size()));
   }
-  if (customerSideReq != -1) customerSideReq = safeIndex(customerSideReq, availableSideReqs.size(), "drink");
-  if (customerSideReq == -1 && isOnlyAskingForDrink) {
+  if (drink_ != -1) drink_ = safeIndex(drink_, settings.drinks.size(), "drink");
+  if (drink_ == -1 && drinkOnly_) {
     // No drink exists at all: a drink-only customer could never be served.
     log::warn("customer: no drink templates, ordering the product instead");
-    isOnlyAskingForDrink = false;
-    mainOrderIsFulfilled = false;
+    drinkOnly_ = false;
+    productServed_ = false;
   }
 
-  GameObject* anchor = positionDummy.get();
+  GameObject* anchor = settings.productAnchor.get();
   const Vec3 anchorPos = anchor ? anchor->transform().position() : transform().position();
-  GameObject* bubble = requestBubble.get();
+  GameObject* bubble = settings.bubble.get();
   Transform* bubbleT = bubble ? &bubble->transform() : nullptr;
 
   // The product picture.
-  GameObject* productTmpl = customerNeeds >= 0 ? availableProducts[static_cast<size_t>(customerNeeds)].get() : nullptr;
+  GameObject* productTmpl = product_ >= 0 ? settings.products[static_cast<size_t>(product_)].get() : nullptr;
   if (productTmpl) {
     GameObject& pic = sc.instantiate(*productTmpl, anchorPos, kLying);
     pic.name = "customerNeeds";
@@ -209,14 +210,14 @@ void CustomerController::drawOrder() {
     disableColliders(&pic);
     pic.transform().setParent(bubbleT, true);
     setLocalX(pic, -0.1f);
-    productImage = &pic;
+    productPicture_ = &pic;
   }
 
   // The drink picture.
-  GameObject* drinkTmpl = customerSideReq >= 0 ? availableSideReqs[static_cast<size_t>(customerSideReq)].get() : nullptr;
+  GameObject* drinkTmpl = drink_ >= 0 ? settings.drinks[static_cast<size_t>(drink_)].get() : nullptr;
   if (drinkTmpl) {
     GameObject& pic = sc.instantiate(*drinkTmpl, anchorPos + Vec3{0, -0.375f, 0}, kFacing);
-    if (GameObject* prod = productImage.get()) {
+    if (GameObject* prod = productPicture_.get()) {
       prod->transform().translate({-0.1f, 0.3f, 0});
       multiplyScale(*prod, 0.8f);
     }
@@ -228,50 +229,49 @@ void CustomerController::drawOrder() {
       mover->setLook(1);
       mover->setEnabled(false);
     }
-    sideReq = &pic;
+    drinkPicture_ = &pic;
   }
 
   // Drink only: the drink takes the product's place, larger.
-  if (isOnlyAskingForDrink) {
-    if (GameObject* pic = sideReq.get()) {
+  if (drinkOnly_) {
+    if (GameObject* pic = drinkPicture_.get()) {
       pic->transform().setPosition(anchorPos);
       setLocalX(*pic, 0);
       multiplyScale(*pic, 1.5f);
     }
-    if (GameObject* prod = productImage.get()) prod->setActive(false);
+    if (GameObject* prod = productPicture_.get()) prod->setActive(false);
   }
 
   // The recipe, copied from the template.
-  productIngredients = 0;
-  productIngredientsIDs.clear();
+  recipe_.clear();
   if (productTmpl) {
     if (auto* pm = productTmpl->getComponent<ProductManager>()) {
-      int count = std::max(0, pm->totalIngredients);
-      if (count > static_cast<int>(pm->ingredientsIDs.size())) {
+      const auto& ids = pm->settings.ingredientsIDs;
+      int count = std::max(0, pm->settings.totalIngredients);
+      if (count > static_cast<int>(ids.size())) {
         log::warn("customer: recipe lists fewer ids than its totalIngredients; using the ids it has");
-        count = static_cast<int>(pm->ingredientsIDs.size());
+        count = static_cast<int>(ids.size());
       }
-      productIngredients = count;
-      productIngredientsIDs.assign(pm->ingredientsIDs.begin(), pm->ingredientsIDs.begin() + count);
+      recipe_.assign(ids.begin(), ids.begin() + count);
     }
   }
 
   // The ingredient icons, one per recipe place.
-  helperIngredients.clear();
-  for (int i = 0; i < productIngredients; ++i) {
-    const int id = productIngredientsIDs[static_cast<size_t>(i)];
-    GameObject* tmpl = id >= 1 && id <= static_cast<int>(availableIngredients.size())
-                           ? availableIngredients[static_cast<size_t>(id - 1)].get()
+  recipeIcons_.clear();
+  for (size_t i = 0; i < recipe_.size(); ++i) {
+    const int id = recipe_[i];
+    GameObject* tmpl = id >= 1 && id <= static_cast<int>(settings.ingredients.size())
+                           ? settings.ingredients[static_cast<size_t>(id - 1)].get()
                            : nullptr;
     if (!tmpl) {
       log::warn("customer: no ingredient template for id " + std::to_string(id));
-      helperIngredients.emplace_back();
+      recipeIcons_.emplace_back();
       continue;
     }
     Vec3 at = anchorPos;
-    if (!helperIngredientDummies.empty()) {
-      const size_t last = helperIngredientDummies.size() - 1;
-      GameObject* d = helperIngredientDummies[std::min(static_cast<size_t>(i), last)].get();
+    if (!settings.ingredientAnchors.empty()) {
+      const size_t last = settings.ingredientAnchors.size() - 1;
+      GameObject* d = settings.ingredientAnchors[std::min(i, last)].get();
       if (d) at = d->transform().position();
     }
     GameObject& icon = sc.instantiate(*tmpl, at, kLying);
@@ -282,11 +282,11 @@ void CustomerController::drawOrder() {
     icon.transform().setParent(bubbleT, true);
     // A drink-only customer wants no product: its icons would point the player
     // at a burger nobody ordered, so they are built but not drawn.
-    if (!showProductIngredientHelpers || isOnlyAskingForDrink) setRenderersEnabled(&icon, false);
-    helperIngredients.emplace_back(&icon);
+    if (!settings.showsRecipe || drinkOnly_) setRenderersEnabled(&icon, false);
+    recipeIcons_.emplace_back(&icon);
   }
   // The strip behind the icons goes with them.
-  if (!showProductIngredientHelpers || isOnlyAskingForDrink || productIngredients == 0) hideRecipeStrip(bubble);
+  if (!settings.showsRecipe || drinkOnly_ || recipe_.empty()) hideRecipeStrip(bubble);
   else arrangeReadableBubble();
 }
 
@@ -296,14 +296,14 @@ void CustomerController::drawOrder() {
 // only repeat the stack at a size nobody can read, so it is not drawn.
 void CustomerController::arrangeReadableBubble() {
   namespace ob = order_bubble;
-  GameObject* bubble = requestBubble.get();
+  GameObject* bubble = settings.bubble.get();
   if (!bubble) return;
-  const bool withDrink = sideReq.get() != nullptr;
-  const ob::Layout layout = ob::arrange(productIngredientsIDs, withDrink);
+  const bool withDrink = drinkPicture_.get() != nullptr;
+  const ob::Layout layout = ob::arrange(recipe_, withDrink);
   // The customer is turned half round, which mirrors its local x and z.
   auto local = [](Vec2 seen, float z) { return Vec3{-seen.x, seen.y, z}; };
-  for (size_t i = 0; i < helperIngredients.size() && i < layout.layers.size(); ++i) {
-    GameObject* icon = helperIngredients[i].get();
+  for (size_t i = 0; i < recipeIcons_.size() && i < layout.layers.size(); ++i) {
+    GameObject* icon = recipeIcons_[i].get();
     if (!icon) continue;
     const ob::Layer& l = layout.layers[i];
     // Higher layers lie in front of the ones below, as on a plate.
@@ -312,11 +312,11 @@ void CustomerController::arrangeReadableBubble() {
     if (auto* r = icon->getComponent<SpriteRenderer>()) {
       const Vec3 s = icon->transform().localScale();
       icon->transform().setLocalScale({l.size.x / r->size.x, s.y, l.size.y / r->size.y});
-      if (auto* mover = icon->getComponent<CarriedItem>(); mover && mover->looks.size() > 1)
-        r->setMaterial(mover->looks[1]);
+      if (auto* mover = icon->getComponent<CarriedItem>(); mover && mover->settings.looks.size() > 1)
+        r->setMaterial(mover->settings.looks[1]);
     }
   }
-  if (GameObject* drink = sideReq.get()) {
+  if (GameObject* drink = drinkPicture_.get()) {
     drink->transform().setLocalPosition(local(layout.drinkCentre, drink->transform().localPosition().z));
     if (auto* r = drink->getComponent<SpriteRenderer>()) {
       const Vec3 s = drink->transform().localScale();
@@ -324,7 +324,7 @@ void CustomerController::arrangeReadableBubble() {
       drink->transform().setLocalScale({s.x * k, s.y * k, s.z});
     }
   }
-  setRenderersEnabled(productImage.get(), false);
+  setRenderersEnabled(productPicture_.get(), false);
   for (GameObject* child : bubble->transform().children()) {
     if (child->name != "RecipeStrip") continue;
     child->transform().setLocalPosition(local(layout.stackCentre, child->transform().localPosition().z));
@@ -334,20 +334,20 @@ void CustomerController::arrangeReadableBubble() {
 
 // ---------------------------------------------------------------- walking in
 
-Task CustomerController::goToSeat() {
-  timeVariance = engine().cosmeticRandom().value01();
+Task CustomerController::walkToSeat() {
+  bobPhase_ = engine().cosmeticRandom().value01();
   for (;;) {
     Vec3 p = transform().position();
-    p.x += engine().deltaTime() * customerMoveSpeed;
-    p.y = startingPosition.y + clientOffsetY +
-          static_cast<float>(std::sin((engine().time() + timeVariance) * 10.0)) / ySineDivision;
+    p.x += engine().deltaTime() * settings.walkSpeed;
+    p.y = madeAtPosition_.y + settings.walkHeight +
+          static_cast<float>(std::sin((engine().time() + bobPhase_) * 10.0)) / settings.bobDivisor;
     transform().setPosition(p);
     if (p.x >= seatAt_.x) {
-      isOnSeat = true;
-      patienceBarSliderFlag = true;
-      if (GameObject* b = requestBubble.get()) b->setActive(true);
-      if (GameObject* bar = patienceBarMain.get()) bar->setActive(true);
-      tellMatch(scene(), events::CustomerSeated{tutorialCustomerID});
+      seated_ = true;
+      drainDue_ = true;
+      if (GameObject* b = settings.bubble.get()) b->setActive(true);
+      if (GameObject* bar = settings.patienceBar.get()) bar->setActive(true);
+      tellMatch(scene(), events::CustomerSeated{settings.tutorialId});
       co_return;
     }
     co_await nextFrame();
@@ -366,25 +366,25 @@ void CustomerController::update() {
   const int idx = nearestIndex(plateDistances_);
   nearestPlate_ = idx >= 0 ? plates_[static_cast<size_t>(idx)] : Ref<GameObject>{};
 
-  if (patienceBarSliderFlag) startCoroutine(patienceBar());
+  if (drainDue_) startCoroutine(drainPatience());
 
-  updateCustomerMood();
+  showMood();
   tintPatienceBar();
 }
 
-Task CustomerController::patienceBar() {
-  patienceBarSliderFlag = false;
-  if (tutorialCustomerID == 3) currentCustomerPatience = 140;
-  while (currentCustomerPatience > 0 && !match(*this).finished) {
+Task CustomerController::drainPatience() {
+  drainDue_ = false;
+  if (settings.tutorialId == 3) patienceLeft_ = 140;
+  while (patienceLeft_ > 0 && !match(*this).finished) {
     // Tied to the requested frame rate, so the drain is the same per second of
     // game time whatever the real frame rate.
-    currentCustomerPatience -= engine().deltaTime() * static_cast<float>(engine().targetFrameRate()) * 0.02f;
-    if (GameObject* fill = patienceBarFgPivot.get())
-      fill->transform().setLocalScale({1, currentCustomerPatience / customerPatience, 100});
+    patienceLeft_ -= engine().deltaTime() * static_cast<float>(engine().targetFrameRate()) * 0.02f;
+    if (GameObject* fill = settings.patienceFill.get())
+      fill->transform().setLocalScale({1, patienceLeft_ / settings.patience, 100});
     co_await nextFrame();
   }
-  if (currentCustomerPatience > 0) co_return;  // the match ended: the bar keeps its height
-  if (GameObject* bar = patienceBarMain.get()) bar->setActive(false);
+  if (patienceLeft_ > 0) co_return;  // the match ended: the bar keeps its height
+  if (GameObject* bar = settings.patienceBar.get()) bar->setActive(false);
   if (!match(*this).finished) {
     match(*this).missedOrder = true;
     tellMatch(scene(), events::CustomerLost{});
@@ -392,28 +392,28 @@ Task CustomerController::patienceBar() {
   startCoroutine(leave());
 }
 
-void CustomerController::updateCustomerMood() {
-  if (!isLeaving) moodIndex = currentCustomerPatience <= customerPatience * 0.5f ? 1 : 0;
-  GameObject* body = customerBody.get();
-  if (!body || moodIndex < 0 || moodIndex >= static_cast<int>(customerMoods.size())) return;
-  if (auto* r = body->getComponent<SpriteRenderer>()) r->setMaterial(customerMoods[static_cast<size_t>(moodIndex)]);
+void CustomerController::showMood() {
+  if (!leaving_) mood_ = patienceLeft_ <= settings.patience * 0.5f ? 1 : 0;
+  GameObject* body = settings.body.get();
+  if (!body || mood_ < 0 || mood_ >= static_cast<int>(settings.moodLooks.size())) return;
+  if (auto* r = body->getComponent<SpriteRenderer>()) r->setMaterial(settings.moodLooks[static_cast<size_t>(mood_)]);
 }
 
 void CustomerController::tintPatienceBar() {
-  SpriteRenderer* fill = patienceBarBody.get();
+  SpriteRenderer* fill = settings.patienceFillPicture.get();
   if (!fill) return;
-  const float c = currentCustomerPatience, m = customerPatience;
+  const float c = patienceLeft_, m = settings.patience;
   int look = -1;
   if (c > m * 0.5f && c <= m) look = 0;
   else if (c > m * 0.25f && c <= m * 0.5f) look = 1;
   else if (c >= 0 && c <= m * 0.25f) look = 2;
-  if (look >= 0 && look < static_cast<int>(availablePatienceBarColors.size()))
-    fill->setMaterial(availablePatienceBarColors[static_cast<size_t>(look)]);
+  if (look >= 0 && look < static_cast<int>(settings.patienceLooks.size()))
+    fill->setMaterial(settings.patienceLooks[static_cast<size_t>(look)]);
 }
 
 void CustomerController::lateUpdate() {
   followCarriedPlate();
-  if (sideRequestIsFulfilled && mainOrderIsFulfilled && !isLeaving) settle();
+  if (drinkServed_ && productServed_ && !leaving_) pay();
 }
 
 void CustomerController::followCarriedPlate() {
@@ -431,7 +431,7 @@ void CustomerController::followCarriedPlate() {
 
 bool CustomerController::withinReach(const GameObject& plate) const {
   const Vec3 at = plate.transform().position();
-  const GameObject* bubble = requestBubble.get();
+  const GameObject* bubble = settings.bubble.get();
   return Vec3::distance(transform().position(), at) < kReach ||
          (bubble && Vec3::distance(bubble->transform().position(), at) < kReach);
 }
@@ -442,67 +442,74 @@ void CustomerController::showPlateInReach(bool inReach) {
 }
 
 void CustomerController::tintBody(Color c) {
-  if (GameObject* body = customerBody.get())
+  if (GameObject* body = settings.body.get())
     if (auto* r = body->getComponent<SpriteRenderer>()) r->setColor(c);
 }
 
-void CustomerController::fillCustomerPatience() {
-  currentCustomerPatience = customerPatience;
-  if (GameObject* fill = patienceBarFgPivot.get()) fill->transform().setLocalScale({1, 1, 100});
+void CustomerController::refillPatience() {
+  patienceLeft_ = settings.patience;
+  if (GameObject* fill = settings.patienceFill.get()) fill->transform().setLocalScale({1, 1, 100});
 }
 
 // ---------------------------------------------------------------- deliveries
 
-bool CustomerController::acceptsStack(const std::vector<int>& stack) const {
-  return ProductManager::matches(stack, productIngredientsIDs);
+bool CustomerController::wantsStack(const std::vector<int>& stack) const {
+  return ProductManager::matches(stack, recipe_);
 }
 
-bool CustomerController::acceptsDrink(int drink) const {
-  if (customerSideReq == -1) return false;
-  GameObject* pic = sideReq.get();
+bool CustomerController::wantsDrink(int drink) const {
+  if (drink_ == -1) return false;
+  GameObject* pic = drinkPicture_.get();
   auto* mover = pic ? pic->getComponent<CarriedItem>() : nullptr;
-  return mover && mover->itemId == drink;
+  return mover && mover->settings.itemId == drink;
+}
+
+int CustomerController::drinkWanted() const {
+  if (drink_ < 0) return 0;
+  if (GameObject* pic = drinkPicture_.get())
+    if (auto* m = pic->getComponent<CarriedItem>()) return m->settings.itemId;
+  return drink_ + 1;
 }
 
 bool CustomerController::offerPlate(const std::vector<int>& stack) {
   if (!plateInReach_) return false;
-  receiveOrder(stack);
+  takeStack(stack);
   return true;
 }
 
-void CustomerController::receiveOrder(const std::vector<int>& stack) {
-  if (acceptsStack(stack)) orderIsCorrect();
-  else orderIsWrong();
+void CustomerController::takeStack(const std::vector<int>& stack) {
+  if (wantsStack(stack)) productIsRight();
+  else sendAwayUnpaid();
 }
 
-void CustomerController::orderIsCorrect() {
-  if (customerSideReq == -1) {
-    settle();
+void CustomerController::productIsRight() {
+  if (drink_ == -1) {
+    pay();
     return;
   }
-  setRenderersEnabled(productImage.get(), false);
-  for (auto& icon : helperIngredients) setRenderersEnabled(icon.get(), false);
-  hideRecipeStrip(requestBubble.get());
-  mainOrderIsFulfilled = true;
-  playSfx(receivedSomethingGoodSfx);
+  setRenderersEnabled(productPicture_.get(), false);
+  for (auto& icon : recipeIcons_) setRenderersEnabled(icon.get(), false);
+  hideRecipeStrip(settings.bubble.get());
+  productServed_ = true;
+  playSfx(settings.gotSomethingSfx);
 }
 
-void CustomerController::orderIsWrong() {
+void CustomerController::sendAwayUnpaid() {
   match(*this).missedOrder = true;
   tellMatch(scene(), events::CustomerLost{});
-  moodIndex = 3;
-  playSfx(orderIsNotOkSfx);
+  mood_ = 3;
+  playSfx(settings.wrongSfx);
   startCoroutine(leave());
 }
 
-void CustomerController::receiveSideRequest(int id) {
-  if (id != customerSideReq + 1) {
-    orderIsWrong();
+void CustomerController::takeDrink(int id) {
+  if (id != drink_ + 1) {
+    sendAwayUnpaid();
     return;
   }
-  setRenderersEnabled(sideReq.get(), false);
-  playSfx(receivedSomethingGoodSfx);
-  sideRequestIsFulfilled = true;
+  setRenderersEnabled(drinkPicture_.get(), false);
+  playSfx(settings.gotSomethingSfx);
+  drinkServed_ = true;
   startCoroutine(blink());
 }
 
@@ -512,23 +519,23 @@ Task CustomerController::blink() {
   tintBody({1, 1, 1, 1});
 }
 
-void CustomerController::receiveCandy() {
-  playSfx(receivedSomethingGoodSfx);
-  fillCustomerPatience();
+void CustomerController::takeCandy() {
+  playSfx(settings.gotSomethingSfx);
+  refillPatience();
   // The jar takes a bought candy off the stored stock; the match's own one is free.
 }
 
 // ---------------------------------------------------------------- payment
 
-void CustomerController::settle() {
-  moodIndex = 2;
+void CustomerController::pay() {
+  mood_ = 2;
 
   // Speed bonus. The elapsed time is a sum of frame times; snapping it to a
   // microsecond removes the binary residue, so 870 frames at 60 Hz count as
   // exactly 14.5 s and a half still goes to the even neighbour.
-  double elapsed = engine().time() - creationTime;
+  double elapsed = engine().time() - madeAt_;
   elapsed = std::nearbyint(elapsed * 1e6) / 1e6;
-  const double left = static_cast<double>(customerPatience) - elapsed;
+  const double left = static_cast<double>(settings.patience) - elapsed;
   const int speed = std::max(0, static_cast<int>(roundHalfEven(left)));
 
   // Bought upgrades pay in free play and career; a tournament match is the standard kitchen.
@@ -539,36 +546,36 @@ void CustomerController::settle() {
                                  (store.getInt("shopItem-3", 0) == 1 ? 10 : 0);
 
   int product = 0;
-  if (!isOnlyAskingForDrink && customerNeeds >= 0 && customerNeeds < static_cast<int>(availableProducts.size()))
-    if (GameObject* t = availableProducts[static_cast<size_t>(customerNeeds)].get())
-      if (auto* pm = t->getComponent<ProductManager>()) product = pm->price;
+  if (!drinkOnly_ && product_ >= 0 && product_ < static_cast<int>(settings.products.size()))
+    if (GameObject* t = settings.products[static_cast<size_t>(product_)].get())
+      if (auto* pm = t->getComponent<ProductManager>()) product = pm->settings.price;
   int drink = 0;
-  if (customerSideReq >= 0 && customerSideReq < static_cast<int>(availableSideReqs.size()))
-    if (GameObject* t = availableSideReqs[static_cast<size_t>(customerSideReq)].get())
-      if (auto* m = t->getComponent<CarriedItem>()) drink = m->price;
+  if (drink_ >= 0 && drink_ < static_cast<int>(settings.drinks.size()))
+    if (GameObject* t = settings.drinks[static_cast<size_t>(drink_)].get())
+      if (auto* m = t->getComponent<CarriedItem>()) drink = m->settings.price;
 
   const int total = product + drink + speed + upgrades;
-  lastPayment = {.product = product, .drink = drink, .speed = speed, .upgrades = upgrades, .total = total};
+  lastPayment_ = {.product = product, .drink = drink, .speed = speed, .upgrades = upgrades, .total = total};
   match(*this).money += total;
   tellMatch(scene(), events::CustomerPaid{total});
 
   const Vec3 me = transform().position();
-  if (GameObject* t = money3dText.get()) {
+  if (GameObject* t = settings.moneyText.get()) {
     GameObject& text = scene().instantiate(*t, me + Vec3{0, 0, -0.8f}, Quat{});
     if (auto* tmc = text.getComponent<TextMeshController>()) tmc->setText("$" + std::to_string(total));
   }
-  if (GameObject* c = coinsGfx.get()) scene().instantiate(*c, me + Vec3{0, -0.5f, -0.8f}, Quat{});
+  if (GameObject* c = settings.coins.get()) scene().instantiate(*c, me + Vec3{0, -0.5f, -0.8f}, Quat{});
 
-  if (currentCustomerPatience >= customerPatience * 0.5f) startCoroutine(showDelight());
+  if (patienceLeft_ >= settings.patience * 0.5f) startCoroutine(showDelight());
 
   match(*this).served += 1;
-  playSfx(orderIsOkSfx);
+  playSfx(settings.paidSfx);
   startCoroutine(leave());
 }
 
 Task CustomerController::showDelight() {
   co_await waitSeconds(0.3);
-  if (GameObject* t = visualGfx.get()) {
+  if (GameObject* t = settings.delight.get()) {
     GameObject& fx = scene().instantiate(*t, transform().position() + Vec3{0, 2, -0.8f}, Quat{});
     fx.name = "VisualGfx";
   }
@@ -579,28 +586,28 @@ Task CustomerController::showDelight() {
 // ---------------------------------------------------------------- leaving
 
 Task CustomerController::leave() {
-  if (isLeaving) co_return;
-  isLeaving = true;
+  if (leaving_) co_return;
+  leaving_ = true;
   gameObject().tag = "Untagged";
   // A tutorial customer the script still needs (out of patience, handed a
   // wrong item, or served before her part of the script was done) comes again
   // once out of the door, unless the script moves on first.
-  if (match(*this).tutorial && tutorialCustomerID >= 1 && match(*this).scriptedCustomerNeeded == tutorialCustomerID &&
+  if (match(*this).tutorial && settings.tutorialId >= 1 && match(*this).scriptedCustomerNeeded == settings.tutorialId &&
       !match(*this).finished)
-    match(*this).scriptedCustomerToReplace = tutorialCustomerID;
-  startCoroutine(animate(patienceBarMain, 0.7f, 0.8f));
+    match(*this).scriptedCustomerToReplace = settings.tutorialId;
+  startCoroutine(animate(settings.patienceBar, 0.7f, 0.8f));
   co_await waitSeconds(0.3);
-  startCoroutine(animate(requestBubble, 0.75f, 0.95f));
+  startCoroutine(animate(settings.bubble, 0.75f, 0.95f));
   co_await waitSeconds(0.4);
   for (;;) {
     Vec3 p = transform().position();
     if (p.x >= 10) co_return;
-    p.x += engine().deltaTime() * customerMoveSpeed;
+    p.x += engine().deltaTime() * settings.walkSpeed;
     // No phase here: leaving customers bob together.
-    p.y = startingPosition.y + clientOffsetY + static_cast<float>(std::sin(engine().time() * 10.0)) / ySineDivision;
+    p.y = madeAtPosition_.y + settings.walkHeight + static_cast<float>(std::sin(engine().time() * 10.0)) / settings.bobDivisor;
     transform().setPosition(p);
     if (p.x >= 6) {
-      if (match(*this).tutorial && tutorialCustomerID >= 1 && match(*this).scriptedCustomerToReplace == tutorialCustomerID)
+      if (match(*this).tutorial && settings.tutorialId >= 1 && match(*this).scriptedCustomerToReplace == settings.tutorialId)
         match(*this).scriptedCustomerPresent = false;
       tellMatch(scene(), events::CustomerLeft{seat_});
       scene().destroy(gameObject());
@@ -644,27 +651,27 @@ void CustomerController::playSfx(const audio::ClipPtr& sfx) { playGated(*this, s
 
 void CustomerController::dump(nlohmann::json& out) const {
   Component::dump(out);
-  out["customerName"] = customerName;
-  out["customerNeeds"] = customerNeeds;
-  out["customerSideReq"] = customerSideReq;
-  out["isOnlyAskingForDrink"] = isOnlyAskingForDrink;
-  out["productIngredientsIDs"] = productIngredientsIDs;
-  out["customerPatience"] = customerPatience;
-  out["currentCustomerPatience"] = currentCustomerPatience;
-  out["moodIndex"] = moodIndex;
-  out["isOnSeat"] = isOnSeat;
-  out["isLeaving"] = isLeaving;
+  out["customerName"] = name_;
+  out["customerNeeds"] = product_;
+  out["customerSideReq"] = drink_;
+  out["isOnlyAskingForDrink"] = drinkOnly_;
+  out["productIngredientsIDs"] = recipe_;
+  out["customerPatience"] = settings.patience;
+  out["currentCustomerPatience"] = patienceLeft_;
+  out["moodIndex"] = mood_;
+  out["isOnSeat"] = seated_;
+  out["isLeaving"] = leaving_;
   out["mySeat"] = seat_;
-  out["mainOrderIsFulfilled"] = mainOrderIsFulfilled;
-  out["sideRequestIsFulfilled"] = sideRequestIsFulfilled;
+  out["mainOrderIsFulfilled"] = productServed_;
+  out["sideRequestIsFulfilled"] = drinkServed_;
   out["isCloseEnoughToDelivery"] = plateInReach_;
   out["isCloseEnoughToSideRequest"] = asksForDrink();
-  out["tutorialCustomerID"] = tutorialCustomerID;
-  out["lastPayment"] = {{"product", lastPayment.product},
-                        {"drink", lastPayment.drink},
-                        {"speed", lastPayment.speed},
-                        {"upgrades", lastPayment.upgrades},
-                        {"total", lastPayment.total}};
+  out["tutorialCustomerID"] = settings.tutorialId;
+  out["lastPayment"] = {{"product", lastPayment_.product},
+                        {"drink", lastPayment_.drink},
+                        {"speed", lastPayment_.speed},
+                        {"upgrades", lastPayment_.upgrades},
+                        {"total", lastPayment_.total}};
 }
 
 }  // namespace ss

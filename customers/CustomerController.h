@@ -16,53 +16,45 @@ class CustomerController : public ComponentT<CustomerController>, public Diner {
  public:
   static constexpr const char* kTypeName = "CustomerController";
 
-  // ---- the order
-  int customerNeeds = 0;            // product index; >= 1 on a template fixes it
-  int customerSidereqNeeds = -1;    // drink index for a drink-only customer; -1 draws one
-  float askingSideRequestChance = 0.4f;
-  float sideReqWithNoMainOrderChance = 0.2f;
-  bool showProductIngredientHelpers = true;
-  std::vector<Ref<GameObject>> availableProducts;     // templates carrying ProductManager
-  std::vector<Ref<GameObject>> availableIngredients;  // ingredient piece templates, id - 1
-  std::vector<Ref<GameObject>> availableSideReqs;     // drink cup templates, id - 1
-  Ref<GameObject> positionDummy;
-  std::vector<Ref<GameObject>> helperIngredientDummies;
-  Ref<GameObject> requestBubble;
-  std::string customerName;
-  int customerSideReq = -1;
-  bool isOnlyAskingForDrink = false;
-  bool mainOrderIsFulfilled = false;
-  int productIngredients = 0;
-  std::vector<int> productIngredientsIDs;
-  Ref<GameObject> productImage;
-  Ref<GameObject> sideReq;
-  std::vector<Ref<GameObject>> helperIngredients;
+  // What her scene builder gives her: the kitchen's menu, her tuning, her
+  // looks and the parts of her own object.
+  struct Settings {
+    // ---- the order
+    int fixedProduct = 0;          // a product index >= 1 fixes her product; 0 draws one
+    int fixedDrink = -1;           // the drink index of a drink-only order; -1 draws one
+    float drinkChance = 0.4f;      // she asks for a drink beside her product
+    float drinkOnlyChance = 0.2f;  // she asks for a drink and nothing else
+    bool showsRecipe = true;       // her bubble shows her product's ingredients
+    std::vector<Ref<GameObject>> products;     // templates carrying ProductManager
+    std::vector<Ref<GameObject>> ingredients;  // ingredient piece templates, id - 1
+    std::vector<Ref<GameObject>> drinks;       // drink cup templates, id - 1
+    Ref<GameObject> bubble;                    // her request bubble, shown once seated
+    Ref<GameObject> productAnchor;             // where the order's pictures stand in it
+    std::vector<Ref<GameObject>> ingredientAnchors;  // where the recipe's icons stand, bottom first
 
-  // ---- the visit
-  float customerPatience = 30;
-  float currentCustomerPatience = 30;
-  float customerMoveSpeed = 3;
-  float clientOffsetY = -0.3f;
-  float ySineDivision = 14;
-  float timeVariance = 0;
-  Vec3 startingPosition;
-  bool isOnSeat = false;
-  bool patienceBarSliderFlag = false;
-  bool isLeaving = false;
-  int moodIndex = 0;  // 0 calm, 1 impatient, 2 paid, 3 angry
-  std::vector<Material> customerMoods;  // four looks
-  Ref<GameObject> customerBody;
-  Ref<GameObject> patienceBarMain;
-  Ref<GameObject> patienceBarFgPivot;
-  Ref<SpriteRenderer> patienceBarBody;
-  std::vector<Material> availablePatienceBarColors;  // three looks
-  bool sideRequestIsFulfilled = false;
-  double creationTime = 0;
-  audio::ClipPtr orderIsOkSfx, orderIsNotOkSfx, receivedSomethingGoodSfx;
-  Ref<GameObject> money3dText;  // template
-  Ref<GameObject> coinsGfx;     // template
-  Ref<GameObject> visualGfx;    // template
-  int tutorialCustomerID = 0;
+    // ---- the visit
+    float patience = 30;       // seconds she waits, unless a candy fills it up again
+    float walkSpeed = 3;       // world units a second, in and out
+    float walkHeight = -0.3f;  // her height while walking, from where she was made
+    float bobDivisor = 14;     // her bob while walking is a sine divided by this
+    std::vector<Material> moodLooks;  // calm, impatient, paid, angry
+    Ref<GameObject> body;
+    Ref<GameObject> patienceBar;
+    Ref<GameObject> patienceFill;  // scaled to the patience left
+    Ref<SpriteRenderer> patienceFillPicture;
+    std::vector<Material> patienceLooks;  // plenty, half gone, nearly gone
+    audio::ClipPtr paidSfx, wrongSfx, gotSomethingSfx;
+    Ref<GameObject> moneyText;  // template of the rising payment
+    Ref<GameObject> coins;      // template of the coin burst
+    Ref<GameObject> delight;    // template of the celebration over a happy payer
+    int tutorialId = 0;         // which of the tutorial's scripted customers (1..4); 0: none
+  };
+  Settings settings;
+
+  // The last payment, for tests and dumps: product, drink, speed and upgrade parts.
+  struct Payment {
+    int product = 0, drink = 0, speed = 0, upgrades = 0, total = 0;
+  };
 
   // ---- steps
   void awake() override;
@@ -70,7 +62,7 @@ class CustomerController : public ComponentT<CustomerController>, public Diner {
   void lateUpdate() override;
   void dump(nlohmann::json& out) const override;
 
-  // ---- operations
+  // ---- the visit
   // Straight after she is made: the seat she walks to (its number, and where
   // it stands).
   void takeSeat(int seat, Vec3 at) {
@@ -78,53 +70,58 @@ class CustomerController : public ComponentT<CustomerController>, public Diner {
     seatAt_ = at;
   }
   int seat() const { return seat_; }
-  void drawOrder();
-  void keepToTheLevelsMenu();
-  Task goToSeat();
-  Task patienceBar();
-  void updateCustomerMood();
-  void tintPatienceBar();
-  void fillCustomerPatience();
-  bool acceptsStack(const std::vector<int>& stack) const;
-  bool acceptsDrink(int drink) const;
-  void receiveOrder(const std::vector<int>& stack);
-  void orderIsCorrect();
-  void orderIsWrong();
-  void receiveSideRequest(int id);
-  Task blink();
-  void receiveCandy();
-  void settle();
-  Task showDelight();
   // The match is over: she walks out as she is, on her own sequence, so the
   // walk ends with her.
   void sendAway() { startCoroutine(leave()); }
-  void playSfx(const audio::ClipPtr& sfx);
+
+  // ---- what she is doing, for the players' helpers (the autoplayer) and tests
+  // The product (an index into the settings' products) she ordered; -1 none.
+  int product() const { return product_; }
+  // The drink (1-based id) she asked for, as her bubble shows it; 0 none.
+  int drinkWanted() const;
+  bool productServed() const { return productServed_; }
+  bool leaving() const { return leaving_; }
+  // 0 calm, 1 impatient, 2 paid, 3 angry.
+  int mood() const { return mood_; }
+  const Payment& lastPayment() const { return lastPayment_; }
 
   // ---- what the stations see (Diner)
-  bool wantsStack(const std::vector<int>& stack) const override { return acceptsStack(stack); }
-  bool wantsDrink(int drink) const override { return acceptsDrink(drink); }
-  bool drinkServed() const override { return sideRequestIsFulfilled; }
-  bool asksOnlyForDrink() const override { return isOnlyAskingForDrink; }
-  const std::vector<int>& recipe() const override { return productIngredientsIDs; }
-  bool seated() const override { return isOnSeat; }
-  bool asksForDrink() const override { return customerSideReq >= 0 && sideReq; }
-  float patienceLeft() const override { return currentCustomerPatience; }
+  bool wantsStack(const std::vector<int>& stack) const override;
+  bool wantsDrink(int drink) const override;
+  bool drinkServed() const override { return drinkServed_; }
+  bool asksOnlyForDrink() const override { return drinkOnly_; }
+  const std::vector<int>& recipe() const override { return recipe_; }
+  bool seated() const override { return seated_; }
+  bool asksForDrink() const override { return drink_ >= 0 && drinkPicture_; }
+  float patienceLeft() const override { return patienceLeft_; }
   bool offerPlate(const std::vector<int>& stack) override;
-  void takeStack(const std::vector<int>& stack) override { receiveOrder(stack); }
-  void takeDrink(int drink) override { receiveSideRequest(drink); }
-  void takeCandy() override { receiveCandy(); }
-
-  // The last payment, for tests and dumps: product, drink, speed and upgrade parts.
-  struct Payment {
-    int product = 0, drink = 0, speed = 0, upgrades = 0, total = 0;
-  };
-  Payment lastPayment;
+  void takeStack(const std::vector<int>& stack) override;
+  void takeDrink(int drink) override;
+  void takeCandy() override;
 
  private:
+  friend struct CustomerProbe;  // tests set up a visit's state directly
+
+  // ---- the order
+  void drawOrder();
+  void keepToTheLevelsMenu();
   void arrangeReadableBubble();
+  // ---- the visit
+  Task walkToSeat();
+  Task drainPatience();
+  void showMood();
+  void tintPatienceBar();
+  void refillPatience();
+  // ---- deliveries and payment
+  void productIsRight();
+  void sendAwayUnpaid();
+  Task blink();
+  void pay();
+  Task showDelight();
   Task leave();
   // Pops the object's width from `in` to `out`, then folds it away.
   Task animate(Ref<GameObject> go, float in, float out);
+  void playSfx(const audio::ClipPtr& sfx);
   // The reach of her nearest plate while it is carried, measured after the
   // frame's moves; it ends with the carry.
   void followCarriedPlate();
@@ -132,6 +129,26 @@ class CustomerController : public ComponentT<CustomerController>, public Diner {
   void showPlateInReach(bool inReach);
   void tintBody(Color c);
 
+  // ---- her order, drawn when she is made
+  std::string name_;
+  int product_ = 0;   // index into settings.products; -1 none
+  int drink_ = -1;    // index into settings.drinks; -1 none
+  bool drinkOnly_ = false;
+  std::vector<int> recipe_;  // her product's ingredient ids, bottom first
+  Ref<GameObject> productPicture_, drinkPicture_;
+  std::vector<Ref<GameObject>> recipeIcons_;
+  // ---- her visit
+  bool productServed_ = false;  // (a drink-only order has none to serve)
+  bool drinkServed_ = false;
+  float patienceLeft_ = 30;
+  double madeAt_ = 0;  // game time she was made, for the speed bonus
+  Vec3 madeAtPosition_;
+  float bobPhase_ = 0;
+  bool seated_ = false;
+  bool drainDue_ = false;  // seated this frame: the patience drain starts at her next step
+  bool leaving_ = false;
+  int mood_ = 0;
+  Payment lastPayment_;
   int seat_ = 0;
   Vec3 seatAt_;
   std::vector<Ref<GameObject>> plates_;  // the serving plates, found at creation

@@ -103,24 +103,23 @@ GameObject& buildCustomer(Scene& s, const CustomerTraits& traits, const KitchenP
                           const SharedTemplates& fx) {
   GameObject& root = s.createTemplate(traits.name);
   root.tag = "customer";
-  auto& cc = root.addComponent<CustomerController>();
-  cc.customerPatience = traits.patience;
-  cc.currentCustomerPatience = traits.patience;
-  cc.customerMoveSpeed = traits.speed;
-  cc.askingSideRequestChance = traits.drinkChance;
-  cc.sideReqWithNoMainOrderChance = traits.drinkOnlyChance;
-  cc.customerSidereqNeeds = traits.fixedDrink;
-  cc.tutorialCustomerID = traits.tutorialID;
-  cc.availableProducts = kitchen.productTemplates;
-  cc.availableIngredients = kitchen.ingredientTemplates;
-  cc.availableSideReqs = drinks.drinkTemplates;
-  cc.money3dText = fx.money3dText;
-  cc.coinsGfx = fx.coinsGfx;
-  cc.visualGfx = fx.visualGfx;
-  cc.orderIsOkSfx = sound("orderOk");
-  cc.orderIsNotOkSfx = sound("orderWrong");
-  cc.receivedSomethingGoodSfx = sound("gotItem");
-  for (int m = 0; m < ca::kMoods; ++m) cc.customerMoods.push_back(look(s, ca::spriteName(traits.look, ca::Mood(m))));
+  auto& cc = root.addComponent<CustomerController>().settings;
+  cc.patience = traits.patience;
+  cc.walkSpeed = traits.speed;
+  cc.drinkChance = traits.drinkChance;
+  cc.drinkOnlyChance = traits.drinkOnlyChance;
+  cc.fixedDrink = traits.fixedDrink;
+  cc.tutorialId = traits.tutorialID;
+  cc.products = kitchen.productTemplates;
+  cc.ingredients = kitchen.ingredientTemplates;
+  cc.drinks = drinks.drinkTemplates;
+  cc.moneyText = fx.money3dText;
+  cc.coins = fx.coinsGfx;
+  cc.delight = fx.visualGfx;
+  cc.paidSfx = sound("orderOk");
+  cc.wrongSfx = sound("orderWrong");
+  cc.gotSomethingSfx = sound("gotItem");
+  for (int m = 0; m < ca::kMoods; ++m) cc.moodLooks.push_back(look(s, ca::spriteName(traits.look, ca::Mood(m))));
 
   // Body and bubble together take presses, so a long press anywhere on the
   // customer inspects its order.
@@ -134,7 +133,7 @@ GameObject& buildCustomer(Scene& s, const CustomerTraits& traits, const KitchenP
                                            .at = kBodyAt,
                                            .size = {ca::kBodyWidth, ca::kBodyHeight},
                                            .pivot = {0.5f, 0}});
-  cc.customerBody = &body;
+  cc.body = &body;
   // A plate dragged into reach darkens the customer; the mark says so by shape.
   addReachMarker(s, &root, "Customer-Reach", *body.getComponent<SpriteRenderer>(), facing({0, -0.3f, -0.45f}), {1.35f, 1.35f});
 
@@ -151,10 +150,10 @@ GameObject& buildCustomer(Scene& s, const CustomerTraits& traits, const KitchenP
                                             .size = {ca::kFillWidth, ca::kFillHeight},
                                             .pivot = {0.5f, 0},
                                             .order = 2});
-  cc.patienceBarMain = &bar;
-  cc.patienceBarFgPivot = &pivot;
-  cc.patienceBarBody = fill.getComponent<SpriteRenderer>();
-  for (const char* f : kBarFillSprites) cc.availablePatienceBarColors.push_back(look(s, f));
+  cc.patienceBar = &bar;
+  cc.patienceFill = &pivot;
+  cc.patienceFillPicture = fill.getComponent<SpriteRenderer>();
+  for (const char* f : kBarFillSprites) cc.patienceLooks.push_back(look(s, f));
 
   // The request bubble with the anchors of its pictures.
   GameObject& bubble = s.create("RequestBubble", &root);
@@ -164,7 +163,7 @@ GameObject& buildCustomer(Scene& s, const CustomerTraits& traits, const KitchenP
   br.size = {ca::kBubbleWidth, ca::kBubbleHeight};
   br.offset = facing({kBubblePicture.x, kBubblePicture.y, 0});
   br.order = 3;
-  cc.requestBubble = &bubble;
+  cc.bubble = &bubble;
   spriteChild(s, bubble, {.name = "RecipeStrip",
                           .sprite = kStripSprite,
                           .at = {kIconColumnX, kIconBottomY + kIconStep * (kIconSlots - 1) * 0.5f, -0.01f},
@@ -172,12 +171,12 @@ GameObject& buildCustomer(Scene& s, const CustomerTraits& traits, const KitchenP
                           .order = 4});
   GameObject& anchor = s.create("ProductAnchor", &bubble);
   anchor.transform().setLocalPosition(facing(kProductAnchorAt));
-  cc.positionDummy = &anchor;
+  cc.productAnchor = &anchor;
   for (int i = 0; i < kIconSlots; ++i) {
     GameObject& d = s.create("IngredientAnchor-" + std::to_string(i), &bubble);
     d.transform().setLocalPosition(
         facing({kIconColumnX, kIconBottomY + kIconStep * static_cast<float>(i), kProductAnchorAt.z}));
-    cc.helperIngredientDummies.emplace_back(&d);
+    cc.ingredientAnchors.emplace_back(&d);
   }
   return root;
 }
@@ -186,20 +185,22 @@ std::vector<int> recipeOf(const Ref<GameObject>& product) {
   GameObject* t = product.get();
   auto* pm = t ? t->getComponent<ProductManager>() : nullptr;
   if (!pm) return {};
-  const size_t n = std::min(static_cast<size_t>(std::max(0, pm->totalIngredients)), pm->ingredientsIDs.size());
-  return {pm->ingredientsIDs.begin(), pm->ingredientsIDs.begin() + static_cast<long>(n)};
+  const auto& ids = pm->settings.ingredientsIDs;
+  const size_t n = std::min(static_cast<size_t>(std::max(0, pm->settings.totalIngredients)), ids.size());
+  return {ids.begin(), ids.begin() + static_cast<long>(n)};
 }
 
-// A template orders a fixed product through customerNeeds >= 1; index 0 cannot
-// be fixed that way, so this template's own list is reordered to put it at 1.
-void fixProduct(CustomerController& cc, int index) {
-  if (index < 0 || index >= static_cast<int>(cc.availableProducts.size())) return;
+// A template orders a fixed product through a fixed product index >= 1; index 0
+// cannot be fixed that way, so this template's own list is reordered to put it at 1.
+void fixProduct(CustomerController& customer, int index) {
+  auto& cc = customer.settings;
+  if (index < 0 || index >= static_cast<int>(cc.products.size())) return;
   if (index == 0) {
-    if (cc.availableProducts.size() >= 2) std::swap(cc.availableProducts[0], cc.availableProducts[1]);
-    else cc.availableProducts.push_back(cc.availableProducts[0]);
+    if (cc.products.size() >= 2) std::swap(cc.products[0], cc.products[1]);
+    else cc.products.push_back(cc.products[0]);
     index = 1;
   }
-  cc.customerNeeds = index;
+  cc.fixedProduct = index;
 }
 
 int findProduct(const std::vector<Ref<GameObject>>& products, const std::function<bool(const std::vector<int>&)>& ok) {
@@ -213,9 +214,9 @@ int priciestProduct(const std::vector<Ref<GameObject>>& products) {
   for (size_t i = 0; i < products.size(); ++i) {
     GameObject* t = products[i].get();
     auto* pm = t ? t->getComponent<ProductManager>() : nullptr;
-    if (pm && (best < 0 || pm->price > bestPrice)) {
+    if (pm && (best < 0 || pm->settings.price > bestPrice)) {
       best = static_cast<int>(i);
-      bestPrice = pm->price;
+      bestPrice = pm->settings.price;
     }
   }
   return best;

@@ -29,25 +29,22 @@ namespace {
 // No drink is out; a station that makes coffee shows its unbrewed look.
 void stationWoke(Dispenser& d) {
   match(d).drinkInHand = false;
-  if (d.needsProcess && !d.looks.empty())
-    if (auto* r = d.gameObject().getComponent<SpriteRenderer>()) r->setMaterial(d.looks[0]);
+  if (d.settings.needsProcess && !d.settings.looks.empty())
+    if (auto* r = d.gameObject().getComponent<SpriteRenderer>()) r->setMaterial(d.settings.looks[0]);
 }
 
 void prepareDrink(Dispenser& d, GameObject& item, bool raw) {
   if (!raw) match(d).drinkInHand = true;
   if (auto* cup = item.getComponent<CarriedItem>()) {
-    cup->itemId = d.itemId;
-    if (raw) {
-      cup->raw = true;
-      d.engine().router().track(*cup);  // the pointer carries the cup to the coffee maker
-    }
+    cup->madeBy(d.settings.itemId, raw);
+    if (raw) d.engine().router().track(*cup);  // the pointer carries the cup to the coffee maker
   }
 }
 
 void dumpStation(const Dispenser& d, nlohmann::json& out) {
-  out["sideReqID"] = d.itemId;
-  out["needsProcess"] = d.needsProcess;
-  out["canCreate"] = d.canCreate;
+  out["sideReqID"] = d.settings.itemId;
+  out["needsProcess"] = d.settings.needsProcess;
+  out["canCreate"] = d.armed();
 }
 
 }  // namespace
@@ -72,7 +69,7 @@ namespace {
 void dumpCoffeeMaker(const ProcessingStation& m, nlohmann::json& out) {
   out["isOn"] = m.working();
   out["isEmpty"] = m.free();
-  out["pouring"] = m.pourGO && m.pourGO->activeSelf();
+  out["pouring"] = m.pouring();
 }
 }  // namespace
 
@@ -121,7 +118,7 @@ void flyToAndVanish(CarriedItem& item, GameObject& customer) {
 
 namespace {
 
-void setUpCup(CarriedItem& cup) { cup.target = cup.station; }
+void setUpCup(CarriedItem& cup) { cup.aimAt(cup.station()); }
 
 // A cold drink needs no aiming: it goes to its customer on its first frame,
 // whether or not the tap that made it is still down (a quick tap is over by
@@ -133,21 +130,21 @@ void giveColdDrink(CarriedItem& cup) {
     cup.drop();
     return;
   }
-  GameObject* chosen = chooseCandidate(drinkCandidates(sc, cup.itemId));
+  GameObject* chosen = chooseCandidate(drinkCandidates(sc, cup.settings.itemId));
   if (!chosen) {
     cup.drop();
     return;
   }
   lightImpact(cup);
-  dinerOf(chosen)->takeDrink(cup.itemId);
-  tellMatch(sc, events::DrinkGiven{.drink = cup.itemId});
+  dinerOf(chosen)->takeDrink(cup.settings.itemId);
+  tellMatch(sc, events::DrinkGiven{.drink = cup.settings.itemId});
   flyToAndVanish(cup, *chosen);
 }
 
 // A raw cup let go near the free coffee maker goes in and brews; elsewhere,
 // or onto a busy machine, it is thrown away.
 void cupIntoMaker(CarriedItem& cup) {
-  GameObject* m = cup.station.get();
+  GameObject* m = cup.station();
   ProcessingStation* maker = cup.processingStation();
   if (!maker || !maker->free()) {
     cup.drop();
@@ -157,7 +154,7 @@ void cupIntoMaker(CarriedItem& cup) {
   if (Vec3::distance(m->transform().position(), cup.transform().position()) < cup.def->reach) {
     lightImpact(cup);
     cup.seatIn(*maker);
-    tellMatch(cup.scene(), events::DrinkIntoMaker{cup.itemId});
+    tellMatch(cup.scene(), events::DrinkIntoMaker{cup.settings.itemId});
     maker->showReach(false);
     cup.startProcessing();
   } else {
@@ -166,16 +163,16 @@ void cupIntoMaker(CarriedItem& cup) {
 }
 
 void landCup(CarriedItem& cup) {
-  if (cup.raw) cupIntoMaker(cup);
+  if (cup.raw()) cupIntoMaker(cup);
   else giveColdDrink(cup);
 }
 
 void cupBrewed(CarriedItem& cup) {
-  cup.target = nullptr;
-  tellMatch(cup.scene(), events::DrinkBrewed{cup.itemId});
+  cup.aimAt(nullptr);
+  tellMatch(cup.scene(), events::DrinkBrewed{cup.settings.itemId});
 }
 
-void cupTakenOut(CarriedItem& cup) { cup.target = nullptr; }
+void cupTakenOut(CarriedItem& cup) { cup.aimAt(nullptr); }
 
 void cupCarriedOut(CarriedItem& cup) { match(cup).drinkInHand = true; }
 
@@ -188,11 +185,11 @@ bool deliverCoffee(CarriedItem& cup) {
     if (ProcessingStation* maker = cup.processingStation()) maker->clear();
     return true;
   }
-  std::vector<QuickDeliveryResult> candidates = drinkCandidates(sc, cup.itemId);
+  std::vector<QuickDeliveryResult> candidates = drinkCandidates(sc, cup.settings.itemId);
   for (size_t i = 0; i < candidates.size(); ++i) lightImpact(cup);
   if (GameObject* chosen = chooseCandidate(candidates)) {
-    tellMatch(sc, events::DrinkGiven{.drink = cup.itemId, .brewed = true});
-    dinerOf(chosen)->takeDrink(cup.itemId);
+    tellMatch(sc, events::DrinkGiven{.drink = cup.settings.itemId, .brewed = true});
+    dinerOf(chosen)->takeDrink(cup.settings.itemId);
     if (ProcessingStation* maker = cup.processingStation()) {
       maker->clear();
       maker->showReach(false);
@@ -208,12 +205,12 @@ bool deliverCoffee(CarriedItem& cup) {
 
 // A coffee in the hand shows the coffee maker whether it is within reach.
 void cupStepped(CarriedItem& cup) {
-  cup.showReachTo(cup.raw && (cup.fresh() || cup.processed()) ? cup.target.get() : nullptr);
+  cup.showReachTo(cup.raw() && (cup.fresh() || cup.processed()) ? cup.target() : nullptr);
 }
 
 void dumpCup(const CarriedItem& cup, nlohmann::json& out) {
-  out["sideReqID"] = cup.itemId;
-  out["needsProcess"] = cup.raw;
+  out["sideReqID"] = cup.settings.itemId;
+  out["needsProcess"] = cup.raw();
   out["processFlag"] = cup.wasLaidIn();
   out["isProcessed"] = cup.processed();
   out["isFinished"] = cup.wasLaidIn();
@@ -254,7 +251,6 @@ Dispenser* candyJar(Scene& scene) {
 void jarWoke(Dispenser& jar) {
   MatchState& m = match(jar);
   m.candyInHand = false;
-  jar.canCreate = true;
   m.candyBought = 0;
   if (!m.tutorial && (m.mode == "FREEPLAY" || m.mode == "CAREER"))
     // Short of the top of the range, which the shop's own add stops at: the
@@ -278,16 +274,16 @@ void prepareCandy(Dispenser& jar, GameObject& candy, bool) {
 void jarStepped(Dispenser& jar) {
   MatchState& m = match(jar);
   if (m.candyLeft < 0) m.candyLeft = 0;
-  if (GameObject* t = jar.stockCount.get())
+  if (GameObject* t = jar.settings.stockCount.get())
     if (auto* tm = t->getComponent<TextMesh>()) tm->text = "x" + std::to_string(m.candyLeft);
-  if (GameObject* i = jar.stockIcon.get())
+  if (GameObject* i = jar.settings.stockIcon.get())
     if (auto* icon = i->getComponent<SpriteRenderer>()) icon->material.color.a = m.candyLeft > 0 || m.tutorial ? 1.f : 0.5f;
 }
 
 void dumpJar(const Dispenser& jar, nlohmann::json& out) {
   out["availableCandy"] = match(jar).candyLeft;
-  out["canCreate"] = jar.canCreate;
-  if (GameObject* t = jar.stockCount.get())
+  out["canCreate"] = jar.armed();
+  if (GameObject* t = jar.settings.stockCount.get())
     if (auto* tm = t->getComponent<TextMesh>()) out["label"] = tm->text;
 }
 

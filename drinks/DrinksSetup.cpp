@@ -73,10 +73,8 @@ DrinkParts buildDrinks(Scene& scene, const SharedTemplates& fx, layout::KitchenS
     box.setEnabled(false);
     auto& m = t.addComponent<CarriedItem>();
     m.def = &kDrinkCup;
-    m.itemId = d.id;
-    m.price = d.price;
-    m.looks = {look(scene, da::drinkSprite(d.id))};
-    if (d.coffee) m.looks.push_back(look(scene, da::drinkSprite(d.id, true)));
+    m.settings = {.itemId = d.id, .price = d.price, .looks = {look(scene, da::drinkSprite(d.id))}};
+    if (d.coffee) m.settings.looks.push_back(look(scene, da::drinkSprite(d.id, true)));
     parts.drinkTemplates.emplace_back(t);
   }
 
@@ -99,18 +97,16 @@ DrinkParts buildDrinks(Scene& scene, const SharedTemplates& fx, layout::KitchenS
   GameObject& pourObj = scene.create("CoffeePour");
   pourObj.transform().setPosition(side.at(layout::kCoffeeMaker + Vec3{0.08f, -0.49f, -0.55f}));
   sprite(pourObj, da::kPour, {0.11f, 0.17f}, 1);
-  auto& wobble = pourObj.addComponent<Pulse>();
-  wobble.speed = 24;
-  wobble.scaleAmount = 0.06f;
-  wobble.alphaMin = 0.8f;
-  auto& cm = machine.addComponent<ProcessingStation>();
-  cm.def = &kCoffeeStation;
+  pourObj.addComponent<Pulse>().settings = {.speed = 24, .scaleAmount = 0.06f, .alphaMin = 0.8f};
+  auto& coffeeMaker = machine.addComponent<ProcessingStation>();
+  coffeeMaker.def = &kCoffeeStation;
+  auto& cm = coffeeMaker.settings;
   cm.itemOffset = side.at(Vec3{0.08f, -0.6f, -0.1f});
   cm.itemNudge = side.at(Vec3{0.1f, -0.47f, -102});
   const Vec3 cupSpot = machine.transform().position() + cm.itemOffset;
-  cm.lightGO = light;
-  cm.statusMat = {look(scene, da::kLightIdle), look(scene, da::kLightBrewing)};
-  cm.pourGO = pourObj;
+  cm.light = light;
+  cm.lightLooks = {look(scene, da::kLightIdle), look(scene, da::kLightBrewing)};
+  cm.pour = pourObj;
   cm.startSfx = sound("brew");
   GameObject& dummy = scene.create("CoffeeMakerTutorialDummy");
   dummy.transform().setPosition(cupSpot);
@@ -126,8 +122,9 @@ DrinkParts buildDrinks(Scene& scene, const SharedTemplates& fx, layout::KitchenS
     auto& box = s.addComponent<BoxCollider>();
     box.size = {0.86f, 0.95f, 0.2f};
     s.addComponent<AudioSource>();
-    auto& sc = s.addComponent<Dispenser>();
-    sc.def = &kDrinkStation;
+    auto& station = s.addComponent<Dispenser>();
+    station.def = &kDrinkStation;
+    auto& sc = station.settings;
     sc.itemId = d.id;
     sc.templates = parts.drinkTemplates;
     sc.needsProcess = d.coffee;
@@ -164,8 +161,9 @@ DrinkParts buildDrinks(Scene& scene, const SharedTemplates& fx, layout::KitchenS
   tm.textColor = Color::white();
   tm.outlineColor = Color::hex(0x6A120C);
   tm.order = 2;
-  auto& cc = jar.addComponent<Dispenser>();
-  cc.def = &kCandyJar;
+  auto& jarDispenser = jar.addComponent<Dispenser>();
+  jarDispenser.def = &kCandyJar;
+  auto& cc = jarDispenser.settings;
   cc.templates = {Ref<GameObject>(candy)};
   cc.itemId = 1;
   cc.zOffset = -1;

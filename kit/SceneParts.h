@@ -35,7 +35,7 @@ struct DrinkParts {
 
 struct CustomerParts {
   std::vector<Ref<GameObject>> customers;          // 11: entries 8, 9, 10 special
-  std::vector<Ref<GameObject>> tutorialCustomers;  // 4, tutorialCustomerID 1..4
+  std::vector<Ref<GameObject>> tutorialCustomers;  // 4, their tutorial ids 1..4
 };
 
 // customers/CustomerSetup.cpp

@@ -18,9 +18,10 @@ void Pulse::start() {
 
 void Pulse::update() {
   if (!captured_) start();
-  float s = std::sin(static_cast<float>(engine().time()) * speed);
-  transform().setLocalScale(base_ * (1.f + scaleAmount * s));
-  if (auto* r = gameObject().getComponent<SpriteRenderer>()) r->material.color.a = alphaMin + (1.f - alphaMin) * (0.5f + 0.5f * s);
+  float s = std::sin(static_cast<float>(engine().time()) * settings.speed);
+  transform().setLocalScale(base_ * (1.f + settings.scaleAmount * s));
+  if (auto* r = gameObject().getComponent<SpriteRenderer>())
+    r->material.color.a = settings.alphaMin + (1.f - settings.alphaMin) * (0.5f + 0.5f * s);
 }
 
 namespace {
@@ -41,24 +42,24 @@ const CarriedItem* warmPiece(const ProcessingStation* g) {
 }  // namespace
 
 void GrillSizzle::update() {
-  ProcessingStation* g = grill.get();
+  ProcessingStation* g = settings.grill.get();
   const CarriedItem* piece = warmPiece(g);
-  const bool warn = piece && piece->keepWarmLeft >= 0 && piece->keepWarmLeft <= kWarnSeconds;
-  if (warn && !warning_) playGated(*this, warningSfx);
+  const bool warn = piece && piece->keepWarmLeft() >= 0 && piece->keepWarmLeft() <= kWarnSeconds;
+  if (warn && !warning_) playGated(*this, settings.warningSfx);
   warning_ = warn;
   const bool busy = g && !g->free();
   const bool burnt = g && (g->spoilt() || warning_);
   const bool cooking = busy && !g->ready() && !burnt;
   const float t = static_cast<float>(engine().time());
   const Vec3 origin = transform().position();
-  for (size_t i = 0; i < puffs.size(); ++i) {
-    GameObject* puff = puffs[i].get();
+  for (size_t i = 0; i < settings.puffs.size(); ++i) {
+    GameObject* puff = settings.puffs[i].get();
     if (!puff) continue;
     puff->setActive(busy);
     if (!busy) continue;
     // Each puff rises and fades on its own phase; a burnt piece smokes faster and darker.
     const float rate = burnt ? 0.9f : cooking ? 0.75f : 0.4f;
-    const float phase = static_cast<float>(i) / static_cast<float>(puffs.size());
+    const float phase = static_cast<float>(i) / static_cast<float>(settings.puffs.size());
     float k = wrap01(t * rate + phase);
     float sway = std::sin((t + static_cast<float>(i)) * 2.3f) * 0.08f;
     float x = -0.36f + 0.72f * wrap01(phase * 2.618f);
@@ -66,13 +67,13 @@ void GrillSizzle::update() {
     float s = (burnt ? 0.45f : 0.32f) + 0.5f * k;
     puff->transform().setLocalScale({s, s, 1});
     if (auto* r = puff->getComponent<SpriteRenderer>()) {
-      r->material.sprite = burnt ? smoke : steam;
+      r->material.sprite = burnt ? settings.smoke : settings.steam;
       float fade = std::sin(k * 3.14159265f);
       r->material.color.a = fade * (burnt ? 0.9f : cooking ? 0.75f : 0.4f);
     }
   }
-  for (size_t i = 0; i < sparks.size(); ++i) {
-    GameObject* spark = sparks[i].get();
+  for (size_t i = 0; i < settings.sparks.size(); ++i) {
+    GameObject* spark = settings.sparks[i].get();
     if (!spark) continue;
     spark->setActive(cooking);
     if (!cooking) continue;
@@ -99,26 +100,18 @@ GameObject& addReachMarker(Scene& scene, GameObject* parent, const std::string& 
   r.material = Material{.name = kitchen_art::kReachMarker, .sprite = scene.engine().sprites().find(kitchen_art::kReachMarker)};
   r.size = size;
   r.order = 20;
-  auto& breathe = mark.addComponent<Pulse>();
-  breathe.speed = 9;
-  breathe.scaleAmount = 0.05f;
-  breathe.alphaMin = 1;
+  mark.addComponent<Pulse>().settings = {.speed = 9, .scaleAmount = 0.05f, .alphaMin = 1};
   mark.setActive(false);
-  auto& rm = holder.addComponent<ReachMarker>();
-  rm.tinted = tinted;
-  rm.marker = mark;
+  holder.addComponent<ReachMarker>().settings = {.tinted = tinted, .marker = mark};
   return holder;
 }
 
 void GrillSizzle::lateUpdate() {
   // After the grill has set its light for the frame: flash it while warning.
-  ProcessingStation* g = grill.get();
-  if (!warning_ || !g || g->statusMat.size() < 3) return;
-  GameObject* light = g->lightGO.get();
-  auto* r = light ? light->getComponent<SpriteRenderer>() : nullptr;
-  if (!r) return;
+  ProcessingStation* g = settings.grill.get();
+  if (!warning_ || !g || g->settings.lightLooks.size() < 3) return;
   const bool crossShown = wrap01(static_cast<float>(engine().time()) * 6.f) < 0.5f;
-  r->setMaterial(g->statusMat[crossShown ? 2 : 1]);
+  g->showLightLook(crossShown ? 2 : 1);
 }
 
 void GrillSizzle::dump(nlohmann::json& out) const {
@@ -127,9 +120,9 @@ void GrillSizzle::dump(nlohmann::json& out) const {
 }
 
 void ReachMarker::lateUpdate() {
-  GameObject* m = marker.get();
+  GameObject* m = settings.marker.get();
   if (!m) return;
-  const SpriteRenderer* r = tinted.get();
+  const SpriteRenderer* r = settings.tinted.get();
   // Every reach tint is the same mid grey; anything darker than a light tint counts.
   const bool inReach = r && r->enabled() && r->material.color.r < 0.75f && r->material.color.a > 0.5f;
   if (m->activeSelf() != inReach) m->setActive(inReach);
@@ -137,7 +130,12 @@ void ReachMarker::lateUpdate() {
 
 void ReachMarker::dump(nlohmann::json& out) const {
   Component::dump(out);
-  out["shown"] = marker.get() && marker.get()->activeSelf();
+  out["shown"] = shown();
+}
+
+bool ReachMarker::shown() const {
+  const GameObject* m = settings.marker.get();
+  return m && m->activeSelf();
 }
 
 }  // namespace ss

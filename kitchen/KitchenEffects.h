@@ -17,9 +17,12 @@ class ProcessingStation;
 class Pulse : public ComponentT<Pulse> {
  public:
   static constexpr const char* kTypeName = "Pulse";
-  float speed = 6;       // radians per second
-  float scaleAmount = 0.05f;
-  float alphaMin = 0.55f;
+  struct Settings {
+    float speed = 6;  // radians per second
+    float scaleAmount = 0.05f;
+    float alphaMin = 0.55f;
+  };
+  Settings settings;
   void start() override;
   void update() override;
 
@@ -38,11 +41,14 @@ class GrillSizzle : public ComponentT<GrillSizzle> {
  public:
   static constexpr const char* kTypeName = "GrillSizzle";
   static constexpr float kWarnSeconds = 1.5f;
-  Ref<ProcessingStation> grill;
-  std::vector<Ref<GameObject>> puffs;
-  std::vector<Ref<GameObject>> sparks;
-  SpriteId steam = kNoSprite, smoke = kNoSprite;
-  audio::ClipPtr warningSfx;  // on this object's own audio source
+  struct Settings {
+    Ref<ProcessingStation> grill;
+    std::vector<Ref<GameObject>> puffs;
+    std::vector<Ref<GameObject>> sparks;
+    SpriteId steam = kNoSprite, smoke = kNoSprite;
+    audio::ClipPtr warningSfx;  // on this object's own audio source
+  };
+  Settings settings;
   void update() override;
   void lateUpdate() override;
   void dump(nlohmann::json& out) const override;
@@ -59,9 +65,14 @@ class GrillSizzle : public ComponentT<GrillSizzle> {
 class ReachMarker : public ComponentT<ReachMarker> {
  public:
   static constexpr const char* kTypeName = "ReachMarker";
-  Ref<SpriteRenderer> tinted;  // the station's picture that the reach tint darkens
-  Ref<GameObject> marker;
+  struct Settings {
+    Ref<SpriteRenderer> tinted;  // the station's picture that the reach tint darkens
+    Ref<GameObject> marker;
+  };
+  Settings settings;
   void lateUpdate() override;
+  // The mark is up: the held item would land on the station if let go now.
+  bool shown() const;
   void dump(nlohmann::json& out) const override;
 };
 

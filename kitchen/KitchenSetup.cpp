@@ -90,10 +90,10 @@ GameObject& ingredientTemplate(Scene& scene, int id) {
   box.setEnabled(false);
   auto& m = t.addComponent<CarriedItem>();
   m.def = &kIngredientPiece;
-  m.looks = {look(scene, ka::pieceSprite(id, ka::Look::Fresh))};
+  m.settings.looks = {look(scene, ka::pieceSprite(id, ka::Look::Fresh))};
   if (raw) {
-    m.looks.push_back(look(scene, ka::pieceSprite(id, ka::Look::Cooked)));
-    m.looks.push_back(look(scene, ka::pieceSprite(id, ka::Look::Burnt)));
+    m.settings.looks.push_back(look(scene, ka::pieceSprite(id, ka::Look::Cooked)));
+    m.settings.looks.push_back(look(scene, ka::pieceSprite(id, ka::Look::Burnt)));
   }
   return t;
 }
@@ -121,10 +121,8 @@ KitchenParts buildKitchen(Scene& scene, const SharedTemplates& fx, layout::Kitch
   for (size_t i = 0; i < recipes().size(); ++i) {
     const Recipe& rc = recipes()[i];
     GameObject& t = scene.createTemplate(rc.name);
-    auto& pm = t.addComponent<ProductManager>();
-    pm.price = rc.price;
-    pm.totalIngredients = static_cast<int>(rc.ids.size());
-    pm.ingredientsIDs = rc.ids;
+    t.addComponent<ProductManager>().settings = {
+        .price = rc.price, .totalIngredients = static_cast<int>(rc.ids.size()), .ingredientsIDs = rc.ids};
     auto& r = t.addComponent<SpriteRenderer>();
     r.material = look(scene, ka::productSprite(static_cast<int>(i)));
     r.plane = QuadPlane::XZ;
@@ -144,18 +142,17 @@ KitchenParts buildKitchen(Scene& scene, const SharedTemplates& fx, layout::Kitch
     GameObject& glow = scene.create("Highlight", &d);
     glow.transform().setLocalPosition({0, 0, -0.05f});
     sprite(glow, ka::kHighlight, {1.5f, 1.2f}, 5);
-    auto& pulse = glow.addComponent<Pulse>();
-    pulse.alphaMin = 0.75f;
+    glow.addComponent<Pulse>().settings.alphaMin = 0.75f;
     glow.setActive(false);
-    auto& ic = d.addComponent<Dispenser>();
-    ic.def = &kIngredientTray;
-    ic.templates = parts.ingredientTemplates;
-    ic.itemId = id;
-    ic.needsProcess = id == 2;
-    ic.zOffset = -1;
-    ic.pickSfx = sound("pick");
-    ic.highlighter = glow;
-    parts.dispensers.emplace_back(ic);
+    auto& tray = d.addComponent<Dispenser>();
+    tray.def = &kIngredientTray;
+    tray.settings = {.templates = parts.ingredientTemplates,
+                     .itemId = id,
+                     .needsProcess = id == 2,
+                     .zOffset = -1,
+                     .pickSfx = sound("pick"),
+                     .highlighter = glow};
+    parts.dispensers.emplace_back(tray);
   }
 
   // ---- the grill: turned round and scaled so that a piece laid on it at its
@@ -175,19 +172,20 @@ KitchenParts buildKitchen(Scene& scene, const SharedTemplates& fx, layout::Kitch
     grill.addComponent<AudioSource>();
   }
   GameObject& light = decoration(scene, "GrillLight", ka::kLightNormal, side.at(layout::kGrill + Vec3{0.56f, 0.3f, -0.05f}), {0.34f, 0.34f});
-  auto& gc = grill.addComponent<ProcessingStation>();
-  gc.def = &kGrillStation;
+  auto& grillStation = grill.addComponent<ProcessingStation>();
+  grillStation.def = &kGrillStation;
+  auto& gc = grillStation.settings;
   gc.itemSpot = side.at(Vec3{0.33f, 0.14f, 5});
   gc.startSfx = sound("fry");
   gc.readySfx = sound("ready");
   gc.spoilSfx = sound("burn");
-  gc.lightGO = light;
-  gc.statusMat = {look(scene, ka::kLightNormal), look(scene, ka::kLightWarm), look(scene, ka::kLightBurnt)};
+  gc.light = light;
+  gc.lightLooks = {look(scene, ka::kLightNormal), look(scene, ka::kLightWarm), look(scene, ka::kLightBurnt)};
   {
     GameObject& sizzle = scene.create("GrillSizzle");
     sizzle.transform().setPosition(side.at(layout::kGrill + Vec3{-0.033f, 0.05f, -0.6f}));
-    auto& gs = sizzle.addComponent<GrillSizzle>();
-    gs.grill = gc;
+    auto& gs = sizzle.addComponent<GrillSizzle>().settings;
+    gs.grill = grillStation;
     sizzle.addComponent<AudioSource>();
     gs.warningSfx = sound("burnWarning");
     gs.steam = scene.engine().sprites().find(ka::kSteam);
@@ -218,9 +216,7 @@ KitchenParts buildKitchen(Scene& scene, const SharedTemplates& fx, layout::Kitch
     box.center = {0, 0.45f, 0};
     box.size = {1.45f, 1.5f, 0.2f};
     plate.addComponent<AudioSource>();
-    auto& pc = plate.addComponent<PlateController>();
-    pc.trashSfx = sound("trash");
-    pc.stackOffsetX = side.x(0);
+    plate.addComponent<PlateController>().settings = {.trashSfx = sound("trash"), .stackOffsetX = side.x(0)};
     addReachMarker(scene, &plate, plate.name + "-Reach", r, {0, 0.02f, -0.4f}, {1.75f, 0.8f});
     (i == 0 ? parts.plate1 : parts.plate2) = plate;
   }
@@ -234,7 +230,7 @@ KitchenParts buildKitchen(Scene& scene, const SharedTemplates& fx, layout::Kitch
     auto& box = bin.addComponent<BoxCollider>();
     box.size = {0.95f, 1.2f, 0.2f};
     bin.addComponent<AudioSource>();
-    auto& tb = bin.addComponent<TrashBinController>();
+    auto& tb = bin.addComponent<TrashBinController>().settings;
     tb.lidSfx = sound("lid");
     tb.penaltyText = fx.money3dText;
     tb.lidLooks = {scene.engine().sprites().find(ka::kBinClosed), scene.engine().sprites().find(ka::kBinOpen)};
@@ -245,7 +241,7 @@ KitchenParts buildKitchen(Scene& scene, const SharedTemplates& fx, layout::Kitch
   // ---- order inspection
   GameObject& holder = scene.create("IngredientsHolder");
   auto& ih = holder.addComponent<IngredientsHolder>();
-  ih.trays = parts.dispensers;
+  ih.settings.trays = parts.dispensers;
   return parts;
 }
 

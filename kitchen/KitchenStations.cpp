@@ -26,19 +26,18 @@ void trayWoke(Dispenser& d) { match(d).itemInHand = false; }
 
 void preparePiece(Dispenser& d, GameObject& piece, bool raw) {
   if (auto* item = piece.getComponent<CarriedItem>()) {
-    item->itemId = d.itemId;
-    item->raw = raw;
+    item->madeBy(d.settings.itemId, raw);
     d.engine().router().track(*item);  // the pointer carries the new piece
   }
 }
 
-void pieceTaken(Dispenser& d, bool raw) { tellMatch(d.scene(), events::PieceTaken{.ingredient = d.itemId, .raw = raw}); }
+void pieceTaken(Dispenser& d, bool raw) { tellMatch(d.scene(), events::PieceTaken{.ingredient = d.settings.itemId, .raw = raw}); }
 
 void dumpTray(const Dispenser& d, nlohmann::json& out) {
-  out["factoryID"] = d.itemId;
-  out["needsProcess"] = d.needsProcess;
-  out["canCreate"] = d.canCreate;
-  out["highlighted"] = d.highlighter && d.highlighter->activeSelf();
+  out["factoryID"] = d.settings.itemId;
+  out["needsProcess"] = d.settings.needsProcess;
+  out["canCreate"] = d.armed();
+  out["highlighted"] = d.highlighted();
 }
 
 }  // namespace
@@ -93,29 +92,26 @@ bool plateIsFull(GameObject* plate) {
 }
 
 void setUpPiece(CarriedItem& p) {
-  Scene& sc = p.scene();
-  p.landings.clear();
-  for (GameObject* plate : sc.findAllWithTag("serverPlate")) p.landings.emplace_back(plate);
-  p.bin = sc.findWithTag("trashbin");
-  p.target = p.raw ? p.station : (p.landings.empty() ? Ref<GameObject>() : p.landings.front());
-  p.tapAssist = p.engine().store().getInt(keys::kTapAssist) == 1;
+  p.aimAt(p.raw() ? p.station() : (p.landings().empty() ? nullptr : p.landings().front().get()));
+  p.assistTaps(p.engine().store().getInt(keys::kTapAssist) == 1);
 }
 
 // The grill for a raw piece, the bin for a burnt one, else the nearest plate.
 void aimPiece(CarriedItem& p) {
   if (p.needsProcessing()) {
-    p.target = p.station;
+    p.aimAt(p.station());
   } else if (p.spoilt()) {
-    p.target = p.bin;
+    p.aimAt(p.bin());
   } else {
     const Vec3 me = p.transform().position();
-    std::vector<float> distances(p.landings.size());
-    for (size_t i = 0; i < p.landings.size(); ++i) {
-      GameObject* plate = p.landings[i].get();
+    const auto& plates = p.landings();
+    std::vector<float> distances(plates.size());
+    for (size_t i = 0; i < plates.size(); ++i) {
+      GameObject* plate = plates[i].get();
       distances[i] = plate ? Vec3::distance(plate->transform().position(), me) : 1e9f;
     }
     const int best = nearestIndex(distances);
-    if (best >= 0) p.target = p.landings[static_cast<size_t>(best)];
+    if (best >= 0) p.aimAt(plates[static_cast<size_t>(best)].get());
   }
 }
 
@@ -125,17 +121,18 @@ void aimPiece(CarriedItem& p) {
 // then decide, as for a drag: a full plate or a busy grill refuses it.
 void takeToAssistedStation(CarriedItem& p) {
   const Vec3 finger = p.pointerWorld();
-  const float dx = finger.x - p.madeAt.x, dy = finger.y - p.madeAt.y;
+  const Vec3 madeAt = p.madeAt();
+  const float dx = finger.x - madeAt.x, dy = finger.y - madeAt.y;
   if (dx * dx + dy * dy > kTapSlack * kTapSlack) return;  // dragged away: the drop is the player's
   GameObject* station = nullptr;
-  if (p.raw) {
-    station = p.station.get();
+  if (p.raw()) {
+    station = p.station();
   } else {
     station = match(p).lastPlate.get();
-    if (!station) station = p.landings.empty() ? nullptr : p.landings.front().get();
+    if (!station) station = p.landings().empty() ? nullptr : p.landings().front().get();
     auto* pc = plateOf(station);
     if (!pc || pc->carried() || pc->resting()) return;  // that plate is away or resting
-    p.target = station;
+    p.aimAt(station);
   }
   if (station) p.transform().setPosition(station->transform().position());
 }
@@ -143,15 +140,15 @@ void takeToAssistedStation(CarriedItem& p) {
 // The piece lands on the plate and is no longer carried; the plate drops its reach look.
 void putOnPlate(CarriedItem& p, PlateController& plate, bool cooked) {
   lightImpact(p);
-  plate.take(p.transform(), p.itemId);
+  plate.take(p.transform(), p.settings.itemId);
   plate.showReach(false);
-  tellMatch(p.scene(), events::PieceLanded{.ingredient = p.itemId, .spot = events::Spot::Plate, .cooked = cooked});
+  tellMatch(p.scene(), events::PieceLanded{.ingredient = p.settings.itemId, .spot = events::Spot::Plate, .cooked = cooked});
   p.setEnabled(false);
   p.delivered();
 }
 
 void landOnPlate(CarriedItem& p) {
-  GameObject* plate = p.target.get();
+  GameObject* plate = p.target();
   auto* pc = plateOf(plate);
   const float d = plate ? Vec3::distance(plate->transform().position(), p.transform().position()) : 1e9f;
   if (pc && d < p.def->reach && !pc->full()) {
@@ -159,12 +156,12 @@ void landOnPlate(CarriedItem& p) {
   } else {
     p.drop();
   }
-  for (auto& ref : p.landings)
+  for (const auto& ref : p.landings())
     if (auto* other = plateOf(ref.get())) other->showReach(false);
 }
 
 void landOnGrill(CarriedItem& p) {
-  GameObject* g = p.station.get();
+  GameObject* g = p.station();
   ProcessingStation* grill = p.processingStation();
   if (!grill || !grill->free()) {
     p.drop();
@@ -176,34 +173,34 @@ void landOnGrill(CarriedItem& p) {
     p.seatIn(*grill);
     grill->showReach(false);
     p.startProcessing();
-    tellMatch(p.scene(), events::PieceLanded{.ingredient = p.itemId, .spot = events::Spot::Grill});
+    tellMatch(p.scene(), events::PieceLanded{.ingredient = p.settings.itemId, .spot = events::Spot::Grill});
   } else {
     p.drop();
   }
 }
 
 void landPiece(CarriedItem& p) {
-  if (p.tapAssist) takeToAssistedStation(p);
-  if (p.raw) landOnGrill(p);
+  if (p.assistsTaps()) takeToAssistedStation(p);
+  if (p.raw()) landOnGrill(p);
   else landOnPlate(p);
 }
 
 void pieceCooked(CarriedItem& p) { tellMatch(p.scene(), events::PattyCooked{}); }
 
 void pieceBurnt(CarriedItem& p) {
-  p.target = p.bin;
+  p.aimAt(p.bin());
   tellMatch(p.scene(), events::PattyBurnt{});
 }
 
 // The cooked piece comes off the grill unless the plate it would land on is full.
-bool mayTakePieceOut(const CarriedItem& p) { return !plateIsFull(p.target.get()); }
+bool mayTakePieceOut(const CarriedItem& p) { return !plateIsFull(p.target()); }
 
 void pieceTakenOut(CarriedItem& p) { lightImpact(p); }
 
 // Let go off the grill: onto the plate it is aimed at, if within reach;
 // otherwise back on the grill.
 bool deliverCookedPiece(CarriedItem& p) {
-  GameObject* plate = isPlate(p.target.get()) ? p.target.get() : nullptr;
+  GameObject* plate = isPlate(p.target()) ? p.target() : nullptr;
   auto* pc = plateOf(plate);
   const float d = plate ? Vec3::distance(plate->transform().position(), p.transform().position()) : 1e9f;
   if (pc && d <= p.def->reach) {
@@ -213,34 +210,34 @@ bool deliverCookedPiece(CarriedItem& p) {
     putOnPlate(p, *pc, true);
     return true;
   }
-  return !p.station;  // without a grill there is nothing to put it back on
+  return !p.station();  // without a grill there is nothing to put it back on
 }
 
 // A burnt patty waits a second, then the bin opens, takes it and charges the penalty.
 Task discardToBin(CarriedItem& p) {
-  if (!p.bin || p.target.get() != p.bin.get()) co_return;
+  if (!p.bin() || p.target() != p.bin()) co_return;
   co_await waitSeconds(1);
 
-  GameObject* bin = p.bin.get();
+  GameObject* bin = p.bin();
   auto* tb = bin ? bin->getComponent<TrashBinController>() : nullptr;
   if (tb) tb->setLidOpen(true);
   lightImpact(p);
-  if (tb) tb->playSfx(tb->lidSfx);
+  if (tb) tb->playLidSound();
   if (tb) tb->chargePenalty(events::Binned::BurntPiece);
   if (ProcessingStation* grill = p.processingStation()) grill->clear();
 
   co_await waitSeconds(0.2);
-  if (GameObject* b = p.bin.get())
+  if (GameObject* b = p.bin())
     if (auto* t2 = b->getComponent<TrashBinController>()) t2->setLidOpen(false);
   p.scene().destroy(p.gameObject());
 }
 
 // Only the patty is thrown away by itself (the one ingredient that is grilled).
 void discard(CarriedItem& p) {
-  if (p.itemId != ingredients::kPatty || p.stage() != CarriedItem::Stage::Spoilt) return;
+  if (p.settings.itemId != ingredients::kPatty || p.stage() != CarriedItem::Stage::Spoilt) return;
   match(p).itemInHand = true;
   p.binned();
-  p.target = p.bin;
+  p.aimAt(p.bin());
   p.startCoroutine(discardToBin(p));
 }
 
@@ -249,26 +246,28 @@ void discard(CarriedItem& p) {
 // unless that plate is full.
 void pieceStepped(CarriedItem& p) {
   if (p.spoilt() && !match(p).itemInHand) discard(p);
-  GameObject* t = p.target.get();
+  GameObject* t = p.target();
   const bool shown = (p.fresh() || (p.processed() && isPlate(t))) && !(isPlate(t) && plateIsFull(t));
   p.showReachTo(shown ? t : nullptr);
 }
 
 void dumpPiece(const CarriedItem& p, nlohmann::json& out) {
-  out["factoryID"] = p.itemId;
+  out["factoryID"] = p.settings.itemId;
   out["needsProcess"] = p.needsProcessing();
   out["processFlag"] = p.wasLaidIn();
   out["isProcessed"] = p.processed();
   out["isOverburned"] = p.spoilt();
   out["isFinished"] = !p.fresh();
   out["canGetDragged"] = p.fresh();
-  out["target"] = p.target ? p.target->name : "";
+  out["target"] = p.target() ? p.target()->name : "";
 }
 
 }  // namespace
 
 const CarriedItemDef kIngredientPiece{.dumpName = "ProductMover",
                                       .stationTag = "grill",
+                                      .landingTag = "serverPlate",
+                                      .binTag = "trashbin",
                                       .readyTag = "ingredient",
                                       .spoiltTag = "overburnedIngredient",
                                       .readyLosesRawName = true,

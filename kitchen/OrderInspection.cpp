@@ -10,48 +10,47 @@ void IngredientsHolder::awake() { engine().router().track(*this); }
 
 void IngredientsHolder::inspect(const PointerEvent& p, bool held) {
   if (p.down) {
-    pressing = true;
-    heldFor = 0;
+    pressing_ = true;
+    heldFor_ = 0;
   }
-  if (pressing) {
+  if (pressing_) {
     if (held) {
-      heldFor += engine().deltaTime();
-      if (heldFor >= holdSeconds) {
+      heldFor_ += engine().deltaTime();
+      if (heldFor_ >= settings.holdSeconds) {
         auto hit = p.hit();
         if (hit && hit->object->tag == "customer") {
-          pressing = false;
-          lit = true;
+          pressing_ = false;
+          lit_ = true;
           const Diner* diner = dinerOf(hit->object);
           if (diner && !diner->asksOnlyForDrink()) light(diner->recipe());
         }
       }
     }
-    if (pressing && p.up) {
-      pressing = false;
-      lit = false;
+    if (pressing_ && p.up) {
+      pressing_ = false;
+      lit_ = false;
     }
   }
-  if (lit && p.up) {
+  if (lit_ && p.up) {
     putOut();
-    pressing = false;
-    lit = false;
+    pressing_ = false;
+    lit_ = false;
   }
 }
 
 void IngredientsHolder::light(const std::vector<int>& ids) {
   for (int id : ids)
-    for (auto& ref : trays)
-      if (auto* ic = ref.get(); ic && ic->itemId == id) {
-        if (GameObject* h = ic->highlighter.get()) h->setActive(true);
+    for (auto& ref : settings.trays)
+      if (auto* ic = ref.get(); ic && ic->settings.itemId == id) {
+        ic->highlight(true);
         break;
       }
   tellMatch(scene(), events::OrderInspected{});
 }
 
 void IngredientsHolder::putOut() {
-  for (auto& ref : trays)
-    if (auto* ic = ref.get())
-      if (GameObject* h = ic->highlighter.get()) h->setActive(false);
+  for (auto& ref : settings.trays)
+    if (auto* ic = ref.get()) ic->highlight(false);
 }
 
 }  // namespace ss

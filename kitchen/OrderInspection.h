@@ -14,11 +14,11 @@ namespace ss {
 class IngredientsHolder : public ComponentT<IngredientsHolder> {
  public:
   static constexpr const char* kTypeName = "IngredientsHolder";
-  float holdSeconds = 1.3f;  // how long the press lasts before the trays light
-  bool pressing = false;
-  bool lit = false;
-  float heldFor = 0;
-  std::vector<Ref<Dispenser>> trays;
+  struct Settings {
+    float holdSeconds = 1.3f;  // how long the press lasts before the trays light
+    std::vector<Ref<Dispenser>> trays;
+  };
+  Settings settings;
 
   // The long press: the pointer is tracked from the start.
   void awake() override;
@@ -30,6 +30,10 @@ class IngredientsHolder : public ComponentT<IngredientsHolder> {
 
  private:
   void inspect(const PointerEvent& p, bool held);
+
+  bool pressing_ = false;
+  bool lit_ = false;
+  float heldFor_ = 0;
 };
 
 }  // namespace ss

@@ -130,7 +130,7 @@ void PlateController::take(Transform& piece, int ingredient) {
   piece.setPosition({pp.x, pp.y + kStackStep * n, pp.z - (0.2f * n + 0.1f)});
   piece.setParent(&transform(), true);
   Vec3 lp = piece.localPosition();
-  lp.x += stackOffsetX;
+  lp.x += settings.stackOffsetX;
   piece.setLocalPosition(lp);
   stack_.push_back(ingredient);
   match(*this).lastPlate = gameObject();
@@ -146,7 +146,7 @@ void PlateController::resetPosition() {
 void PlateController::offerToBin(TrashBinController& bin) {
   if (resting_ || stack_.empty()) return;
   lightImpact(*this);
-  playSfx(trashSfx);
+  playSfx(settings.trashSfx);
   emptyPlate();
   bin.chargePenalty(events::Binned::Plate);
   resetPosition();

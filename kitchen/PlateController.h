@@ -24,10 +24,13 @@ GameObject* leastPatientCustomer(const std::vector<QuickDeliveryResult>& candida
 class PlateController : public ComponentT<PlateController>, public ReachTarget {
  public:
   static constexpr const char* kTypeName = "PlateController";
-  audio::ClipPtr trashSfx;
-  // Pieces sit this far to the side of the plate's centre (the kitchen's
-  // setup mirrors it in a left-handed kitchen).
-  float stackOffsetX = 0;
+  struct Settings {
+    audio::ClipPtr trashSfx;
+    // Pieces sit this far to the side of the plate's centre (the kitchen's
+    // setup mirrors it in a left-handed kitchen).
+    float stackOffsetX = 0;
+  };
+  Settings settings;
 
   void awake() override;
   void update() override;

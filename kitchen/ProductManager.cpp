@@ -8,15 +8,15 @@ namespace ss {
 bool ProductManager::matches(const std::vector<int>& stack, const std::vector<int>& recipe) { return stack == recipe; }
 
 bool ProductManager::matches(const std::vector<int>& content) const {
-  if (totalIngredients < 0 || static_cast<int>(ingredientsIDs.size()) < totalIngredients) return false;
-  return matches(content, std::vector<int>(ingredientsIDs.begin(), ingredientsIDs.begin() + totalIngredients));
+  if (settings.totalIngredients < 0 || static_cast<int>(settings.ingredientsIDs.size()) < settings.totalIngredients) return false;
+  return matches(content, std::vector<int>(settings.ingredientsIDs.begin(), settings.ingredientsIDs.begin() + settings.totalIngredients));
 }
 
 void ProductManager::dump(nlohmann::json& out) const {
   Component::dump(out);
-  out["price"] = price;
-  out["totalIngredients"] = totalIngredients;
-  out["ingredientsIDs"] = ingredientsIDs;
+  out["price"] = settings.price;
+  out["totalIngredients"] = settings.totalIngredients;
+  out["ingredientsIDs"] = settings.ingredientsIDs;
 }
 
 }  // namespace ss

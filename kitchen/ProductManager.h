@@ -10,9 +10,12 @@ namespace ss {
 class ProductManager : public ComponentT<ProductManager> {
  public:
   static constexpr const char* kTypeName = "ProductManager";
-  int price = 100;
-  int totalIngredients = 0;
-  std::vector<int> ingredientsIDs;
+  struct Settings {
+    int price = 100;
+    int totalIngredients = 0;
+    std::vector<int> ingredientsIDs;
+  };
+  Settings settings;
 
   // The one recipe rule, which every customer applies: a stack (bottom first)
   // matches a recipe when it holds the same ids in the same order, no more and no fewer.

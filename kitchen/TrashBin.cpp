@@ -14,13 +14,13 @@
 namespace ss {
 
 void TrashBinController::awake() {
-  plates.clear();
-  for (GameObject* p : scene().findAllWithTag("serverPlate")) plates.emplace_back(p);
+  plates_.clear();
+  for (GameObject* p : scene().findAllWithTag("serverPlate")) plates_.emplace_back(p);
   setLidOpen(false);
 }
 
 void TrashBinController::onPointerDown() {
-  for (auto& ref : plates) {
+  for (auto& ref : plates_) {
     GameObject* plate = ref.get();
     auto* pc = plate ? plate->getComponent<PlateController>() : nullptr;
     if (pc) pc->offerToBin(*this);
@@ -30,8 +30,8 @@ void TrashBinController::onPointerDown() {
 void TrashBinController::chargePenalty(events::Binned what) {
   MatchState& m = match(*this);
   m.money -= MatchState::kBinPenalty;
-  if (GameObject* tmpl = penaltyText.get()) {
-    GameObject& text = scene().instantiate(*tmpl, transform().position() + penaltyTextOffset, Quat{});
+  if (GameObject* tmpl = settings.penaltyText.get()) {
+    GameObject& text = scene().instantiate(*tmpl, transform().position() + settings.penaltyTextOffset, Quat{});
     if (auto* tm = text.getComponent<TextMeshController>()) tm->setText("- $" + std::to_string(MatchState::kBinPenalty));
   }
   m.penalties += 1;
@@ -40,16 +40,16 @@ void TrashBinController::chargePenalty(events::Binned what) {
 
 void TrashBinController::setLidOpen(bool open) {
   auto* r = gameObject().getComponent<SpriteRenderer>();
-  if (!r || lidLooks.empty()) return;
-  r->material.sprite = lidLooks[open && lidLooks.size() > 1 ? 1 : 0];
+  if (!r || settings.lidLooks.empty()) return;
+  r->material.sprite = settings.lidLooks[open && settings.lidLooks.size() > 1 ? 1 : 0];
 }
 
-void TrashBinController::playSfx(const audio::ClipPtr& clip) { playGated(*this, clip); }
+void TrashBinController::playLidSound() { playGated(*this, settings.lidSfx); }
 
 void TrashBinController::dump(nlohmann::json& out) const {
   Component::dump(out);
   auto* r = gameObject().getComponent<SpriteRenderer>();
-  bool open = r && lidLooks.size() > 1 && r->material.sprite == lidLooks[1];
+  bool open = r && settings.lidLooks.size() > 1 && r->material.sprite == settings.lidLooks[1];
   out["lid"] = open ? "open" : "closed";
   // A tap throws the stacks away at once, so no throw is ever pending between frames.
   out["isCloseEnoughToTrashbin"] = false;

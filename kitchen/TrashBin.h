@@ -15,23 +15,29 @@ namespace ss {
 class TrashBinController : public ComponentT<TrashBinController> {
  public:
   static constexpr const char* kTypeName = "TrashBinController";
-  audio::ClipPtr lidSfx;
-  std::vector<Ref<GameObject>> plates;  // the serving plates, found at creation
-  std::vector<SpriteId> lidLooks;       // lid closed, lid open
-  Ref<GameObject> penaltyText;          // template of the rising "- $15"
-  // Where a penalty's rising text starts, from the bin: beside it, towards
-  // the middle of the kitchen, in front of everything.
-  Vec3 penaltyTextOffset{-1.5f, 0, -0.8f};
+  struct Settings {
+    audio::ClipPtr lidSfx;
+    std::vector<SpriteId> lidLooks;  // lid closed, lid open
+    Ref<GameObject> penaltyText;     // template of the rising "- $15"
+    // Where a penalty's rising text starts, from the bin: beside it, towards
+    // the middle of the kitchen, in front of everything.
+    Vec3 penaltyTextOffset{-1.5f, 0, -0.8f};
+  };
+  Settings settings;
 
   void awake() override;
   void onPointerDown() override;
   void dump(nlohmann::json& out) const override;
   void setLidOpen(bool open);
-  void playSfx(const audio::ClipPtr& clip);
+  // The lid's sound, as a piece is thrown in.
+  void playLidSound();
   // The penalty of a thrown-away stack or burnt piece: the money made loses
   // the bin penalty (it may fall below zero), the penalty count grows, the
   // loss rises beside the bin and the match hears of it.
   void chargePenalty(events::Binned what);
+
+ private:
+  std::vector<Ref<GameObject>> plates_;  // the serving plates, found at creation
 };
 
 }  // namespace ss

@@ -220,7 +220,7 @@ void MainGameController::update() {
   if (!match(*this).finished) {
     runClock();
     showFigures();
-    checkGameWinState();
+    applyEndRules();
     timeline_.sample();
   }
   if (readyForCustomer_ && !match(*this).finished) seatNextCustomer();
@@ -327,64 +327,71 @@ void MainGameController::showFigures() {
 
 // ---------------------------------------------------------------- the end
 
-void MainGameController::checkGameWinState() {
-  if (match(*this).finished) return;
-  PrefsStore& store = engine().store();
-  const bool career = match(*this).mode == keys::kModeCareer;
-
-  if (career && match(*this).clock <= 0 && match(*this).money < match(*this).goal) {
-    toggleMusic();
-    endMatch();
-    setActive(settings.endPlane, true);
-    playNormalSfx(settings.timeUpSfx);
-    startCoroutine(loseSoundAfterTimeUp());
-    return;
-  }
+void MainGameController::applyEndRules() {
+  const MatchState& m = match(*this);
+  if (m.finished) return;
+  const bool career = m.mode == keys::kModeCareer;
+  const bool goalMet = m.money >= m.goal;
   // A goal reached in the very frame the clock runs out counts as won: the
   // money is there, and the match must not be left without an outcome.
-  if (career && match(*this).money >= match(*this).goal) {
-    {
-      // The level, its prize and its time are one result: on disk together or not at all.
-      PrefsStore::Batch result(store);
-      saveCareerProgress();
-      keys::creditCoins(store, keys::readCount(store, keys::kCareerPrize, log::warn), log::warn);
-      keys::recordLevelTime(store, keys::readCount(store, keys::kCareerLevelId, log::warn),
-                            engine().timeSinceLevelLoad());
-    }
-    endMatch();
-    setActive(settings.endPlane, true);
-    playNormalSfx(settings.winSfx);
-    return;
-  }
-  if (match(*this).mode == keys::kModeFreeplay && match(*this).money >= match(*this).goal) {
-    // Free play goes on past its goal: the goal is celebrated once, with the
-    // win sound and a rising "Goal reached!", not played again every frame.
-    if (!freePlayGoalCelebrated_) {
-      freePlayGoalCelebrated_ = true;
-      playNormalSfx(settings.winSfx);
-      celebrateGoal();
-    }
-    return;
-  }
+  if (career && goalMet) winCareerLevel();
+  else if (career && m.clock <= 0) loseCareerLevel();
+  // Free play goes on past its goal.
+  else if (m.mode == keys::kModeFreeplay && goalMet) celebrateGoalOnce();
   // The tutorial runs on its script, never on the clock: a slow first player
   // must not meet a time-up panel with zeros.
-  if (match(*this).mode == keys::kModeChallenge && match(*this).clock <= 0 && !match(*this).tutorial) {
-    toggleMusic();
-    playNormalSfx(settings.timeUpSfx);
-    endMatch();
-    {
-      // A penalty taken earlier in this frame may have left the money below 0
-      // until the floor at the end of the frame: it must not take coins away.
-      // The coins and the note of the result still to be entered are one write.
-      PrefsStore::Batch result(store);
-      keys::creditCoins(store, match(*this).money, log::warn);
-      notePendingResult(tournamentScore());
-    }
-    setText(settings.timeText, "00:00");
-    startCoroutine(tournamentEndingAfterTimeUp());
-    return;
+  else if (m.mode == keys::kModeChallenge && m.clock <= 0 && !m.tutorial) endOnTimeUp();
+  else if (m.tutorialFinished) tutorialEnding();
+}
+
+void MainGameController::winCareerLevel() {
+  PrefsStore& store = engine().store();
+  {
+    // The level, its prize and its time are one result: on disk together or not at all.
+    PrefsStore::Batch result(store);
+    saveCareerProgress();
+    keys::creditCoins(store, keys::readCount(store, keys::kCareerPrize, log::warn), log::warn);
+    keys::recordLevelTime(store, keys::readCount(store, keys::kCareerLevelId, log::warn), engine().timeSinceLevelLoad());
   }
-  if (match(*this).tutorialFinished) tutorialEnding();
+  endMatch();
+  setActive(settings.endPlane, true);
+  playNormalSfx(settings.winSfx);
+}
+
+void MainGameController::loseCareerLevel() {
+  toggleMusic();
+  endMatch();
+  setActive(settings.endPlane, true);
+  playNormalSfx(settings.timeUpSfx);
+  startCoroutine(loseSoundAfterTimeUp());
+}
+
+// The goal is celebrated once, with the win sound and a rising "Goal
+// reached!", not played again every frame.
+void MainGameController::celebrateGoalOnce() {
+  if (freePlayGoalCelebrated_) return;
+  freePlayGoalCelebrated_ = true;
+  playNormalSfx(settings.winSfx);
+  celebrateGoal();
+}
+
+// A tournament match's time is up: the coins are kept at once, the score
+// panel follows half a second later.
+void MainGameController::endOnTimeUp() {
+  toggleMusic();
+  playNormalSfx(settings.timeUpSfx);
+  endMatch();
+  {
+    // A penalty taken earlier in this frame may have left the money below 0
+    // until the floor at the end of the frame: it must not take coins away.
+    // The coins and the note of the result still to be entered are one write.
+    PrefsStore& store = engine().store();
+    PrefsStore::Batch result(store);
+    keys::creditCoins(store, match(*this).money, log::warn);
+    notePendingResult(tournamentScore());
+  }
+  setText(settings.timeText, "00:00");
+  startCoroutine(tournamentEndingAfterTimeUp());
 }
 
 void MainGameController::celebrateGoal() {

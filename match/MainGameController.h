@@ -114,8 +114,12 @@ class MainGameController : public ComponentT<MainGameController> {
   // The end rules, tested once a frame; an ending that must wait (the lose
   // sound after the time-up sound, the score panel after the time-up) starts
   // one sequence for that wait.
-  void checkGameWinState();
+  void applyEndRules();
+  void winCareerLevel();
+  void loseCareerLevel();
+  void celebrateGoalOnce();
   void celebrateGoal();
+  void endOnTimeUp();
   void saveCareerProgress();
   Task loseSoundAfterTimeUp();
   Task tournamentEndingAfterTimeUp();

@@ -21,7 +21,10 @@ std::pair<int, int> pixelSize(const MatchChartView& v) {
 
 }  // namespace
 
-void MatchChartView::awake() {
+// At the first frame, not at creation: the score screen adds the chart while
+// it shows and fills its settings after that, and the match it scores must be
+// known to keep it from being fetched as the leader's.
+void MatchChartView::start() {
   // In a tournament, the leader's line comes later, once fetched and re-run.
   TournamentService::of(engine()).requestLeaderSeries(settings.matchId);
   const auto [w, h] = pixelSize(*this);

@@ -21,7 +21,7 @@ class MatchChartView : public ComponentT<MatchChartView> {
   };
   Settings settings;
 
-  void awake() override;
+  void start() override;
   void update() override;
   void watch();
 

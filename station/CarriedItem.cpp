@@ -39,14 +39,19 @@ void CarriedItem::start() {
 }
 
 void CarriedItem::setUp() {
-  if (*def->stationTag) station = scene().findWithTag(def->stationTag);
-  ownScale = transform().localScale();
-  madeAt = transform().position();
+  if (*def->stationTag) station_ = scene().findWithTag(def->stationTag);
+  if (*def->landingTag) {
+    landings_.clear();
+    for (GameObject* landing : scene().findAllWithTag(def->landingTag)) landings_.emplace_back(landing);
+  }
+  if (*def->binTag) bin_ = scene().findWithTag(def->binTag);
+  ownScale_ = transform().localScale();
+  madeAt_ = transform().position();
   if (def->setUp) def->setUp(*this);
 }
 
 ProcessingStation* CarriedItem::processingStation() const {
-  GameObject* s = station.get();
+  GameObject* s = station_.get();
   return s ? s->getComponent<ProcessingStation>() : nullptr;
 }
 
@@ -88,14 +93,14 @@ void CarriedItem::update() {
 
   // The first carry: follow while held, land when let go; or at once.
   if (stage_ == Stage::Made) {
-    if (def->readyGoesAtOnce && !raw) {
-      transform().setLocalScale(ownScale);
+    if (def->readyGoesAtOnce && !raw_) {
+      transform().setLocalScale(ownScale_);
       if (def->land) def->land(*this);
     } else if (hand_ == Hand::Held) {
       follow();
-      transform().setLocalScale(ownScale * def->carriedScale);
+      transform().setLocalScale(ownScale_ * def->carriedScale);
     } else if (hand_ == Hand::Free) {
-      transform().setLocalScale(ownScale);
+      transform().setLocalScale(ownScale_);
       stopCarrying();
       if (def->drawnOnTop) setDrawnOnTop(false);
       if (def->land) def->land(*this);
@@ -113,8 +118,8 @@ void CarriedItem::seatIn(ProcessingStation& st) { st.seat(transform()); }
 void CarriedItem::startProcessing() { startCoroutine(process()); }
 
 void CarriedItem::setLook(size_t i) {
-  if (looks.size() > i)
-    if (auto* r = gameObject().getComponent<SpriteRenderer>()) r->setMaterial(looks[i]);
+  if (settings.looks.size() > i)
+    if (auto* r = gameObject().getComponent<SpriteRenderer>()) r->setMaterial(settings.looks[i]);
 }
 
 Task CarriedItem::process() {
@@ -144,10 +149,10 @@ Task CarriedItem::process() {
   do {
     if (!match(*this).itemInHand) v += engine().deltaTime() / keepWarm;
     if (match(*this).tutorial) v = 0;
-    keepWarmLeft = (1 - v) * keepWarm;
+    keepWarmLeft_ = (1 - v) * keepWarm;
     co_await nextFrame();
   } while (v < kWhole);
-  keepWarmLeft = -1;
+  keepWarmLeft_ = -1;
 
   if ((stage_ == Stage::Ready || stage_ == Stage::CarriedOut) && !match(*this).itemInHand) {
     stage_ = Stage::Spoilt;
@@ -170,7 +175,7 @@ void CarriedItem::takeOut() {
 Task CarriedItem::carryOut() {
   for (;;) {
     // Put back, with nothing in the hand: the carry is over.
-    if (!match(*this).itemInHand && target.get() == station.get()) {
+    if (!match(*this).itemInHand && target_.get() == station_.get()) {
       stopCarrying();
       co_return;
     }
@@ -186,7 +191,7 @@ Task CarriedItem::carryOut() {
       }
       stage_ = Stage::Ready;
       gameObject().tag = def->readyTag;
-      target = station;
+      target_ = station_;
       if (ProcessingStation* st = processingStation()) seatIn(*st);
       if (def->putBackEndsCarry) {
         stopCarrying();

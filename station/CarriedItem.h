@@ -23,8 +23,11 @@ class ProcessingStation;
 struct CarriedItemDef {
   // The name the automation dump knows the item by.
   const char* dumpName = "";
-  // The tag of the station a raw item is processed in.
+  // The tag of the station a raw item is processed in, the tag of where a
+  // ready one may land, and the bin's tag.
   const char* stationTag = "";
+  const char* landingTag = "";
+  const char* binTag = "";
   // The item's tag once processed, and while it is carried out of its station
   // (null: unchanged), and once it spoilt.
   const char* readyTag = "";
@@ -53,7 +56,7 @@ struct CarriedItemDef {
   bool putBackEndsCarry = false;
 
   // The kind's own part:
-  // - setUp: it looks round the kitchen for where it may go;
+  // - setUp: once it has found its station, landings and bin, its first aim;
   void (*setUp)(CarriedItem&) = nullptr;
   // - aim: each frame, before the carry, it chooses its target;
   void (*aim)(CarriedItem&) = nullptr;
@@ -93,23 +96,12 @@ class CarriedItem : public ComponentT<CarriedItem> {
   enum class Stage { Made, Processing, Ready, CarriedOut, Spoilt, Binned, Delivered, Dropped };
 
   const CarriedItemDef* def = nullptr;
-  int itemId = 0;  // 1-based, of its kind
-  int price = 0;   // what a customer pays for it (drinks)
-  // Made raw: processed in its station before it is delivered.
-  bool raw = false;
-  std::vector<Material> looks;  // fresh or raw, processed, spoilt
-  Ref<GameObject> station;      // where a raw item is processed
-  Ref<GameObject> target;       // where it is aimed now
-  // Where a ready item may be delivered (the serving plates), and where a
-  // spoilt one goes.
-  std::vector<Ref<GameObject>> landings;
-  Ref<GameObject> bin;
-  // Seconds of keeping warm left while the processed item waits (frozen while
-  // something is held); negative when it is not keeping warm.
-  float keepWarmLeft = -1;
-  Vec3 ownScale;  // its size when not carried
-  Vec3 madeAt;    // where its dispenser put it
-  bool tapAssist = false;
+  struct Settings {
+    int itemId = 0;  // 1-based, of its kind
+    int price = 0;   // what a customer pays for it (drinks)
+    std::vector<Material> looks;  // fresh or raw, processed, spoilt
+  };
+  Settings settings;
 
   const char* typeName() const override { return def ? def->dumpName : kTypeName; }
   void awake() override;
@@ -125,18 +117,46 @@ class CarriedItem : public ComponentT<CarriedItem> {
 
   Stage stage() const { return stage_; }
   // Laid in its station at some time (and still raw, or processed since).
-  bool wasLaidIn() const { return raw && stage_ != Stage::Made && stage_ != Stage::Dropped; }
+  bool wasLaidIn() const { return raw_ && stage_ != Stage::Made && stage_ != Stage::Dropped; }
   bool processed() const { return wasLaidIn() && stage_ != Stage::Processing; }
   bool spoilt() const { return stage_ == Stage::Spoilt || stage_ == Stage::Binned; }
   // Still to be processed (raw, and not yet ready).
-  bool needsProcessing() const { return raw && (stage_ == Stage::Made || stage_ == Stage::Processing); }
+  bool needsProcessing() const { return raw_ && (stage_ == Stage::Made || stage_ == Stage::Processing); }
   // Still on its first carry (or its first frame).
   bool fresh() const { return stage_ == Stage::Made; }
+  // Made raw: processed in its station before it is delivered.
+  bool raw() const { return raw_; }
   // The pointer's point in the world, as the router last told it.
   Vec3 pointerWorld() const { return pointer_.world(); }
+  // Where its dispenser put it.
+  Vec3 madeAt() const { return madeAt_; }
+  // Seconds of keeping warm left while the processed item waits (frozen while
+  // something is held); negative when it is not keeping warm.
+  float keepWarmLeft() const { return keepWarmLeft_; }
+  // Where a raw item is processed, and its station there.
+  GameObject* station() const { return station_.get(); }
   ProcessingStation* processingStation() const;
+  // Where a ready item may be delivered (the serving plates), and where a
+  // spoilt one goes: found when it looks round the kitchen.
+  const std::vector<Ref<GameObject>>& landings() const { return landings_; }
+  GameObject* bin() const { return bin_.get(); }
+  // Where it is aimed now.
+  GameObject* target() const { return target_.get(); }
+
+  // ---- verbs of its dispenser
+  // Made by a dispenser: of this kind, raw or ready. The new copy's id is its
+  // dispenser's, whatever its template carried.
+  void madeBy(int id, bool madeRaw) {
+    settings.itemId = id;
+    raw_ = madeRaw;
+  }
 
   // ---- verbs of the kind's hooks
+  void aimAt(GameObject* t) { target_ = t; }
+  // A tap on its dispenser (no drag) takes it where a drag would have (the
+  // player's tap assist, read when it looks round the kitchen).
+  void assistTaps(bool on) { tapAssist_ = on; }
+  bool assistsTaps() const { return tapAssist_; }
   // On a plate, or handed to a customer.
   void delivered() { stage_ = Stage::Delivered; }
   // Let go where it could not land: gone at the end of the frame.
@@ -167,6 +187,15 @@ class CarriedItem : public ComponentT<CarriedItem> {
   enum class Hand { Away, Held, Free };
   Hand hand_ = Hand::Away;
   Stage stage_ = Stage::Made;
+  bool raw_ = false;
+  Ref<GameObject> station_;
+  Ref<GameObject> target_;
+  std::vector<Ref<GameObject>> landings_;
+  Ref<GameObject> bin_;
+  float keepWarmLeft_ = -1;
+  Vec3 ownScale_;  // its size when not carried
+  Vec3 madeAt_;
+  bool tapAssist_ = false;
   PointerEvent pointer_;
   Ref<GameObject> reachShownTo_;  // the target last told of the reach
   bool picked_ = false;  // this frame's pick lies on the item

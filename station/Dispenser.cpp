@@ -34,16 +34,18 @@ void Dispenser::onPointerFree(const PointerEvent&) {
 
 GameObject* Dispenser::make() {
   MatchState& m = match(*this);
-  if (!def || !canCreate || (!m.started && !def->worksBeforeStart) || m.finished) return nullptr;
-  const bool raw = needsProcess;
+  if (!def || !armed_ || (!m.started && !def->worksBeforeStart) || m.finished) return nullptr;
+  const auto& templates = settings.templates;
+  const int itemId = settings.itemId;
+  const bool raw = settings.needsProcess;
   const size_t index = static_cast<size_t>(itemId - 1);
   GameObject* tmpl = itemId >= 1 && index < templates.size() ? templates[index].get() : nullptr;
   lightImpact(*this);
-  canCreate = false;
+  armed_ = false;
   m.itemInHand = true;
   GameObject* item = nullptr;
   if (tmpl) {
-    item = &scene().instantiate(*tmpl, transform().position() + Vec3{0, 0, zOffset}, def->rotation);
+    item = &scene().instantiate(*tmpl, transform().position() + Vec3{0, 0, settings.zOffset}, def->rotation);
     item->name = raw ? tmpl->name + "-RAW" : tmpl->name;
     item->tag = raw ? def->rawTag : def->readyTag;
     // A ready item needs no ray; a raw one is picked up again once processed.
@@ -51,7 +53,7 @@ GameObject* Dispenser::make() {
     if (def->prepare) def->prepare(*this, *item, raw);
     item->transform().setLocalScale(raw ? def->rawScale : def->readyScale);
   }
-  playGated(*this, pickSfx);
+  playGated(*this, settings.pickSfx);
   startCoroutine(rest());
   if (item && def->made) def->made(*this, raw);
   return item;
@@ -59,7 +61,16 @@ GameObject* Dispenser::make() {
 
 Task Dispenser::rest() {
   co_await waitSeconds(def ? def->restSeconds : 0);
-  canCreate = true;
+  armed_ = true;
+}
+
+void Dispenser::highlight(bool on) {
+  if (GameObject* h = settings.highlighter.get()) h->setActive(on);
+}
+
+bool Dispenser::highlighted() const {
+  const GameObject* h = settings.highlighter.get();
+  return h && h->activeSelf();
 }
 
 void Dispenser::dump(nlohmann::json& out) const {

@@ -51,16 +51,18 @@ class Dispenser : public ComponentT<Dispenser> {
   static constexpr const char* kTypeName = "Dispenser";
 
   const DispenserDef* def = nullptr;
-  std::vector<Ref<GameObject>> templates;  // item templates, id - 1
-  int itemId = 0;                          // 1-based
-  bool needsProcess = false;
-  float zOffset = -1;  // a new item stands this far in front of the dispenser
-  audio::ClipPtr pickSfx;
-  Ref<GameObject> highlighter;  // lit by the order inspection (ingredient trays)
-  std::vector<Material> looks;  // a drink station's unprocessed and processed looks
-  // A dispenser with a stock shows it: its picture and its count (the candy jar).
-  Ref<GameObject> stockIcon, stockCount;
-  bool canCreate = true;
+  struct Settings {
+    std::vector<Ref<GameObject>> templates;  // item templates, id - 1
+    int itemId = 0;                          // 1-based
+    bool needsProcess = false;
+    float zOffset = -1;  // a new item stands this far in front of the dispenser
+    audio::ClipPtr pickSfx;
+    Ref<GameObject> highlighter;  // lit by the order inspection (ingredient trays)
+    std::vector<Material> looks;  // a drink station's unprocessed and processed looks
+    // A dispenser with a stock shows it: its picture and its count (the candy jar).
+    Ref<GameObject> stockIcon, stockCount;
+  };
+  Settings settings;
 
   const char* typeName() const override { return def ? def->dumpName : kTypeName; }
   void awake() override;
@@ -76,9 +78,16 @@ class Dispenser : public ComponentT<Dispenser> {
   // Makes one item, if the dispenser is armed and the match is on; null otherwise
   // (and when its template is missing: a broken scene shows as a silent station).
   GameObject* make();
+  // Armed: not resting after the last item it made.
+  bool armed() const { return armed_; }
+  // The order inspection lights the tray (and puts its light out again).
+  void highlight(bool on);
+  bool highlighted() const;
 
  private:
   Task rest();
+
+  bool armed_ = true;
 };
 
 }  // namespace ss

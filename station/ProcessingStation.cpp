@@ -7,34 +7,43 @@
 namespace ss {
 
 void ProcessingStation::awake() {
-  if (GameObject* l = lightGO.get()) light_ = l->getComponent<SpriteRenderer>();
+  if (GameObject* l = settings.light.get()) light_ = l->getComponent<SpriteRenderer>();
 }
 
 void ProcessingStation::start() {
-  if (auto* l = light_.get(); l && !statusMat.empty()) l->setMaterial(statusMat[0]);
-  if (GameObject* p = pourGO.get()) p->setActive(false);
+  if (auto* l = light_.get(); l && !settings.lightLooks.empty()) l->setMaterial(settings.lightLooks[0]);
+  if (GameObject* p = settings.pour.get()) p->setActive(false);
 }
 
 size_t ProcessingStation::look() const { return def ? def->lookOf[static_cast<size_t>(state_)] : 0; }
 
 void ProcessingStation::update() {
-  if (auto* l = light_.get(); l && look() < statusMat.size()) l->setMaterial(statusMat[look()]);
-  if (GameObject* p = pourGO.get()) p->setActive(working());
+  if (auto* l = light_.get(); l && look() < settings.lightLooks.size()) l->setMaterial(settings.lightLooks[look()]);
+  if (GameObject* p = settings.pour.get()) p->setActive(working());
 }
 
 void ProcessingStation::begin() {
   state_ = State::Working;
-  playGated(*this, startSfx);
+  playGated(*this, settings.startSfx);
 }
 
 void ProcessingStation::finish() {
   state_ = State::Ready;
-  if (readySfx) playGated(*this, readySfx);
+  if (settings.readySfx) playGated(*this, settings.readySfx);
 }
 
 void ProcessingStation::spoil() {
   state_ = State::Spoilt;
-  if (spoilSfx) playGated(*this, spoilSfx);
+  if (settings.spoilSfx) playGated(*this, settings.spoilSfx);
+}
+
+bool ProcessingStation::pouring() const {
+  const GameObject* p = settings.pour.get();
+  return p && p->activeSelf();
+}
+
+void ProcessingStation::showLightLook(size_t i) {
+  if (auto* l = light_.get(); l && i < settings.lightLooks.size()) l->setMaterial(settings.lightLooks[i]);
 }
 
 void ProcessingStation::clear() { state_ = State::Empty; }
@@ -42,10 +51,10 @@ void ProcessingStation::clear() { state_ = State::Empty; }
 void ProcessingStation::seat(Transform& item) {
   item.setParent(&transform(), true);
   if (def && def->seatsAtSpot) {
-    item.setLocalPosition(itemSpot);
+    item.setLocalPosition(settings.itemSpot);
   } else {
-    item.setPosition(transform().position() + itemOffset);
-    item.setLocalPosition(item.localPosition() + itemNudge);
+    item.setPosition(transform().position() + settings.itemOffset);
+    item.setLocalPosition(item.localPosition() + settings.itemNudge);
   }
 }
 

@@ -24,7 +24,7 @@ struct ProcessingDef {
   // How long a ready item waits (while the player holds nothing) before it
   // spoils; 0: it never does.
   float keepWarmSeconds = 0;
-  // The status light's look (an index into statusMat) in each state: empty,
+  // The status light's look (an index into lightLooks) in each state: empty,
   // working, ready, spoilt.
   std::array<size_t, 4> lookOf{};
   // An item laid in stands at the station's itemSpot in its own frame (the
@@ -40,16 +40,19 @@ class ProcessingStation : public ComponentT<ProcessingStation>, public ReachTarg
   enum class State { Empty, Working, Ready, Spoilt };
 
   const ProcessingDef* def = nullptr;
-  Ref<GameObject> lightGO;
-  std::vector<Material> statusMat;  // the looks lookOf picks from
-  Ref<GameObject> pourGO;           // shown while working, if the station has one
-  audio::ClipPtr startSfx, readySfx, spoilSfx;
-  // Where an item laid in stands. The grill's patty: at itemSpot in the
-  // station's own (turned-round, scaled) frame. The coffee maker's cup:
-  // itemOffset away from the station in the world, then nudged by itemNudge in
-  // the station's frame, on the drip tray. Set by the kitchen's setup, on the
-  // mirrored side in a left-handed kitchen.
-  Vec3 itemSpot{}, itemOffset{}, itemNudge{};
+  struct Settings {
+    Ref<GameObject> light;             // the status light
+    std::vector<Material> lightLooks;  // the looks lookOf picks from
+    Ref<GameObject> pour;              // shown while working, if the station has one
+    audio::ClipPtr startSfx, readySfx, spoilSfx;
+    // Where an item laid in stands. The grill's patty: at itemSpot in the
+    // station's own (turned-round, scaled) frame. The coffee maker's cup:
+    // itemOffset away from the station in the world, then nudged by itemNudge
+    // in the station's frame, on the drip tray. Set by the kitchen's setup, on
+    // the mirrored side in a left-handed kitchen.
+    Vec3 itemSpot{}, itemOffset{}, itemNudge{};
+  };
+  Settings settings;
 
   const char* typeName() const override { return def ? def->dumpName : kTypeName; }
   void awake() override;
@@ -62,8 +65,13 @@ class ProcessingStation : public ComponentT<ProcessingStation>, public ReachTarg
   bool working() const { return state_ == State::Working; }
   bool ready() const { return state_ == State::Ready; }
   bool spoilt() const { return state_ == State::Spoilt; }
-  // The look the light shows now (an index into statusMat).
+  // The look the light shows now (an index into lightLooks).
   size_t look() const;
+  // Its pouring stream is shown (the coffee maker while it brews).
+  bool pouring() const;
+  // Shows one of the light's looks for this frame only (the grill's warning
+  // flash, after the station's own step); none when it has no such look.
+  void showLightLook(size_t i);
 
   // ---- verbs of the item laid in it
   void begin();   // laid in: working, with its start sound

@@ -55,58 +55,77 @@ float smooth(float t) {
   return t * t * (3 - 2 * t);
 }
 
+// Where the fingertip is and how far it is pressed (0 lifted, 1 pressed),
+// `clock` seconds into a looping gesture from `a` to `b`.
+struct Pose {
+  Vec3 tip;
+  float press = 0;
+};
+
+Pose poseAt(Gesture gesture, float clock, Vec3 a, Vec3 b) {
+  Pose pose{a, 0};
+  switch (gesture) {
+    case Gesture::Tap: {
+      const float t = std::fmod(clock, 1.2f);
+      pose.press = t < 0.25f ? smooth(t / 0.25f) : t < 0.5f ? 1 - smooth((t - 0.25f) / 0.25f) : 0;
+      break;
+    }
+    case Gesture::Hold: {
+      const float t = std::fmod(clock, 2.4f);
+      pose.press = t < 0.3f ? smooth(t / 0.3f) : t < 1.9f ? 1 : t < 2.2f ? 1 - smooth((t - 1.9f) / 0.3f) : 0;
+      break;
+    }
+    case Gesture::Drag: {
+      // Press, slide over, lift at the far end.
+      const float t = std::fmod(clock, 2.2f);
+      if (t < 0.3f) {
+        pose.press = smooth(t / 0.3f);
+      } else if (t < 1.5f) {
+        pose.press = 1;
+        pose.tip = lerp(a, b, smooth((t - 0.3f) / 1.2f));
+      } else {
+        pose.tip = b;
+        pose.press = t < 1.8f ? 1 - smooth((t - 1.5f) / 0.3f) : 0;
+      }
+      break;
+    }
+  }
+  return pose;
+}
+
+const FingerPath* pathFor(const std::string& state) {
+  const FingerPath* path = nullptr;
+  for (const auto& fp : kPaths)
+    if (fp.state == state) path = &fp;
+  return path;
+}
+
 }  // namespace
 
 void TutorialFinger::update() {
   TutorialManager* tm = settings.tutorial.get();
-  const std::string state = tm ? tm->fingerState : std::string();
+  const std::string state = tm ? tm->fingerState() : std::string();
+  // A new state starts its gesture from the beginning.
   if (state != playing_) {
     playing_ = state;
     clock_ = 0;
   }
   clock_ += engine().deltaTime();
-  const FingerPath* path = nullptr;
-  for (const auto& fp : kPaths)
-    if (fp.state == playing_) path = &fp;
+  const FingerPath* path = pathFor(playing_);
   if (!path) return;
   GameObject* from = lookup(scene(), tm, path->from);
   if (!from) return;
   const Vec3 a = from->transform().position();
   GameObject* toObj = lookup(scene(), tm, path->to);
   const Vec3 b = toObj ? toObj->transform().position() : a;
+  const Pose pose = poseAt(path->gesture, clock_, a, b);
 
-  // The fingertip sits at the hand's top-left; the hand hangs below-right of it.
+  // The fingertip sits at the hand's top-left; the hand hangs below-right of
+  // it, lifted a little while it does not press and a little smaller while it does.
   const Vec3 tipOffset{0.32f, -0.42f, 0};
-  Vec3 tip = a;
-  float press = 0;  // 0 lifted, 1 pressed
-  switch (path->gesture) {
-    case Gesture::Tap: {
-      const float t = std::fmod(clock_, 1.2f);
-      press = t < 0.25f ? smooth(t / 0.25f) : t < 0.5f ? 1 - smooth((t - 0.25f) / 0.25f) : 0;
-      break;
-    }
-    case Gesture::Hold: {
-      const float t = std::fmod(clock_, 2.4f);
-      press = t < 0.3f ? smooth(t / 0.3f) : t < 1.9f ? 1 : t < 2.2f ? 1 - smooth((t - 1.9f) / 0.3f) : 0;
-      break;
-    }
-    case Gesture::Drag: {
-      const float t = std::fmod(clock_, 2.2f);
-      if (t < 0.3f) {
-        press = smooth(t / 0.3f);
-      } else if (t < 1.5f) {
-        press = 1;
-        tip = lerp(a, b, smooth((t - 0.3f) / 1.2f));
-      } else {
-        tip = b;
-        press = t < 1.8f ? 1 - smooth((t - 1.5f) / 0.3f) : 0;
-      }
-      break;
-    }
-  }
-  const float lift = (1 - press) * 0.18f;
-  transform().setPosition(Vec3{tip.x + tipOffset.x + lift * 0.5f, tip.y + tipOffset.y + lift, settings.z});
-  const float s = 1.0f - 0.08f * press;
+  const float lift = (1 - pose.press) * 0.18f;
+  transform().setPosition(Vec3{pose.tip.x + tipOffset.x + lift * 0.5f, pose.tip.y + tipOffset.y + lift, settings.z});
+  const float s = 1.0f - 0.08f * pose.press;
   transform().setLocalScale({s, s, 1});
 }
 

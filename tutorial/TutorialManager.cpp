@@ -3,6 +3,7 @@
 #include "tutorial/TutorialManager.h"
 
 #include <cmath>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -204,11 +205,11 @@ int TutorialManager::askedIngredient(const MatchState& m) {
 void TutorialManager::resetScript() {
   match(*this).tutorialStep = 0;
   match(*this).tutorialFinished = false;
-  if (GameObject* plane = tutorialPlane.get()) plane->setActive(true);
-  if (SpriteRenderer* r = planeRenderer(tutorialPlane)) r->setEnabled(false);
-  if (GameObject* f = finger.get()) f->setActive(false);
-  if (GameObject* panel = tutorialTextPanel.get()) panel->setActive(false);
-  fingerState.clear();
+  if (GameObject* plane = settings.highlight.get()) plane->setActive(true);
+  if (SpriteRenderer* r = planeRenderer(settings.highlight)) r->setEnabled(false);
+  if (GameObject* f = settings.finger.get()) f->setActive(false);
+  if (GameObject* panel = settings.textPanel.get()) panel->setActive(false);
+  fingerState_.clear();
   shownStep_ = -1;
   shownTarget_.clear();
   releasedRound_ = 0;
@@ -270,6 +271,50 @@ KitchenLook lookRound(Scene& s) {
   return k;
 }
 
+// Where the script goes when the player did a step's move another way (the
+// patty is on the grill already, the coffee in the maker), or undid what it
+// needs (the burger went into the bin before it was served, its customer not
+// yet let go): on, or back to the burger's first piece.
+struct Jump {
+  int next;
+  float delay;
+};
+
+std::optional<Jump> jumpFor(int step, bool customerReleased, const KitchenLook& k, const MatchState& m) {
+  if (step == 1 && k.grill && !k.grill->free()) return Jump{2, k.grill->working() ? 4.f : 1.f};
+  if (step == kCoffeeIntoMaker.step && k.coffee && !k.coffee->free())
+    return Jump{kCoffeeIntoMaker.next, k.coffee->working() ? kCoffeeIntoMaker.delay : 1.f};
+  if (step == kServeFirstPlate.step && !customerReleased && !k.plateWithPieces() && !m.itemInHand) return Jump{0, 1};
+  return std::nullopt;
+}
+
+// What the finger points at for a pointer step: the step's own move, or, while
+// the kitchen stands in its way, the move that clears the way.
+struct Prompt {
+  const char* target;
+  const char* finger;
+  Ask ask;
+  int ingredient;
+};
+
+Prompt promptFor(const StepInfo& own, const KitchenLook& k, const MatchState& m) {
+  const bool pieceStep = own.ask == Ask::TakeIngredient || own.ask == Ask::PlateCookedPatty;
+  // Both plates full: bin one first.
+  if (pieceStep && !k.plateWithRoom()) return {"TrashBin", "Finger_Step-13", Ask::BinPlate, 0};
+  // No patty on the grill or in the hand to plate: grill one.
+  if (own.ask == Ask::PlateCookedPatty && k.grill && k.grill->free() && !m.itemInHand)
+    return {"Ingredient-02", "Finger_Step-1", Ask::GrillPatty, own.ingredient};
+  // The burger was built on the second plate: serve it from there.
+  if (own.ask == Ask::HandOverPlate && k.plates[0] && k.plates[0]->stackHeight() == 0 && k.plates[1] && k.plates[1]->stackHeight() > 0)
+    return {kSecondPlate, "Finger_Plate-2", own.ask, own.ingredient};
+  // No coffee in the maker or in the hand to serve: brew one.
+  if (own.ask == Ask::ServeCoffee && k.coffee && k.coffee->free() && !m.drinkInHand)
+    return {"SideRequest-04", "Finger_Step-7", Ask::BrewCoffee, own.ingredient};
+  // Nothing on the plates to bin: put a piece on one.
+  if (own.ask == Ask::BinPlate && !k.plateWithPieces() && !m.itemInHand) return {"Ingredient-05", "Finger_Step-12", Ask::TakeIngredient, 5};
+  return {own.target, own.fingerState, own.ask, own.ingredient};
+}
+
 }  // namespace
 
 GameObject* TutorialManager::platePointedAt() const {
@@ -294,56 +339,29 @@ void TutorialManager::keepAWayForward() {
   const int step = m.tutorialStep;
   if (step < 0 || step > kLastStep) return;
   const KitchenLook k = lookRound(engine().scene());
-
-  // Done another way: the patty is on the grill already, the coffee in the maker.
-  if (step == 1 && k.grill && !k.grill->free()) {
-    advance(2, k.grill->working() ? 4.f : 1.f);
-    return;
-  }
-  if (step == kCoffeeIntoMaker.step && k.coffee && !k.coffee->free()) {
-    advance(kCoffeeIntoMaker.next, k.coffee->working() ? kCoffeeIntoMaker.delay : 1.f);
-    return;
-  }
-  // The burger went into the bin before it was served: build it again.
-  if (step == kServeFirstPlate.step && releasedRound_ != roundOf(step) && !k.plateWithPieces() && !m.itemInHand) {
-    advance(0, 1);
+  if (const std::optional<Jump> j = jumpFor(step, releasedRound_ == roundOf(step), k, m)) {
+    advance(j->next, j->delay);
     return;
   }
 
   // Once the step has let the next customer in, its pointer stays hidden.
   if (shownStep_ != step || kSteps[step].kind != StepKind::Pointer || releasedRound_ == roundOf(step)) return;
-  const StepInfo& own = kSteps[step];
-  const char* target = own.target;
-  const char* finger = own.fingerState;
-  Ask ask = own.ask;
-  int ingredient = own.ingredient;
-  const bool pieceStep = own.ask == Ask::TakeIngredient || own.ask == Ask::PlateCookedPatty;
-  if (pieceStep && !k.plateWithRoom()) {
-    target = "TrashBin", finger = "Finger_Step-13", ask = Ask::BinPlate, ingredient = 0;
-  } else if (own.ask == Ask::PlateCookedPatty && k.grill && k.grill->free() && !m.itemInHand) {
-    target = "Ingredient-02", finger = "Finger_Step-1", ask = Ask::GrillPatty;
-  } else if (own.ask == Ask::HandOverPlate && k.plates[0] && k.plates[0]->stackHeight() == 0 && k.plates[1] &&
-             k.plates[1]->stackHeight() > 0) {
-    target = kSecondPlate, finger = "Finger_Plate-2";
-  } else if (own.ask == Ask::ServeCoffee && k.coffee && k.coffee->free() && !m.drinkInHand) {
-    target = "SideRequest-04", finger = "Finger_Step-7", ask = Ask::BrewCoffee;
-  } else if (own.ask == Ask::BinPlate && !k.plateWithPieces() && !m.itemInHand) {
-    target = "Ingredient-05", finger = "Finger_Step-12", ask = Ask::TakeIngredient, ingredient = 5;
-  }
-  shownAsk_ = ask;
-  shownIngredient_ = ingredient;
-  if (shownTarget_ != target || fingerState != finger) showPrompt(target, finger);
+  const Prompt p = promptFor(kSteps[step], k, m);
+  shownAsk_ = p.ask;
+  shownIngredient_ = p.ingredient;
+  if (shownTarget_ != p.target || fingerState_ != p.finger) showPrompt(p.target, p.finger);
 }
+
 
 // Points the highlight and the finger at `target`, once it is there.
 void TutorialManager::showPrompt(const char* target, const char* finger) {
   GameObject* dest = engine().scene().find(target);
   if (!dest) return;
-  if (SpriteRenderer* r = planeRenderer(tutorialPlane)) r->setEnabled(true);
-  if (GameObject* f = this->finger.get()) f->setActive(true);
+  if (SpriteRenderer* r = planeRenderer(settings.highlight)) r->setEnabled(true);
+  if (GameObject* f = settings.finger.get()) f->setActive(true);
   moveHighlightTo(dest);
   shownTarget_ = target;
-  fingerState = finger;
+  fingerState_ = finger;
 }
 
 TutorialAsk TutorialManager::promptAsk() const {
@@ -363,24 +381,24 @@ Task TutorialManager::runStep(int step, float delay) {
   const StepInfo& info = kSteps[step];
   switch (info.kind) {
     case StepKind::Pointer: {
-      if (SpriteRenderer* r = planeRenderer(tutorialPlane)) r->setEnabled(true);
-      if (GameObject* f = finger.get()) f->setActive(true);
+      if (SpriteRenderer* r = planeRenderer(settings.highlight)) r->setEnabled(true);
+      if (GameObject* f = settings.finger.get()) f->setActive(true);
       shownStep_ = step;
       shownAsk_ = info.ask;
       shownIngredient_ = info.ingredient;
       shownTarget_.clear();
       if (GameObject* target = engine().scene().find(info.target)) {
         moveHighlightTo(target);
-        fingerState = info.fingerState;
+        fingerState_ = info.fingerState;
         shownTarget_ = info.target;
       }
       break;
     }
     case StepKind::Text: {
-      GameObject* panel = tutorialTextPanel.get();
+      GameObject* panel = settings.textPanel.get();
       if (panel) panel->setActive(true);
       if (info.text) {
-        if (UiText* label = tutorialDescription.get()) label->text = info.text;
+        if (UiText* label = settings.description.get()) label->text = info.text;
       } else if (panel && engine().device().modelName().find("iPad") == std::string::npos) {
         const double ratio = static_cast<double>(engine().screenHeight()) / static_cast<double>(engine().screenWidth());
         if (roundHalfEven(ratio * 100.0) / 100.0 > 2.0) panel->transform().setLocalScale({0.875f, 1, 1});
@@ -388,23 +406,23 @@ Task TutorialManager::runStep(int step, float delay) {
       break;
     }
     case StepKind::FingerOnly:
-      if (GameObject* plane = tutorialPlane.get()) plane->setActive(false);
-      if (GameObject* f = finger.get()) f->setActive(true);
-      fingerState = info.fingerState;
+      if (GameObject* plane = settings.highlight.get()) plane->setActive(false);
+      if (GameObject* f = settings.finger.get()) f->setActive(true);
+      fingerState_ = info.fingerState;
       break;
     case StepKind::Finish:
-      finishTutorial();
+      startCoroutine(finishAfterWait());
       break;
   }
 }
 
 void TutorialManager::showHelpers(bool highlight, bool withFinger) {
-  if (SpriteRenderer* r = planeRenderer(tutorialPlane)) r->setEnabled(highlight);
-  if (GameObject* f = finger.get()) f->setActive(withFinger);
+  if (SpriteRenderer* r = planeRenderer(settings.highlight)) r->setEnabled(highlight);
+  if (GameObject* f = settings.finger.get()) f->setActive(withFinger);
 }
 
 void TutorialManager::moveHighlightTo(GameObject* dest) {
-  GameObject* plane = tutorialPlane.get();
+  GameObject* plane = settings.highlight.get();
   if (!plane || !dest) return;
   const Vec3 d = dest->transform().position();
   const float z = plane->transform().position().z;
@@ -412,7 +430,7 @@ void TutorialManager::moveHighlightTo(GameObject* dest) {
 }
 
 void TutorialManager::onPanelNext() {
-  if (GameObject* panel = tutorialTextPanel.get()) panel->setActive(false);
+  if (GameObject* panel = settings.textPanel.get()) panel->setActive(false);
   showHelpers(false, false);
   for (const PanelStep& p : kPanelSteps)
     if (p.step == match(*this).tutorialStep) {
@@ -433,22 +451,20 @@ Task TutorialManager::releaseCustomerAfter(float seconds) {
   match(*this).scriptedCustomerPresent = false;
 }
 
-void TutorialManager::finishTutorial() { startCoroutine(finishTutorialAfterWait()); }
-
-Task TutorialManager::finishTutorialAfterWait() {
+Task TutorialManager::finishAfterWait() {
   co_await waitSeconds(3);
   match(*this).tutorialFinished = true;
 }
 
 void TutorialManager::dump(nlohmann::json& out) const {
-  out["fingerState"] = fingerState;
-  const GameObject* f = finger.get();
+  out["fingerState"] = fingerState_;
+  const GameObject* f = settings.finger.get();
   out["fingerShown"] = f && f->activeSelf();
-  const GameObject* panel = tutorialTextPanel.get();
+  const GameObject* panel = settings.textPanel.get();
   out["textPanelShown"] = panel && panel->activeSelf();
-  if (const UiText* d = tutorialDescription.get()) out["tutorialDescription"] = d->text;
-  const SpriteRenderer* r = planeRenderer(tutorialPlane);
-  out["planeShown"] = tutorialPlane.get() && tutorialPlane.get()->activeSelf() && r && r->enabled();
+  if (const UiText* d = settings.description.get()) out["tutorialDescription"] = d->text;
+  const SpriteRenderer* r = planeRenderer(settings.highlight);
+  out["planeShown"] = settings.highlight.get() && settings.highlight.get()->activeSelf() && r && r->enabled();
 }
 
 }  // namespace ss

@@ -32,25 +32,26 @@ class TutorialManager : public ComponentT<TutorialManager> {
  public:
   static constexpr const char* kTypeName = "TutorialManager";
 
-  Ref<GameObject> tutorialPlane;
-  Ref<GameObject> finger;
-  Ref<GameObject> tutorialTextPanel;
-  Ref<UiText> tutorialDescription;
+  struct Settings {
+    Ref<GameObject> highlight;    // the pulsing ring put over the station a step points at
+    Ref<GameObject> finger;       // the pointing hand (TutorialFinger plays its gestures)
+    Ref<GameObject> textPanel;    // the panel of the text steps, with its next button
+    Ref<UiText> description;      // the panel's sentence
+  };
+  Settings settings;
 
   void awake() override;
   void start() override;
   void update() override;
   void dump(nlohmann::json& out) const override;
 
+  // Shows `step` once `delay` seconds have passed (past the last one, nothing shows).
   void goToStep(int step, float delay);
   void showHelpers(bool highlight, bool withFinger);
-  void moveHighlightTo(GameObject* dest);
+  // The text panel's next button.
   void onPanelNext();
   // Lets the next scripted customer in once `seconds` have passed.
   void releaseNextCustomer(float seconds);
-  void finishTutorial();
-  Task finishTutorialAfterWait();
-  void resetScript();
 
   // What a match's current tutorial step asks for. The scripted customer (0-3)
   // the step brings in, or -1.
@@ -69,9 +70,12 @@ class TutorialManager : public ComponentT<TutorialManager> {
   GameObject* platePointedAt() const;
 
   // The finger's current animation state (the finger draws it).
-  std::string fingerState;
+  const std::string& fingerState() const { return fingerState_; }
 
  private:
+  void resetScript();
+  void moveHighlightTo(GameObject* dest);
+  Task finishAfterWait();
   Task runStep(int step, float delay);
   Task releaseCustomerAfter(float seconds);
   // Moves the script on when the player did what a step asks in another way,
@@ -86,6 +90,7 @@ class TutorialManager : public ComponentT<TutorialManager> {
   void advance(int next, float delay);
 
   std::vector<Subscription> listening_;
+  std::string fingerState_;
   // The pointer step whose pointer is showing, and what it points at.
   int shownStep_ = -1;
   std::string shownTarget_;

@@ -74,7 +74,7 @@ class AutoplayMatch {
     c.tweens = e.tweens().active();
     for (auto* cc : s.findComponents<CustomerController>()) {
       ++c.customers;
-      if (cc->isOnSeat && !cc->isLeaving) ++c.seated;
+      if (cc->seated() && !cc->leaving()) ++c.seated;
     }
     return c;
   }

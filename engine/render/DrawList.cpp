@@ -79,15 +79,87 @@ void emitText(Engine& e, const Camera& cam, const TextMesh& tm, std::vector<Keye
   d.text = tm.text;
   d.textStyle = {px, px * tm.outlineWidth, tm.outlineColor};
   d.color = tm.textColor;
-  Vec2 size = e.renderBackend()->measureText(d.text, d.textStyle);
   float sx = std::fabs(s.x) / std::max(1e-6f, std::fabs(s.y));
+  // A caption with a width to keep within shrinks to it (on one line).
+  const float room = tm.maxWidth * std::fabs(s.x) * cam.pixelsPerUnit();
+  if (room > 0) {
+    // No smallest size: a caption has one line, so it shrinks as far as it must.
+    const TextFitAsk ask{.text = tm.text, .pixelHeight = px,
+                         .outlineWidth = d.textStyle.outlineWidth, .outlineColor = tm.outlineColor, .boxW = room,
+                         .squeeze = sx, .lineSpacing = 1};
+    RenderBackend& backend = *e.renderBackend();
+    const FittedText fitted =
+        fitText(ask, [&backend](const std::string& text, const TextStyle& st) { return backend.measureInk(text, st); });
+    d.textStyle.pixelHeight = fitted.pixelHeight;
+    d.textStyle.outlineWidth = fitted.outlineWidth;
+  }
+  Vec2 size = e.renderBackend()->measureText(d.text, d.textStyle);
   d.w = size.x * sx;
   d.h = size.y;
   Vec3 p = t.position();
   Vec2 c = cam.worldToScreen(p);
   d.x = c.x - d.w * 0.5f;
   d.y = c.y - d.h * 0.5f;
+  if (room > 0) d.textBox = {c.x - room * 0.5f, d.y, room, d.h};
   out.push_back({p.z + tm.depthBias, tm.order, seq, std::move(d)});
+}
+
+// A label's lines, fitted into its box (its rectangle unless it has one of
+// its own), each line placed by the label's alignment, the block centred.
+void emitUiText(RenderBackend& backend, const UiText& txt, const RectTransform& rt, float f, const DrawItem& base,
+                std::vector<DrawItem>& out) {
+  const Vec2 sc = rt.worldScale();
+  const float k = std::fabs(sc.y) * f;  // canvas units to pixels, at the label's scale
+  const float px = txt.fontSize * k;
+  if (px < 1.f) return;
+  PixelRect box{base.x, base.y, base.w, base.h};
+  if (txt.box.x > 0) {
+    box.w = txt.box.x * std::fabs(sc.x) * f;
+    box.x = base.x + (base.w - box.w) * 0.5f;
+  }
+  if (txt.box.y > 0) {
+    box.h = txt.box.y * k;
+    box.y = base.y + (base.h - box.h) * 0.5f;
+  }
+  const float sx = std::fabs(sc.x) / std::max(1e-6f, std::fabs(sc.y));
+  const float least = (txt.minFontSize > 0 ? txt.minFontSize : txt.fontSize * UiText::kDefaultMinScale) * k;
+  const TextFitAsk ask{.text = txt.text,
+                       .fit = txt.fit,
+                       .pixelHeight = px,
+                       .minPixelHeight = least,
+                       .outlineWidth = txt.outlineWidth * k,
+                       .outlineColor = txt.outlineColor,
+                       .boxW = box.w,
+                       .boxH = box.h,
+                       .squeeze = sx,
+                       .lineSpacing = txt.lineSpacing};
+  const FittedText& fitted =
+      txt.fitted(ask, [&backend](const std::string& t, const TextStyle& s) { return backend.measureInk(t, s); });
+  const size_t n = fitted.lines.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (fitted.lines[i].empty()) continue;
+    DrawItem d;
+    d.kind = DrawItem::Kind::Text;
+    d.text = fitted.lines[i];
+    d.textStyle = {fitted.pixelHeight, fitted.outlineWidth, txt.outlineColor};
+    d.color = txt.textColor;
+    const Vec2 m = backend.measureText(d.text, d.textStyle);
+    d.w = m.x * sx;
+    d.h = m.y;
+    const float centre = box.y + box.h * 0.5f;
+    if (n == 1) {
+      d.y = centre - d.h * 0.5f;
+    } else {
+      const float offset = (static_cast<float>(i) - static_cast<float>(n - 1) * 0.5f) * fitted.lineStep;
+      d.y = centre + offset - d.h * 0.5f;
+    }
+    if (txt.align == TextAlign::Left) d.x = box.x;
+    else if (txt.align == TextAlign::Right) d.x = box.x + box.w - d.w;
+    else d.x = box.x + box.w * 0.5f - d.w * 0.5f;
+    d.textBox = box;
+    d.textTooSmall = fitted.tooSmall;
+    out.push_back(std::move(d));
+  }
 }
 
 void emitUi(Engine& e, const Canvas& canvas, GameObject& obj, std::vector<DrawItem>& out) {
@@ -127,26 +199,8 @@ void emitUi(Engine& e, const Canvas& canvas, GameObject& obj, std::vector<DrawIt
         }
         if (d.w > 0.25f && d.h > 0.25f) out.push_back(std::move(d));
       }
-      if (auto* txt = obj.getComponent<UiText>(); txt && txt->enabled() && !txt->text.empty() && e.renderBackend()) {
-        Vec2 sc = rt->worldScale();
-        float px = txt->fontSize * std::fabs(sc.y) * f;
-        if (px >= 1.f) {
-          DrawItem d;
-          d.kind = DrawItem::Kind::Text;
-          d.text = txt->text;
-          d.textStyle = {px, txt->outlineWidth * std::fabs(sc.y) * f, txt->outlineColor};
-          d.color = txt->textColor;
-          Vec2 m = e.renderBackend()->measureText(d.text, d.textStyle);
-          float sx = std::fabs(sc.x) / std::max(1e-6f, std::fabs(sc.y));
-          d.w = m.x * sx;
-          d.h = m.y;
-          d.y = base.y + base.h * 0.5f - d.h * 0.5f;
-          if (txt->align == TextAlign::Left) d.x = base.x;
-          else if (txt->align == TextAlign::Right) d.x = base.x + base.w - d.w;
-          else d.x = base.x + base.w * 0.5f - d.w * 0.5f;
-          out.push_back(std::move(d));
-        }
-      }
+      if (auto* txt = obj.getComponent<UiText>(); txt && txt->enabled() && !txt->text.empty() && e.renderBackend())
+        emitUiText(*e.renderBackend(), *txt, *rt, f, base, out);
     }
   }
   for (GameObject* child : obj.transform().children()) emitUi(e, canvas, *child, out);

@@ -19,6 +19,12 @@ struct TextStyle {
   bool operator==(const TextStyle&) const = default;
 };
 
+// A rectangle on screen in pixels, origin top-left.
+struct PixelRect {
+  float x = 0, y = 0, w = 0, h = 0;
+  bool operator==(const PixelRect&) const = default;
+};
+
 struct DrawItem {
   enum class Kind { Sprite, Text, Raw, Rect } kind = Kind::Sprite;
   SpriteId sprite = kNoSprite;
@@ -38,6 +44,10 @@ struct DrawItem {
   // Texture offset for scrolling pictures (wraps).
   Vec2 offset;
   bool flipX = false;
+  // A text's room: the box its lines were fitted into (zero size: none was
+  // given), and whether it had to go below its smallest readable size to fit.
+  PixelRect textBox;
+  bool textTooSmall = false;
 
   bool operator==(const DrawItem&) const = default;
 };
@@ -59,8 +69,12 @@ class RenderBackend {
     endFrame();
     return true;
   }
-  // Measures a text in pixels (width, height) with the game's font.
+  // Measures a text in pixels (width, height) with the game's font: the
+  // whole label, margin included, as draw() places it.
   virtual Vec2 measureText(const std::string& text, const TextStyle& style) = 0;
+  // What a reader sees of it: the glyphs with their outline (text fitting
+  // compares this with the room a text has).
+  virtual Vec2 measureInk(const std::string& text, const TextStyle& style) { return measureText(text, style); }
   // Writes the last finished frame as a PNG.
   virtual bool saveScreenshot(const std::string& path) = 0;
   // Why the last saveScreenshot failed (the system's reason), if the backend knows.

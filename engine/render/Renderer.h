@@ -54,6 +54,9 @@ class TextMesh : public ComponentT<TextMesh>, public Colored {
   Color textColor{1, 1, 1, 1};
   float outlineWidth = 0.12f;  // fraction of the height
   Color outlineColor{0.2f, 0.1f, 0.05f, 1};
+  // The widest the caption may be drawn, in local units (0: no limit): a
+  // longer text shrinks to it.
+  float maxWidth = 0;
   int order = 0;
   float depthBias = 0;
 

@@ -82,6 +82,18 @@ void UiText::dump(nlohmann::json& out) const {
   out["alpha"] = textColor.a;
 }
 
+const FittedText& UiText::fitted(const TextFitAsk& ask, const InkMeasure& ink) const {
+  TextFitAsk key = ask;
+  key.text = {};
+  if (!hasFitted_ || key != fittedAsk_ || ask.text != fittedText_) {
+    fitted_ = fitText(ask, ink);
+    fittedText_ = std::string(ask.text);
+    fittedAsk_ = key;
+    hasFitted_ = true;
+  }
+  return fitted_;
+}
+
 void UiImage::dump(nlohmann::json& out) const {
   out["fillAmount"] = fillAmount;
   out["alpha"] = tint.a;

@@ -11,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprites.h"
+#include "engine/ui/TextLayout.h"
 
 namespace ss {
 
@@ -62,10 +63,30 @@ class UiText : public ComponentT<UiText>, public Colored {
   TextAlign align = TextAlign::Center;
   float outlineWidth = 0;  // canvas units
   Color outlineColor{0, 0, 0, 1};
+  // How the text keeps within its box when it is longer than the box is wide.
+  TextFit fit = TextFit::ShrinkThenWrap;
+  // The smallest readable size (canvas units); 0: kDefaultMinScale of fontSize.
+  float minFontSize = 0;
+  // The room the text has, in canvas units, centred on its rectangle; an
+  // axis at 0 takes the rectangle's own extent.
+  Vec2 box{0, 0};
+  float lineSpacing = 1.15f;  // between the centres of two lines, in font sizes
+
+  static constexpr float kDefaultMinScale = 0.7f;
 
   Color color() const override { return textColor; }
   void setColor(Color c) override { textColor = c; }
   void dump(nlohmann::json& out) const override;
+
+  // The lines to draw for an ask about this text; the last answer is kept
+  // while the text and its room stay the same.
+  const FittedText& fitted(const TextFitAsk& ask, const InkMeasure& ink) const;
+
+ private:
+  mutable std::string fittedText_;
+  mutable TextFitAsk fittedAsk_;
+  mutable FittedText fitted_;
+  mutable bool hasFitted_ = false;
 };
 
 enum class FillMethod { None, Horizontal, Vertical };

@@ -671,6 +671,10 @@ Vec2 SdlRenderBackend::measureText(const std::string& text, const TextStyle& sty
   return texts_.measure(text, style);
 }
 
+Vec2 SdlRenderBackend::measureInk(const std::string& text, const TextStyle& style) {
+  return texts_.measureInk(text, style);
+}
+
 draw::Image SdlRenderBackend::readPixels() {
   if (!hasFrame()) return {};
   draw::Image img(config_.width, config_.height);

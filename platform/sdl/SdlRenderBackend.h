@@ -70,6 +70,7 @@ class SdlRenderBackend final : public RenderBackend {
   void endFrame() override;
   bool drawFrame(Color clear, const std::vector<DrawItem>& items) override;
   Vec2 measureText(const std::string& text, const TextStyle& style) override;
+  Vec2 measureInk(const std::string& text, const TextStyle& style) override;
   bool saveScreenshot(const std::string& path) override;
   std::string screenshotError() const override { return lastWriteError_; }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/render/TextMeasure.h"
+
 namespace ss::sdl {
 
 namespace {
@@ -19,12 +21,9 @@ draw::Color toDraw(Color c) { return {c.r, c.g, c.b, c.a}; }
 }  // namespace
 
 TextCache::Quantised TextCache::quantise(const std::string& text, const TextStyle& style) const {
-  const float wanted = std::max(1.f, style.pixelHeight);
-  const int px = static_cast<int>(std::ceil(wanted - 1e-3f));
-  const float scale = static_cast<float>(px) / wanted;
-  const int outlineQ = style.outlineWidth > 0 ? static_cast<int>(std::lround(style.outlineWidth * scale * 4.f)) : 0;
-  const uint32_t outlineColor = outlineQ > 0 ? packColor(style.outlineColor) : 0;
-  return {{text, px, outlineQ, outlineColor}, static_cast<float>(px), static_cast<float>(outlineQ) / 4.f, scale};
+  const LabelRaster r = labelRaster(style);
+  const uint32_t outlineColor = r.outlineQuarters > 0 ? packColor(style.outlineColor) : 0;
+  return {{text, r.px, r.outlineQuarters, outlineColor}, static_cast<float>(r.px), r.outline(), r.scale};
 }
 
 const TextCache::Label* TextCache::get(const std::string& text, const TextStyle& style) {
@@ -55,10 +54,13 @@ const TextCache::Label* TextCache::get(const std::string& text, const TextStyle&
   return &it->second;
 }
 
-Vec2 TextCache::measure(const std::string& text, const TextStyle& style) {
-  const Label* label = get(text, style);
-  if (!label) return {0, 0};
-  return {static_cast<float>(label->texW) / label->scale, static_cast<float>(label->texH) / label->scale};
+Vec2 TextCache::measure(const std::string& text, const TextStyle& style) const {
+  // The label's texture size, from the font's metrics: measuring draws nothing.
+  return font_ ? labelSize(*font_, text, style) : Vec2{0, 0};
+}
+
+Vec2 TextCache::measureInk(const std::string& text, const TextStyle& style) const {
+  return font_ ? labelInk(*font_, text, style) : Vec2{0, 0};
 }
 
 void TextCache::endFrame() {

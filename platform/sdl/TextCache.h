@@ -39,7 +39,9 @@ class TextCache {
   // Null for an empty text or when no font could be loaded.
   const Label* get(const std::string& text, const TextStyle& style);
   // The drawn size in screen pixels (the label with its outline padding).
-  Vec2 measure(const std::string& text, const TextStyle& style);
+  Vec2 measure(const std::string& text, const TextStyle& style) const;
+  // The glyphs with their outline, in screen pixels.
+  Vec2 measureInk(const std::string& text, const TextStyle& style) const;
   // Counts a frame and drops entries unused for kKeepFrames frames.
   void endFrame();
   size_t size() const { return entries_.size(); }

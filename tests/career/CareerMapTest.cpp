@@ -144,9 +144,9 @@ TEST_F(ProgressionTest, AChosenLevelWritesItsKeysInOrderAndTheMatchUsesThem) {
   h().until(
       [&] {
         for (auto* cc : h().scene().findComponents<CustomerController>()) {
-          if (!seen.insert(cc->gameObject().id()).second || cc->isOnlyAskingForDrink) continue;
-          EXPECT_TRUE(cc->customerNeeds + 1 == level.products[0] || cc->customerNeeds + 1 == level.products[1])
-              << "product " << cc->customerNeeds + 1;
+          if (!seen.insert(cc->gameObject().id()).second || cc->asksOnlyForDrink()) continue;
+          EXPECT_TRUE(cc->product() + 1 == level.products[0] || cc->product() + 1 == level.products[1])
+              << "product " << cc->product() + 1;
           ++orders;
         }
         return orders >= 4;

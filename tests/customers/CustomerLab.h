@@ -102,16 +102,15 @@ class CustomerLab {
       t.addComponent<BoxCollider>();
       auto& piece = t.addComponent<CarriedItem>();
       piece.def = &kIngredientPiece;
-      piece.itemId = id;
+      piece.settings.itemId = id;
       kitchen.ingredientTemplates.emplace_back(&t);
     }
     for (size_t i = 0; i < labRecipes().size(); ++i) {
       GameObject& t = s.createTemplate("Product-" + std::to_string(i));
       t.addComponent<SpriteRenderer>().plane = QuadPlane::XZ;
-      auto& pm = t.addComponent<ProductManager>();
-      pm.price = labRecipes()[i].price;
-      pm.ingredientsIDs = labRecipes()[i].ids;
-      pm.totalIngredients = static_cast<int>(pm.ingredientsIDs.size());
+      t.addComponent<ProductManager>().settings = {.price = labRecipes()[i].price,
+                                                   .totalIngredients = static_cast<int>(labRecipes()[i].ids.size()),
+                                                   .ingredientsIDs = labRecipes()[i].ids};
       kitchen.productTemplates.emplace_back(&t);
     }
     for (int id = 1; id <= 4; ++id) {
@@ -120,10 +119,8 @@ class CustomerLab {
       t.addComponent<BoxCollider>();
       auto& m = t.addComponent<CarriedItem>();
       m.def = &kDrinkCup;
-      m.itemId = id;
-      m.price = 15;
-      m.looks = {Material{.name = "drink-fresh"}};
-      if (id == 4) m.looks.push_back(Material{.name = "drink-brewed"});
+      m.settings = {.itemId = id, .price = 15, .looks = {Material{.name = "drink-fresh"}}};
+      if (id == 4) m.settings.looks.push_back(Material{.name = "drink-brewed"});
       drinksParts.drinkTemplates.emplace_back(&t);
     }
     for (int i = 0; i < 2; ++i) {

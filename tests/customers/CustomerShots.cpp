@@ -12,6 +12,7 @@
 #include "match/MainGameController.h"
 #include "platform/sdl/SdlRenderBackend.h"
 #include "tests/support/GameHarness.h"
+#include "tests/customers/CustomerProbe.h"
 
 using namespace ss;
 
@@ -35,8 +36,8 @@ CustomerController& seat(MainGameController& mgc, int templateIndex, int seatInd
 
 // Holds a mood for the picture: a leaving customer keeps its mood.
 void holdMood(CustomerController& c, int mood) {
-  c.isLeaving = true;
-  c.moodIndex = mood;
+  CustomerProbe::leaving(c) = true;
+  CustomerProbe::mood(c) = mood;
 }
 
 }  // namespace
@@ -72,7 +73,7 @@ int main(int argc, char** argv) {
     CustomerController& happy = seat(*mgc, 4, 2);
     CustomerController& angry = seat(*mgc, 8, 3);
     game.seconds(3);
-    impatient.currentCustomerPatience = impatient.customerPatience * 0.2f;
+    CustomerProbe::patienceLeft(impatient) = impatient.settings.patience * 0.2f;
     holdMood(happy, 2);
     holdMood(angry, 3);
     game.frame();
@@ -81,7 +82,7 @@ int main(int argc, char** argv) {
     // stop: the bubbles must still clear the top bar and the pause button.
     for (CustomerController* c : {&calm, &impatient, &happy, &angry}) {
       Vec3 p = c->transform().position();
-      p.y = c->startingPosition.y + c->clientOffsetY + 1.f / c->ySineDivision;
+      p.y = CustomerProbe::madeAtPosition(*c).y + c->settings.walkHeight + 1.f / c->settings.bobDivisor;
       c->transform().setPosition(p);
     }
     s.shot("moods-bob-high");
@@ -106,8 +107,8 @@ int main(int argc, char** argv) {
     CustomerController& payer = seat(*mgc, 1, 1);
     seat(*mgc, 5, 2);
     game.seconds(3);
-    payer.mainOrderIsFulfilled = true;
-    payer.sideRequestIsFulfilled = true;
+    CustomerProbe::productServed(payer) = true;
+    CustomerProbe::drinkServed(payer) = true;
     game.seconds(0.45);
     s.shot("paid-0.45s");
     game.seconds(0.8);

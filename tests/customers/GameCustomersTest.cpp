@@ -15,6 +15,7 @@
 #include "tutorial/TutorialManager.h"
 #include "state/MatchState.h"
 #include "tests/support/GameHarness.h"
+#include "tests/customers/CustomerProbe.h"
 
 namespace ss::test {
 namespace {
@@ -45,8 +46,8 @@ std::vector<Seen> firstCustomers(uint64_t seed, double seconds) {
     game.frame();
     for (CustomerController* c : game.scene().findComponents<CustomerController>()) {
       if (!known.insert(c->gameObject().id()).second) continue;
-      seen.push_back({static_cast<int>(std::lround(game.engine().timeSinceLevelLoad() * 10)), c->customerName, c->seat(),
-                      c->customerNeeds, c->customerSideReq, c->isOnlyAskingForDrink, c->productIngredientsIDs});
+      seen.push_back({static_cast<int>(std::lround(game.engine().timeSinceLevelLoad() * 10)), CustomerProbe::name(*c), c->seat(),
+                      c->product(), CustomerProbe::drink(*c), c->asksOnlyForDrink(), c->recipe()});
     }
   }
   return seen;
@@ -85,11 +86,11 @@ TEST(GameCustomers, TutorialCustomersFitTheScript) {
   CustomerController* first = nullptr;
   ASSERT_TRUE(game.until([&] {
     first = game.scene().findComponent<CustomerController>();
-    return first && first->isOnSeat;
+    return first && first->seated();
   }, 15));
-  EXPECT_EQ(first->tutorialCustomerID, 1);
-  EXPECT_EQ(first->productIngredientsIDs, (std::vector<int>{1, 2, 5, 4, 10}));
-  EXPECT_EQ(first->customerSideReq, -1);
+  EXPECT_EQ(first->settings.tutorialId, 1);
+  EXPECT_EQ(first->recipe(), (std::vector<int>{1, 2, 5, 4, 10}));
+  EXPECT_EQ(CustomerProbe::drink(*first), -1);
   EXPECT_EQ(game.match().tutorialStep, 0);
 
   // The others, seated by hand: each arrival moves the script to its step.
@@ -108,15 +109,15 @@ TEST(GameCustomers, TutorialCustomersFitTheScript) {
     auto* c = obj.getComponent<CustomerController>();
     c->takeSeat(i, seat);
     const Want& w = want[i - 1];
-    EXPECT_EQ(c->tutorialCustomerID, i + 1);
-    EXPECT_EQ(c->isOnlyAskingForDrink, w.drinkOnly);
-    EXPECT_EQ(c->customerSideReq + 1, w.drinkId);
-    ASSERT_TRUE(game.until([&] { return c->isOnSeat; }, 10));
+    EXPECT_EQ(c->settings.tutorialId, i + 1);
+    EXPECT_EQ(c->asksOnlyForDrink(), w.drinkOnly);
+    EXPECT_EQ(CustomerProbe::drink(*c) + 1, w.drinkId);
+    ASSERT_TRUE(game.until([&] { return c->seated(); }, 10));
     EXPECT_EQ(game.match().tutorialStep, w.step);
     if (i == 3) {
-      ASSERT_FALSE(c->productIngredientsIDs.empty());
-      EXPECT_NE(std::find(c->productIngredientsIDs.begin(), c->productIngredientsIDs.end(), 5),
-                c->productIngredientsIDs.end())
+      ASSERT_FALSE(c->recipe().empty());
+      EXPECT_NE(std::find(c->recipe().begin(), c->recipe().end(), 5),
+                c->recipe().end())
           << "step 12 lays ingredient 5 for this customer";
     }
   }

@@ -11,6 +11,7 @@
 #include "state/MatchState.h"
 #include "CustomerLab.h"
 #include "engine/core/Log.h"
+#include "tests/customers/CustomerProbe.h"
 
 namespace ss::test {
 namespace {
@@ -28,7 +29,7 @@ std::ostream& operator<<(std::ostream& os, const Drawn& d) {
 }
 
 Drawn drawnBy(const CustomerController& c) {
-  return {c.customerName, c.customerNeeds, c.customerSideReq, c.isOnlyAskingForDrink};
+  return {CustomerProbe::name(c), c.product(), CustomerProbe::drink(c), c.asksOnlyForDrink()};
 }
 
 // The first customers of a seeded tournament match, one per regular template.
@@ -74,60 +75,60 @@ TEST(OrderDraw, KindsOfOrderAndTheirPictures) {
   bool sawProductOnly = false, sawBoth = false, sawDrinkOnly = false;
   for (int i = 0; i < 40 && !(sawProductOnly && sawBoth && sawDrinkOnly); ++i) {
     CustomerController& c = lab.spawn(i % 8, i % 4);
-    GameObject* bubble = c.requestBubble.get();
+    GameObject* bubble = c.settings.bubble.get();
     ASSERT_NE(bubble, nullptr);
     EXPECT_FALSE(bubble->activeSelf()) << "the bubble waits for the seat";
-    GameObject* product = c.productImage.get();
+    GameObject* product = CustomerProbe::productPicture(c).get();
     ASSERT_NE(product, nullptr);
     EXPECT_EQ(product->name, "customerNeeds");
     EXPECT_EQ(product->transform().parent(), &bubble->transform());
-    EXPECT_EQ(c.productIngredientsIDs, labRecipes()[static_cast<size_t>(c.customerNeeds)].ids);
-    ASSERT_EQ(c.helperIngredients.size(), c.productIngredientsIDs.size());
-    for (size_t k = 0; k < c.helperIngredients.size(); ++k) {
-      GameObject* icon = c.helperIngredients[k].get();
+    EXPECT_EQ(c.recipe(), labRecipes()[static_cast<size_t>(c.product())].ids);
+    ASSERT_EQ(CustomerProbe::recipeIcons(c).size(), c.recipe().size());
+    for (size_t k = 0; k < CustomerProbe::recipeIcons(c).size(); ++k) {
+      GameObject* icon = CustomerProbe::recipeIcons(c)[k].get();
       ASSERT_NE(icon, nullptr);
       EXPECT_EQ(icon->name, "helperIngredient #" + std::to_string(k));
       EXPECT_EQ(icon->tag, "ingIcon");
       EXPECT_FALSE(icon->getComponent<CarriedItem>()->enabled());
-      EXPECT_EQ(icon->getComponent<CarriedItem>()->itemId, c.productIngredientsIDs[k]);
+      EXPECT_EQ(icon->getComponent<CarriedItem>()->settings.itemId, c.recipe()[k]);
       EXPECT_FALSE(icon->getComponent<BoxCollider>()->enabled()) << "icons must not catch the customer's presses";
-      EXPECT_EQ(icon->getComponent<SpriteRenderer>()->enabled(), !c.isOnlyAskingForDrink);
+      EXPECT_EQ(icon->getComponent<SpriteRenderer>()->enabled(), !c.asksOnlyForDrink());
     }
     const float baseScale = 1.0f;  // product templates are unscaled in the lab
-    if (c.customerSideReq == -1) {
+    if (CustomerProbe::drink(c) == -1) {
       sawProductOnly = true;
       EXPECT_FALSE(c.asksForDrink());
-      EXPECT_EQ(c.sideReq.get(), nullptr);
+      EXPECT_EQ(CustomerProbe::drinkPicture(c).get(), nullptr);
       EXPECT_NEAR(product->transform().lossyScale().x, 0.375f * baseScale, 1e-5);
       EXPECT_NEAR(product->transform().localPosition().x, -0.1f, 1e-5);
       continue;
     }
-    GameObject* drink = c.sideReq.get();
+    GameObject* drink = CustomerProbe::drinkPicture(c).get();
     ASSERT_NE(drink, nullptr);
     EXPECT_TRUE(c.asksForDrink());
     auto* mover = drink->getComponent<CarriedItem>();
     EXPECT_FALSE(mover->enabled());
-    EXPECT_EQ(mover->itemId, c.customerSideReq + 1);
-    EXPECT_TRUE(c.acceptsDrink(c.customerSideReq + 1));
-    EXPECT_FALSE(c.acceptsDrink(c.customerSideReq == 0 ? 2 : 1));
+    EXPECT_EQ(mover->settings.itemId, CustomerProbe::drink(c) + 1);
+    EXPECT_TRUE(c.wantsDrink(CustomerProbe::drink(c) + 1));
+    EXPECT_FALSE(c.wantsDrink(CustomerProbe::drink(c) == 0 ? 2 : 1));
     const std::string look = drink->getComponent<SpriteRenderer>()->material.name;
-    EXPECT_EQ(look, c.customerSideReq == 3 ? "drink-brewed" : "drink-fresh");
-    if (c.isOnlyAskingForDrink) {
+    EXPECT_EQ(look, CustomerProbe::drink(c) == 3 ? "drink-brewed" : "drink-fresh");
+    if (c.asksOnlyForDrink()) {
       sawDrinkOnly = true;
-      EXPECT_TRUE(c.mainOrderIsFulfilled);
+      EXPECT_TRUE(c.productServed());
       EXPECT_FALSE(product->activeSelf());
       EXPECT_NEAR(drink->transform().lossyScale().x, 0.49f * 1.5f, 1e-5);
       EXPECT_NEAR(drink->transform().localPosition().x, 0.f, 1e-5);
     } else {
       sawBoth = true;
-      EXPECT_FALSE(c.mainOrderIsFulfilled);
+      EXPECT_FALSE(c.productServed());
       EXPECT_NEAR(product->transform().lossyScale().x, 0.3f * baseScale, 1e-5);
       // The product moved up 0.3 above the anchor to make room for the drink.
-      EXPECT_NEAR(product->transform().position().y - c.positionDummy->transform().position().y, 0.3f, 1e-4);
+      EXPECT_NEAR(product->transform().position().y - c.settings.productAnchor->transform().position().y, 0.3f, 1e-4);
       // The drink then stands beside the exploded stack of icons, to its right
       // as the player sees it (the customer is turned half round).
       float stackRight = -1e9f;
-      for (auto& icon : c.helperIngredients) stackRight = std::max(stackRight, -icon->transform().localPosition().x);
+      for (auto& icon : CustomerProbe::recipeIcons(c)) stackRight = std::max(stackRight, -icon->transform().localPosition().x);
       EXPECT_GT(-drink->transform().localPosition().x, stackRight);
       EXPECT_LT(drink->transform().lossyScale().x, 0.49f);
     }
@@ -138,12 +139,12 @@ TEST(OrderDraw, KindsOfOrderAndTheirPictures) {
 TEST(OrderDraw, FixedProductMakesOneDrawFewer) {
   CustomerLab lab(5);
   lab.load();
-  lab.customers[0]->getComponent<CustomerController>()->customerNeeds = 3;
-  lab.customers[0]->getComponent<CustomerController>()->askingSideRequestChance = 0;
-  lab.customers[0]->getComponent<CustomerController>()->sideReqWithNoMainOrderChance = 0;
+  lab.customers[0]->getComponent<CustomerController>()->settings.fixedProduct = 3;
+  lab.customers[0]->getComponent<CustomerController>()->settings.drinkChance = 0;
+  lab.customers[0]->getComponent<CustomerController>()->settings.drinkOnlyChance = 0;
   CustomerController& c = lab.spawn(0, 0);
-  EXPECT_EQ(c.customerNeeds, 3);
-  EXPECT_EQ(c.productIngredientsIDs, labRecipes()[3].ids);
+  EXPECT_EQ(c.product(), 3);
+  EXPECT_EQ(c.recipe(), labRecipes()[3].ids);
   // Name, drink chance, drink-only chance: three values, and the fourth is next.
   Rng shared(5);
   for (int i = 0; i < 3; ++i) shared.value01();
@@ -154,23 +155,23 @@ TEST(OrderDraw, ChancesAndFixedDrinks) {
   CustomerLab lab(9);
   lab.load();
   auto* t = lab.customers[1]->getComponent<CustomerController>();
-  t->askingSideRequestChance = 0;
+  t->settings.drinkChance = 0;
   for (int i = 0; i < 30; ++i) {
     CustomerController& c = lab.spawn(1, i % 4);
-    EXPECT_TRUE(c.customerSideReq == -1 || c.isOnlyAskingForDrink) << "no drink with a product at chance 0";
+    EXPECT_TRUE(CustomerProbe::drink(c) == -1 || c.asksOnlyForDrink()) << "no drink with a product at chance 0";
   }
-  t->askingSideRequestChance = 1;
-  t->sideReqWithNoMainOrderChance = 0;
+  t->settings.drinkChance = 1;
+  t->settings.drinkOnlyChance = 0;
   for (int i = 0; i < 10; ++i) {
     CustomerController& c = lab.spawn(1, i % 4);
-    EXPECT_FALSE(c.isOnlyAskingForDrink);
-    EXPECT_NE(c.customerSideReq, -1);
+    EXPECT_FALSE(c.asksOnlyForDrink());
+    EXPECT_NE(CustomerProbe::drink(c), -1);
   }
-  t->sideReqWithNoMainOrderChance = 1;
-  t->customerSidereqNeeds = 2;
+  t->settings.drinkOnlyChance = 1;
+  t->settings.fixedDrink = 2;
   CustomerController& c = lab.spawn(1, 0);
-  EXPECT_TRUE(c.isOnlyAskingForDrink);
-  EXPECT_EQ(c.customerSideReq, 2) << "the fixed drink replaces the one drawn with the product";
+  EXPECT_TRUE(c.asksOnlyForDrink());
+  EXPECT_EQ(CustomerProbe::drink(c), 2) << "the fixed drink replaces the one drawn with the product";
 }
 
 TEST(OrderDraw, CareerMenuFromTheStore) {
@@ -181,7 +182,7 @@ TEST(OrderDraw, CareerMenuFromTheStore) {
   lab.store().setInt("careerProduct_1", 1);
   lab.load();
   std::set<int> seen;
-  for (int i = 0; i < 24; ++i) seen.insert(lab.spawn(i % 8, i % 4).customerNeeds);
+  for (int i = 0; i < 24; ++i) seen.insert(lab.spawn(i % 8, i % 4).product());
   EXPECT_EQ(seen, (std::set<int>{0, 3}));
 }
 
@@ -197,19 +198,19 @@ TEST(OrderDraw, UnusableIndicesFallBackAndWarn) {
   lab.load();
   warnings.clear();
   CustomerController& c = lab.spawn(0, 0);
-  EXPECT_EQ(c.customerNeeds, 3) << "held at the last product";
-  EXPECT_EQ(c.productIngredientsIDs, labRecipes()[3].ids);
-  ASSERT_NE(c.productImage.get(), nullptr);
+  EXPECT_EQ(c.product(), 3) << "held at the last product";
+  EXPECT_EQ(c.recipe(), labRecipes()[3].ids);
+  ASSERT_NE(CustomerProbe::productPicture(c).get(), nullptr);
   EXPECT_FALSE(warnings.empty());
 
   auto* t = lab.customers[2]->getComponent<CustomerController>();
-  t->sideReqWithNoMainOrderChance = 1;
-  t->customerSidereqNeeds = 9;
-  t->customerNeeds = -4;
+  t->settings.drinkOnlyChance = 1;
+  t->settings.fixedDrink = 9;
+  t->settings.fixedProduct = -4;
   CustomerController& d = lab.spawn(2, 1);
-  EXPECT_EQ(d.customerSideReq, 3);
-  EXPECT_EQ(d.customerNeeds, 0);
-  ASSERT_NE(d.sideReq.get(), nullptr);
+  EXPECT_EQ(CustomerProbe::drink(d), 3);
+  EXPECT_EQ(d.product(), 0);
+  ASSERT_NE(CustomerProbe::drinkPicture(d).get(), nullptr);
   log::setSink(nullptr);
 }
 
@@ -225,16 +226,16 @@ TEST(OrderDraw, TutorialDrawsLocallyAndFollowsTheScript) {
   for (int i = 0; i < 4; ++i) t.push_back(&lab.spawn(*lab.tutorialCustomers[static_cast<size_t>(i)].get(), i));
   EXPECT_EQ(TournamentService::of(lab.engine()).sharedRandomValue(), untouched);
 
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(t[static_cast<size_t>(i)]->tutorialCustomerID, i + 1);
-  EXPECT_EQ(t[0]->productIngredientsIDs, (std::vector<int>{1, 2, 5, 4, 10}));
-  EXPECT_EQ(t[0]->customerSideReq, -1);
-  EXPECT_TRUE(t[1]->isOnlyAskingForDrink);
-  EXPECT_EQ(t[1]->customerSideReq + 1, 4) << "the coffee";
-  EXPECT_TRUE(t[2]->isOnlyAskingForDrink);
-  EXPECT_EQ(t[2]->customerSideReq + 1, 3) << "the cold drink";
-  EXPECT_FALSE(t[3]->isOnlyAskingForDrink);
-  EXPECT_EQ(t[3]->customerSideReq, -1);
-  EXPECT_EQ(t[3]->productIngredientsIDs, labRecipes()[1].ids) << "the first product holding ingredient 5";
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(t[static_cast<size_t>(i)]->settings.tutorialId, i + 1);
+  EXPECT_EQ(t[0]->recipe(), (std::vector<int>{1, 2, 5, 4, 10}));
+  EXPECT_EQ(CustomerProbe::drink(*t[0]), -1);
+  EXPECT_TRUE(t[1]->asksOnlyForDrink());
+  EXPECT_EQ(t[1]->drinkWanted(), 4) << "the coffee";
+  EXPECT_TRUE(t[2]->asksOnlyForDrink());
+  EXPECT_EQ(t[2]->drinkWanted(), 3) << "the cold drink";
+  EXPECT_FALSE(t[3]->asksOnlyForDrink());
+  EXPECT_EQ(CustomerProbe::drink(*t[3]), -1);
+  EXPECT_EQ(t[3]->recipe(), labRecipes()[1].ids) << "the first product holding ingredient 5";
 }
 
 TEST(OrderDraw, SpecialCustomersAreSpecial) {
@@ -242,12 +243,12 @@ TEST(OrderDraw, SpecialCustomersAreSpecial) {
   lab.load();
   ASSERT_EQ(lab.customers.size(), 11u);
   auto field = [&](int i) { return lab.customers[static_cast<size_t>(i)]->getComponent<CustomerController>(); };
-  EXPECT_LT(field(8)->customerPatience, 30) << "the critic is impatient";
-  EXPECT_EQ(field(8)->askingSideRequestChance, 1) << "and always has a drink with the meal";
+  EXPECT_LT(field(8)->settings.patience, 30) << "the critic is impatient";
+  EXPECT_EQ(field(8)->settings.drinkChance, 1) << "and always has a drink with the meal";
   const CustomerController& vip = lab.spawn(9, 0);
-  EXPECT_EQ(vip.productIngredientsIDs, labRecipes()[3].ids) << "the VIP orders the dearest product";
-  EXPECT_GT(field(10)->customerPatience, 30) << "grandma waits long";
-  EXPECT_LT(field(10)->customerMoveSpeed, 3);
+  EXPECT_EQ(vip.recipe(), labRecipes()[3].ids) << "the VIP orders the dearest product";
+  EXPECT_GT(field(10)->settings.patience, 30) << "grandma waits long";
+  EXPECT_LT(field(10)->settings.walkSpeed, 3);
 }
 
 }  // namespace

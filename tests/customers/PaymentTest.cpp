@@ -5,6 +5,7 @@
 #include "state/MatchState.h"
 #include "CustomerLab.h"
 #include "presentation/Effects.h"
+#include "tests/customers/CustomerProbe.h"
 
 namespace ss::test {
 namespace {
@@ -17,9 +18,9 @@ struct Order {
 
 CustomerController& orderFrom(CustomerLab& lab, int seat, Order o) {
   auto* t = lab.customers[static_cast<size_t>(seat)]->getComponent<CustomerController>();
-  t->customerNeeds = o.product;
-  t->askingSideRequestChance = o.drink ? 1.f : 0.f;
-  t->sideReqWithNoMainOrderChance = o.drinkOnly ? 1.f : 0.f;
+  t->settings.fixedProduct = o.product;
+  t->settings.drinkChance = o.drink ? 1.f : 0.f;
+  t->settings.drinkOnlyChance = o.drinkOnly ? 1.f : 0.f;
   return lab.spawn(seat, seat);
 }
 
@@ -56,25 +57,25 @@ TEST(Payment, SumsOfTheRules) {
     CustomerController& c = orderFrom(lab, 0, k.order);
     // A customer waits 25 s after it sits: later payments move its clock back.
     const double stepped = std::min(k.servedAfter, 20.0);
-    c.creationTime -= k.servedAfter - stepped;
+    CustomerProbe::madeAt(c) -= k.servedAfter - stepped;
     const bool paysInLateStep = k.order.drink || k.order.drinkOnly;
     lab.frames(frames(stepped) - (paysInLateStep ? 1 : 0));
-    if (k.order.drink) c.receiveOrder(c.productIngredientsIDs);
+    if (k.order.drink) c.takeStack(c.recipe());
     if (paysInLateStep) {
       EXPECT_EQ(lab.match().money, 0);
-      c.receiveSideRequest(c.customerSideReq + 1);
+      c.takeDrink(CustomerProbe::drink(c) + 1);
       lab.frame();  // the late step pays
     } else {
-      c.receiveOrder(c.productIngredientsIDs);
+      c.takeStack(c.recipe());
     }
     const int total = k.product + k.drink + k.speed + k.upgrades;
-    EXPECT_EQ(c.lastPayment.product, k.product);
-    EXPECT_EQ(c.lastPayment.drink, k.drink);
-    EXPECT_EQ(c.lastPayment.speed, k.speed);
-    EXPECT_EQ(c.lastPayment.upgrades, k.upgrades);
+    EXPECT_EQ(c.lastPayment().product, k.product);
+    EXPECT_EQ(c.lastPayment().drink, k.drink);
+    EXPECT_EQ(c.lastPayment().speed, k.speed);
+    EXPECT_EQ(c.lastPayment().upgrades, k.upgrades);
     EXPECT_EQ(lab.match().money, total);
     EXPECT_EQ(lab.match().served, 1);
-    EXPECT_EQ(c.moodIndex, 2);
+    EXPECT_EQ(c.mood(), 2);
     GameObject* text = lab.scene().find("MoneyText");
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->getComponent<TextMeshController>()->text(), "$" + std::to_string(total));
@@ -92,33 +93,33 @@ TEST(Payment, ProductThenDrinkAndDrinkThenProduct) {
     CustomerLab lab;
     lab.load();
     CustomerController& c = orderFrom(lab, 1, {.drink = true});
-    lab.framesUntil([&] { return c.isOnSeat; }, 5);
+    lab.framesUntil([&] { return c.seated(); }, 5);
     lab.frame();
-    auto* body = c.customerBody->getComponent<SpriteRenderer>();
+    auto* body = c.settings.body->getComponent<SpriteRenderer>();
     if (drinkFirst) {
-      c.receiveSideRequest(c.customerSideReq + 1);
-      EXPECT_FALSE(c.sideReq->getComponent<SpriteRenderer>()->enabled());
-      EXPECT_TRUE(c.sideRequestIsFulfilled);
+      c.takeDrink(CustomerProbe::drink(c) + 1);
+      EXPECT_FALSE(CustomerProbe::drinkPicture(c)->getComponent<SpriteRenderer>()->enabled());
+      EXPECT_TRUE(c.drinkServed());
       EXPECT_EQ(body->material.color, (Color{0.5f, 0.5f, 0.5f, 1})) << "the blink, until the next mood reset";
       lab.frame();
       EXPECT_EQ(body->material.color, (Color{1, 1, 1, 1}));
       lab.seconds(0.2);
       EXPECT_EQ(lab.match().money, 0) << "still waits for the product";
-      EXPECT_FALSE(c.isLeaving);
-      c.receiveOrder(c.productIngredientsIDs);
+      EXPECT_FALSE(c.leaving());
+      c.takeStack(c.recipe());
     } else {
-      c.receiveOrder(c.productIngredientsIDs);
-      EXPECT_TRUE(c.mainOrderIsFulfilled);
-      EXPECT_FALSE(c.productImage->getComponent<SpriteRenderer>()->enabled());
-      for (auto& icon : c.helperIngredients) EXPECT_FALSE(icon->getComponent<SpriteRenderer>()->enabled());
+      c.takeStack(c.recipe());
+      EXPECT_TRUE(c.productServed());
+      EXPECT_FALSE(CustomerProbe::productPicture(c)->getComponent<SpriteRenderer>()->enabled());
+      for (auto& icon : CustomerProbe::recipeIcons(c)) EXPECT_FALSE(icon->getComponent<SpriteRenderer>()->enabled());
       lab.frames(2);
       EXPECT_EQ(lab.match().money, 0) << "still waits for the drink";
-      c.receiveSideRequest(c.customerSideReq + 1);
+      c.takeDrink(CustomerProbe::drink(c) + 1);
     }
     EXPECT_EQ(lab.match().money, 0);
     lab.frame();
     EXPECT_GT(lab.match().money, 115);
-    EXPECT_TRUE(c.isLeaving);
+    EXPECT_TRUE(c.leaving());
     EXPECT_FALSE(lab.match().missedOrder);
   }
 }
@@ -132,30 +133,30 @@ TEST(Payment, WrongPlateOrDrinkSendsItAwayAngry) {
   const Case cases[] = {
       {"stack in another order", false,
        [](CustomerController& c) {
-         auto ids = c.productIngredientsIDs;
+         auto ids = c.recipe();
          std::swap(ids[0], ids[1]);
-         c.receiveOrder(ids);
+         c.takeStack(ids);
        }},
       {"one piece short", false,
        [](CustomerController& c) {
-         auto ids = c.productIngredientsIDs;
+         auto ids = c.recipe();
          ids.pop_back();
-         c.receiveOrder(ids);
+         c.takeStack(ids);
        }},
-      {"another drink", true, [](CustomerController& c) { c.receiveSideRequest(c.customerSideReq == 0 ? 2 : 1); }},
-      {"a drink nobody asked for", false, [](CustomerController& c) { c.receiveSideRequest(1); }},
+      {"another drink", true, [](CustomerController& c) { c.takeDrink(CustomerProbe::drink(c) == 0 ? 2 : 1); }},
+      {"a drink nobody asked for", false, [](CustomerController& c) { c.takeDrink(1); }},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
     CustomerLab lab;
     lab.load();
     CustomerController& c = orderFrom(lab, 2, {.drink = k.drink});
-    lab.framesUntil([&] { return c.isOnSeat; }, 5);
+    lab.framesUntil([&] { return c.seated(); }, 5);
     k.give(c);
     lab.frames(2);
-    EXPECT_EQ(c.moodIndex, 3);
-    EXPECT_EQ(c.customerBody->getComponent<SpriteRenderer>()->material.name, "customer-2-angry");
-    EXPECT_TRUE(c.isLeaving);
+    EXPECT_EQ(c.mood(), 3);
+    EXPECT_EQ(c.settings.body->getComponent<SpriteRenderer>()->material.name, "customer-2-angry");
+    EXPECT_TRUE(c.leaving());
     EXPECT_TRUE(lab.match().missedOrder);
     EXPECT_EQ(lab.match().money, 0);
     EXPECT_EQ(lab.match().served, 0);
@@ -166,13 +167,13 @@ TEST(Payment, QuickOrderTestComparesIdByIdAndChangesNothing) {
   CustomerLab lab;
   lab.load();
   CustomerController& c = orderFrom(lab, 0, {.product = 1});
-  EXPECT_TRUE(c.acceptsStack({1, 2, 5, 4, 10}));
-  EXPECT_FALSE(c.acceptsStack({1, 2, 4, 5, 10}));
-  EXPECT_FALSE(c.acceptsStack({1, 2, 5, 4, 10, 10}));
-  EXPECT_FALSE(c.acceptsStack({}));
-  EXPECT_FALSE(c.acceptsDrink(1)) << "no drink ordered";
-  EXPECT_FALSE(c.isLeaving);
-  EXPECT_FALSE(c.mainOrderIsFulfilled);
+  EXPECT_TRUE(c.wantsStack({1, 2, 5, 4, 10}));
+  EXPECT_FALSE(c.wantsStack({1, 2, 4, 5, 10}));
+  EXPECT_FALSE(c.wantsStack({1, 2, 5, 4, 10, 10}));
+  EXPECT_FALSE(c.wantsStack({}));
+  EXPECT_FALSE(c.wantsDrink(1)) << "no drink ordered";
+  EXPECT_FALSE(c.leaving());
+  EXPECT_FALSE(c.productServed());
 }
 
 // The stored stock of bought candy is the jar's to count (a match's own candy
@@ -183,16 +184,16 @@ TEST(Payment, CandyRefillsPatienceAndLeavesTheStoredStockToTheJar) {
     lab.store().setInt("AvailableCandy", stock);
     lab.load();
     CustomerController& c = orderFrom(lab, 3, {});
-    lab.framesUntil([&] { return c.isOnSeat; }, 5);
+    lab.framesUntil([&] { return c.seated(); }, 5);
     lab.frame();
-    c.currentCustomerPatience = 5;
+    CustomerProbe::patienceLeft(c) = 5;
     lab.frame();
-    EXPECT_EQ(c.moodIndex, 1);
-    c.receiveCandy();
-    EXPECT_EQ(c.currentCustomerPatience, c.customerPatience);
-    EXPECT_EQ(c.patienceBarFgPivot->transform().localScale().y, 1);
+    EXPECT_EQ(c.mood(), 1);
+    c.takeCandy();
+    EXPECT_EQ(c.patienceLeft(), c.settings.patience);
+    EXPECT_EQ(c.settings.patienceFill->transform().localScale().y, 1);
     lab.frame();
-    EXPECT_EQ(c.moodIndex, 0);
+    EXPECT_EQ(c.mood(), 0);
     EXPECT_EQ(lab.store().getInt("AvailableCandy"), stock);
   }
 }
@@ -203,11 +204,11 @@ TEST(Payment, CelebrationOnlyForAHappyCustomer) {
     CustomerLab lab;
     lab.load();
     CustomerController& c = orderFrom(lab, 0, {});
-    lab.framesUntil([&] { return c.isOnSeat; }, 5);
+    lab.framesUntil([&] { return c.seated(); }, 5);
     lab.frame();
-    if (!happy) c.currentCustomerPatience = 14.9f;
+    if (!happy) CustomerProbe::patienceLeft(c) = 14.9f;
     const int sounds = lab.sfxSource().oneShots();
-    c.receiveOrder(c.productIngredientsIDs);
+    c.takeStack(c.recipe());
     lab.seconds(0.25);
     EXPECT_EQ(lab.scene().find("VisualGfx"), nullptr);
     lab.seconds(0.1);

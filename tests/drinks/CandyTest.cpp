@@ -5,6 +5,7 @@
 #include "state/MatchState.h"
 #include "tests/kitchen/KitchenLab.h"
 #include "tutorial/TutorialManager.h"
+#include "tests/customers/CustomerProbe.h"
 
 namespace ss::test {
 namespace {
@@ -18,14 +19,14 @@ TEST(Candy, GoesToTheLeastPatientCustomerOnceAMatch) {
   CustomerController& a = lab.seatCustomer(0, {1, 2, 10});
   CustomerController& b = lab.seatCustomer(1, {1, 2, 10});
   CustomerController& c = lab.seatCustomer(2, {1, 2, 10});
-  a.currentCustomerPatience = 18;
-  b.currentCustomerPatience = 6;
-  c.currentCustomerPatience = 6;
+  CustomerProbe::patienceLeft(a) = 18;
+  CustomerProbe::patienceLeft(b) = 6;
+  CustomerProbe::patienceLeft(c) = 6;
   EXPECT_EQ(label(lab), "x1");
   lab.tap("CandyController");
-  EXPECT_NEAR(b.currentCustomerPatience, b.customerPatience, 0.1f);
-  EXPECT_LT(c.currentCustomerPatience, 6.f);
-  EXPECT_LT(a.currentCustomerPatience, 18.f);
+  EXPECT_NEAR(b.patienceLeft(), b.settings.patience, 0.1f);
+  EXPECT_LT(c.patienceLeft(), 6.f);
+  EXPECT_LT(a.patienceLeft(), 18.f);
   EXPECT_EQ(lab.match().candyLeft, 0);
   lab.frame();
   EXPECT_EQ(label(lab), "x0");
@@ -33,7 +34,7 @@ TEST(Candy, GoesToTheLeastPatientCustomerOnceAMatch) {
   // No second candy this match.
   lab.seconds(0.5);
   lab.tap("CandyController");
-  EXPECT_LT(c.currentCustomerPatience, 6.f);
+  EXPECT_LT(c.patienceLeft(), 6.f);
   EXPECT_EQ(lab.count("deliveryCandy"), 0);
 }
 
@@ -53,9 +54,9 @@ TEST(Candy, TheStoredCandyCountDoesNotLimitTheMatchAndIsNotDrivenBelowZero) {
   lab.store().setInt("AvailableCandy", 0);
   lab.open();
   CustomerController& a = lab.seatCustomer(0, {1, 2, 10});
-  a.currentCustomerPatience = 3;
+  CustomerProbe::patienceLeft(a) = 3;
   lab.tap("CandyController");
-  EXPECT_NEAR(a.currentCustomerPatience, a.customerPatience, 0.1f);
+  EXPECT_NEAR(a.patienceLeft(), a.settings.patience, 0.1f);
   EXPECT_EQ(lab.store().getInt("AvailableCandy"), 0);
 }
 
@@ -70,9 +71,9 @@ TEST(Candy, InTheTutorialEveryTapGivesACandy) {
   CustomerController& a = lab.seatCustomer(0, {1, 2, 10});
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
-    a.currentCustomerPatience = 3;
+    CustomerProbe::patienceLeft(a) = 3;
     lab.tap("CandyController");
-    EXPECT_NEAR(a.currentCustomerPatience, a.customerPatience, 0.1f);
+    EXPECT_NEAR(a.patienceLeft(), a.settings.patience, 0.1f);
     lab.frame();
     EXPECT_EQ(label(lab), "x0");
     EXPECT_FLOAT_EQ(iconAlpha(lab), 1.f);
@@ -116,11 +117,11 @@ TEST(Candy, BoughtCandyComesAfterTheMatchsOwnOutsideTournaments) {
     EXPECT_EQ(label(lab), "x" + std::to_string(c.inJar));
     CustomerController& a = lab.seatCustomer(0, {1, 2, 10});
     for (int given = 1; given <= 4; ++given) {
-      a.currentCustomerPatience = 2;
+      CustomerProbe::patienceLeft(a) = 2;
       lab.tap("CandyController");
       lab.seconds(0.5);
       const bool hadOne = given <= c.inJar;
-      EXPECT_EQ(a.currentCustomerPatience > 20, hadOne) << "candy " << given;
+      EXPECT_EQ(a.patienceLeft() > 20, hadOne) << "candy " << given;
       // The first is the match's own: the stock shrinks from the second on.
       const int stock = std::string(c.mode) == "CHALLENGE" ? 2 : std::max(0, 2 - std::max(0, std::min(given, c.inJar) - 1));
       EXPECT_EQ(lab.store().getInt("AvailableCandy"), stock) << "candy " << given;

@@ -49,13 +49,13 @@ TEST(Coffee, BrewsFiveSecondsOfGameTimeWithTheLightAndTheStream) {
   EXPECT_FALSE(lab.coffeeMaker().free());
   lab.frame();
   EXPECT_EQ(lightSprite(lab), drinks_art::kLightBrewing);
-  EXPECT_TRUE(lab.obj("CoffeeMaker").getComponent<ProcessingStation>()->pourGO->activeSelf());
+  EXPECT_TRUE(lab.obj("CoffeeMaker").getComponent<ProcessingStation>()->pouring());
   // Brewed 300 frames of 1/60 s after the drop (one of them was the frame above).
   EXPECT_EQ(1 + brewFrames(lab), 300);
   EXPECT_EQ(cup->tag, "sideRequest");
   lab.frame();
   EXPECT_EQ(lightSprite(lab), drinks_art::kLightIdle);
-  EXPECT_FALSE(lab.coffeeMaker().pourGO->activeSelf());
+  EXPECT_FALSE(lab.coffeeMaker().pouring());
   EXPECT_EQ(cup->getComponent<SpriteRenderer>()->material.sprite, lab.engine().sprites().find(drinks_art::drinkSprite(4, true)));
 }
 
@@ -82,12 +82,12 @@ TEST(Coffee, TheBrewedCupGoesToACustomerWhoWantsItOrBackIntoTheMachine) {
   EXPECT_EQ(cup->getComponent<CarriedItem>()->stage(), CarriedItem::Stage::Ready);
   EXPECT_NEAR(Vec3::distance(cup->transform().position(), spot), 0, 1e-3);
   EXPECT_FALSE(lab.coffeeMaker().free());
-  EXPECT_FALSE(tea.sideRequestIsFulfilled);
+  EXPECT_FALSE(tea.drinkServed());
 
   CustomerController& coffee = lab.seatCustomer(2, {}, 4);
   Ref<GameObject> ref(cup);
   lab.dragWorld(spot, {0.5f, 0.5f, 0});
-  EXPECT_TRUE(coffee.sideRequestIsFulfilled);
+  EXPECT_TRUE(coffee.drinkServed());
   ASSERT_NE(ref.get(), nullptr);  // gone a moment after the hand-over
   EXPECT_EQ(ref.get()->getComponent<CarriedItem>()->stage(), CarriedItem::Stage::Delivered);
   EXPECT_TRUE(lab.coffeeMaker().free());

@@ -4,6 +4,7 @@
 
 #include "state/MatchState.h"
 #include "tests/kitchen/KitchenLab.h"
+#include "tests/customers/CustomerProbe.h"
 
 namespace ss::test {
 namespace {
@@ -24,20 +25,20 @@ TEST(ColdDrink, GoesToTheMostImpatientSeatedCustomerWhoStillWantsIt) {
     CustomerController& a = lab.seatCustomer(1, {1, 2, 10}, 3);
     CustomerController& b = lab.seatCustomer(2, {1, 2, 10}, 3);
     CustomerController& other = lab.seatCustomer(3, {1, 2, 10}, 2);  // wants another drink
-    a.sideRequestIsFulfilled = c.firstHasOne;
+    CustomerProbe::drinkServed(a) = c.firstHasOne;
     if (c.firstAsksNoDrink) lab.setOrder(a, {1, 2, 10}, 0);
-    a.currentCustomerPatience = c.first;
-    b.currentCustomerPatience = c.second;
-    other.currentCustomerPatience = 1;
+    CustomerProbe::patienceLeft(a) = c.first;
+    CustomerProbe::patienceLeft(b) = c.second;
+    CustomerProbe::patienceLeft(other) = 1;
     lab.downAt(lab.screenPointOf("SideRequest-03"));
     lab.frame();
     GameObject* drink = lab.scene().findWithTag("deliverySideRequest");
     ASSERT_NE(drink, nullptr);
     EXPECT_EQ(drink->name, "Drink-03");
     lab.frame();  // its first frame with the finger down: handed over
-    EXPECT_EQ(b.sideRequestIsFulfilled, c.served == 2);
-    EXPECT_EQ(a.sideRequestIsFulfilled, c.firstHasOne || c.served == 1);
-    EXPECT_FALSE(other.sideRequestIsFulfilled);
+    EXPECT_EQ(b.drinkServed(), c.served == 2);
+    EXPECT_EQ(a.drinkServed(), c.firstHasOne || c.served == 1);
+    EXPECT_FALSE(other.drinkServed());
     // It flies to its customer in 0.1 s and is gone.
     Ref<GameObject> ref(drink);
     const Vec3 to = (c.served == 1 ? a : b).transform().position();
@@ -54,7 +55,7 @@ TEST(ColdDrink, NobodySeatedWantsIt) {
   KitchenLab lab;
   lab.open();
   CustomerController& walking = lab.seatCustomer(1, {1, 2, 10}, 1);
-  walking.isOnSeat = false;  // still walking in
+  CustomerProbe::seated(walking) = false;  // still walking in
   lab.downAt(lab.screenPointOf("SideRequest-01"));
   lab.frame();
   Ref<GameObject> drink(lab.scene().findWithTag("deliverySideRequest"));
@@ -62,7 +63,7 @@ TEST(ColdDrink, NobodySeatedWantsIt) {
   lab.frame();
   lab.release();
   EXPECT_EQ(drink.get(), nullptr);
-  EXPECT_FALSE(walking.sideRequestIsFulfilled);
+  EXPECT_FALSE(walking.drinkServed());
   EXPECT_EQ(lab.match().money, 0);
 }
 
@@ -71,7 +72,7 @@ TEST(ColdDrink, ADispenserMakesOneDrinkASecond) {
   lab.open();
   std::vector<CustomerController*> thirsty;
   for (int seat = 0; seat < 3; ++seat) thirsty.push_back(&lab.seatCustomer(seat, {}, 2));
-  auto served = [&] { return std::count_if(thirsty.begin(), thirsty.end(), [](auto* c) { return c->sideRequestIsFulfilled; }); };
+  auto served = [&] { return std::count_if(thirsty.begin(), thirsty.end(), [](auto* c) { return c->drinkServed(); }); };
   lab.tap("SideRequest-02");
   EXPECT_EQ(served(), 1);
   lab.seconds(0.5 - 4.0 / 60);
@@ -105,17 +106,17 @@ TEST(TapLength, AQuickTapServesAsALongOneDoes) {
     lab.open();
     CustomerController& a = lab.seatCustomer(1, {1, 2, 10}, 3);
     CustomerController& b = lab.seatCustomer(2, {1, 2, 10}, 3);
-    a.currentCustomerPatience = 20;
-    b.currentCustomerPatience = 6;
+    CustomerProbe::patienceLeft(a) = 20;
+    CustomerProbe::patienceLeft(b) = 6;
     lab.tap(c.station, c.frames);
     lab.frames(10);
     EXPECT_EQ(lab.scene().findWithTag(c.itemTag), nullptr) << "nothing is left at the dispenser";
     EXPECT_FALSE(lab.match().itemInHand);
     if (std::string(c.station) == "CandyController") {
-      EXPECT_GT(b.currentCustomerPatience, 25) << "the candy refilled the most impatient customer";
+      EXPECT_GT(b.patienceLeft(), 25) << "the candy refilled the most impatient customer";
     } else {
-      EXPECT_TRUE(b.sideRequestIsFulfilled) << "the most impatient one who wants it";
-      EXPECT_FALSE(a.sideRequestIsFulfilled);
+      EXPECT_TRUE(b.drinkServed()) << "the most impatient one who wants it";
+      EXPECT_FALSE(a.drinkServed());
     }
   }
 }

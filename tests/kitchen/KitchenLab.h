@@ -19,6 +19,7 @@
 #include "match/MainGameController.h"
 #include "presentation/Effects.h"
 #include "tests/support/GameHarness.h"
+#include "tests/customers/CustomerProbe.h"
 
 namespace ss::test {
 
@@ -50,35 +51,34 @@ class KitchenLab : public GameHarness {
     auto& tmpl = *controller().settings.customers.front().get();
     auto& cc = *controller().seatCustomer(tmpl, seat, layout::kSeats[static_cast<size_t>(seat)].x);
     setOrder(cc, std::move(recipe), drink);
-    cc.currentCustomerPatience = patience;
+    CustomerProbe::patienceLeft(cc) = patience;
     frame();  // reaches its seat
-    cc.currentCustomerPatience = patience;
+    CustomerProbe::patienceLeft(cc) = patience;
     return cc;
   }
 
   void setOrder(CustomerController& cc, std::vector<int> recipe, int drink) {
-    cc.productIngredientsIDs = recipe;
-    cc.productIngredients = static_cast<int>(recipe.size());
-    cc.isOnlyAskingForDrink = recipe.empty();
-    cc.mainOrderIsFulfilled = recipe.empty();
+    CustomerProbe::recipe(cc) = recipe;
+    CustomerProbe::drinkOnly(cc) = recipe.empty();
+    CustomerProbe::productServed(cc) = recipe.empty();
     if (drink > 0) {
-      GameObject* pic = cc.sideReq.get();
+      GameObject* pic = CustomerProbe::drinkPicture(cc).get();
       if (!pic) {
         pic = &scene().instantiate(*drinkTemplate(drink), cc.gameObject().transform().position(), Vec3{0, 180, 0},
-                                   cc.requestBubble.get());
+                                   cc.settings.bubble.get());
         pic->getComponent<CarriedItem>()->setEnabled(false);
-        cc.sideReq = pic;
+        CustomerProbe::drinkPicture(cc) = pic;
       }
-      pic->getComponent<CarriedItem>()->itemId = drink;
-      cc.customerSideReq = drink - 1;
+      pic->getComponent<CarriedItem>()->settings.itemId = drink;
+      CustomerProbe::drink(cc) = drink - 1;
     } else {
-      cc.customerSideReq = -1;
+      CustomerProbe::drink(cc) = -1;
     }
   }
 
   GameObject* drinkTemplate(int id) {
     auto* cc = controller().settings.customers.front().get()->getComponent<CustomerController>();
-    return cc->availableSideReqs[static_cast<size_t>(id - 1)].get();
+    return cc->settings.drinks[static_cast<size_t>(id - 1)].get();
   }
 
   // ---- finger gestures

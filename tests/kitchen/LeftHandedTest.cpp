@@ -149,7 +149,7 @@ PlateRun dragPlatesToCustomers(bool leftHanded) {
   lab.stack(2, {1, 4, 10});
   slidePlateTo(lab, "serverPlate-2", farAt);
   PlateRun run;
-  run.firstCustomerStillWaiting = nearRef.get() && nearRef->mainOrderIsFulfilled && !nearRef->isLeaving;
+  run.firstCustomerStillWaiting = nearRef.get() && nearRef->productServed() && !nearRef->leaving();
   lab.tap("SideRequest-03");
   lab.frames(30);
   lab.stack(1, {1, 4});

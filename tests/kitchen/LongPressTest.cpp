@@ -14,7 +14,7 @@ std::vector<int> litTrays(KitchenLab& lab) {
   for (int id = 1; id <= 10; ++id) {
     char name[32];
     std::snprintf(name, sizeof name, "Ingredient-%02d", id);
-    if (lab.obj(name).getComponent<Dispenser>()->highlighter->activeSelf()) out.push_back(id);
+    if (lab.obj(name).getComponent<Dispenser>()->highlighted()) out.push_back(id);
   }
   return out;
 }

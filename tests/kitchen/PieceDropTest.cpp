@@ -86,7 +86,7 @@ bool looksInReach(KitchenLab& lab, const std::string& station) {
   const bool dark = lab.obj(station).getComponent<SpriteRenderer>()->material.color == Color::grey(0.5f);
   GameObject* holder = lab.scene().find(station + "-Reach");
   const ReachMarker* mark = holder ? holder->getComponent<ReachMarker>() : nullptr;
-  EXPECT_TRUE(!mark || mark->marker->activeSelf() == dark) << station << ": the mark shows what the tint shows";
+  EXPECT_TRUE(!mark || mark->shown() == dark) << station << ": the mark shows what the tint shows";
   return dark;
 }
 

@@ -8,6 +8,7 @@
 #include "kitchen/KitchenEffects.h"
 #include "state/MatchState.h"
 #include "tests/kitchen/KitchenLab.h"
+#include "tests/customers/CustomerProbe.h"
 
 namespace ss::test {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 const std::vector<int> kBurger{1, 2, 5, 4, 10};
 const std::vector<int> kVeggie{1, 4, 5, 10};
 
-bool paid(const CustomerController& c) { return c.moodIndex == 2; }
+bool paid(const CustomerController& c) { return c.mood() == 2; }
 
 // A carried plate is drawn under the finger, in front of the kitchen.
 bool onFinger(Vec3 plate, Vec3 finger) { return std::hypot(plate.x - finger.x, plate.y - finger.y) < 1e-3f; }
@@ -28,9 +29,9 @@ struct Look {
 };
 Look lookOf(CustomerController& c) {
   Look look;
-  look.tinted = c.customerBody->getComponent<SpriteRenderer>()->material.color == Color{0.5f, 0.5f, 0.5f, 1};
+  look.tinted = c.settings.body->getComponent<SpriteRenderer>()->material.color == Color{0.5f, 0.5f, 0.5f, 1};
   for (GameObject* child : c.transform().children())
-    if (auto* mark = child->getComponent<ReachMarker>()) look.marked = mark->marker->activeSelf();
+    if (auto* mark = child->getComponent<ReachMarker>()) look.marked = mark->shown();
   return look;
 }
 
@@ -48,9 +49,9 @@ TEST(Plate, QuickDeliveryGoesToTheMostImpatientCustomerWhoWantsExactlyThatStack)
     CustomerController& other = lab.seatCustomer(3, kBurger);
     lab.stack(1, kVeggie);
     // The press is judged before the frame's patience drain.
-    a.currentCustomerPatience = c.first;
-    b.currentCustomerPatience = c.second;
-    other.currentCustomerPatience = 1;  // the most impatient, but wants something else
+    CustomerProbe::patienceLeft(a) = c.first;
+    CustomerProbe::patienceLeft(b) = c.second;
+    CustomerProbe::patienceLeft(other) = 1;  // the most impatient, but wants something else
     lab.tap("serverPlate-1");
     EXPECT_EQ(paid(a), c.firstServed);
     EXPECT_EQ(paid(b), !c.firstServed);
@@ -101,7 +102,7 @@ TEST(Plate, DraggedToACustomerItIsHandedOverRightOrWrongAndGoesHome) {
   EXPECT_NEAR(Vec3::distance(lab.pos("serverPlate-1"), home), 0, 1e-5);
   // The wrong stack is taken too, and the customer leaves angry.
   lab.dragWorld(lab.pos("serverPlate-2") + Vec3{0, 0.3f, 0}, wantsOther.transform().position());
-  EXPECT_EQ(wantsOther.moodIndex, 3);
+  EXPECT_EQ(wantsOther.mood(), 3);
   EXPECT_EQ(lab.plate(2).stackHeight(), 0);
 }
 
@@ -113,7 +114,7 @@ TEST(Plate, ACarriedPlateTintsItsNearestCustomerWithinReachUntilLetGo) {
   CustomerController& c = lab.seatCustomer(1, kVeggie);
   lab.stack(1, {1, 4});  // no top bread: the press drags, no quick delivery
   const Vec3 home = lab.pos("serverPlate-1"), home2 = lab.pos("serverPlate-2");
-  const Vec3 bubble = c.requestBubble->transform().position();
+  const Vec3 bubble = c.settings.bubble->transform().position();
   // Straight above the bubble, away from the customer, at a reach distance d
   // when the plate is `depth` in front of the bubble.
   float depth = 0;
@@ -146,7 +147,7 @@ TEST(Plate, ACarriedPlateTintsItsNearestCustomerWithinReachUntilLetGo) {
   // Let go in reach: she takes the stack (the wrong one: she leaves angry),
   // and the tint ends with the carry.
   lab.release();
-  EXPECT_EQ(c.moodIndex, 3);
+  EXPECT_EQ(c.mood(), 3);
   EXPECT_EQ(lab.plate(1).stackHeight(), 0);
   EXPECT_EQ(lookOf(c), plain);
 }

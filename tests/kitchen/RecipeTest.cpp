@@ -11,8 +11,8 @@ namespace {
 
 TEST(Recipe, MatchesOnlyTheSameIdsInTheSameOrder) {
   ProductManager pm;
-  pm.ingredientsIDs = {1, 2, 5, 4, 10, 99};  // entries past the count are not part of it
-  pm.totalIngredients = 5;
+  pm.settings.ingredientsIDs = {1, 2, 5, 4, 10, 99};  // entries past the count are not part of it
+  pm.settings.totalIngredients = 5;
   struct Case {
     std::vector<int> stack;
     bool match;
@@ -25,27 +25,27 @@ TEST(Recipe, MatchesOnlyTheSameIdsInTheSameOrder) {
 TEST(Recipe, TheMenuIsBuildableAndHasTheTutorialBurger) {
   KitchenLab lab;
   lab.open();
-  const auto& products = lab.controller().settings.customers.front()->getComponent<CustomerController>()->availableProducts;
+  const auto& products = lab.controller().settings.customers.front()->getComponent<CustomerController>()->settings.products;
   ASSERT_GE(products.size(), 6u);
   bool tutorialBurger = false;
   for (const auto& ref : products) {
     const auto* pm = ref->getComponent<ProductManager>();
     ASSERT_NE(pm, nullptr);
-    const std::vector<int> r(pm->ingredientsIDs.begin(), pm->ingredientsIDs.begin() + pm->totalIngredients);
+    const std::vector<int> r(pm->settings.ingredientsIDs.begin(), pm->settings.ingredientsIDs.begin() + pm->settings.totalIngredients);
     SCOPED_TRACE(ref->name);
     EXPECT_GE(r.size(), 3u);
     EXPECT_LE(static_cast<int>(r.size()), lab.match().plateCapacity);
     EXPECT_EQ(r.front(), 1);
     EXPECT_EQ(r.back(), 10);
-    EXPECT_GE(pm->price, 60);
-    EXPECT_LE(pm->price, 150);
+    EXPECT_GE(pm->settings.price, 60);
+    EXPECT_LE(pm->settings.price, 150);
     for (int id : r) {
       char name[32];
       std::snprintf(name, sizeof name, "Ingredient-%02d", id);
       auto* d = lab.scene().find(name);
       ASSERT_NE(d, nullptr) << name;
-      EXPECT_EQ(d->getComponent<Dispenser>()->itemId, id);
-      EXPECT_EQ(d->getComponent<Dispenser>()->needsProcess, id == 2);
+      EXPECT_EQ(d->getComponent<Dispenser>()->settings.itemId, id);
+      EXPECT_EQ(d->getComponent<Dispenser>()->settings.needsProcess, id == 2);
     }
     tutorialBurger = tutorialBurger || r == std::vector<int>{1, 2, 5, 4, 10};
   }

@@ -41,7 +41,7 @@ TEST(StationTutorial, APressOnTheFirstPlateReleasesTheNextCustomerEvenWhenNobody
   lab.match().tutorialStep = 6;  // an empty plate at the serving step would send the script back
   lab.tap("serverPlate-1");
   EXPECT_EQ(lab.plate(1).stackHeight(), 3);
-  EXPECT_EQ(first.moodIndex, 0);
+  EXPECT_EQ(first.mood(), 0);
   EXPECT_EQ(lab.match().tutorialStep, 6);
   lab.seconds(4.9);
   EXPECT_TRUE(lab.match().scriptedCustomerPresent);

@@ -152,8 +152,8 @@ TEST_F(MatchTest, CareerCustomersOrderOnlyWhatTheLevelLists) {
       for (int f = 0; f < 60 * 80; f += 60) {
         h().frames(60);
         for (auto* cc : h().scene().findComponents<CustomerController>()) {
-          if (cc->isOnlyAskingForDrink) continue;
-          const int number = cc->customerNeeds + 1;
+          if (cc->asksOnlyForDrink()) continue;
+          const int number = cc->product() + 1;
           ASSERT_NE(std::find(listed.begin(), listed.end(), number), listed.end())
               << cc->gameObject().name << " (" << kindOf(*cc) << ") orders product " << number;
         }

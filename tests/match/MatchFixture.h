@@ -68,7 +68,7 @@ class MatchTest : public ::testing::Test {
 
   // Which kind of customer a customer or template is: its calm look.
   static std::string kindOf(const CustomerController& cc) {
-    return cc.customerMoods.empty() ? std::string("?") : cc.customerMoods.front().name;
+    return cc.settings.moodLooks.empty() ? std::string("?") : cc.settings.moodLooks.front().name;
   }
   // Notes every customer the first time it is seen: its kind, its own name and its seat.
   void watchCustomers() {

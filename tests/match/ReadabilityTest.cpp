@@ -1,6 +1,7 @@
 // What a player reads off the kitchen at arm's length on a phone: the order
 // bubbles of the real match.
 #include "MatchFixture.h"
+#include "tests/customers/CustomerProbe.h"
 
 #include <set>
 
@@ -43,14 +44,15 @@ TEST_F(MatchTest, OrderBubblesShowTheStackAsServedAndLargeEnoughToRead) {
     for (int f = 0; f < 60 * 60; ++f) {
       h().frame();
       for (CustomerController* c : h().scene().findComponents<CustomerController>()) {
-        if (!c->isOnSeat || c->isOnlyAskingForDrink || !checked.insert(c->gameObject().id()).second) continue;
-        const Vec3 bubble = c->requestBubble->transform().position();
-        for (size_t i = 0; i < c->helperIngredients.size(); ++i) {
-          GameObject* icon = c->helperIngredients[i].get();
+        if (!c->seated() || c->asksOnlyForDrink() || !checked.insert(c->gameObject().id()).second) continue;
+        const Vec3 bubble = c->settings.bubble->transform().position();
+        const auto& icons = CustomerProbe::recipeIcons(*c);
+        for (size_t i = 0; i < icons.size(); ++i) {
+          GameObject* icon = icons[i].get();
           ASSERT_NE(icon, nullptr);
           const auto* r = icon->getComponent<SpriteRenderer>();
-          const int id = c->productIngredientsIDs[i];
-          SCOPED_TRACE(c->customerName + " layer " + std::to_string(i) + " (ingredient " + std::to_string(id) + ")");
+          const int id = c->recipe()[i];
+          SCOPED_TRACE(CustomerProbe::name(*c) + " layer " + std::to_string(i) + " (ingredient " + std::to_string(id) + ")");
           EXPECT_TRUE(r->enabled());
           EXPECT_NE(r->material.sprite, raw) << "the customer wants the patty cooked";
           if (id == 2) {

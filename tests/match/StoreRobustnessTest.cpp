@@ -179,7 +179,7 @@ TEST_F(MatchTest, ACareerProductNumberAtTheBottomOfTheRangeServesAProduct) {
   h().seconds(6);
   const auto customers = h().scene().findAllWithTag("customer");
   ASSERT_FALSE(customers.empty());
-  EXPECT_EQ(customers.front()->getComponent<CustomerController>()->customerNeeds, 0);
+  EXPECT_EQ(customers.front()->getComponent<CustomerController>()->product(), 0);
   EXPECT_TRUE(logged("\"careerProduct_0\" holds -2147483648"));
 }
 

@@ -1,6 +1,7 @@
 // The tutorial's step machine and its end, with stand-in targets for the
 // stations it points at.
 #include "MatchFixture.h"
+#include "tests/customers/CustomerProbe.h"
 
 #include <set>
 
@@ -52,56 +53,56 @@ TEST_F(MatchTest, TutorialStepsPointTextAndFinish) {
   const Vec3 at = target->transform().position();
   tm->goToStep(0, 1);
   h().seconds(0.9);
-  EXPECT_EQ(tm->fingerState, "");
+  EXPECT_EQ(tm->fingerState(), "");
   h().seconds(0.2);
-  EXPECT_EQ(tm->fingerState, "Finger_Step-0");
-  EXPECT_TRUE(tm->finger->activeSelf());
-  EXPECT_TRUE(tm->tutorialPlane->getComponent<SpriteRenderer>()->enabled());
-  EXPECT_FLOAT_EQ(tm->tutorialPlane->transform().position().x, at.x);
-  EXPECT_FLOAT_EQ(tm->tutorialPlane->transform().position().y, at.y);
+  EXPECT_EQ(tm->fingerState(), "Finger_Step-0");
+  EXPECT_TRUE(tm->settings.finger->activeSelf());
+  EXPECT_TRUE(tm->settings.highlight->getComponent<SpriteRenderer>()->enabled());
+  EXPECT_FLOAT_EQ(tm->settings.highlight->transform().position().x, at.x);
+  EXPECT_FLOAT_EQ(tm->settings.highlight->transform().position().y, at.y);
   tm->showHelpers(false, false);
-  EXPECT_FALSE(tm->finger->activeSelf());
+  EXPECT_FALSE(tm->settings.finger->activeSelf());
 
   // A pointer step whose target is missing leaves the plane where it was.
   tm->goToStep(7, 0);
   h().frame();
   if (GameObject* drink = h().scene().find("SideRequest-04"))
-    EXPECT_FLOAT_EQ(tm->tutorialPlane->transform().position().x, drink->transform().position().x);
+    EXPECT_FLOAT_EQ(tm->settings.highlight->transform().position().x, drink->transform().position().x);
   else
-    EXPECT_FLOAT_EQ(tm->tutorialPlane->transform().position().x, at.x);
+    EXPECT_FLOAT_EQ(tm->settings.highlight->transform().position().x, at.x);
 
   // Text steps: 9 keeps the scene's text; 13 and 15 set theirs; the next button moves on.
-  const std::string sceneText = tm->tutorialDescription->text;
+  const std::string sceneText = tm->settings.description->text;
   tm->goToStep(9, 1);
   h().seconds(1.05);
-  EXPECT_TRUE(tm->tutorialTextPanel->activeSelf());
-  EXPECT_EQ(tm->tutorialDescription->text, sceneText);
+  EXPECT_TRUE(tm->settings.textPanel->activeSelf());
+  EXPECT_EQ(tm->settings.description->text, sceneText);
   h().press("TutorialNext");
-  EXPECT_FALSE(tm->tutorialTextPanel->activeSelf());
+  EXPECT_FALSE(tm->settings.textPanel->activeSelf());
   EXPECT_EQ(match().tutorialStep, 10);
   tm->goToStep(13, 0);
   h().frame();
-  EXPECT_EQ(tm->tutorialDescription->text, "If you make a mistake, bin the order for a penalty");
+  EXPECT_EQ(tm->settings.description->text, "If you make a mistake, bin the order for a penalty");
   {
     // The sentence is wider than the panel: it is shown on two lines that fit.
-    auto* wrap = tm->tutorialDescription->gameObject().getComponent<WrappedText>();
+    auto* wrap = tm->settings.description->gameObject().getComponent<WrappedText>();
     ASSERT_NE(wrap, nullptr);
     const UiText& a = *wrap->settings.firstLine.get();
     const UiText& b = *wrap->settings.secondLine.get();
     EXPECT_FALSE(b.text.empty());
-    EXPECT_EQ(a.text + " " + b.text, tm->tutorialDescription->text);
+    EXPECT_EQ(a.text + " " + b.text, tm->settings.description->text);
     for (const UiText* line : {&a, &b}) EXPECT_LE(art::textWidth(line->text, line->fontSize), wrap->settings.maxWidth);
   }
   tm->onPanelNext();
   EXPECT_EQ(match().tutorialStep, 14);
   tm->goToStep(15, 0);
   h().frame();
-  EXPECT_EQ(tm->tutorialDescription->text, "tap and hold on the order to check ingredients");
+  EXPECT_EQ(tm->settings.description->text, "tap and hold on the order to check ingredients");
   tm->onPanelNext();
   EXPECT_EQ(match().tutorialStep, 16);
   h().seconds(1.05);
-  EXPECT_FALSE(tm->tutorialPlane->activeSelf());
-  EXPECT_EQ(tm->fingerState, "Finger_Step-16");
+  EXPECT_FALSE(tm->settings.highlight->activeSelf());
+  EXPECT_EQ(tm->fingerState(), "Finger_Step-16");
   // A next press at any other step changes nothing; an out-of-range step is only stored.
   tm->onPanelNext();
   EXPECT_EQ(match().tutorialStep, 16);
@@ -163,7 +164,7 @@ TEST_F(MatchTest, TutorialCustomerReleaseWaits) {
 namespace {
 CustomerController* seatedTutorialCustomer(Scene& scene, int id) {
   for (auto* c : scene.findComponents<CustomerController>())
-    if (c->tutorialCustomerID == id && c->isOnSeat && !c->isLeaving) return c;
+    if (c->settings.tutorialId == id && c->seated() && !c->leaving()) return c;
   return nullptr;
 }
 }  // namespace
@@ -186,8 +187,8 @@ TEST_F(MatchTest, ASlowTutorialWaitsAndItsCustomerComesAgain) {
       << "the first customer comes again";
   TutorialManager* tm = h().scene().findComponent<TutorialManager>();
   h().seconds(1.1);
-  EXPECT_TRUE(tm->finger->activeSelf());
-  EXPECT_EQ(tm->fingerState, "Finger_Step-0");
+  EXPECT_TRUE(tm->settings.finger->activeSelf());
+  EXPECT_EQ(tm->fingerState(), "Finger_Step-0");
   // The step that was showing can be done now.
   h().drag("Ingredient-01", h().scene().find("serverPlate-1")->transform().position() + Vec3{0, -0.4f, 0});
   EXPECT_EQ(match().tutorialStep, 1);
@@ -205,7 +206,7 @@ TEST_F(MatchTest, ATutorialCustomerWhoComesAgainDoesNotSendTheScriptBack) {
   h().seconds(1.1);
   tm->goToStep(3, 0);  // the player is partway through the first burger
   h().frame();
-  seatedTutorialCustomer(h().scene(), 1)->currentCustomerPatience = 0.05f;
+  CustomerProbe::patienceLeft(*seatedTutorialCustomer(h().scene(), 1)) = 0.05f;
   ASSERT_TRUE(h().until([&] { return seatedTutorialCustomer(h().scene(), 1) == nullptr; }, 2)) << "she runs out of patience";
   ASSERT_TRUE(h().until([&] { return seatedTutorialCustomer(h().scene(), 1) != nullptr; }, 20)) << "and comes again";
   h().seconds(1.5);
@@ -217,13 +218,13 @@ TEST_F(MatchTest, ATutorialCustomerWhoComesAgainDoesNotSendTheScriptBack) {
   tm->goToStep(6, 0);
   h().frame();
   CustomerController* first = seatedTutorialCustomer(h().scene(), 1);
-  first->orderIsWrong();
+  first->takeStack({});  // a stack that is not her burger
   tm->releaseNextCustomer(5);  // what the served plate asks of the script
   std::set<int> arrived;
   for (int f = 0; f < 60 * 20; ++f) {
     h().frame();
     for (auto* cc : h().scene().findComponents<CustomerController>())
-      if (cc != first && cc->tutorialCustomerID > 0) arrived.insert(cc->tutorialCustomerID);
+      if (cc != first && cc->settings.tutorialId > 0) arrived.insert(cc->settings.tutorialId);
   }
   EXPECT_EQ(arrived, (std::set<int>{2}));
   EXPECT_EQ(match().tutorialStep, 7);

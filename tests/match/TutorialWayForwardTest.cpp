@@ -4,6 +4,7 @@
 // input path, then the autoplayer (which follows only what the finger shows)
 // must finish the tutorial from there.
 #include "MatchFixture.h"
+#include "tests/customers/CustomerProbe.h"
 
 #include <random>
 
@@ -49,7 +50,7 @@ class TutorialWayForward : public MatchTest {
   void botFinishes(double maxSeconds = 150) {
     botOn();
     ASSERT_TRUE(h().until([&] { return match().finished; }, maxSeconds))
-        << "stuck at step " << match().tutorialStep << " (finger " << tm().fingerState << ")" << kitchenNow();
+        << "stuck at step " << match().tutorialStep << " (finger " << tm().fingerState() << ")" << kitchenNow();
     EXPECT_TRUE(match().tutorialFinished);
     EXPECT_EQ(mgc().settings.scorePanelTitle->text, "Congratulations!");
   }
@@ -58,9 +59,9 @@ class TutorialWayForward : public MatchTest {
   std::string kitchenNow() {
     std::string out;
     for (auto* c : h().scene().findComponents<CustomerController>())
-      out += "\n customer " + std::to_string(c->tutorialCustomerID) + " seated " + std::to_string(c->isOnSeat) +
-             " leaving " + std::to_string(c->isLeaving) + " drink " + std::to_string(c->customerSideReq + 1) + " served " +
-             std::to_string(c->sideRequestIsFulfilled) + " product " + std::to_string(c->productIngredientsIDs.size()) +
+      out += "\n customer " + std::to_string(c->settings.tutorialId) + " seated " + std::to_string(c->seated()) +
+             " leaving " + std::to_string(c->leaving()) + " drink " + std::to_string(CustomerProbe::drink(*c) + 1) + " served " +
+             std::to_string(c->drinkServed()) + " product " + std::to_string(c->recipe().size()) +
              " x " + std::to_string(c->gameObject().transform().position().x);
     out += "\n timescale " + std::to_string(h().engine().timeScale()) + " present " + std::to_string(match().scriptedCustomerPresent) + " replace " +
            std::to_string(match().scriptedCustomerToReplace) + " needed " + std::to_string(match().scriptedCustomerNeeded);
@@ -98,7 +99,7 @@ class TutorialWayForward : public MatchTest {
   }
   CustomerController* seated(int scripted) {
     for (auto* c : h().scene().findComponents<CustomerController>())
-      if (c->tutorialCustomerID == scripted && c->isOnSeat && !c->isLeaving) return c;
+      if (c->settings.tutorialId == scripted && c->seated() && !c->leaving()) return c;
     return nullptr;
   }
 
@@ -144,7 +145,7 @@ TEST_F(TutorialWayForward, TheFourthCustomerServedEarlyComesBackForTheLongPress)
   ASSERT_TRUE(botUntilStep(16));
   CustomerController* fourth = seated(4);
   ASSERT_NE(fourth, nullptr);
-  build("serverPlate-1", fourth->productIngredientsIDs);
+  build("serverPlate-1", fourth->recipe());
   h().press("serverPlate-1");
   EXPECT_EQ(match().served, 4);
   ASSERT_TRUE(h().until([&] { return seated(4) == nullptr; }, 10));
@@ -226,7 +227,7 @@ TEST_F(TutorialWayForward, RandomPlayNeverLeavesItWithoutAWayForward) {
       // Left alone a moment, a pointer step points at something that is there.
       h().seconds(1.6);
       TutorialManager& t = tm();
-      if (!match().finished && t.finger->activeSelf() && !t.promptTarget().empty()) {
+      if (!match().finished && t.settings.finger->activeSelf() && !t.promptTarget().empty()) {
         EXPECT_NE(h().scene().find(t.promptTarget()), nullptr) << "step " << match().tutorialStep;
       }
     }

@@ -1,0 +1,244 @@
+// Every text on every screen and card keeps within its box, stays readable and
+// clear of the other texts, at a phone's 540x960. The real game runs headless
+// through its own input path; the frame's draw list is what is checked, so
+// what fails here is what a player would see spill, shrink to nothing or
+// collide. A veil over the whole screen (a card's backdrop) starts a new
+// layer: texts behind it may lie under the card's.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cmath>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "frontend/ModalCard.h"
+#include "state/MatchState.h"
+#include "tests/support/GameHarness.h"
+#include "tests/textfit/MeasuringBackend.h"
+#include "tutorial/TutorialManager.h"
+
+namespace ss::test {
+namespace {
+
+constexpr int kW = 540, kH = 960;
+constexpr float kTolerance = 1.0f;  // pixels: anti-aliasing, rounding
+
+const draw::Font& gameFont() {
+  static const draw::Font font = [] {
+    auto f = draw::Font::load(SS_FONT_PATH);
+    if (!f) std::abort();
+    return *f;
+  }();
+  return font;
+}
+
+struct Ink {
+  float x0, y0, x1, y1;
+};
+
+struct Shown {
+  const DrawItem* item;
+  Ink ink;
+};
+
+// Where the glyphs of a drawn label lie: its rectangle less the margin the
+// label keeps around them.
+Ink inkOf(MeasuringBackend& backend, const DrawItem& d) {
+  const Vec2 whole = backend.measureText(d.text, d.textStyle);
+  const float squeeze = whole.x > 0 ? d.w / whole.x : 1;
+  const float m = labelMargin(d.textStyle);
+  return {d.x + m * squeeze, d.y + m, d.x + d.w - m * squeeze, d.y + d.h - m};
+}
+
+std::string quoted(const DrawItem& d) { return "\"" + d.text + "\""; }
+
+// Everything wrong with the texts of one frame, one line each.
+std::vector<std::string> problems(MeasuringBackend& backend, const std::vector<DrawItem>& items) {
+  std::vector<std::string> out;
+  std::vector<Shown> layer;
+  for (const DrawItem& d : items) {
+    if (d.kind != DrawItem::Kind::Text) {
+      if (d.w >= kW - 1 && d.h >= kH - 1 && d.color.a >= 0.3f) layer.clear();
+      continue;
+    }
+    if (d.color.a < 0.05f || d.text.empty()) continue;
+    const Ink ink = inkOf(backend, d);
+    if (std::getenv("SS_TEXTFIT_LIST"))
+      std::printf("    %-40s px %5.1f ink %6.1f,%6.1f - %6.1f,%6.1f box %6.1f,%6.1f %6.1fx%6.1f\n", quoted(d).c_str(), d.textStyle.pixelHeight,
+                  ink.x0, ink.y0, ink.x1, ink.y1, d.textBox.x, d.textBox.y, d.textBox.w, d.textBox.h);
+    // Wholly off the screen: another page of a sliding screen, not shown.
+    if (ink.x1 <= 0 || ink.x0 >= kW || ink.y1 <= 0 || ink.y0 >= kH) continue;
+    std::ostringstream why;
+    why.precision(1);
+    why << std::fixed;
+    if (d.textTooSmall) why << quoted(d) << " is shrunk below its smallest readable size (" << d.textStyle.pixelHeight << " px); ";
+    const PixelRect& b = d.textBox;
+    if (b.w > 0 && (ink.x0 < b.x - kTolerance || ink.x1 > b.x + b.w + kTolerance))
+      why << quoted(d) << " is " << (ink.x1 - ink.x0) << " px wide in a box of " << b.w << "; ";
+    if (ink.x0 < -kTolerance || ink.x1 > kW + kTolerance || ink.y0 < -kTolerance || ink.y1 > kH + kTolerance)
+      why << quoted(d) << " reaches off the screen; ";
+    for (const Shown& s : layer) {
+      const float w = std::min(ink.x1, s.ink.x1) - std::max(ink.x0, s.ink.x0);
+      const float h = std::min(ink.y1, s.ink.y1) - std::max(ink.y0, s.ink.y0);
+      if (w > kTolerance && h > kTolerance) why << quoted(d) << " overlaps " << quoted(*s.item) << "; ";
+    }
+    if (!why.str().empty()) out.push_back(why.str());
+    layer.push_back({&d, ink});
+  }
+  return out;
+}
+
+// The game at a phone's size, drawing into the measuring back end only for
+// the frames a view looks at.
+struct Phone {
+  GameHarness game{5, kW, kH};
+  MeasuringBackend backend{gameFont()};
+  Phone() { game.engine().setRenderBackend(&backend); }
+  ~Phone() { game.engine().setRenderBackend(nullptr); }
+  // Runs on without drawing, then draws one frame to look at.
+  void settle(double seconds) {
+    game.setDrawing(false);
+    game.seconds(seconds);
+    game.setDrawing(true);
+    game.frame();
+    game.setDrawing(false);
+  }
+  void openCard(const std::string& name) {
+    ModalCard* card = nullptr;  // a closed card is inactive: looked up among all objects
+    for (const auto& o : game.scene().objects())
+      if (o->name == name && o->getComponent<ModalCard>()) card = o->getComponent<ModalCard>();
+    ASSERT_NE(card, nullptr) << "no card named " << name;
+    card->open();
+    settle(1);
+  }
+};
+
+struct View {
+  const char* name;
+  // Shows the view; each call of `look` checks the frame drawn then.
+  std::function<void(Phone&, const std::function<void(const std::string&)>& look)> show;
+};
+
+const std::vector<View>& views() {
+  static const std::vector<View> all = {
+      {"menu", [](Phone& p, auto& look) {
+         p.game.load("Menu");
+         p.settle(2);
+         look("menu");
+         p.game.press("SettingsButton");
+         p.settle(1);
+         look("settings card");
+       }},
+      {"menu cards", [](Phone& p, auto& look) {
+         p.game.load("Menu");
+         p.settle(1);
+         p.openCard("ComingNextCard");
+         look("coming next card");
+         p.game.load("Menu");
+         p.settle(1);
+         p.game.input().backPressed();
+         p.settle(1);
+         look("quit card");
+       }},
+      {"career", [](Phone& p, auto& look) {
+         p.game.load("LevelSelection");
+         p.settle(1.5);
+         look("career map");
+         for (int page = 2; page <= 3; ++page) {
+           if (!p.game.exists("ArrowNext")) break;
+           p.game.press("ArrowNext");
+           p.settle(1.5);
+           look("career map page " + std::to_string(page));
+         }
+       }},
+      {"shop", [](Phone& p, auto& look) {
+         p.game.store().setInt("PlayerMoney", 123456);
+         p.game.load("Shop");
+         p.settle(1.5);
+         look("shop");
+         p.game.press("ShopItem-1");
+         p.settle(1);
+         look("shop after a purchase");
+         p.game.load("BuyCoinPack");
+         p.settle(1.5);
+         look("coin packs");
+       }},
+      {"lobby", [](Phone& p, auto& look) {
+         p.game.load("TournamentLobby");
+         p.settle(2);
+         look("lobby");
+         p.game.press("ResultsButton");
+         p.settle(1.5);
+         look("results card");
+         p.game.load("TournamentLobby");
+         p.settle(1);
+         p.game.press("ChangeChefButton");
+         p.settle(1);
+         look("chef name card");
+       }},
+      {"kitchen", [](Phone& p, auto& look) {
+         p.game.load("Game");
+         p.settle(0.5);
+         look("start countdown");
+         p.settle(5);
+         look("kitchen");
+         p.game.press("PauseBtn");
+         p.settle(1);
+         look("pause panel");
+       }},
+      {"score screen", [](Phone& p, auto& look) {
+         p.game.match().timeLimit = 8;
+         p.game.load("Game");
+         p.game.until([&] { return p.game.match().finished; }, 20);
+         p.settle(0.3);
+         look("final seconds");
+         p.settle(8);
+         look("score screen");
+       }},
+      {"tutorial", [](Phone& p, auto& look) {
+         p.game.store().setInt("IsTutorial", 1);
+         p.game.store().setString("gameMode", "CHALLENGE");
+         p.game.load("Game");
+         p.game.match().scriptedCustomerPresent = true;
+         p.settle(1);
+         auto* tm = p.game.scene().findComponent<TutorialManager>();
+         ASSERT_NE(tm, nullptr);
+         for (int step = 0; step < 18; ++step) {
+           tm->goToStep(step, 0);
+           p.settle(1.2);
+           look("tutorial step " + std::to_string(step));
+         }
+       }},
+  };
+  return all;
+}
+
+class TextsFit : public ::testing::TestWithParam<View> {};
+
+TEST_P(TextsFit, EveryTextKeepsWithinItsBoxAndClearOfTheOthers) {
+  Phone phone;
+  std::vector<std::string> found;
+  int looked = 0;
+  GetParam().show(phone, [&](const std::string& where) {
+    ++looked;
+    if (std::getenv("SS_TEXTFIT_LIST")) std::printf("  %s:\n", where.c_str());
+    for (const std::string& p : problems(phone.backend, phone.backend.lastFrame())) found.push_back(where + ": " + p);
+  });
+  EXPECT_GT(looked, 0);
+  std::string all;
+  for (const std::string& f : found) all += "\n  " + f;
+  EXPECT_TRUE(found.empty()) << found.size() << " texts do not fit:" << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TextsFit, ::testing::ValuesIn(views()), [](const auto& info) {
+  std::string n = info.param.name;
+  std::replace(n.begin(), n.end(), ' ', '_');
+  return n;
+});
+
+}  // namespace
+}  // namespace ss::test
