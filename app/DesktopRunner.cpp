@@ -181,7 +181,8 @@ bool DesktopRunner::start(std::string& error, int& exitCode) {
                                             .height = ph,
                                             .presentToWindow = true,
                                             .pictureCache = platform_.keepPictures ? sdl::PictureCache::defaultFolder().string()
-                                                                        : std::string()});
+                                                                        : std::string(),
+                                            .pictureStorage = platform_.pictureStorage});
   if (!backend_->ok()) {
     error = "could not create the frame texture";
     return false;

@@ -93,7 +93,7 @@ void paintWall(SpriteRegistry& reg, const std::string& name, const WallLight& L)
     p.fill(board, Color::rgb(0x8A5A30));
     p.fill(Path::roundedRect(bx + 14, by + 14, 232, 222, 10), Paint::linear(0, by, 0, by + 250, Color::rgb(0x35504A), Color::rgb(0x223633)));
     p.stroke(board, Color::rgb(0x4A2A10), 4);
-    art::letters(p, "MENU", bx + 130, by + 52, {.px = 42, .top = Color::rgb(0xFFFFFF), .bottom = Color::rgb(0xE8F0E8), .outline = Color::rgb(0x1A2A28), .outlineWidth = 3, .shadowDy = 0});
+    art::letters(p, "MENU", bx + 130, by + 52, {.px = 42, .top = Color::rgb(0xFFFFFF), .bottom = Color::rgb(0xE8F0E8), .outline = Color::rgb(0x1A2A28), .outlineWidth = 3, .shadowDy = 0, .maxWidth = 200});
     for (int i = 0; i < 4; ++i) {
       const float ly = by + 100 + static_cast<float>(i) * 34;
       p.line(bx + 40, ly, bx + 160 - static_cast<float>((i * 23) % 40), ly, 5, withAlpha(Color::rgb(0xFFFFFF), 0.7f));

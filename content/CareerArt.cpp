@@ -142,7 +142,7 @@ void paintRibbon(SpriteRegistry& reg, const std::string& name, const std::string
     const Path band = Path::roundedRect(90, 30, w - 180, 150, 30);
     p.shadow(band, draw::Shadow{.color = {0, 0, 0, 0.35f}, .blur = 8, .dx = 0, .dy = 8});
     art::toon(p, band, base, true, 7);
-    art::letters(p, title, w / 2, 95, {.px = 92, .outline = darker(base, 0.55f), .outlineWidth = 12, .shadowDy = 5});
+    art::letters(p, title, w / 2, 95, {.px = 92, .outline = darker(base, 0.55f), .outlineWidth = 12, .shadowDy = 5, .maxWidth = w - 240});
   });
 }
 

@@ -29,10 +29,11 @@ constexpr float kColumnX = 2.45f;
 constexpr Color kDarkText = Color::hex(0x5A3418);
 
 GameObject& text3d(Scene& s, GameObject* parent, const std::string& name, const std::string& text, Vec3 pos, float size,
-                   Color color, float outline, Color outlineColor) {
+                   Color color, float outline, Color outlineColor, float maxWidth) {
   TextMesh& t = kit::worldText(s, parent, name, text, pos, size, outlineColor);
   t.textColor = color;
   t.outlineWidth = outline;
+  t.maxWidth = maxWidth;
   t.order = 3;
   return t.gameObject();
 }
@@ -64,16 +65,17 @@ GameObject& levelItem(Scene& s, GameObject& row, CareerMapManager& map, int id, 
 
   // The number sits in the round badge on the left.
   const Vec3 badge{-kCardW / 2 + 118.f / 630.f * kCardW, 0.06f, -0.02f};
+  // The number, or "Locked" beside the lock: within the card either way.
   GameObject& caption = text3d(s, &item, "Caption", std::to_string(id), badge, 0.78f, Color::hex(0xFFFFFF), 0.14f,
-                               Color::hex(0x3A1E0C));
+                               Color::hex(0x3A1E0C), 2.6f);
   GameObject& lock = kit::sprite(s, &item, {.name = "Lock", .sprite = "career/lock", .pos = badge + Vec3{0, -0.02f, 0}, .size = {0.8f, 0.9f}, .order = 3});
 
   GameObject& details = s.create("Details", &item);
   details.transform().setLocalPosition({0, 0, -0.02f});
   kit::sprite(s, &details, {.name = "GoalIcon", .sprite = "icon/coin", .pos = {-0.15f, 0.5f, 0}, .size = {0.52f, 0.52f}, .order = 3});
-  text3d(s, &details, "Goal", "$" + std::to_string(level.goal), {0.8f, 0.5f, 0}, 0.44f, kDarkText, 0, kDarkText);
+  text3d(s, &details, "Goal", "$" + std::to_string(level.goal), {0.8f, 0.5f, 0}, 0.44f, kDarkText, 0, kDarkText, 2.2f);
   kit::sprite(s, &details, {.name = "TimeIcon", .sprite = "icon/clock", .pos = {-0.15f, -0.08f, 0}, .size = {0.52f, 0.52f}, .order = 3});
-  text3d(s, &details, "Time", clockText(level.seconds), {0.8f, -0.08f, 0}, 0.44f, kDarkText, 0, kDarkText);
+  text3d(s, &details, "Time", clockText(level.seconds), {0.8f, -0.08f, 0}, 0.44f, kDarkText, 0, kDarkText, 2.2f);
   if (!level.candy)
     kit::sprite(s, &details, {.name = "NoCandy", .sprite = "career/no-candy", .pos = {1.82f, 0.12f, 0}, .size = {0.5f, 0.5f}, .order = 3});
 
@@ -117,7 +119,7 @@ void buildLevelSelection(Scene& s) {
   // The fixed frame around the pages.
   GameObject& header = anchored(s, {.name = "Header", .sprite = "career/header", .pos = {0, 0, -0.5f}, .size = {6.2f, 1.72f}, .order = 5},
                                 {0.5f, 0}, {0, 112});
-  GameObject& pageName = text3d(s, &header, "PageName", "", {0, -0.55f, -0.01f}, 0.36f, Color::hex(0xFFFFFF), 0.16f, Color::hex(0x6A1A12));
+  GameObject& pageName = text3d(s, &header, "PageName", "", {0, -0.55f, -0.01f}, 0.36f, Color::hex(0xFFFFFF), 0.16f, Color::hex(0x6A1A12), 4.0f);
   tapTarget(anchored(s, {.name = "BackButton", .sprite = "btn3d/home", .pos = {0, 0, -0.5f}, .size = {1.3f, 1.3f}, .order = 5}, {0, 0}, {92, 100}),
             {1.3f, 1.3f});
   GameObject& prev = tapTarget(anchored(s, {.name = "ArrowPrev", .sprite = "btn3d/next", .pos = {0, 0, -0.5f}, .size = {1.5f, 1.5f}, .order = 5},

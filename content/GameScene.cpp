@@ -126,7 +126,9 @@ GameObject& buildEndPlane(Scene& s) {
   panelVeil(s, plane, -1.35f);  // over the pause button too: it is ignored once the match is over
   GameObject& card = kit::sprite(s, &plane, {.name = "EndCard", .sprite = "end/card-won", .pos = {0, 0, 0}, .size = {4.6f, 4.34f}, .order = 4});
   solidCard(card, {4.6f, 4.34f});
-  GameObject& caption = kit::worldText(s, &plane, "EndCaption", "Level Complete!", {0, 0.35f, -0.01f}, 0.52f, Color::hex(0x1E5A24)).gameObject();
+  TextMesh& captionText = kit::worldText(s, &plane, "EndCaption", "Level Complete!", {0, 0.35f, -0.01f}, 0.52f, Color::hex(0x1E5A24));
+  captionText.maxWidth = 4.0f;  // within the card
+  GameObject& caption = captionText.gameObject();
   auto& headline = caption.addComponent<EndPlaneCaption>();
   auto look = [&](const char* name) { return Material{.name = name, .sprite = s.engine().sprites().find(name)}; };
   headline.settings = {.card = card.getComponent<SpriteRenderer>(),

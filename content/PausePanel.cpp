@@ -49,8 +49,10 @@ PausePanelParts buildPausePanel(Scene& s) {
   TextMesh& made = kit::worldText(s, &money, "PauseMoneyCaption", "Money made", {-0.28f, 0, -0.01f}, 0.26f, brown);
   made.textColor = Color::hex(0x7A4A22);
   made.outlineWidth = 0;
+  made.maxWidth = 2.0f;  // clear of the amount beside it
   TextMesh& amount = kit::worldText(s, &money, "PauseMoneyAmount", "0", {1.13f, 0, -0.01f}, 0.44f, brown);
   amount.textColor = Color::hex(0xFFD23A);
+  amount.maxWidth = 1.1f;
   parts.moneyLabel = &amount;
 
   kit::worldButton(s, &plane, "Btn-Resume", "btn3d/resume", {0, -0.2f, -0.02f}, 1.2f);
@@ -70,6 +72,9 @@ PausePanelParts buildPausePanel(Scene& s) {
   for (const Small& r : row) {
     GameObject& b = kit::worldButton(s, &plane, r.name, r.sprite, {0, -1.3f, -0.02f}, 0.84f);
     TextMesh& t = kit::worldText(s, &b, std::string("Caption-") + (r.name + 4), r.text, {0, -0.58f, -0.01f}, 0.24f, blue);
+    // Wider than a button's pitch: a long caption may reach over a short
+    // neighbour's, never into it.
+    t.maxWidth = 1.1f;
     if (std::string_view(r.name) == "Btn-Sound") {
       parts.soundLabel = &t;
       parts.soundPicture = b.getComponent<SpriteRenderer>();

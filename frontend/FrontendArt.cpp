@@ -224,7 +224,7 @@ void menuTile(SpriteRegistry& reg, const std::string& name, const std::string& l
     art::buttonBody(p, 10, 8, w - 20, h - 20, 60, base);
     p.fill(Path::circle(w / 2, 128, 96), draw::withAlpha(draw::lighter(base, 0.5f), 0.45f));
     icon(p, w / 2, 128, 86);
-    art::letters(p, label, w / 2, h - 78, {.px = 60, .outline = art::ink(base), .outlineWidth = 9, .shadowDy = 4});
+    art::letters(p, label, w / 2, h - 78, {.px = 60, .outline = art::ink(base), .outlineWidth = 9, .shadowDy = 4, .maxWidth = w - 80});
   });
 }
 
@@ -233,14 +233,17 @@ void textButton(SpriteRegistry& reg, const std::string& name, const std::string&
   art::paintOnce(reg, name, w, h, [=](Painter& p, float bw, float bh) {
     art::buttonBody(p, 8, 6, bw - 16, bh - 18, (bh - 18) * 0.42f, base);
     const float cy = (bh - 18) * 0.46f + 4;
+    // The words may reach half way into each rounded end of the face.
+    const float room = bw - 16 - (bh - 18) * 0.42f;
     if (icon) {
       const float iw = bh * 0.3f;
-      const float tw = art::textWidth(label, px);
+      const art::Lettering style{.px = px, .outline = art::ink(base), .outlineWidth = px * 0.13f, .shadowDy = 4, .maxWidth = room - iw * 2.3f};
+      const float tw = art::textWidth(label, art::fitted(label, style).px);
       const float x0 = bw / 2 - (tw + iw * 2.3f) / 2;
       icon(p, x0 + iw, cy, iw);
-      art::letters(p, label, x0 + iw * 2.3f + tw / 2, cy, {.px = px, .outline = art::ink(base), .outlineWidth = px * 0.13f, .shadowDy = 4});
+      art::letters(p, label, x0 + iw * 2.3f + tw / 2, cy, style);
     } else {
-      art::letters(p, label, bw / 2, cy, {.px = px, .outline = art::ink(base), .outlineWidth = px * 0.13f, .shadowDy = 4});
+      art::letters(p, label, bw / 2, cy, {.px = px, .outline = art::ink(base), .outlineWidth = px * 0.13f, .shadowDy = 4, .maxWidth = room});
     }
   });
 }
@@ -281,7 +284,7 @@ void switchPicture(SpriteRegistry& reg, const std::string& name, bool on) {
     p.stroke(knob, draw::withAlpha(art::ink(base), 0.8f), 3);
     // The state in words on the free side of the track.
     const float tx = on ? 8 + (w - 16 - 2 * r - 16) / 2 + 4 : w - 8 - (w - 16 - 2 * r - 16) / 2 - 4;
-    art::letters(p, on ? "ON" : "OFF", tx, ky, {.px = 34, .outline = art::ink(base), .outlineWidth = 5, .shadowDy = 2});
+    art::letters(p, on ? "ON" : "OFF", tx, ky, {.px = 34, .outline = art::ink(base), .outlineWidth = 5, .shadowDy = 2, .maxWidth = w - 16 - 2 * r - 28});
   });
 }
 
@@ -326,7 +329,7 @@ void title(SpriteRegistry& reg) {
     art::toon(p, Path::roundedRect(100, 338, w - 200, 56, 26), Color::rgb(0x8A4A24), true, 6);
     art::letters(p, "Stack & Serve", w / 2, 215,
                  {.px = 118, .top = Color::rgb(0xFFFFFF), .bottom = Color::rgb(0xFFE7A8), .outline = Color::rgb(0x6A2A0A),
-                  .outlineWidth = 16, .shadowDy = 8});
+                  .outlineWidth = 16, .shadowDy = 8, .maxWidth = w - 40});
   });
 }
 

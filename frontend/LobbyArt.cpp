@@ -11,7 +11,8 @@ using art::Painter;
 void button(SpriteRegistry& reg, const std::string& name, const std::string& label, Color base, int w, int h, float px) {
   art::paintOnce(reg, name, w, h, [label, base, px](Painter& p, float pw, float ph) {
     art::buttonBody(p, 8, 6, pw - 16, ph - 18, (ph - 18) * 0.4f, base);
-    art::letters(p, label, pw / 2, (ph - 18) * 0.46f + 5, {.px = px, .outline = art::ink(base), .outlineWidth = px * 0.14f, .shadowDy = 3});
+    art::letters(p, label, pw / 2, (ph - 18) * 0.46f + 5,
+                 {.px = px, .outline = art::ink(base), .outlineWidth = px * 0.14f, .shadowDy = 3, .maxWidth = pw - 16 - (ph - 18) * 0.4f});
   });
 }
 

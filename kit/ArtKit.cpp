@@ -1,6 +1,8 @@
 // Shared painting helpers for the game's pictures.
 #include "kit/ArtKit.h"
 
+#include <algorithm>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -119,9 +121,46 @@ std::string ellipsized(std::string_view text, float px, float width) {
   return with(cuts[lo]);
 }
 
-void letters(Painter& p, std::string_view text, float cx, float cy, const Lettering& s) {
+namespace {
+std::mutex watchGuard;
+std::function<void(const LetteringSeen&)> letteringWatcher;
+}  // namespace
+
+void watchLettering(std::function<void(const LetteringSeen&)> watcher) {
+  const std::lock_guard<std::mutex> lock(watchGuard);
+  letteringWatcher = std::move(watcher);
+}
+
+float letteringWidth(std::string_view text, const Lettering& s) {
+  const Lettering f = fitted(text, s);
+  return textWidth(text, f.px) + std::max(0.f, f.outlineWidth);
+}
+
+Lettering fitted(std::string_view text, const Lettering& s) {
+  Lettering out = s;
+  if (s.maxWidth <= 0 || s.px <= 0) return out;
+  // The outline is a stroke centred on the glyphs' edges: half of it reaches
+  // out on each side.
+  auto width = [&](float px) { return textWidth(text, px) + std::max(0.f, s.outlineWidth) * px / s.px; };
+  if (width(s.px) <= s.maxWidth) return out;
+  float px = s.px * s.maxWidth / width(s.px);
+  while (px > 1 && width(px) > s.maxWidth) px *= 0.97f;
+  const float k = px / s.px;
+  out.px = px;
+  out.outlineWidth = s.outlineWidth * k;
+  out.shadowDy = s.shadowDy * k;
+  return out;
+}
+
+void letters(Painter& p, std::string_view text, float cx, float cy, const Lettering& style) {
   const draw::Font* f = font();
   if (!f) return;
+  const Lettering s = fitted(text, style);
+  {
+    const std::lock_guard<std::mutex> lock(watchGuard);
+    if (letteringWatcher)
+      letteringWatcher({std::string(text), style.px, s.px, textWidth(text, s.px) + std::max(0.f, s.outlineWidth), style.maxWidth});
+  }
   const draw::TextMetrics m = f->measure(text, s.px);
   const float x = cx - m.width * 0.5f;
   const float base = cy + (m.ascent - m.descent) * 0.5f;

@@ -43,9 +43,29 @@ struct Lettering {
   Color outline{0.25f, 0.12f, 0.05f, 1};
   float outlineWidth = 6;
   float shadowDy = 3;
+  // The widest the lettering may be painted, outline included (0: no limit):
+  // a longer text (another language's) is painted smaller, to fit.
+  float maxWidth = 0;
 };
 // One line of text centred on cx with its vertical middle at cy.
 void letters(Painter& p, std::string_view text, float cx, float cy, const Lettering& style);
+// The style the text is painted in: smaller than asked when it is wider than
+// its maxWidth, the outline and shadow in proportion.
+Lettering fitted(std::string_view text, const Lettering& style);
+// How wide the text is painted in that style, outline included.
+float letteringWidth(std::string_view text, const Lettering& style);
+
+// What was painted: the words on pictures, for the tests that check that they
+// fit and stay readable in every language.
+struct LetteringSeen {
+  std::string text;
+  float designPx = 0;  // the size asked for
+  float px = 0;        // the size painted
+  float width = 0;     // painted, outline included
+  float maxWidth = 0;
+};
+// Calls `watcher` for every lettering painted from now on (empty: no longer).
+void watchLettering(std::function<void(const LetteringSeen&)> watcher);
 // Text width at a pixel height (0 without a font).
 float textWidth(std::string_view text, float px);
 // The largest size up to `designPx` at which `text` is at most `width` wide.

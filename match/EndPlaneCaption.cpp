@@ -59,6 +59,7 @@ void EndPlaneCaption::showResult(bool won) {
     t.textColor = fill;
     t.outlineColor = outline;
     t.outlineWidth = outlineWidth;
+    t.maxWidth = 4.0f;  // within the card
     t.order = 6;
   };
   char details[96];

@@ -403,6 +403,7 @@ void MainGameController::celebrateGoal() {
   t.textColor = Color::hex(0xFFD84A);
   t.outlineWidth = 0.16f;
   t.outlineColor = Color::hex(0x4A2A08);
+  t.maxWidth = 5.0f;  // across the kitchen, clear of its sides
   t.order = 20;
   o.addComponent<TextMeshController>().setText("Goal reached!");
 }

@@ -62,7 +62,7 @@ void paintBadge(SpriteRegistry& reg) {
     ribbon.moveTo(10, 12).lineTo(w - 10, 12).lineTo(w - 34, h * 0.5f).lineTo(w - 10, h - 14).lineTo(10, h - 14).lineTo(34, h * 0.5f).close();
     p.shadow(ribbon, draw::Shadow{.color = {0, 0, 0, 0.4f}, .blur = 4, .dx = 0, .dy = 4});
     art::toon(p, ribbon, Color::rgb(0xFF8C2A), true, 4);
-    art::letters(p, "TUTORIAL", w / 2, h / 2 - 1, {.px = 40, .outline = Color::rgb(0x7A3406), .outlineWidth = 6});
+    art::letters(p, "TUTORIAL", w / 2, h / 2 - 1, {.px = 40, .outline = Color::rgb(0x7A3406), .outlineWidth = 6, .maxWidth = w - 80});
   });
 }
 
@@ -142,7 +142,8 @@ void paintPanel(SpriteRegistry& reg) {
 void paintTextButton(SpriteRegistry& reg, const std::string& name, const std::string& label, Color base, float w = 340, float h = 140) {
   art::paintOnce(reg, name, static_cast<int>(w), static_cast<int>(h), [label, base](Painter& p, float bw, float bh) {
     art::buttonBody(p, 8, 6, bw - 16, bh - 16, (bh - 16) * 0.38f, base);
-    art::letters(p, label, bw / 2, (bh - 16) * 0.46f + 4, {.px = (bh - 16) * 0.42f, .outline = art::ink(base), .outlineWidth = 7});
+    art::letters(p, label, bw / 2, (bh - 16) * 0.46f + 4,
+                 {.px = (bh - 16) * 0.42f, .outline = art::ink(base), .outlineWidth = 7, .maxWidth = bw - 16 - (bh - 16) * 0.38f});
   });
 }
 
@@ -200,7 +201,7 @@ void paintEndCard(SpriteRegistry& reg) {
     });
   art::paintOnce(reg, "pause/card", 700, 760, [](Painter& p, float w, float h) {
     art::card(p, 10, 10, w - 20, h - 30, 56, Color::rgb(0xFFF6E4), Color::rgb(0x2D8FD8));
-    art::letters(p, "Paused", w / 2, 120, {.px = 86, .outline = Color::rgb(0x164A7A), .outlineWidth = 10, .shadowDy = 5});
+    art::letters(p, "Paused", w / 2, 120, {.px = 86, .outline = Color::rgb(0x164A7A), .outlineWidth = 10, .shadowDy = 5, .maxWidth = w - 120});
   });
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cmath>
@@ -15,11 +16,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/lang/Language.h"
+#include "engine/lang/Texts.h"
 #include "frontend/ModalCard.h"
+#include "kit/ArtKit.h"
 #include "state/MatchState.h"
 #include "tests/support/GameHarness.h"
 #include "tests/textfit/MeasuringBackend.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/WrappedText.h"
 
 namespace ss::test {
 namespace {
@@ -99,10 +104,30 @@ struct Phone {
   MeasuringBackend backend{gameFont()};
   Phone() { game.engine().setRenderBackend(&backend); }
   ~Phone() { game.engine().setRenderBackend(nullptr); }
+  // In the pseudo-language, texts that do not go through the catalogue yet
+  // are lengthened as it would: the layouts are tried on every text.
+  bool lengthenAll = false;
+  void lengthen() {
+    auto longer = [](std::string& t) {
+      const bool words = std::any_of(t.begin(), t.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+      if (words && t.front() != '[') t = lang::pseudo(t);
+    };
+    // The lines a wrapped text shows are made from its source, which is lengthened.
+    std::vector<const UiText*> madeLines;
+    for (auto* w : game.scene().findComponents<WrappedText>())
+      madeLines.insert(madeLines.end(), {w->settings.firstLine.get(), w->settings.secondLine.get()});
+    for (Scene* sc : {&game.scene()})
+      for (const auto& o : sc->objects()) {
+        auto* t = o->getComponent<UiText>();
+        if (t && !t->text.empty() && std::find(madeLines.begin(), madeLines.end(), t) == madeLines.end()) longer(t->text);
+        if (auto* t = o->getComponent<TextMesh>(); t && !t->text.empty()) longer(t->text);
+      }
+  }
   // Runs on without drawing, then draws one frame to look at.
   void settle(double seconds) {
     game.setDrawing(false);
     game.seconds(seconds);
+    if (lengthenAll) lengthen();
     game.setDrawing(true);
     game.frame();
     game.setDrawing(false);
@@ -154,6 +179,14 @@ const std::vector<View>& views() {
            p.settle(1.5);
            look("career map page " + std::to_string(page));
          }
+       }},
+      {"career level end", [](Phone& p, auto& look) {
+         p.game.load("LevelSelection");
+         p.settle(1);
+         p.game.press("Level-1");
+         p.game.until([&] { return p.game.match().finished; }, 200);
+         p.settle(3);
+         look("level end card");
        }},
       {"shop", [](Phone& p, auto& look) {
          p.game.store().setInt("PlayerMoney", 123456);
@@ -217,16 +250,43 @@ const std::vector<View>& views() {
   return all;
 }
 
-class TextsFit : public ::testing::TestWithParam<View> {};
+// Words painted on pictures: shrunk to their room, they must stay readable.
+constexpr float kSmallestLettering = 0.7f;  // of the size the picture asks for
+
+struct Case {
+  View view;
+  std::string language;
+};
+
+class TextsFit : public ::testing::TestWithParam<Case> {
+ protected:
+  void SetUp() override { ASSERT_TRUE(lang::select(GetParam().language)); }
+  void TearDown() override {
+    art::watchLettering({});
+    lang::select(lang::kEnglish);
+  }
+};
 
 TEST_P(TextsFit, EveryTextKeepsWithinItsBoxAndClearOfTheOthers) {
-  Phone phone;
+  const bool list = std::getenv("SS_TEXTFIT_LIST") != nullptr;
   std::vector<std::string> found;
+  std::vector<art::LetteringSeen> painted;
+  art::watchLettering([&](const art::LetteringSeen& l) { painted.push_back(l); });
+  Phone phone;
+  phone.lengthenAll = GetParam().language == lang::kPseudo;
   int looked = 0;
-  GetParam().show(phone, [&](const std::string& where) {
+  GetParam().view.show(phone, [&](const std::string& where) {
     ++looked;
-    if (std::getenv("SS_TEXTFIT_LIST")) std::printf("  %s:\n", where.c_str());
+    if (list) std::printf("  %s:\n", where.c_str());
     for (const std::string& p : problems(phone.backend, phone.backend.lastFrame())) found.push_back(where + ": " + p);
+    for (const art::LetteringSeen& l : painted) {
+      if (list)
+        std::printf("    painted \"%s\" px %.1f of %.1f, %.1f wide in %.1f\n", l.text.c_str(), l.px, l.designPx, l.width, l.maxWidth);
+      if (l.px < l.designPx * kSmallestLettering - 0.01f)
+        found.push_back(where + ": \"" + l.text + "\" is painted at " + std::to_string(l.px) + " px, asked for " +
+                        std::to_string(l.designPx));
+    }
+    painted.clear();
   });
   EXPECT_GT(looked, 0);
   std::string all;
@@ -234,8 +294,15 @@ TEST_P(TextsFit, EveryTextKeepsWithinItsBoxAndClearOfTheOthers) {
   EXPECT_TRUE(found.empty()) << found.size() << " texts do not fit:" << all;
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, TextsFit, ::testing::ValuesIn(views()), [](const auto& info) {
-  std::string n = info.param.name;
+std::vector<Case> everyViewInEveryLanguage() {
+  std::vector<Case> out;
+  for (const lang::LanguageInfo& l : lang::languages())
+    for (const View& v : views()) out.push_back({v, std::string(l.code)});
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TextsFit, ::testing::ValuesIn(everyViewInEveryLanguage()), [](const auto& info) {
+  std::string n = info.param.language + "_" + info.param.view.name;
   std::replace(n.begin(), n.end(), ' ', '_');
   return n;
 });
