@@ -86,7 +86,7 @@ void TournamentLobbyScreen::showTournament(const LobbyView& v) {
   const Settings& s = settings;
   TournamentService& service = TournamentService::of(engine());
   if (v.tournament) {
-    setText(s.tournamentText, v.tournament->name);
+    setText(s.tournamentText, tr(v.tournament->name));
     setText(s.timeLeftText, v.tournament->secondsLeft > 0 || service.backend() ? timeLeft(v.tournament->secondsLeft) : "");
     setText(s.entriesText, fill(trn("{count} entry", "{count} entries", v.tournament->entries), {{"count", lang::number(v.tournament->entries)}}));
   } else {
@@ -103,7 +103,8 @@ void TournamentLobbyScreen::showTournament(const LobbyView& v) {
   else setText(s.lastText, fill(tr("Last  {score}"), {{"score", grouped(*v.last)}}));
   const bool starting = service.matchRequestWaiting();
   if (starting) setText(s.statusText, tr("Starting a match..."));
-  else setText(s.statusText, startProblem_.empty() ? v.status : startProblem_);
+  // The tournaments say why in English; shown in the player's language.
+  else setText(s.statusText, startProblem_.empty() ? tr(v.status) : startProblem_);
   if (UiImage* play = s.playImage.get()) {
     const SpriteId want = starting ? s.startingSprite : startProblem_.empty() ? s.playSprite : s.retrySprite;
     if (want != kNoSprite) play->sprite = want;
@@ -143,7 +144,7 @@ void TournamentLobbyScreen::showResults(const LobbyView& v) {
     rowMatch_[i] = 0;
   }
   setText(s.resultsEmptyText, v.results.empty() ? tr("No scores yet: be the first!") : "");
-  setText(s.resultsTitleText, v.tournament ? v.tournament->name : tr("Results"));
+  setText(s.resultsTitleText, v.tournament ? tr(v.tournament->name) : tr("Results"));
 }
 
 // Under the table: how to watch a run, that one is being fetched, or why it cannot be shown.
@@ -200,7 +201,7 @@ void TournamentLobbyScreen::matchStarted() {
 }
 
 void TournamentLobbyScreen::startFailed(const std::string& why) {
-  startProblem_ = fill(tr("Cannot start: {reason}"), {{"reason", why}});
+  startProblem_ = fill(tr("Cannot start: {reason}"), {{"reason", tr(why)}});
   refresh();
 }
 
@@ -238,7 +239,7 @@ void TournamentLobbyScreen::watchRow(int row) {
 }
 
 void TournamentLobbyScreen::watchRefused(const std::string& why) {
-  watchProblem_ = why;
+  watchProblem_ = tr(why);
   refresh();
 }
 

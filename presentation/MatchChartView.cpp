@@ -65,7 +65,7 @@ void MatchChartView::paint(int w, int h) {
 void MatchChartView::watch() {
   if (settings.matchId == 0) return;
   const std::string why = TournamentService::of(engine()).watchOwnRun(settings.matchId, tr("Your run"));
-  if (UiText* t = settings.note.get()) t->text = why.empty() ? "" : fill(tr("This run cannot be shown: {reason}"), {{"reason", why}});
+  if (UiText* t = settings.note.get()) t->text = why.empty() ? "" : fill(tr("This run cannot be shown: {reason}"), {{"reason", tr(why)}});
 }
 
 }  // namespace ss

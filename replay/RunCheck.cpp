@@ -8,9 +8,9 @@ namespace ss::replay {
 std::string RunCheck::sentence() const {
   switch (problem) {
     case Problem::None: return "";
-    case Problem::OtherBuild: return tr("This run was played on another version of the game");
+    case Problem::OtherBuild: return phrase("This run was played on another version of the game");
     case Problem::Damaged:
-    case Problem::Unfinished: return tr("The run file is damaged or incomplete");
+    case Problem::Unfinished: return phrase("The run file is damaged or incomplete");
   }
   return "";
 }

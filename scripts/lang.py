@@ -210,6 +210,9 @@ def extract(root):
         subprocess.run(["msgmerge", "--quiet", "--update", "--backup=none", "--no-fuzzy-matching",
                         "--add-location=file", "--no-wrap", os.path.join(root, "lang", po), os.path.join(root, POT)],
                        check=True)
+        # Texts no longer in the code go (their translations stay in the history).
+        path = os.path.join(root, "lang", po)
+        subprocess.run(["msgattrib", "--no-obsolete", "--no-wrap", "--output-file", path, path], check=True)
     return 0
 
 

@@ -180,12 +180,10 @@ void ClientFile::fillLobby(LobbyView& v, std::int64_t tournamentId, bool online)
     v.lastPending = last.text(1) == "queued" || last.text(1) == "sent";
   }
   const int waiting = queued();
-  const std::string count = lang::number(static_cast<int64_t>(waiting));
-  if (!online)
-    v.status = waiting ? fill(trn("Offline: {count} score waiting to be sent", "Offline: {count} scores waiting to be sent", static_cast<int64_t>(waiting)), {{"count", count}})
-                       : tr("Offline");
-  else if (waiting) v.status = fill(trn("{count} score being sent", "{count} scores being sent", static_cast<int64_t>(waiting)), {{"count", count}});
-  else v.status = tr("Scores are checked by the tournament server");
+  // In English: the lobby says it in the player's language.
+  if (!online) v.status = waiting ? phrase("Offline: scores waiting to be sent") : phrase("Offline");
+  else if (waiting) v.status = phrase("Scores being sent");
+  else v.status = phrase("Scores are checked by the tournament server");
 }
 
 }  // namespace ss::tournament

@@ -38,7 +38,7 @@ int statusOf(const httplib::Result& r) { return r ? r->status : -1; }
 std::string unanswered(const httplib::Result& r) {
   if (r.error() == httplib::Error::SSLServerVerification) return "the server's certificate is not trusted";
   if (r.error() == httplib::Error::SSLLoadingCerts) return "the certificate authority file cannot be read";
-  return tr("the server cannot be reached");
+  return phrase("the server cannot be reached");
 }
 std::string bodyOf(const httplib::Result& r) { return r ? r->body : std::string(); }
 
@@ -62,31 +62,6 @@ std::optional<answers::Current> currentTournament(httplib::Client& http) {
 }
 
 }  // namespace
-
-std::optional<ServerAddress> ServerAddress::parse(const std::string& url) {
-  ServerAddress a;
-  std::string rest;
-  if (url.rfind("http://", 0) == 0) {
-    rest = url.substr(7);
-  } else if (url.rfind("https://", 0) == 0) {
-    rest = url.substr(8);
-    a.tls = true;
-  } else {
-    return std::nullopt;
-  }
-  if (!rest.empty() && rest.back() == '/') rest.pop_back();
-  const auto colon = rest.rfind(':');
-  a.host = rest.substr(0, colon);
-  if (colon != std::string::npos) {
-    const std::string port = rest.substr(colon + 1);
-    if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
-    a.port = std::stoi(port);
-  } else {
-    a.port = a.tls ? 443 : 80;
-  }
-  if (a.host.empty() || a.host.find('/') != std::string::npos || a.port < 1 || a.port > 65535) return std::nullopt;
-  return a;
-}
 
 std::unique_ptr<NetworkTournaments> NetworkTournaments::open(const std::string& dbPath, ServerAddress server,
                                                              std::string& error) {
@@ -206,7 +181,7 @@ void NetworkTournaments::startLoop() {
     MatchAnswer answer;
     if (!file) file = ClientFile::open(dbPath_, server_.url(), error);
     if (file) answer.match = beginMatchOn(*file, answer.why);
-    else answer.why = tr("the tournament file cannot be opened");
+    else answer.why = phrase("the tournament file cannot be opened");
     lock.lock();
     if (ticket == startAsked_) startAnswer_ = std::move(answer);  // else a newer request or a cancel came meanwhile
   }
@@ -226,7 +201,7 @@ void NetworkTournaments::runLoop() {
     const auto r = http->Get("/v1/matches/" + std::to_string(matchId) + "/run");
     RunAnswer answer{.matchId = matchId};
     if (statusOf(r) == 200) answer.runFile = r->body;
-    else answer.why = statusOf(r) < 0 ? tr("The server cannot be reached") : tr("The server has no verified run for this entry");
+    else answer.why = statusOf(r) < 0 ? phrase("The server cannot be reached") : phrase("The server has no verified run for this entry");
     lock.lock();
     if (ticket == runTicket_) runAnswer_ = std::move(answer);  // else a newer request came meanwhile
   }
@@ -279,7 +254,7 @@ std::optional<MatchInfo> NetworkTournaments::beginMatchOn(ClientFile& file, std:
   auto http = client(server_, 3);
   ClientFile::Identity me = file.identity();
   if (me.name.empty()) {
-    why = tr("choose a player name first");
+    why = phrase("choose a player name first");
     return std::nullopt;
   }
   const auto list = http->Get("/v1/tournaments");
@@ -290,14 +265,14 @@ std::optional<MatchInfo> NetworkTournaments::beginMatchOn(ClientFile& file, std:
     return std::nullopt;
   }
   if (!ensureRegistered(registering_, file, *http, me)) {
-    why = tr("the server cannot be reached");
+    why = phrase("the server cannot be reached");
     return std::nullopt;
   }
   const auto r = http->Post("/v1/tournaments/" + std::to_string(current->id) + "/matches", bearer(me.token), "{}",
                             "application/json");
   const auto match = statusOf(r) == 201 ? answers::issuedMatch(r->body) : std::nullopt;
   if (!match) {
-    if (statusOf(r) == 429) why = fill(tr("too many starts: try again in {seconds} s"), {{"seconds", r->get_header_value("Retry-After")}});
+    if (statusOf(r) == 429) why = phrase("too many starts: try again in a moment");
     else why = statusOf(r) < 0 ? unanswered(r) : answers::matchRefused(statusOf(r));
     return std::nullopt;
   }
@@ -315,7 +290,7 @@ bool NetworkTournaments::submit(const MatchInfo& match, int score, const std::st
   }
   // On disk before this returns; sent by the background thread.
   if (!file_.enqueue(match.matchId, tid, score, answers::submission(score, runFile), now())) {
-    why = tr("the score cannot be stored on this device");
+    why = phrase("the score cannot be stored on this device");
     return false;
   }
   {

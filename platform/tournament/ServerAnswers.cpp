@@ -44,10 +44,10 @@ std::optional<Current> currentTournament(const std::string& body) {
 }
 
 std::string matchRefused(int status) {
-  if (status < 0) return tr("the server cannot be reached");
+  if (status < 0) return phrase("the server cannot be reached");
   // The server issues no match that could not be finished before the close.
-  if (status == 409) return tr("too late for a match: the tournament is closing");
-  return tr("the server did not start a match");
+  if (status == 409) return phrase("too late for a match: the tournament is closing");
+  return phrase("the server did not start a match");
 }
 
 std::string registration(const std::string& name) { return json{{"name", name}}.dump(); }
