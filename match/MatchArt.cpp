@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "kit/ArtKit.h"
 #include "engine/draw/DetMath.h"
+#include "screenkit/ArtKit.h"
 
 namespace ss {
 

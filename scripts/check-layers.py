@@ -20,11 +20,12 @@ import sys
 LAYERS = [
     ("engine", ["engine"]),
     ("platform back ends", ["platform/audio", "platform/store", "platform/sdl", "platform/tournament", "platform/web"]),
-    ("game kit", ["kit"]),
-    ("match model", ["state"]),
+    ("game model", ["matchmodel", "savedata", "tournament"]),
+    ("screen kit", ["screenkit"]),
     ("stations", ["station", "customers", "kitchen", "drinks"]),
-    ("presentation and tutorial", ["presentation", "tutorial"]),
-    ("scenes", ["match", "frontend", "career", "shop", "content", "autoplay"]),
+    ("tutorial, match chart and settings", ["tutorial", "matchchart", "settings"]),
+    ("screens", ["match", "pause", "menu", "career", "shop", "lobby", "autoplay"]),
+    ("start-up", ["startup"]),
     ("replay", ["replay", "watch"]),
     ("app", ["app", "tools"]),
 ]
