@@ -4,6 +4,7 @@
 
 #include "engine/draw/DetMath.h"
 #include "screenkit/ArtKit.h"
+#include "screenkit/ScreenArt.h"
 
 namespace ss {
 
@@ -131,21 +132,6 @@ void paintNoCandy(SpriteRegistry& reg) {
 
 }  // namespace
 
-// A ribbon with folded ends and a title, for the top of a screen.
-void paintRibbon(SpriteRegistry& reg, const std::string& name, const std::string& title, draw::Color base) {
-  art::paintOnce(reg, name, 900, 250, [title, base](Painter& p, float w, float) {
-    Path left, right;
-    left.moveTo(20, 70).lineTo(120, 70).lineTo(120, 170).lineTo(20, 170).lineTo(60, 120).close();
-    right.moveTo(w - 20, 70).lineTo(w - 120, 70).lineTo(w - 120, 170).lineTo(w - 20, 170).lineTo(w - 60, 120).close();
-    art::toon(p, left, darker(base, 0.2f), false, 5);
-    art::toon(p, right, darker(base, 0.2f), false, 5);
-    const Path band = Path::roundedRect(90, 30, w - 180, 150, 30);
-    p.shadow(band, draw::Shadow{.color = {0, 0, 0, 0.35f}, .blur = 8, .dx = 0, .dy = 8});
-    art::toon(p, band, base, true, 7);
-    art::letters(p, title, w / 2, 95, {.px = 92, .outline = darker(base, 0.55f), .outlineWidth = 12, .shadowDy = 5, .maxWidth = w - 240});
-  });
-}
-
 void paintCareerArt(SpriteRegistry& reg) {
   paintPage(reg, 1, {.top = Color::rgb(0x8FD8FF), .bottom = Color::rgb(0xFFF0B8), .motif = Color::rgb(0xFFE066), .night = false});
   paintPage(reg, 2, {.top = Color::rgb(0xFF9A5C), .bottom = Color::rgb(0xFFD6A0), .motif = Color::rgb(0xFFF0A0), .night = false});
@@ -155,7 +141,7 @@ void paintCareerArt(SpriteRegistry& reg) {
   paintStars(reg);
   paintLock(reg);
   paintNoCandy(reg);
-  paintRibbon(reg, "career/header", "Career", Color::rgb(0xE8574A));
+  art::paintRibbon(reg, "career/header", "Career", Color::rgb(0xE8574A));
   art::paintOnce(reg, "career/dot", 48, 48, [](Painter& p, float w, float h) {
     const Path d = Path::circle(w / 2, h / 2, 18);
     p.fill(d, Color::rgb(0xFFFFFF));

@@ -1,6 +1,6 @@
 // Pictures of the career map: the three page backdrops, the title ribbon,
 // the level cards (day and evening kitchens), the stars, the lock and the
-// no-candy mark. The ribbon painter serves the shop screens too.
+// no-candy mark.
 #pragma once
 
 #include <string>
@@ -18,7 +18,5 @@ inline constexpr float kStarsW = 1.95f, kStarsH = 0.65f;
 }  // namespace careerart
 
 void paintCareerArt(SpriteRegistry& reg);
-// A title ribbon for the top of a screen (900 x 250).
-void paintRibbon(SpriteRegistry& reg, const std::string& name, const std::string& title, draw::Color base);
 
 }  // namespace ss

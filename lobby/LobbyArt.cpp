@@ -1,6 +1,7 @@
 #include "lobby/LobbyArt.h"
 
 #include "screenkit/ArtKit.h"
+#include "screenkit/ScreenArt.h"
 
 namespace ss {
 namespace {
@@ -19,6 +20,13 @@ void button(SpriteRegistry& reg, const std::string& name, const std::string& lab
 }  // namespace
 
 void paintLobbyArt(SpriteRegistry& reg) {
+  using art::textButton;
+  textButton(reg, "lobby/btn-play", "Play match", Color::rgb(0x44C250), 640, 170, 64);
+  textButton(reg, "lobby/btn-back", "Back", Color::rgb(0x8A6A9A), 640, 170, 64);
+  art::paintOnce(reg, "lobby/card", 900, 700, [](Painter& p, float w, float h) {
+    art::card(p, 10, 10, w - 20, h - 30, 56, Color::rgb(0xFFF6E4), Color::rgb(0x6A3FA0));
+    for (int i = 0; i < 3; ++i) art::starShape(p, w / 2 - 110 + static_cast<float>(i) * 110, 130 - (i == 1 ? 20.f : 0.f), i == 1 ? 56.f : 44.f, Color::rgb(0xFFC531));
+  });
   button(reg, "lobby/btn-results", "Results", Color::rgb(0x2D8FD8), 640, 170, 64);
   button(reg, "lobby/btn-name", "Change chef", Color::rgb(0xFF8C2A), 460, 120, 46);
   button(reg, "lobby/btn-another", "Another name", Color::rgb(0xFF8C2A), 640, 150, 56);

@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "menu/MenuScreen.h"
 #include "screenkit/FrontendKit.h"
+#include "settings/SettingsCard.h"
 #include "screenkit/ModalCard.h"
 #include "screenkit/SceneKit.h"
 #include "screenkit/ScreenActions.h"
@@ -96,7 +97,7 @@ void buildMenuScene(Scene& s) {
 
   // Cards over the menu.
   GameObject& cards = kit::cardCanvas(s);
-  ModalCard& settings = kit::settingsCard(s, cards);
+  ModalCard& settings = settingsCard(s, cards);
   ModalCard& comingNext = kit::messageCard(
       s, cards, {.name = "ComingNextCard", .title = "Coming Next!", .body = "", .buttons = {{.name = "ComingNextOk", .sprite = "card/btn-ok"}}});
   ui.settings.comingNextCard = &comingNext;

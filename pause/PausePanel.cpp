@@ -5,6 +5,7 @@
 #include "matchmodel/KitchenLayout.h"
 #include "pause/KitchenPause.h"
 #include "screenkit/FrontendKit.h"
+#include "settings/SettingsCard.h"
 #include "screenkit/ModalCard.h"
 #include "screenkit/SceneKit.h"
 #include "screenkit/ScreenActions.h"
@@ -84,7 +85,7 @@ PausePanelParts buildPausePanel(Scene& s) {
 
   // Cards over the paused kitchen.
   GameObject& cards = kit::cardCanvas(s);
-  ModalCard& settings = kit::settingsCard(s, cards);
+  ModalCard& settings = settingsCard(s, cards);
   pm.settings.settingsCard = &settings;
   Ref<KitchenPause> pmRef(pm);
   pm.settings.leaveMatchCard = &kit::messageCard(

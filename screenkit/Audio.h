@@ -1,5 +1,4 @@
-// Music, the numbered sound effects, the On/Off switches and the haptics
-// gate. The switches and the players' whereabouts
+// Music, the numbered sound effects and the haptics gate. The switches and the players' whereabouts
 // are the engine's (screenkit/Feedback.h): nothing here is static.
 #pragma once
 
@@ -55,37 +54,6 @@ class VoSfxPlayer : public ComponentT<VoSfxPlayer>, public NumberedEffects {
 
  private:
   Ref<AudioSource> source_;
-};
-
-class SettingSwitch : public ComponentT<SettingSwitch> {
- public:
-  static constexpr const char* kTypeName = "ButtonStateController";
-  struct Settings {
-    std::string key;               // the store key the switch reads and writes
-    std::vector<SpriteId> looks;   // off, on
-    Ref<GameObject> image;         // shows the look
-    Ref<UiText> label;             // says "On" or "Off"
-    // What the switch shows while its key has never been written: on for the
-    // sound, music and vibration, off for the assists.
-    int stateWhenUnset = 1;
-  };
-  Settings settings;
-
-  void start() override;
-  void dump(nlohmann::json& out) const override;
-  // 1 when on; anything else shows as off.
-  int state() const { return state_; }
-  // Reads the switch's key again (another switch of the same key may have
-  // changed it while this one was hidden).
-  void reload();
-  void flip();
-  void applySoundSwitch();
-  void applyMusicSwitch();
-  void applyVibrationSwitch();
-
- private:
-  void refresh();
-  int state_ = 1;
 };
 
 class HapticsGate : public ComponentT<HapticsGate> {

@@ -3,9 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "savedata/StoreKeys.h"
-#include "screenkit/Audio.h"
 #include "screenkit/BackButton.h"
-#include "screenkit/FrontendArt.h"
 #include "screenkit/ModalCard.h"
 #include "screenkit/SceneKit.h"
 #include "screenkit/ScreenAnchor.h"
@@ -13,13 +11,8 @@
 
 namespace ss::kit {
 
-namespace {
-
-constexpr Color kTitleInk = Color::hex(0x6A2A0A);
-constexpr Color kBodyText = Color::hex(0x5A3418);
-
-GameObject& button(Scene& s, GameObject& parent, const std::string& name, const std::string& sprite, Vec2 pos, Vec2 size,
-                   std::function<void()> onClick) {
+GameObject& cardButton(Scene& s, GameObject& parent, const std::string& name, const std::string& sprite, Vec2 pos, Vec2 size,
+                       std::function<void()> onClick) {
   GameObject& b = node(s, &parent, {.name = name, .pos = pos, .size = size});
   image(b, sprite);
   b.addComponent<UiButton>().onClick.push_back(std::move(onClick));
@@ -34,8 +27,6 @@ GameObject& cardRoot(Scene& s, GameObject& canvas, const std::string& name) {
   root.addComponent<UiButton>().pressedScale = 1;
   return root;
 }
-
-}  // namespace
 
 GameObject& cardCanvas(Scene& s) {
   GameObject& c = s.create("CardCanvas");
@@ -52,10 +43,10 @@ ModalCard& messageCard(Scene& s, GameObject& canvas, const MessageCard& card) {
   GameObject& panel = node(s, &root, {.name = card.name + "Panel", .pos = {0, 40}, .size = {900, 620}});
   image(panel, "card/panel");
   GameObject& title = node(s, &panel, {.name = card.name + "Title", .pos = {0, 170}, .size = {800, 110}});
-  modal.settings.title = &text(title, {.text = card.title, .size = 76, .color = Color::hex(0xFFE7A8), .outline = 9, .outlineColor = kTitleInk});
+  modal.settings.title = &text(title, {.text = card.title, .size = 76, .color = Color::hex(0xFFE7A8), .outline = 9, .outlineColor = kCardTitleInk});
   // Room for two lines between the title and the buttons: a longer sentence wraps.
   GameObject& body = node(s, &panel, {.name = card.name + "Body", .pos = {0, 30}, .size = {800, 180}});
-  text(body, {.text = card.body, .size = 44, .color = kBodyText, .outline = 0}).fit = TextFit::Wrap;
+  text(body, {.text = card.body, .size = 44, .color = kCardBodyText, .outline = 0}).fit = TextFit::Wrap;
   modal.settings.body = body.getComponent<UiText>();
   const float n = static_cast<float>(card.buttons.size());
   Ref<ModalCard> self(modal);
@@ -63,88 +54,12 @@ ModalCard& messageCard(Scene& s, GameObject& canvas, const MessageCard& card) {
     const CardButton& b = card.buttons[i];
     const float x = (static_cast<float>(i) - (n - 1) / 2) * 400;
     const Vec2 size = b.sprite == "card/btn-keep" ? Vec2{400, 140} : Vec2{340, 140};
-    button(s, panel, b.name, b.sprite, {x, -170}, size, [self, closes = b.closesCard, fn = b.onClick] {
+    cardButton(s, panel, b.name, b.sprite, {x, -170}, size, [self, closes = b.closesCard, fn = b.onClick] {
       if (closes)
         if (ModalCard* m = self.get()) m->close();
       if (fn) fn();
     });
   }
-  root.setActive(false);
-  return modal;
-}
-
-ModalCard& settingsCard(Scene& s, GameObject& canvas) {
-  struct Row {
-    const char* name;
-    const char* label;
-    const char* icon;
-    std::string_view key;
-    int whenUnset;                             // what a key never written reads as
-    void (SettingSwitch::*live)();     // the live flag that follows the key; none for keys read when used
-  };
-  const Row rows[] = {
-      {"Sound", "Sound Effects", "icon/sound", keys::kSoundState, 1, &SettingSwitch::applySoundSwitch},
-      {"Music", "Music", "icon/music", keys::kMusicState, 1, &SettingSwitch::applyMusicSwitch},
-      {"Vibration", "Vibration", "icon/vibration", keys::kVibrationState, 1, &SettingSwitch::applyVibrationSwitch},
-      // Read when the next piece is made, so it holds from the next tap on.
-      {"TapAssist", "Tap Assist", "icon/tap-assist", keys::kTapAssist, 0, nullptr},
-      // Read when a kitchen is built: the next match (or a restart) is laid out for it.
-      {"LeftHanded", "Left-Handed", "icon/left-handed", keys::kLeftHanded, 0, nullptr},
-  };
-  static_assert(std::size(rows) == kSettingsRows, "paint the settings panel for this many rows (screenkit/FrontendArt.h)");
-  constexpr float kRowStep = 160;
-  const float rowsTop = static_cast<float>(std::size(rows) - 1) * kRowStep / 2;
-  const float titleY = rowsTop + 165, closeY = -rowsTop - 165;
-
-  GameObject& root = cardRoot(s, canvas, "SettingsCard");
-  auto& modal = root.addComponent<ModalCard>();
-  root.addComponent<AudioSource>();
-  GameObject& panel = node(s, &root, {.name = "SettingsPanel", .pos = {0, 20}, .size = {900, kSettingsPanelHeight}});
-  image(panel, "card/settings");
-  GameObject& title = node(s, &panel, {.name = "SettingsTitle", .pos = {0, titleY}, .size = {800, 120}});
-  modal.settings.title = &text(title, {.text = "Settings", .size = 86, .color = Color::hex(0xFFE7A8), .outline = 10, .outlineColor = kTitleInk});
-
-  std::vector<Ref<SettingSwitch>> switches;
-  for (size_t i = 0; i < std::size(rows); ++i) {
-    const Row& r = rows[i];
-    const float y = rowsTop - static_cast<float>(i) * kRowStep;
-    GameObject& row = node(s, &panel, {.name = std::string("Row-") + r.name, .pos = {0, y}, .size = {760, 140}});
-    image(row, "card/row");
-    GameObject& icon = node(s, &row, {.name = std::string("Icon-") + r.name, .anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .pos = {78, 0}, .size = {106, 106}});
-    image(icon, r.icon);
-    GameObject& label = node(s, &row, {.name = std::string("Label-") + r.name, .anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .pivot = {0, 0.5f}, .pos = {150, 0}, .size = {340, 124}});
-    // As tall as the row allows: a long name takes two lines rather than shrinking away.
-    text(label, {.text = r.label, .size = 46, .color = kBodyText, .align = TextAlign::Left, .outline = 0});
-    // The switch pictures say ON and OFF themselves.
-    GameObject& sw = node(s, &row, {.name = std::string("Switch-") + r.name, .anchorMin = {1, 0.5f}, .anchorMax = {1, 0.5f}, .pos = {-118, 0}, .size = {208, 104}});
-    image(sw, r.whenUnset == 1 ? "switch/on" : "switch/off");
-    auto& bsc = sw.addComponent<SettingSwitch>();
-    bsc.settings = {.key = std::string(r.key),
-                    .looks = {s.engine().sprites().find("switch/off"), s.engine().sprites().find("switch/on")},
-                    .image = &sw,
-                    .stateWhenUnset = r.whenUnset};
-    Ref<SettingSwitch> ref(bsc);
-    Ref<AudioSource> click(*root.getComponent<AudioSource>());
-    auto live = r.live;
-    sw.addComponent<UiButton>().onClick.push_back([ref, live, click] {
-      SettingSwitch* b = ref.get();
-      if (!b) return;
-      b->flip();
-      if (live) (b->*live)();
-      playGated(*b, click.get(), sound("tap"));  // heard when sound effects are (now) on
-    });
-    switches.push_back(ref);
-  }
-  // Another switch of the same key (the pause panel's sound) may have
-  // changed it while the card was closed.
-  modal.settings.onOpen.push_back([switches] {
-    for (const auto& sw : switches)
-      if (SettingSwitch* b = sw.get()) b->reload();
-  });
-  Ref<ModalCard> self(modal);
-  button(s, panel, "SettingsClose", "card/btn-close", {0, closeY}, {340, 140}, [self] {
-    if (ModalCard* m = self.get()) m->close();
-  });
   root.setActive(false);
   return modal;
 }

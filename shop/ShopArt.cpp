@@ -3,9 +3,9 @@
 // piles of coins.
 #include <string>
 
-#include "career/CareerArt.h"
 #include "engine/draw/DetMath.h"
 #include "screenkit/ArtKit.h"
+#include "screenkit/ScreenArt.h"
 #include "shop/ShopScenes.h"
 
 namespace ss {
@@ -118,8 +118,8 @@ void paintShopArt(SpriteRegistry& reg) {
   paintItemCard(reg);
   paintCandyPack(reg);
   paintCoinPiles(reg);
-  paintRibbon(reg, "shop/header", "Shop", draw::Color::rgb(0x2FA89A));
-  paintRibbon(reg, "coins/header", "Coins", draw::Color::rgb(0xF0A020));
+  art::paintRibbon(reg, "shop/header", "Shop", draw::Color::rgb(0x2FA89A));
+  art::paintRibbon(reg, "coins/header", "Coins", draw::Color::rgb(0xF0A020));
 }
 
 }  // namespace ss

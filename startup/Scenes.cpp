@@ -16,7 +16,10 @@
 #include "menu/MenuScene.h"
 #include "screenkit/ArtVersion.h"
 #include "screenkit/Audio.h"
-#include "screenkit/FrontendArt.h"
+#include "menu/MenuArt.h"
+#include "pause/PauseArt.h"
+#include "screenkit/ScreenArt.h"
+#include "settings/SettingsArt.h"
 #include "screenkit/SceneKit.h"
 #include "screenkit/Sounds.h"
 #include "shop/ShopScenes.h"
@@ -38,7 +41,10 @@ void paintAllArt(SpriteRegistry& sprites) {
     paintBackdropArt(reg);
     paintMatchArt(reg);
     paintTutorialArt(reg);
-    paintFrontendArt(reg);
+    paintScreenArt(reg);
+    paintMenuArt(reg);
+    paintSettingsArt(reg);
+    paintPauseArt(reg);
     paintLobbyArt(reg);
     paintCustomerArt(reg);
     paintKitchenArt(reg);

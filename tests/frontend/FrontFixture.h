@@ -11,6 +11,7 @@
 #include "matchmodel/MatchState.h"
 #include "pause/KitchenPause.h"
 #include "screenkit/Audio.h"
+#include "settings/SettingSwitch.h"
 #include "screenkit/ModalCard.h"
 #include "tests/support/GameHarness.h"
 

@@ -17,6 +17,7 @@
 #include "matchmodel/MatchState.h"
 #include "pause/KitchenPause.h"
 #include "screenkit/Audio.h"
+#include "settings/SettingSwitch.h"
 #include "screenkit/InterfaceState.h"
 #include "tournament/TournamentService.h"
 

@@ -5,6 +5,7 @@
 #include "engine/core/DumpRegistry.h"
 #include "matchmodel/MatchState.h"
 #include "screenkit/Audio.h"
+#include "settings/SettingSwitch.h"
 
 namespace ss::test {
 

@@ -1,4 +1,5 @@
-// The menu's and the tournament lobby's pictures.
+// The settings card's pictures: its panel, sized for its rows, the rows, the
+// On/Off switch and the icon of each row.
 #pragma once
 
 namespace ss {
@@ -9,5 +10,5 @@ class SpriteRegistry;
 inline constexpr int kSettingsRows = 5;
 // The settings panel's height in the canvas's reference units, title and Close included.
 inline constexpr float kSettingsPanelHeight = (kSettingsRows - 1) * 160.f + 520.f;
-void paintFrontendArt(SpriteRegistry& reg);
+void paintSettingsArt(SpriteRegistry& reg);
 }  // namespace ss
