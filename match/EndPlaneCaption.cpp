@@ -9,6 +9,7 @@
 #include "match/KitchenMatch.h"
 #include "matchmodel/MatchState.h"
 #include "savedata/StoreKeys.h"
+#include "screenkit/SceneKit.h"
 
 namespace ss {
 
@@ -51,16 +52,10 @@ void EndPlaneCaption::showResult(bool won) {
     r.order = 5;
   }
   auto line = [&](const char* name, const std::string& text, Vec3 at, float size, Color fill, Color outline, float outlineWidth) {
-    GameObject& o = s.create(name, plane);
-    o.transform().setLocalPosition(at);
-    auto& t = o.addComponent<TextMesh>();
-    t.text = text;
-    t.characterSize = size;
+    TextMesh& t = kit::worldText(s, plane, name, text, at, size, outline);
     t.textColor = fill;
-    t.outlineColor = outline;
     t.outlineWidth = outlineWidth;
     t.maxWidth = 4.0f;  // within the card
-    t.order = 6;
   };
   char details[96];
   if (won) {
