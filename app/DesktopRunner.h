@@ -36,8 +36,13 @@ struct WindowPlatform {
   // browser page has no folder that outlives it: there the files would only
   // be a second copy of every picture in the tab's memory.
   bool keepPictures = true;
+  // Where painted pictures are kept instead (the browser's IndexedDB); null:
+  // the folder, as keepPictures says.
+  std::shared_ptr<sdl::PictureStorage> pictureStorage;
   // Called once, right after the first frame was drawn.
   std::function<void()> firstFrameDrawn;
+  // Called with a scene's name right after the first frame that shows it.
+  std::function<void(const std::string&)> sceneFirstDrawn;
 };
 
 class DesktopRunner {

@@ -18,22 +18,22 @@
 #include "engine/core/Log.h"
 #include "engine/render/RenderBackend.h"
 #include <algorithm>
-#include "platform/audio/Mixer.h"
 #include "engine/core/MemoryPrefsStore.h"
+#include "platform/audio/Mixer.h"
 #include "platform/store/SqlitePrefsStore.h"
 #include "platform/tournament/EmbeddedTournaments.h"
-#include "platform/tournament/TournamentService.h"
+#include "tournament/TournamentService.h"
 #ifdef SS_HAVE_NETWORK_TOURNAMENTS
-#include "platform/tournament/NetworkTournaments.h"
+#include "app/NetworkClientLoader.h"
 #endif
 #ifdef SS_HAVE_FETCH_TOURNAMENTS
 #include "platform/tournament/FetchTournaments.h"
 #endif
 #include "engine/core/PrefsStore.h"
-#include "state/PendingResult.h"
+#include "tournament/PendingResult.h"
 
-#include "content/Scenes.h"
-#include "content/GameLanguage.h"
+#include "screenkit/GameLanguage.h"
+#include "startup/Scenes.h"
 
 namespace ss::app {
 
@@ -140,7 +140,7 @@ bool Session::begin(const Services& services, std::string& error) {
       error = "--server needs a store file (--store) to keep the player's identity and unsent scores in";
       return false;
     }
-    tournaments_ = tournament::NetworkTournaments::open(tournamentsPath(config_.storePath), *address, error);
+    tournaments_ = openNetworkTournaments(tournamentsPath(config_.storePath), *address, error);
     if (!tournaments_) return false;
 #elif defined(SS_HAVE_FETCH_TOURNAMENTS)
     const auto origin = tournament::serverOrigin(*config_.serverUrl);

@@ -7,15 +7,15 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "customers/CustomerController.h"
+#include "customers/Customer.h"
 #include "drinks/DrinkStations.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Ui.h"
 #include "kitchen/KitchenStations.h"
-#include "kitchen/PlateController.h"
+#include "kitchen/ServingPlate.h"
 #include "kitchen/TrashBin.h"
-#include "state/MatchState.h"
-#include "tutorial/TutorialManager.h"
+#include "matchmodel/MatchState.h"
+#include "tutorial/Tutorial.h"
 
 namespace ss::autoplay {
 
@@ -41,21 +41,21 @@ std::optional<Vec3> touchPoint(GameObject* o) {
   return std::nullopt;
 }
 
-struct Customer {
+struct SeenCustomer {
   GameObject* obj;
-  CustomerController* cc;
+  Customer* cc;
   int drink;  // wanted drink id, 0 for none
 };
 
 struct Plate {
   GameObject* obj;
-  PlateController* pc;
-  const Customer* assigned = nullptr;
+  ServingPlate* pc;
+  const SeenCustomer* assigned = nullptr;
   bool bad = false;
 };
 
 struct Kitchen {
-  std::vector<Customer> customers;
+  std::vector<SeenCustomer> customers;
   std::vector<Plate> plates;
   GameObject* grillObj = nullptr;
   ProcessingStation* grill = nullptr;
@@ -67,17 +67,17 @@ struct Kitchen {
   GameObject* jar = nullptr;
 };
 
-int wantedDrink(const CustomerController& cc) { return cc.drinkWanted(); }
+int wantedDrink(const Customer& cc) { return cc.drinkWanted(); }
 
 Kitchen look(Scene& scene) {
   Kitchen k;
   for (GameObject* c : scene.findAllWithTag("customer"))
-    if (auto* cc = c->getComponent<CustomerController>()) k.customers.push_back({c, cc, wantedDrink(*cc)});
+    if (auto* cc = c->getComponent<Customer>()) k.customers.push_back({c, cc, wantedDrink(*cc)});
   // Most impatient first; the scene order breaks ties, as the game's own choice does.
   std::stable_sort(k.customers.begin(), k.customers.end(),
-                   [](const Customer& a, const Customer& b) { return a.cc->patienceLeft() < b.cc->patienceLeft(); });
+                   [](const SeenCustomer& a, const SeenCustomer& b) { return a.cc->patienceLeft() < b.cc->patienceLeft(); });
   for (GameObject* p : scene.findAllWithTag("serverPlate"))
-    if (auto* pc = p->getComponent<PlateController>()) k.plates.push_back({p, pc});
+    if (auto* pc = p->getComponent<ServingPlate>()) k.plates.push_back({p, pc});
   k.grillObj = scene.findWithTag("grill");
   k.grill = k.grillObj ? k.grillObj->getComponent<ProcessingStation>() : nullptr;
   if (k.grillObj)
@@ -93,17 +93,17 @@ Kitchen look(Scene& scene) {
   return k;
 }
 
-bool wantsProduct(const Customer& c) { return !c.cc->asksOnlyForDrink() && !c.cc->productServed(); }
+bool wantsProduct(const SeenCustomer& c) { return !c.cc->asksOnlyForDrink() && !c.cc->productServed(); }
 
-bool wantsDrinkNow(const Customer& c, int id) {
+bool wantsDrinkNow(const SeenCustomer& c, int id) {
   return c.drink == id && !c.cc->drinkServed() && c.cc->asksForDrink() && c.cc->seated();
 }
 
 // Gives each plate the most urgent customer its stack can still become, then
 // the empty plates the most urgent customers left.
 void assignPlates(Kitchen& k) {
-  std::vector<const Customer*> open;
-  for (const Customer& c : k.customers)
+  std::vector<const SeenCustomer*> open;
+  for (const SeenCustomer& c : k.customers)
     if (wantsProduct(c)) open.push_back(&c);
   auto take = [&](Plate& p, auto&& fits) {
     for (auto it = open.begin(); it != open.end(); ++it)
@@ -116,14 +116,14 @@ void assignPlates(Kitchen& k) {
   for (Plate& p : k.plates) {
     const auto& stack = p.pc->stack();
     if (stack.empty()) continue;
-    take(p, [&](const Customer& c) {
+    take(p, [&](const SeenCustomer& c) {
       const auto& r = c.cc->recipe();
       return stack.size() <= r.size() && std::equal(stack.begin(), stack.end(), r.begin());
     });
     p.bad = !p.assigned;
   }
   for (Plate& p : k.plates)
-    if (p.pc->stack().empty()) take(p, [](const Customer&) { return true; });
+    if (p.pc->stack().empty()) take(p, [](const SeenCustomer&) { return true; });
 }
 
 Gesture tap(Vec3 at, std::string what, int hold = 5) {
@@ -145,7 +145,7 @@ std::optional<Gesture> pieceToPlate(Scene& scene, int id, const Plate& p) {
 
 // The tutorial, step by step, once the step shows its pointer or its panel.
 std::optional<Gesture> tutorialMove(Scene& scene, Kitchen& k) {
-  TutorialManager* tm = scene.findComponent<TutorialManager>();
+  Tutorial* tm = scene.findComponent<Tutorial>();
   if (!tm) return std::nullopt;
   if (GameObject* panel = tm->settings.textPanel.get(); panel && panel->activeInHierarchy()) {
     for (GameObject* child : panel->transform().children())
@@ -204,11 +204,123 @@ std::optional<Gesture> tutorialMove(Scene& scene, Kitchen& k) {
     case Ask::GiveColdDrink: return tapOn("SideRequest-03");
     case Ask::BinPlate: return tapOn("TrashBin");
     case Ask::InspectOrder:
-      for (const Customer& c : k.customers)
+      for (const SeenCustomer& c : k.customers)
         if (!c.cc->asksOnlyForDrink()) return tap(c.obj->transform().position() + Vec3{0, 0.3f, 0}, "tutorial: inspect", 90);
       return std::nullopt;
     case Ask::ReadPanel:
     case Ask::Nothing: return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+// ---------------------------------------------------------------- the match's steps
+
+// The next piece the plate's customer needs, 0 when none (or no customer).
+int nextFor(const Plate& p) { return p.assigned ? nextIngredient(p.assigned->cc->recipe(), p.pc->stack()) : 0; }
+bool complete(const Plate& p) { return p.assigned && p.pc->stack() == p.assigned->cc->recipe(); }
+bool cookedWaiting(const Kitchen& k) { return k.grillPiece && k.grillPiece->processed() && !k.grillPiece->spoilt(); }
+
+// The plates being built for someone, the most impatient customer's first.
+std::vector<const Plate*> buildOrder(const Kitchen& k) {
+  std::vector<const Plate*> order;
+  for (const Plate& p : k.plates)
+    if (p.assigned && !p.bad) order.push_back(&p);
+  std::stable_sort(order.begin(), order.end(), [](const Plate* a, const Plate* b) {
+    return a->assigned->cc->patienceLeft() < b->assigned->cc->patienceLeft();
+  });
+  return order;
+}
+
+// A cooked patty waiting on the grill goes to the plate that needs it now.
+std::optional<Gesture> saveCookedPatty(Scene&, const Kitchen& k) {
+  if (!cookedWaiting(k)) return std::nullopt;
+  for (const Plate& p : k.plates)
+    if (nextFor(p) == 2 && !p.pc->full())
+      if (auto from = touchPoint(&k.grillPiece->gameObject())) return drag(*from, dropAbove(p.obj), "cooked patty to " + p.obj->name);
+  return std::nullopt;
+}
+
+// Candy for a customer about to give up (it goes to the least patient of all).
+std::optional<Gesture> calmWithCandy(Scene& scene, const Kitchen& k) {
+  if (!k.jar || k.customers.empty() || MatchState::of(scene.engine()).candyLeft <= 0) return std::nullopt;
+  const SeenCustomer& worst = k.customers.front();
+  if (worst.cc->seated() && worst.cc->patienceLeft() < worst.cc->settings.patience * 0.3f)
+    if (auto at = touchPoint(k.jar)) return tap(*at, "candy for " + worst.obj->name);
+  return std::nullopt;
+}
+
+// Cold drinks straight from their dispensers.
+std::optional<Gesture> pourColdDrinks(Scene& scene, const Kitchen& k) {
+  for (const SeenCustomer& c : k.customers)
+    if (c.drink >= 1 && c.drink <= 3 && wantsDrinkNow(c, c.drink)) {
+      GameObject* d = scene.find(named("SideRequest-", c.drink));
+      auto* sc = d ? d->getComponent<Dispenser>() : nullptr;
+      if (sc && sc->armed())
+        if (auto at = touchPoint(d)) return tap(*at, "drink " + std::to_string(c.drink) + " for " + c.obj->name);
+    }
+  return std::nullopt;
+}
+
+// Coffee: hand over a brewed cup when someone seated wants it; keep one brewing.
+std::optional<Gesture> keepCoffeeComing(Scene& scene, const Kitchen& k) {
+  bool wanted = false, wantedNow = false;
+  for (const SeenCustomer& c : k.customers)
+    if (c.drink == 4 && !c.cc->drinkServed()) {
+      wanted = true;
+      wantedNow = wantedNow || wantsDrinkNow(c, 4);
+    }
+  if (k.brewed && wantedNow)
+    if (auto at = touchPoint(k.brewed)) return drag(*at, *at + Vec3{0, 0.4f, 0}, "brewed coffee out");
+  if (k.coffee && k.coffee->free() && wanted) {
+    GameObject* d = scene.find("SideRequest-04");
+    auto* sc = d ? d->getComponent<Dispenser>() : nullptr;
+    if (sc && sc->armed())
+      if (auto from = touchPoint(d)) return drag(*from, dropAbove(k.coffeeObj), "coffee cup into the machine");
+  }
+  return std::nullopt;
+}
+
+// Finished plates go out with one press.
+std::optional<Gesture> serveFinishedPlates(Scene&, const Kitchen& k) {
+  for (const Plate& p : k.plates)
+    if (complete(p))
+      if (auto at = touchPoint(p.obj)) return tap(*at, "serve " + p.obj->name, 4);
+  return std::nullopt;
+}
+
+// Stacks nobody wants: one tap bins every loaded plate, so wait until no
+// other plate holds work worth keeping.
+std::optional<Gesture> binWrongStacks(Scene&, const Kitchen& k) {
+  bool anyBad = false, goodWork = false;
+  for (const Plate& p : k.plates) {
+    if (p.bad) anyBad = true;
+    else if (!p.pc->stack().empty()) goodWork = true;
+  }
+  if (anyBad && !goodWork && k.bin)
+    if (auto at = touchPoint(k.bin)) return tap(*at, "bin the wrong stacks", 4);
+  return std::nullopt;
+}
+
+// A patty takes a while on the grill: start one as soon as a plate will want it.
+std::optional<Gesture> startPatty(Scene& scene, const Kitchen& k) {
+  if (!k.grill || !k.grill->free() || cookedWaiting(k)) return std::nullopt;
+  for (const Plate* p : buildOrder(k)) {
+    const auto& recipe = p->assigned->cc->recipe();
+    const auto& stack = p->pc->stack();
+    if (std::find(recipe.begin() + static_cast<long>(std::min(stack.size(), recipe.size())), recipe.end(), 2) == recipe.end()) continue;
+    auto from = touchPoint(scene.find("Ingredient-02"));
+    if (from && k.grillObj) return drag(*from, dropAbove(k.grillObj), "raw patty onto the grill");
+  }
+  return std::nullopt;
+}
+
+// Build: the next piece on the plate of the most impatient customer first
+// (patties come from the grill).
+std::optional<Gesture> buildBurgers(Scene& scene, const Kitchen& k) {
+  for (const Plate* p : buildOrder(k)) {
+    int id = nextFor(*p);
+    if (id == 0 || id == 2 || p->pc->full()) continue;
+    if (auto g = pieceToPlate(scene, id, *p)) return g;
   }
   return std::nullopt;
 }
@@ -225,91 +337,11 @@ std::optional<Gesture> decide(Scene& scene) {
   Kitchen k = look(scene);
   if (MatchState::of(scene.engine()).tutorial) return tutorialMove(scene, k);
   assignPlates(k);
-
-  auto nextFor = [](const Plate& p) {
-    return p.assigned ? nextIngredient(p.assigned->cc->recipe(), p.pc->stack()) : 0;
-  };
-  auto complete = [](const Plate& p) { return p.assigned && p.pc->stack() == p.assigned->cc->recipe(); };
-
-  // 1. A cooked patty waiting on the grill goes to the plate that needs it now.
-  const bool cookedWaiting = k.grillPiece && k.grillPiece->processed() && !k.grillPiece->spoilt();
-  if (cookedWaiting)
-    for (const Plate& p : k.plates)
-      if (nextFor(p) == 2 && !p.pc->full())
-        if (auto from = touchPoint(&k.grillPiece->gameObject()))
-          return drag(*from, dropAbove(p.obj), "cooked patty to " + p.obj->name);
-
-  // 2. Candy for a customer about to give up (it goes to the least patient of all).
-  if (k.jar && !k.customers.empty() && MatchState::of(scene.engine()).candyLeft > 0) {
-    const Customer& worst = k.customers.front();
-    if (worst.cc->seated() && worst.cc->patienceLeft() < worst.cc->settings.patience * 0.3f)
-      if (auto at = touchPoint(k.jar)) return tap(*at, "candy for " + worst.obj->name);
-  }
-
-  // 3. Cold drinks straight from their dispensers.
-  for (const Customer& c : k.customers)
-    if (c.drink >= 1 && c.drink <= 3 && wantsDrinkNow(c, c.drink)) {
-      GameObject* d = scene.find(named("SideRequest-", c.drink));
-      auto* sc = d ? d->getComponent<Dispenser>() : nullptr;
-      if (sc && sc->armed())
-        if (auto at = touchPoint(d)) return tap(*at, "drink " + std::to_string(c.drink) + " for " + c.obj->name);
-    }
-
-  // 4. Coffee: hand over a brewed cup when someone seated wants it; keep one brewing.
-  bool coffeeWanted = false, coffeeWantedNow = false;
-  for (const Customer& c : k.customers)
-    if (c.drink == 4 && !c.cc->drinkServed()) {
-      coffeeWanted = true;
-      coffeeWantedNow = coffeeWantedNow || wantsDrinkNow(c, 4);
-    }
-  if (k.brewed && coffeeWantedNow)
-    if (auto at = touchPoint(k.brewed)) return drag(*at, *at + Vec3{0, 0.4f, 0}, "brewed coffee out");
-  if (k.coffee && k.coffee->free() && coffeeWanted) {
-    GameObject* d = scene.find("SideRequest-04");
-    auto* sc = d ? d->getComponent<Dispenser>() : nullptr;
-    if (sc && sc->armed())
-      if (auto from = touchPoint(d)) return drag(*from, dropAbove(k.coffeeObj), "coffee cup into the machine");
-  }
-
-  // 5. Finished plates go out with one press.
-  for (const Plate& p : k.plates)
-    if (complete(p))
-      if (auto at = touchPoint(p.obj)) return tap(*at, "serve " + p.obj->name, 4);
-
-  // 6. Stacks nobody wants: one tap bins every loaded plate, so wait until no
-  // other plate holds work worth keeping.
-  bool anyBad = false, goodWork = false;
-  for (const Plate& p : k.plates) {
-    if (p.bad) anyBad = true;
-    else if (!p.pc->stack().empty()) goodWork = true;
-  }
-  if (anyBad && !goodWork && k.bin)
-    if (auto at = touchPoint(k.bin)) return tap(*at, "bin the wrong stacks", 4);
-
-  // 7. Build: the plate of the most impatient customer first.
-  std::vector<const Plate*> order;
-  for (const Plate& p : k.plates)
-    if (p.assigned && !p.bad) order.push_back(&p);
-  std::stable_sort(order.begin(), order.end(), [](const Plate* a, const Plate* b) {
-    return a->assigned->cc->patienceLeft() < b->assigned->cc->patienceLeft();
-  });
-
-  // A patty takes a while on the grill: start one as soon as a plate will want it.
-  const bool grillFree = k.grill && k.grill->free();
-  if (grillFree && !cookedWaiting)
-    for (const Plate* p : order) {
-      const auto& recipe = p->assigned->cc->recipe();
-      const auto& stack = p->pc->stack();
-      if (std::find(recipe.begin() + static_cast<long>(std::min(stack.size(), recipe.size())), recipe.end(), 2) == recipe.end()) continue;
-      auto from = touchPoint(scene.find("Ingredient-02"));
-      if (from && k.grillObj) return drag(*from, dropAbove(k.grillObj), "raw patty onto the grill");
-    }
-
-  for (const Plate* p : order) {
-    int id = nextFor(*p);
-    if (id == 0 || id == 2 || p->pc->full()) continue;
-    if (auto g = pieceToPlate(scene, id, *p)) return g;
-  }
+  // By priority: the first step that has something to do now.
+  using Step = std::optional<Gesture> (*)(Scene&, const Kitchen&);
+  for (Step step : {saveCookedPatty, calmWithCandy, pourColdDrinks, keepCoffeeComing, serveFinishedPlates, binWrongStacks,
+                    startPatty, buildBurgers})
+    if (auto g = step(scene, k)) return g;
   return std::nullopt;
 }
 

@@ -34,10 +34,18 @@ mkdir -p "$cache_root"
 # Everything that changes the output goes into the key.
 SDL_FLAGS=(-DCMAKE_BUILD_TYPE=Release -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
   -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_HIDAPI=OFF
-  -DSDL_THREADS=OFF -DSDL_LOCALE=OFF -DSDL_MISC=OFF)
+  -DSDL_THREADS=OFF -DSDL_LOCALE=OFF -DSDL_MISC=OFF
+  # The page draws with OpenGL ES 2 only: no software renderer, no blitters
+  # beyond SDL's generic one, no YUV textures (a third of SDL's code).
+  -DCMAKE_C_FLAGS=-DSDL_LEAN_AND_MEAN=1)
+# The store's SQL needs none of the omitted features (JSON functions, progress
+# callbacks, declared column types, expression depth checks).
 SQLITE_DEFINES=(-DSQLITE_OMIT_WAL -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION
-  -DSQLITE_DEFAULT_MEMSTATUS=0 -DSQLITE_OMIT_DEPRECATED -DSQLITE_OMIT_SHARED_CACHE -DSQLITE_DQS=0)
-SQLITE_CFLAGS=(-O2 "${SQLITE_DEFINES[@]}")
+  -DSQLITE_DEFAULT_MEMSTATUS=0 -DSQLITE_OMIT_DEPRECATED -DSQLITE_OMIT_SHARED_CACHE -DSQLITE_DQS=0
+  -DSQLITE_OMIT_JSON -DSQLITE_OMIT_PROGRESS_CALLBACK -DSQLITE_OMIT_DECLTYPE -DSQLITE_LIKE_DOESNT_MATCH_BLOBS
+  -DSQLITE_MAX_EXPR_DEPTH=0)
+# Small rather than fast: the store runs a few statements per change.
+SQLITE_CFLAGS=(-Os "${SQLITE_DEFINES[@]}")
 key_recipe="v1|$(emcc --version | head -1)|sdl:${SDL_FLAGS[*]}|sqlite:${SQLITE_CFLAGS[*]}"
 
 # The apt state lives in the cache too: no root needed, no system file changed.

@@ -25,6 +25,7 @@
 #include "engine/ui/Ui.h"
 #include "platform/tournament/FetchTournaments.h"
 #include "platform/web/BrowserDevice.h"
+#include "platform/web/BrowserPictureStorage.h"
 #include "platform/web/StoreSync.h"
 
 namespace {
@@ -186,6 +187,17 @@ EMSCRIPTEN_KEEPALIVE const char* ss_web_scene() {
   return gPage->reply.c_str();
 }
 
+// How the pictures shown so far were made: "painted fromCache" (painted by
+// their recipes, or read from the pictures kept by an earlier visit).
+EMSCRIPTEN_KEEPALIVE const char* ss_web_pictures() {
+  ss::sdl::SdlRenderBackend* backend = gPage && gPage->runner ? gPage->runner->renderBackend() : nullptr;
+  gPage->reply.clear();
+  if (!backend) return gPage->reply.c_str();
+  const auto& stats = backend->pictures().stats();
+  gPage->reply = std::to_string(stats.painted) + " " + std::to_string(stats.fromCache);
+  return gPage->reply.c_str();
+}
+
 // Another tab plays now: this one stops at its next frame, for good.
 EMSCRIPTEN_KEEPALIVE void ss_web_stop() {
   if (gPage) gPage->stopped = true;
@@ -217,7 +229,11 @@ int main(int argc, char** argv) {
                                               .waitWhenIdle = false,
                                               .escapeQuits = false,
                                               .keepPictures = false,
-                                              .firstFrameDrawn = [] { tellPage("first-frame"); }});
+                                              .pictureStorage = std::make_shared<ss::web::BrowserPictureStorage>(),
+                                              .firstFrameDrawn = [] { tellPage("first-frame"); },
+                                              .sceneFirstDrawn = [](const std::string& scene) {
+                                                tellPage(("scene-drawn:" + scene).c_str());
+                                              }});
   std::string error;
   int code = 0;
   if (!gPage->runner->start(error, code)) {

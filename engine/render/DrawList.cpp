@@ -83,7 +83,8 @@ void emitText(Engine& e, const Camera& cam, const TextMesh& tm, std::vector<Keye
   // A caption with a width to keep within shrinks to it (on one line).
   const float room = tm.maxWidth * std::fabs(s.x) * cam.pixelsPerUnit();
   if (room > 0) {
-    // No smallest size: a caption has one line, so it shrinks as far as it must.
+    // A caption keeps to one line: it shrinks as far as it must, and says
+    // when that is past its readable size.
     const TextFitAsk ask{.text = tm.text, .pixelHeight = px,
                          .outlineWidth = d.textStyle.outlineWidth, .outlineColor = tm.outlineColor, .boxW = room,
                          .squeeze = sx, .lineSpacing = 1};
@@ -92,6 +93,7 @@ void emitText(Engine& e, const Camera& cam, const TextMesh& tm, std::vector<Keye
         fitText(ask, [&backend](const std::string& text, const TextStyle& st) { return backend.measureInk(text, st); });
     d.textStyle.pixelHeight = fitted.pixelHeight;
     d.textStyle.outlineWidth = fitted.outlineWidth;
+    d.textTooSmall = fitted.pixelHeight < px * UiText::kDefaultMinScale - 0.01f;
   }
   Vec2 size = e.renderBackend()->measureText(d.text, d.textStyle);
   d.w = size.x * sx;
@@ -122,6 +124,13 @@ void emitUiText(RenderBackend& backend, const UiText& txt, const RectTransform& 
     box.y = base.y + (base.h - box.h) * 0.5f;
   }
   const float sx = std::fabs(sc.x) / std::max(1e-6f, std::fabs(sc.y));
+  // A label set against one side keeps its margin there: its ink starts a
+  // margin in from the box's edge, so it has that much less room.
+  float room = box.w;
+  if (txt.align != TextAlign::Center) {
+    const TextStyle designed{px, txt.outlineWidth * k, txt.outlineColor};
+    room -= (backend.measureText(txt.text, designed).x - backend.measureInk(txt.text, designed).x) * 0.5f * sx;
+  }
   const float least = (txt.minFontSize > 0 ? txt.minFontSize : txt.fontSize * UiText::kDefaultMinScale) * k;
   const TextFitAsk ask{.text = txt.text,
                        .fit = txt.fit,
@@ -129,7 +138,7 @@ void emitUiText(RenderBackend& backend, const UiText& txt, const RectTransform& 
                        .minPixelHeight = least,
                        .outlineWidth = txt.outlineWidth * k,
                        .outlineColor = txt.outlineColor,
-                       .boxW = box.w,
+                       .boxW = room,
                        .boxH = box.h,
                        .squeeze = sx,
                        .lineSpacing = txt.lineSpacing};

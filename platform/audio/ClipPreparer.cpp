@@ -2,7 +2,9 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
+#include <cstddef>
 #include <set>
 #endif
 
@@ -11,10 +13,20 @@ namespace ss::audio {
 #ifdef __EMSCRIPTEN__
 
 // The browser build has no threads: clips are prepared on the page's one
-// thread. One a sound needs now is prepared at once; the rest one at a time,
-// each in a turn of the page's event loop of its own, between frames.
+// thread. A short one a sound needs now is prepared at once; the rest one at
+// a time, each in a turn of the page's event loop of its own, after the next
+// frame is drawn. The music is never made at once, nor at the next frame: its
+// 22 seconds take longer to synthesise than every picture of the menu takes
+// to paint, and the first frame, then the menu, would wait for them. It is
+// made a while later, once the menu is on screen (the page's sound starts
+// with the player's first touch anyway).
 
 namespace {
+
+// The longest clip made at once when a sound asks for it: every sound effect.
+constexpr std::size_t kPreparedAtOnceFrames = 10 * 48000;
+// How long a longer clip waits before it is queued.
+constexpr int kLongClipDelayMs = 2000;
 
 // The preparers alive: a scheduled turn whose preparer has gone does nothing.
 std::set<const ClipPreparer*>& livePreparers() {
@@ -28,19 +40,42 @@ ClipPreparer::~ClipPreparer() {
   quit_ = true;
   livePreparers().erase(this);
   queue_.clear();
+  later_.clear();
 }
 
 void ClipPreparer::request(const ClipPtr& clip, bool urgent) {
   if (!clip || clip->ready()) return;
-  if (urgent) {
+  const bool isLong = clip->frames() > kPreparedAtOnceFrames;
+  if (urgent && !isLong) {
     clip->prepare();
     return;
   }
-  queue_.push_back(clip);
+  if (isLong) {
+    later_.push_back(clip);
+    if (laterDue_) return;
+    laterDue_ = true;
+    livePreparers().insert(this);
+    emscripten_async_call(
+        [](void* self) {
+          auto* preparer = static_cast<ClipPreparer*>(self);
+          if (!livePreparers().count(preparer)) return;
+          preparer->laterDue_ = false;
+          while (!preparer->later_.empty()) {
+            preparer->queue_.push_front(std::move(preparer->later_.back()));
+            preparer->later_.pop_back();
+          }
+          preparer->run();
+        },
+        this, kLongClipDelayMs);
+    return;
+  }
+  if (urgent) queue_.push_front(clip);
+  else queue_.push_back(clip);
   run();
 }
 
 void ClipPreparer::drain() {
+  for (; !later_.empty(); later_.pop_front()) queue_.push_back(std::move(later_.front()));
   while (!queue_.empty()) {
     ClipPtr clip = std::move(queue_.front());
     queue_.pop_front();
@@ -48,23 +83,34 @@ void ClipPreparer::drain() {
   }
 }
 
-// Schedules the next turn unless one is due; busy_ says one is.
+// Schedules the next turn unless one is due; busy_ says one is. The turn
+// comes after the next frame: a frame callback of its own (called before or
+// after the game's in the same display refresh) hands it to a turn that runs
+// once that frame is on its way to the screen.
 void ClipPreparer::run() {
   if (busy_ || queue_.empty()) return;
   busy_ = true;
   livePreparers().insert(this);
-  emscripten_async_call(
-      [](void* arg) {
-        auto* self = static_cast<ClipPreparer*>(arg);
-        if (!livePreparers().count(self)) return;
-        self->busy_ = false;
-        if (self->queue_.empty()) return;
-        ClipPtr clip = std::move(self->queue_.front());
-        self->queue_.pop_front();
-        clip->prepare();
-        self->run();
+  emscripten_request_animation_frame(
+      [](double, void* arg) -> EM_BOOL {
+        emscripten_async_call(
+            [](void* self) {
+              auto* preparer = static_cast<ClipPreparer*>(self);
+              if (livePreparers().count(preparer)) preparer->prepareNext();
+            },
+            arg, 0);
+        return EM_FALSE;
       },
-      this, 0);
+      this);
+}
+
+void ClipPreparer::prepareNext() {
+  busy_ = false;
+  if (queue_.empty()) return;
+  ClipPtr clip = std::move(queue_.front());
+  queue_.pop_front();
+  clip->prepare();
+  run();
 }
 
 #else

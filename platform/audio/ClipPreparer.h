@@ -1,6 +1,7 @@
-// Synthesises lazy clips on one background thread, so starting a sound (or the
-// music at start-up) never stalls a frame. A voice whose clip is not ready yet
-// waits silently in the mixer and starts once it is.
+// Synthesises lazy clips on one background thread (between frames in the
+// browser, which has no threads), so starting a sound (or the music at
+// start-up) never stalls a frame. A voice whose clip is not ready yet waits
+// silently in the mixer and starts once it is.
 #pragma once
 
 #include <condition_variable>
@@ -27,6 +28,11 @@ class ClipPreparer {
 
  private:
   void run();
+#ifdef __EMSCRIPTEN__
+  void prepareNext();
+  std::deque<ClipPtr> later_;  // long clips, queued a while after they were asked for
+  bool laterDue_ = false;
+#endif
 
   std::mutex mutex_;
   std::condition_variable wake_;

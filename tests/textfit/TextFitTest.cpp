@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cmath>
@@ -15,11 +16,18 @@
 #include <string>
 #include <vector>
 
-#include "frontend/ModalCard.h"
-#include "state/MatchState.h"
+#include "engine/lang/Language.h"
+#include "engine/lang/Texts.h"
+#include "matchmodel/MatchState.h"
+#include "replay/RunRecorder.h"
+#include "screenkit/ArtKit.h"
+#include "screenkit/ModalCard.h"
 #include "tests/support/GameHarness.h"
 #include "tests/textfit/MeasuringBackend.h"
-#include "tutorial/TutorialManager.h"
+#include "tournament/TournamentService.h"
+#include "tutorial/Tutorial.h"
+#include "tutorial/WrappedText.h"
+#include "watch/WatchView.h"
 
 namespace ss::test {
 namespace {
@@ -92,6 +100,29 @@ std::vector<std::string> problems(MeasuringBackend& backend, const std::vector<D
   return out;
 }
 
+// A tournament back end with a full results table: long names, pending and
+// verified rows, the player's own among them.
+class FullTable : public TournamentBackend {
+ public:
+  std::optional<MatchInfo> beginMatch(std::optional<std::uint64_t>, std::string& why) override {
+    why = "no matches here";
+    return std::nullopt;
+  }
+  bool submit(const MatchInfo&, int, const std::string&, std::string&) override { return false; }
+  void abandon(const MatchInfo&) override {}
+  LobbyView lobby() override {
+    LobbyView v;
+    v.tournament = TournamentSummary{.name = "Lunch Rush", .secondsLeft = 3 * 3600 + 125, .entries = 1234};
+    const char* names[] = {"Grandmaster Chef Wolfgang", "Ann", "WWWWWWWWWWWWWWWW", "Bea", "Chef"};
+    for (int i = 0; i < 10; ++i)
+      v.results.push_back({.rank = i + 1, .name = names[i % 5], .score = 2147483 - i * 1000, .verified = i % 3 != 1, .mine = i == 3,
+                           .matchId = i % 3 == 0 ? static_cast<std::uint64_t>(i + 1) : 0});
+    return v;
+  }
+  std::string playerName() override { return "Grandmaster Chef Wolfgang"; }
+  bool setPlayerName(const std::string&) override { return true; }
+};
+
 // The game at a phone's size, drawing into the measuring back end only for
 // the frames a view looks at.
 struct Phone {
@@ -99,10 +130,30 @@ struct Phone {
   MeasuringBackend backend{gameFont()};
   Phone() { game.engine().setRenderBackend(&backend); }
   ~Phone() { game.engine().setRenderBackend(nullptr); }
+  // In the pseudo-language, texts that do not go through the catalogue yet
+  // are lengthened as it would: the layouts are tried on every text.
+  bool lengthenAll = false;
+  void lengthen() {
+    auto longer = [](std::string& t) {
+      const bool words = std::any_of(t.begin(), t.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+      if (words && t.front() != '[') t = lang::pseudo(t);
+    };
+    // The lines a wrapped text shows are made from its source, which is lengthened.
+    std::vector<const UiText*> madeLines;
+    for (auto* w : game.scene().findComponents<WrappedText>())
+      madeLines.insert(madeLines.end(), {w->settings.firstLine.get(), w->settings.secondLine.get()});
+    for (Scene* sc : {&game.scene()})
+      for (const auto& o : sc->objects()) {
+        auto* t = o->getComponent<UiText>();
+        if (t && !t->text.empty() && std::find(madeLines.begin(), madeLines.end(), t) == madeLines.end()) longer(t->text);
+        if (auto* t = o->getComponent<TextMesh>(); t && !t->text.empty()) longer(t->text);
+      }
+  }
   // Runs on without drawing, then draws one frame to look at.
   void settle(double seconds) {
     game.setDrawing(false);
     game.seconds(seconds);
+    if (lengthenAll) lengthen();
     game.setDrawing(true);
     game.frame();
     game.setDrawing(false);
@@ -155,6 +206,14 @@ const std::vector<View>& views() {
            look("career map page " + std::to_string(page));
          }
        }},
+      {"career level end", [](Phone& p, auto& look) {
+         p.game.load("LevelSelection");
+         p.settle(1);
+         p.game.press("Level-1");
+         p.game.until([&] { return p.game.match().finished; }, 200);
+         p.settle(3);
+         look("level end card");
+       }},
       {"shop", [](Phone& p, auto& look) {
          p.game.store().setInt("PlayerMoney", 123456);
          p.game.load("Shop");
@@ -179,6 +238,17 @@ const std::vector<View>& views() {
          p.game.press("ChangeChefButton");
          p.settle(1);
          look("chef name card");
+       }},
+      {"lobby with results", [](Phone& p, auto& look) {
+         static FullTable table;
+         TournamentService::of(p.game.engine()).setBackend(&table);
+         p.game.load("TournamentLobby");
+         p.settle(1.5);
+         look("lobby of a running tournament");
+         p.game.press("ResultsButton");
+         p.settle(1.5);
+         look("a full results table");
+         TournamentService::of(p.game.engine()).setBackend(nullptr);
        }},
       {"kitchen", [](Phone& p, auto& look) {
          p.game.load("Game");
@@ -205,7 +275,7 @@ const std::vector<View>& views() {
          p.game.load("Game");
          p.game.match().scriptedCustomerPresent = true;
          p.settle(1);
-         auto* tm = p.game.scene().findComponent<TutorialManager>();
+         auto* tm = p.game.scene().findComponent<Tutorial>();
          ASSERT_NE(tm, nullptr);
          for (int step = 0; step < 18; ++step) {
            tm->goToStep(step, 0);
@@ -217,16 +287,53 @@ const std::vector<View>& views() {
   return all;
 }
 
-class TextsFit : public ::testing::TestWithParam<View> {};
+// Words painted on pictures: shrunk to their room, they must stay readable.
+constexpr float kSmallestLettering = 0.7f;  // of the size the picture asks for
+
+struct Case {
+  View view;
+  std::string language;
+};
+
+class TextsFit : public ::testing::TestWithParam<Case> {
+ protected:
+  void SetUp() override { ASSERT_TRUE(lang::select(GetParam().language)); }
+  void TearDown() override {
+    art::watchLettering({});
+    lang::select(lang::kEnglish);
+  }
+};
 
 TEST_P(TextsFit, EveryTextKeepsWithinItsBoxAndClearOfTheOthers) {
-  Phone phone;
+  const bool list = std::getenv("SS_TEXTFIT_LIST") != nullptr;
   std::vector<std::string> found;
+  std::vector<art::LetteringSeen> painted;
+  art::watchLettering([&](const art::LetteringSeen& l) { painted.push_back(l); });
+  Phone phone;
+  phone.lengthenAll = GetParam().language == lang::kPseudo;
   int looked = 0;
-  GetParam().show(phone, [&](const std::string& where) {
+  GetParam().view.show(phone, [&](const std::string& where) {
     ++looked;
-    if (std::getenv("SS_TEXTFIT_LIST")) std::printf("  %s:\n", where.c_str());
+    if (list) std::printf("  %s:\n", where.c_str());
     for (const std::string& p : problems(phone.backend, phone.backend.lastFrame())) found.push_back(where + ": " + p);
+    for (const art::LetteringSeen& l : painted) {
+      if (list)
+        std::printf("    painted \"%s\" px %.1f of %.1f, %.1f wide in %.1f\n", l.text.c_str(), l.px, l.designPx, l.width, l.maxWidth);
+      if (l.px < l.designPx * kSmallestLettering - 0.01f)
+        found.push_back(where + ": \"" + l.text + "\" is painted at " + std::to_string(l.px) + " px, asked for " +
+                        std::to_string(l.designPx));
+      // Words not in the catalogue yet are tried at the pseudo-language's length.
+      const bool english = !l.text.empty() && l.text.front() != '[' &&
+                           std::any_of(l.text.begin(), l.text.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+      if (phone.lengthenAll && english && l.maxWidth > 0) {
+        const std::string longer = lang::pseudo(l.text);
+        const float px = art::fitted(longer, {.px = l.designPx, .outlineWidth = l.outlineWidth, .maxWidth = l.maxWidth}).px;
+        if (px < l.designPx * kSmallestLettering - 0.01f)
+          found.push_back(where + ": \"" + longer + "\" would be painted at " + std::to_string(px) + " px, asked for " +
+                          std::to_string(l.designPx));
+      }
+    }
+    painted.clear();
   });
   EXPECT_GT(looked, 0);
   std::string all;
@@ -234,11 +341,51 @@ TEST_P(TextsFit, EveryTextKeepsWithinItsBoxAndClearOfTheOthers) {
   EXPECT_TRUE(found.empty()) << found.size() << " texts do not fit:" << all;
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, TextsFit, ::testing::ValuesIn(views()), [](const auto& info) {
-  std::string n = info.param.name;
+std::vector<Case> everyViewInEveryLanguage() {
+  std::vector<Case> out;
+  for (const lang::LanguageInfo& l : lang::languages())
+    for (const View& v : views()) out.push_back({v, std::string(l.code)});
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TextsFit, ::testing::ValuesIn(everyViewInEveryLanguage()), [](const auto& info) {
+  std::string n = info.param.language + "_" + info.param.view.name;
   std::replace(n.begin(), n.end(), ' ', '_');
   return n;
 });
+
+// The watch view draws its own controls and captions around the kitchen.
+TEST(WatchViewTexts, KeepWithinTheirRoomInEveryLanguage) {
+  const std::string runFile = [] {
+    GameHarness h(7);
+    h.engine().runOptions().autoplay = true;
+    replay::RunRecorder recorder(h.engine(), 60);
+    h.load("Game");
+    for (int i = 0; i < 60 * 130 && (!recorder.latest() || !recorder.latest()->score); ++i) {
+      h.frame();
+      recorder.afterFrame();
+    }
+    return recorder.latest() ? replay::writeRunFile(*recorder.latest()) : std::string();
+  }();
+  ASSERT_FALSE(runFile.empty());
+  for (const lang::LanguageInfo& language : lang::languages()) {
+    SCOPED_TRACE(std::string(language.code));
+    ASSERT_TRUE(lang::select(language.code));
+    replay::RunCheck verdict;
+    // A player's chef name is as long as the lobby allows.
+    auto view = watch::WatchView::open(runFile, "#1 Grandmaster Chef Wolfgang", verdict);
+    ASSERT_TRUE(view) << verdict.detail;
+    MeasuringBackend backend(gameFont());
+    view->setScreen(kW, kH);
+    view->setRenderBackend(&backend);
+    view->frame(InputState{});
+    view->draw();
+    std::string all;
+    for (const std::string& p : problems(backend, backend.lastFrame())) all += "\n  " + p;
+    EXPECT_TRUE(all.empty()) << all;
+  }
+  lang::select(lang::kEnglish);
+}
 
 }  // namespace
 }  // namespace ss::test

@@ -130,5 +130,56 @@ TEST(LobbyWatch, AVerifiedEntryIsWatchedAndABadRunIsRefusedInTheLobby) {
   for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file + suffix);
 }
 
+// The score screen's chart draws the leader's line from the top entry's run,
+// and none for a player whose own match tops the board: the chart must not
+// fetch and draw the very match it scores.
+TEST(LobbyWatch, TheScoreChartDrawsTheLeadersLineUnlessItIsThisMatch) {
+  log::setQuiet(true);
+  struct Case {
+    const char* what;
+    int leaderScore;    // another chef's entry before the match (0: none)
+    const char* rerun;  // the run the chart's leader line is made from ("": none)
+  };
+  for (const Case& c : {Case{"Ann tops the board", 0, ""}, Case{"Bea leads", 1'000'000, "Bea's run"}}) {
+    SCOPED_TRACE(c.what);
+    const std::string file = (std::filesystem::path(::testing::TempDir()) / ("chart-leader-" + std::to_string(::getpid()) + ".sqlite")).string();
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file + suffix);
+    std::string error;
+    auto tournaments = tournament::EmbeddedTournaments::open(file, [] { return std::int64_t{20'000} * 86400 + 3600; }, error);
+    ASSERT_TRUE(tournaments) << error;
+    if (c.leaderScore > 0) {
+      ASSERT_TRUE(tournaments->setPlayerName("Bea"));
+      std::string why;
+      const auto m = tournaments->beginMatch(std::nullopt, why);
+      ASSERT_TRUE(m) << why;
+      ASSERT_TRUE(tournaments->submit(*m, c.leaderScore, "Bea's run", why)) << why;
+    }
+    ASSERT_TRUE(tournaments->setPlayerName("Ann"));
+
+    test::GameHarness h(5);
+    h.engine().runOptions().autoplay = true;
+    TournamentService& service = TournamentService::of(h.engine());
+    service.setBackend(tournaments.get());
+    service.setRunSource([](std::uint64_t) { return std::optional<std::string>("Ann's run"); });
+    std::vector<std::string> rerun;
+    service.setSeriesHost([&](const std::string& run) {
+      rerun.push_back(run);
+      return std::vector<std::pair<float, int>>{{0.f, 0}, {120.f, 500}};
+    });
+    h.engine().loadSceneNow("TournamentLobby");
+    h.frames(2);
+    h.press("PlayMatchButton");
+    ASSERT_TRUE(h.until([&] { return h.scene().name() == "Game"; }, 3));
+    ASSERT_TRUE(h.until([&] { return h.scene().find("MatchChart") != nullptr; }, 140));
+    h.seconds(1);
+    EXPECT_EQ(rerun, *c.rerun ? std::vector<std::string>{c.rerun} : std::vector<std::string>{});
+    EXPECT_EQ(service.leaderSeries().empty(), !*c.rerun);
+
+    service.setBackend(nullptr);
+    tournaments.reset();
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file + suffix);
+  }
+}
+
 }  // namespace
 }  // namespace ss::watch

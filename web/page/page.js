@@ -28,6 +28,7 @@
   const api = {
     state: 'loading',  // loading, starting, running, stopped, failed
     firstFrameAt: null,  // performance.now() when the first frame was drawn
+    sceneDrawnAt: {},    // scene name -> performance.now() when a frame first showed it
     message: null,
   };
   window.stackServe = api;
@@ -65,32 +66,48 @@
   }
   function setStatus(text) { $('status').textContent = text; }
 
-  function fetchWithProgress(url, slot) {
+  // Reads a response's body to its end, moving the progress bar: for its
+  // bytes, or (keep false: a copy of a response another reader consumes) for
+  // the bar alone.
+  function readWithProgress(response, slot, keep = true) {
+    progress[slot][1] = Number(response.headers.get('Content-Length')) || 0;
+    if (!response.body || !response.body.getReader) return response.arrayBuffer();
+    const reader = response.body.getReader();
+    const parts = [];
+    let received = 0;
+    const pump = () => reader.read().then(({ done, value }) => {
+      if (done) {
+        progress[slot][0] = progress[slot][1] = received;
+        showProgress();
+        if (!keep) return null;
+        const bytes = new Uint8Array(received);
+        let at = 0;
+        for (const p of parts) { bytes.set(p, at); at += p.length; }
+        return bytes.buffer;
+      }
+      if (keep) parts.push(value);
+      received += value.length;
+      progress[slot][0] = received;
+      if (received > progress[slot][1]) progress[slot][1] = received;
+      showProgress();
+      return pump();
+    });
+    return pump();
+  }
+
+  // The game's code, compiled while it downloads, and from the moment this
+  // page runs: the game's script is fetched, parsed and run meanwhile, and
+  // only hands over its imports once the code is ready. A server that sends
+  // the code under another type than application/wasm gets it compiled after
+  // the download instead.
+  function compileWithProgress(url) {
     return fetch(url, { credentials: 'same-origin' }).then((response) => {
       if (!response.ok) throw new Error(url + ': ' + response.status + ' ' + response.statusText);
-      const length = Number(response.headers.get('Content-Length')) || 0;
-      progress[slot][1] = length;
-      if (!response.body || !response.body.getReader) return response.arrayBuffer();
-      const reader = response.body.getReader();
-      const parts = [];
-      let received = 0;
-      const pump = () => reader.read().then(({ done, value }) => {
-        if (done) {
-          const bytes = new Uint8Array(received);
-          let at = 0;
-          for (const p of parts) { bytes.set(p, at); at += p.length; }
-          progress[slot][0] = progress[slot][1] = received;
-          showProgress();
-          return bytes.buffer;
-        }
-        parts.push(value);
-        received += value.length;
-        progress[slot][0] = received;
-        if (received > progress[slot][1]) progress[slot][1] = received;
-        showProgress();
-        return pump();
-      });
-      return pump();
+      const streams = typeof WebAssembly.compileStreaming === 'function' &&
+        /^application\/wasm\b/.test(response.headers.get('Content-Type') || '');
+      if (!streams) return readWithProgress(response, 'wasm').then((bytes) => WebAssembly.compile(bytes));
+      readWithProgress(response.clone(), 'wasm', false).catch(() => {});
+      return WebAssembly.compileStreaming(response);
     });
   }
 
@@ -205,6 +222,12 @@
           return;
         }
         if (what === 'started') { api.state = 'starting'; setStatus('Setting up the kitchen…'); }
+        if (what.startsWith('scene-drawn:')) {
+          const scene = what.slice(12);
+          api.sceneDrawnAt[scene] ??= performance.now();
+          // The first screen a player meets (the start-up screen is a flat colour).
+          if (scene !== 'Startup' && Module.pictures) Module.pictures.firstScreen();
+        }
         if (what === 'first-frame') {
           api.state = 'running';
           api.firstFrameAt = performance.now();
@@ -237,9 +260,8 @@
     locateFile: (name, prefix) => (prefix || '') + fileName(name),
     instantiateWasm(imports, receive) {
       setStatus('Loading…');
-      fetchWithProgress(wasmUrl, 'wasm')
-        .then((bytes) => WebAssembly.instantiate(bytes, imports))
-        .then((result) => receive(result.instance, result.module))
+      compiled
+        .then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
         .catch((e) => fail('The game could not load', String(e && e.message ? e.message : e)));
       return {};
     },
@@ -273,6 +295,13 @@
     return btoa(text);  // PNG, base64
   };
   api.storageIdle = () => (Module.storage ? Module.storage.idle() : Promise.resolve());
+  // How the pictures shown so far were made, and a promise that the painted
+  // ones are kept for the next visit.
+  api.pictures = () => {
+    const [painted, fromCache] = Module.ccall('ss_web_pictures', 'string', [], []).split(' ').map(Number);
+    return { painted, fromCache };
+  };
+  api.picturesIdle = () => (Module.pictures ? Module.pictures.idle() : Promise.resolve());
 
   // ---- an app on the home screen: offline play, updates between matches,
   // full screen, storage kept, the phone upright
@@ -348,7 +377,10 @@
       .catch(() => {});
   }, { capture: true, passive: true });
 
+  let compiled = null;
   function loadGame() {
+    compiled = compileWithProgress(wasmUrl);
+    compiled.catch(() => {});  // reported where the game asks for it
     const script = document.createElement('script');
     script.src = fileName('stack-serve.js');
     script.async = true;

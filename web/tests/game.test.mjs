@@ -293,6 +293,47 @@ describe('the dump', () => {
   });
 });
 
+describe('the pictures', () => {
+  // Every picture stored as it now is, damaged: an earlier build's or a cut-short write.
+  const damageStored = (page) => page.evaluate(() => new Promise((resolve, reject) => {
+    const r = indexedDB.open('stack-serve-pictures');
+    r.onerror = () => reject(r.error);
+    r.onsuccess = () => {
+      const t = r.result.transaction('pixels', 'readwrite');
+      const store = t.objectStore('pixels');
+      const keys = store.getAllKeys();
+      keys.onsuccess = () => { for (const k of keys.result) store.put(new Uint8Array(64).fill(7), k); };
+      t.oncomplete = () => { r.result.close(); resolve(keys.result.length); };
+      t.onerror = () => reject(t.error);
+    };
+  }));
+  const menu = async (page) => {
+    await waitForState(page, 'running');
+    await waitForDump(page, (d) => d.scene === 'Menu' && d.time >= 1);
+    await page.evaluate(() => window.stackServe.picturesIdle());
+    return { made: await page.evaluate(() => window.stackServe.pictures()), frame: await screenshot(page) };
+  };
+
+  test('painted on the first visit, read back on the next, which paints nothing; damaged ones are painted again', async () => {
+    const game = await openGame(browser, url, { hz: 60 });
+    const first = await menu(game.page);
+    assert.equal(first.made.fromCache, 0);
+    assert.ok(first.made.painted > 5, `${first.made.painted} pictures painted`);
+
+    await game.page.reload();
+    const second = await menu(game.page);
+    assert.deepEqual(second.made, { painted: 0, fromCache: first.made.painted });
+    assert.ok(second.frame.data.equals(first.frame.data), 'the menu looks the same');
+
+    assert.ok(await damageStored(game.page) >= first.made.painted);
+    await game.page.reload();
+    const third = await menu(game.page);
+    assert.deepEqual(third.made, { painted: first.made.painted, fromCache: 0 });
+    assert.ok(third.frame.data.equals(first.frame.data), 'the menu looks the same');
+    await closeClean(game);
+  });
+});
+
 describe('the store', () => {
   test('each write is saved as it commits: a tab that crashes right after keeps it, and so does a reload', async () => {
     const ctx = await browser.newContext(PHONE);

@@ -66,6 +66,15 @@ const table = `<script>window.stackServeBuild = ${JSON.stringify({ id: buildId, 
 let html = readFileSync(path.join(pageDir, 'stack-serve.html'), 'utf8');
 html = html.replace('<script src="page.js"></script>', `${table}\n  <script src="${named['page.js']}"></script>`);
 for (const name of ['icon-192.png']) html = html.replaceAll(`"${name}"`, `"${named[name]}"`);
+// The game's code and font are asked for with the page, not after page.js has
+// run and the game's script has asked in turn: each step of that chain is a
+// round trip, and on a reload a turn of a slow phone's CPU.
+const preload = [
+  `<link rel="preload" href="${named['stack-serve.wasm']}" as="fetch" crossorigin>`,
+  `<link rel="preload" href="${named['stack-serve.js']}" as="script">`,
+  `<link rel="preload" href="${named['stack-serve.data']}" as="fetch" crossorigin>`,
+];
+html = html.replace('</head>', `  ${preload.join('\n  ')}\n</head>`);
 writeFileSync(path.join(site, 'stack-serve.html'), html);
 
 // The files the worker keeps for offline play: the page and every file it
