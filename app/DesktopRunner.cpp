@@ -202,6 +202,9 @@ bool DesktopRunner::start(std::string& error, int& exitCode) {
   log::info("seed " + std::to_string(seed));
   syncSize();
   lastSeconds_ = nowSeconds();
+  // The first step is due at once: waiting a whole step for it would only
+  // hold back the first frame (and everything after it) by that much.
+  pending_ = step_;
   exitCode = kExitOk;
   return true;
 }
@@ -276,6 +279,7 @@ bool DesktopRunner::frame(double now) {
     if (draw && drawing != shownScene_) {
       shownScene_ = drawing;
       log::info("scene '" + shownScene_ + "' first drawn " + startTimes());
+      if (platform_.sceneFirstDrawn) platform_.sceneFirstDrawn(shownScene_);
     }
     if (maxFrames_ > 0 && session_->frames() >= maxFrames_) quit();
     if (session_->engine().quitRequested()) quit();

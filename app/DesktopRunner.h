@@ -41,6 +41,8 @@ struct WindowPlatform {
   std::shared_ptr<sdl::PictureStorage> pictureStorage;
   // Called once, right after the first frame was drawn.
   std::function<void()> firstFrameDrawn;
+  // Called with a scene's name right after the first frame that shows it.
+  std::function<void(const std::string&)> sceneFirstDrawn;
 };
 
 class DesktopRunner {

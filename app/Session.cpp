@@ -24,7 +24,7 @@
 #include "platform/tournament/EmbeddedTournaments.h"
 #include "platform/tournament/TournamentService.h"
 #ifdef SS_HAVE_NETWORK_TOURNAMENTS
-#include "platform/tournament/NetworkTournaments.h"
+#include "app/NetworkClientLoader.h"
 #endif
 #ifdef SS_HAVE_FETCH_TOURNAMENTS
 #include "platform/tournament/FetchTournaments.h"
@@ -140,7 +140,7 @@ bool Session::begin(const Services& services, std::string& error) {
       error = "--server needs a store file (--store) to keep the player's identity and unsent scores in";
       return false;
     }
-    tournaments_ = tournament::NetworkTournaments::open(tournamentsPath(config_.storePath), *address, error);
+    tournaments_ = openNetworkTournaments(tournamentsPath(config_.storePath), *address, error);
     if (!tournaments_) return false;
 #elif defined(SS_HAVE_FETCH_TOURNAMENTS)
     const auto origin = tournament::serverOrigin(*config_.serverUrl);

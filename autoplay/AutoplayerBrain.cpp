@@ -213,6 +213,118 @@ std::optional<Gesture> tutorialMove(Scene& scene, Kitchen& k) {
   return std::nullopt;
 }
 
+// ---------------------------------------------------------------- the match's steps
+
+// The next piece the plate's customer needs, 0 when none (or no customer).
+int nextFor(const Plate& p) { return p.assigned ? nextIngredient(p.assigned->cc->recipe(), p.pc->stack()) : 0; }
+bool complete(const Plate& p) { return p.assigned && p.pc->stack() == p.assigned->cc->recipe(); }
+bool cookedWaiting(const Kitchen& k) { return k.grillPiece && k.grillPiece->processed() && !k.grillPiece->spoilt(); }
+
+// The plates being built for someone, the most impatient customer's first.
+std::vector<const Plate*> buildOrder(const Kitchen& k) {
+  std::vector<const Plate*> order;
+  for (const Plate& p : k.plates)
+    if (p.assigned && !p.bad) order.push_back(&p);
+  std::stable_sort(order.begin(), order.end(), [](const Plate* a, const Plate* b) {
+    return a->assigned->cc->patienceLeft() < b->assigned->cc->patienceLeft();
+  });
+  return order;
+}
+
+// A cooked patty waiting on the grill goes to the plate that needs it now.
+std::optional<Gesture> saveCookedPatty(Scene&, const Kitchen& k) {
+  if (!cookedWaiting(k)) return std::nullopt;
+  for (const Plate& p : k.plates)
+    if (nextFor(p) == 2 && !p.pc->full())
+      if (auto from = touchPoint(&k.grillPiece->gameObject())) return drag(*from, dropAbove(p.obj), "cooked patty to " + p.obj->name);
+  return std::nullopt;
+}
+
+// Candy for a customer about to give up (it goes to the least patient of all).
+std::optional<Gesture> calmWithCandy(Scene& scene, const Kitchen& k) {
+  if (!k.jar || k.customers.empty() || MatchState::of(scene.engine()).candyLeft <= 0) return std::nullopt;
+  const Customer& worst = k.customers.front();
+  if (worst.cc->seated() && worst.cc->patienceLeft() < worst.cc->settings.patience * 0.3f)
+    if (auto at = touchPoint(k.jar)) return tap(*at, "candy for " + worst.obj->name);
+  return std::nullopt;
+}
+
+// Cold drinks straight from their dispensers.
+std::optional<Gesture> pourColdDrinks(Scene& scene, const Kitchen& k) {
+  for (const Customer& c : k.customers)
+    if (c.drink >= 1 && c.drink <= 3 && wantsDrinkNow(c, c.drink)) {
+      GameObject* d = scene.find(named("SideRequest-", c.drink));
+      auto* sc = d ? d->getComponent<Dispenser>() : nullptr;
+      if (sc && sc->armed())
+        if (auto at = touchPoint(d)) return tap(*at, "drink " + std::to_string(c.drink) + " for " + c.obj->name);
+    }
+  return std::nullopt;
+}
+
+// Coffee: hand over a brewed cup when someone seated wants it; keep one brewing.
+std::optional<Gesture> keepCoffeeComing(Scene& scene, const Kitchen& k) {
+  bool wanted = false, wantedNow = false;
+  for (const Customer& c : k.customers)
+    if (c.drink == 4 && !c.cc->drinkServed()) {
+      wanted = true;
+      wantedNow = wantedNow || wantsDrinkNow(c, 4);
+    }
+  if (k.brewed && wantedNow)
+    if (auto at = touchPoint(k.brewed)) return drag(*at, *at + Vec3{0, 0.4f, 0}, "brewed coffee out");
+  if (k.coffee && k.coffee->free() && wanted) {
+    GameObject* d = scene.find("SideRequest-04");
+    auto* sc = d ? d->getComponent<Dispenser>() : nullptr;
+    if (sc && sc->armed())
+      if (auto from = touchPoint(d)) return drag(*from, dropAbove(k.coffeeObj), "coffee cup into the machine");
+  }
+  return std::nullopt;
+}
+
+// Finished plates go out with one press.
+std::optional<Gesture> serveFinishedPlates(Scene&, const Kitchen& k) {
+  for (const Plate& p : k.plates)
+    if (complete(p))
+      if (auto at = touchPoint(p.obj)) return tap(*at, "serve " + p.obj->name, 4);
+  return std::nullopt;
+}
+
+// Stacks nobody wants: one tap bins every loaded plate, so wait until no
+// other plate holds work worth keeping.
+std::optional<Gesture> binWrongStacks(Scene&, const Kitchen& k) {
+  bool anyBad = false, goodWork = false;
+  for (const Plate& p : k.plates) {
+    if (p.bad) anyBad = true;
+    else if (!p.pc->stack().empty()) goodWork = true;
+  }
+  if (anyBad && !goodWork && k.bin)
+    if (auto at = touchPoint(k.bin)) return tap(*at, "bin the wrong stacks", 4);
+  return std::nullopt;
+}
+
+// A patty takes a while on the grill: start one as soon as a plate will want it.
+std::optional<Gesture> startPatty(Scene& scene, const Kitchen& k) {
+  if (!k.grill || !k.grill->free() || cookedWaiting(k)) return std::nullopt;
+  for (const Plate* p : buildOrder(k)) {
+    const auto& recipe = p->assigned->cc->recipe();
+    const auto& stack = p->pc->stack();
+    if (std::find(recipe.begin() + static_cast<long>(std::min(stack.size(), recipe.size())), recipe.end(), 2) == recipe.end()) continue;
+    auto from = touchPoint(scene.find("Ingredient-02"));
+    if (from && k.grillObj) return drag(*from, dropAbove(k.grillObj), "raw patty onto the grill");
+  }
+  return std::nullopt;
+}
+
+// Build: the next piece on the plate of the most impatient customer first
+// (patties come from the grill).
+std::optional<Gesture> buildBurgers(Scene& scene, const Kitchen& k) {
+  for (const Plate* p : buildOrder(k)) {
+    int id = nextFor(*p);
+    if (id == 0 || id == 2 || p->pc->full()) continue;
+    if (auto g = pieceToPlate(scene, id, *p)) return g;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 int nextIngredient(const std::vector<int>& recipe, const std::vector<int>& stack) {
@@ -225,91 +337,11 @@ std::optional<Gesture> decide(Scene& scene) {
   Kitchen k = look(scene);
   if (MatchState::of(scene.engine()).tutorial) return tutorialMove(scene, k);
   assignPlates(k);
-
-  auto nextFor = [](const Plate& p) {
-    return p.assigned ? nextIngredient(p.assigned->cc->recipe(), p.pc->stack()) : 0;
-  };
-  auto complete = [](const Plate& p) { return p.assigned && p.pc->stack() == p.assigned->cc->recipe(); };
-
-  // 1. A cooked patty waiting on the grill goes to the plate that needs it now.
-  const bool cookedWaiting = k.grillPiece && k.grillPiece->processed() && !k.grillPiece->spoilt();
-  if (cookedWaiting)
-    for (const Plate& p : k.plates)
-      if (nextFor(p) == 2 && !p.pc->full())
-        if (auto from = touchPoint(&k.grillPiece->gameObject()))
-          return drag(*from, dropAbove(p.obj), "cooked patty to " + p.obj->name);
-
-  // 2. Candy for a customer about to give up (it goes to the least patient of all).
-  if (k.jar && !k.customers.empty() && MatchState::of(scene.engine()).candyLeft > 0) {
-    const Customer& worst = k.customers.front();
-    if (worst.cc->seated() && worst.cc->patienceLeft() < worst.cc->settings.patience * 0.3f)
-      if (auto at = touchPoint(k.jar)) return tap(*at, "candy for " + worst.obj->name);
-  }
-
-  // 3. Cold drinks straight from their dispensers.
-  for (const Customer& c : k.customers)
-    if (c.drink >= 1 && c.drink <= 3 && wantsDrinkNow(c, c.drink)) {
-      GameObject* d = scene.find(named("SideRequest-", c.drink));
-      auto* sc = d ? d->getComponent<Dispenser>() : nullptr;
-      if (sc && sc->armed())
-        if (auto at = touchPoint(d)) return tap(*at, "drink " + std::to_string(c.drink) + " for " + c.obj->name);
-    }
-
-  // 4. Coffee: hand over a brewed cup when someone seated wants it; keep one brewing.
-  bool coffeeWanted = false, coffeeWantedNow = false;
-  for (const Customer& c : k.customers)
-    if (c.drink == 4 && !c.cc->drinkServed()) {
-      coffeeWanted = true;
-      coffeeWantedNow = coffeeWantedNow || wantsDrinkNow(c, 4);
-    }
-  if (k.brewed && coffeeWantedNow)
-    if (auto at = touchPoint(k.brewed)) return drag(*at, *at + Vec3{0, 0.4f, 0}, "brewed coffee out");
-  if (k.coffee && k.coffee->free() && coffeeWanted) {
-    GameObject* d = scene.find("SideRequest-04");
-    auto* sc = d ? d->getComponent<Dispenser>() : nullptr;
-    if (sc && sc->armed())
-      if (auto from = touchPoint(d)) return drag(*from, dropAbove(k.coffeeObj), "coffee cup into the machine");
-  }
-
-  // 5. Finished plates go out with one press.
-  for (const Plate& p : k.plates)
-    if (complete(p))
-      if (auto at = touchPoint(p.obj)) return tap(*at, "serve " + p.obj->name, 4);
-
-  // 6. Stacks nobody wants: one tap bins every loaded plate, so wait until no
-  // other plate holds work worth keeping.
-  bool anyBad = false, goodWork = false;
-  for (const Plate& p : k.plates) {
-    if (p.bad) anyBad = true;
-    else if (!p.pc->stack().empty()) goodWork = true;
-  }
-  if (anyBad && !goodWork && k.bin)
-    if (auto at = touchPoint(k.bin)) return tap(*at, "bin the wrong stacks", 4);
-
-  // 7. Build: the plate of the most impatient customer first.
-  std::vector<const Plate*> order;
-  for (const Plate& p : k.plates)
-    if (p.assigned && !p.bad) order.push_back(&p);
-  std::stable_sort(order.begin(), order.end(), [](const Plate* a, const Plate* b) {
-    return a->assigned->cc->patienceLeft() < b->assigned->cc->patienceLeft();
-  });
-
-  // A patty takes a while on the grill: start one as soon as a plate will want it.
-  const bool grillFree = k.grill && k.grill->free();
-  if (grillFree && !cookedWaiting)
-    for (const Plate* p : order) {
-      const auto& recipe = p->assigned->cc->recipe();
-      const auto& stack = p->pc->stack();
-      if (std::find(recipe.begin() + static_cast<long>(std::min(stack.size(), recipe.size())), recipe.end(), 2) == recipe.end()) continue;
-      auto from = touchPoint(scene.find("Ingredient-02"));
-      if (from && k.grillObj) return drag(*from, dropAbove(k.grillObj), "raw patty onto the grill");
-    }
-
-  for (const Plate* p : order) {
-    int id = nextFor(*p);
-    if (id == 0 || id == 2 || p->pc->full()) continue;
-    if (auto g = pieceToPlate(scene, id, *p)) return g;
-  }
+  // By priority: the first step that has something to do now.
+  using Step = std::optional<Gesture> (*)(Scene&, const Kitchen&);
+  for (Step step : {saveCookedPatty, calmWithCandy, pourColdDrinks, keepCoffeeComing, serveFinishedPlates, binWrongStacks,
+                    startPatty, buildBurgers})
+    if (auto g = step(scene, k)) return g;
   return std::nullopt;
 }
 

@@ -72,13 +72,27 @@ MENU = re.compile(r"scene 'Menu' first drawn ([0-9.]+) ms after start \(([0-9.]+
 
 
 def first_frame(cmd, cache, env_extra=None):
-    """Runs the game once; returns (first frame wall, its CPU, menu wall, menu CPU) in ms."""
+    """Runs the game once; returns (first frame wall, its CPU, menu wall, menu CPU) in ms. The wall times run
+    from the launch (just before the process is made, so loading its libraries counts) to the arrival of the
+    log line the game writes right after presenting that frame; the CPU times are the game's main thread's."""
     env = env_with(XDG_CACHE_HOME=cache, **(env_extra or {}))
-    out = subprocess.run(cmd, env=env, capture_output=True, text=True, timeout=120)
-    first = FIRST.search(out.stderr)
-    menu = MENU.search(out.stderr)
-    return (float(first.group(1)) if first else None, float(first.group(2)) if first else None,
-            float(menu.group(1)) if menu else None, float(menu.group(2)) if menu else None)
+    t0 = time.perf_counter()
+    proc = subprocess.Popen(cmd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True, bufsize=1)
+    killer = threading.Timer(120, proc.kill)
+    killer.start()
+    first = menu = None
+    try:
+        for line in proc.stderr:
+            at = (time.perf_counter() - t0) * 1e3
+            if first is None and (found := FIRST.search(line)):
+                first = (at, float(found.group(2)))
+            if menu is None and (found := MENU.search(line)):
+                menu = (at, float(found.group(2)))
+        proc.wait()
+    finally:
+        killer.cancel()
+    return (first[0] if first else None, first[1] if first else None,
+            menu[0] if menu else None, menu[1] if menu else None)
 
 
 def first_frames(cmd, runs, cold):
@@ -348,17 +362,17 @@ def table(results, names):
         return lambda res: minmed([x[idx] for x in res.get(key, [])]) if res.get(key) else "n/a"
 
     rows.append(("window renderer (SDL)", col(lambda res: res.get("renderer", "n/a"))))
-    rows.append(("first frame, window (Xvfb), cold cache: ms (main-thread CPU ms)",
+    rows.append(("first frame, window (Xvfb), cold cache: ms after launch (main-thread CPU ms)",
                  col(lambda res: f"{ff('win_cold', 0)(res)} ({ff('win_cold', 1)(res)})")))
-    rows.append(("  menu on screen, cold cache: ms (CPU ms)",
+    rows.append(("  menu on screen, cold cache: ms after launch (CPU ms)",
                  col(lambda res: f"{ff('win_cold', 2)(res)} ({ff('win_cold', 3)(res)})")))
-    rows.append(("first frame, window (Xvfb), warm cache: ms (CPU ms)",
+    rows.append(("first frame, window (Xvfb), warm cache: ms after launch (CPU ms)",
                  col(lambda res: f"{ff('win_warm', 0)(res)} ({ff('win_warm', 1)(res)})")))
-    rows.append(("  menu on screen, warm cache: ms (CPU ms)",
+    rows.append(("  menu on screen, warm cache: ms after launch (CPU ms)",
                  col(lambda res: f"{ff('win_warm', 2)(res)} ({ff('win_warm', 3)(res)})")))
-    rows.append(("first frame headless (menu, 1080x1920), cold: ms (CPU ms)",
+    rows.append(("first frame headless (menu, 1080x1920), cold: ms after launch (CPU ms)",
                  col(lambda res: f"{ff('head_cold', 0)(res)} ({ff('head_cold', 1)(res)})")))
-    rows.append(("first frame headless (menu, 1080x1920), warm: ms (CPU ms)",
+    rows.append(("first frame headless (menu, 1080x1920), warm: ms after launch (CPU ms)",
                  col(lambda res: f"{ff('head_warm', 0)(res)} ({ff('head_warm', 1)(res)})")))
     rows.append(("first frame, window, warm cache: main-thread instructions (M)",
                  col(lambda res: mega(res.get("win_first_ir")))))

@@ -53,8 +53,10 @@ ModalCard& messageCard(Scene& s, GameObject& canvas, const MessageCard& card) {
   image(panel, "card/panel");
   GameObject& title = node(s, &panel, {.name = card.name + "Title", .pos = {0, 170}, .size = {800, 110}});
   modal.settings.title = &text(title, {.text = card.title, .size = 76, .color = Color::hex(0xFFE7A8), .outline = 9, .outlineColor = kTitleInk});
-  GameObject& body = node(s, &panel, {.name = card.name + "Body", .pos = {0, 30}, .size = {800, 80}});
-  modal.settings.body = &text(body, {.text = card.body, .size = 44, .color = kBodyText, .outline = 0});
+  // Room for two lines between the title and the buttons: a longer sentence wraps.
+  GameObject& body = node(s, &panel, {.name = card.name + "Body", .pos = {0, 30}, .size = {800, 180}});
+  text(body, {.text = card.body, .size = 44, .color = kBodyText, .outline = 0}).fit = TextFit::Wrap;
+  modal.settings.body = body.getComponent<UiText>();
   const float n = static_cast<float>(card.buttons.size());
   Ref<ModalCard> self(modal);
   for (size_t i = 0; i < card.buttons.size(); ++i) {
@@ -110,7 +112,8 @@ ModalCard& settingsCard(Scene& s, GameObject& canvas) {
     image(row, "card/row");
     GameObject& icon = node(s, &row, {.name = std::string("Icon-") + r.name, .anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .pos = {78, 0}, .size = {106, 106}});
     image(icon, r.icon);
-    GameObject& label = node(s, &row, {.name = std::string("Label-") + r.name, .anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .pivot = {0, 0.5f}, .pos = {150, 0}, .size = {340, 80}});
+    GameObject& label = node(s, &row, {.name = std::string("Label-") + r.name, .anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .pivot = {0, 0.5f}, .pos = {150, 0}, .size = {340, 124}});
+    // As tall as the row allows: a long name takes two lines rather than shrinking away.
     text(label, {.text = r.label, .size = 46, .color = kBodyText, .align = TextAlign::Left, .outline = 0});
     // The switch pictures say ON and OFF themselves.
     GameObject& sw = node(s, &row, {.name = std::string("Switch-") + r.name, .anchorMin = {1, 0.5f}, .anchorMax = {1, 0.5f}, .pos = {-118, 0}, .size = {208, 104}});

@@ -246,7 +246,10 @@ GameObject& scoreRow(Scene& s, GameObject& card, const std::string& name, float 
                      Ref<UiText>& captionLabel, Ref<UiText>& value, Color valueColor) {
   GameObject& row = kit::node(s, &card, {.name = name, .pos = {0, y}, .size = {860, 108}});
   kit::image(row, "panel/row");
-  GameObject& cap = kit::node(s, &row, {.name = name + "Caption", .anchorMin = {0, 0}, .anchorMax = {1, 1}, .pos = {36, 4}, .size = {-72, 0}});
+  // The caption's room ends where the value's digits may begin.
+  constexpr float kValueRoom = 250;
+  GameObject& cap = kit::node(s, &row, {.name = name + "Caption", .anchorMin = {0, 0}, .anchorMax = {1, 1}, .pos = {36 - kValueRoom / 2, 4},
+                                        .size = {-72 - kValueRoom, 0}});
   captionLabel = &kit::text(cap, {.text = caption, .size = 32, .color = kDarkText, .align = TextAlign::Left, .outline = 0});
   GameObject& val = kit::node(s, &row, {.name = name + "Value", .anchorMin = {0, 0}, .anchorMax = {1, 1}, .pos = {-36, 4}, .size = {-72, 0}});
   value = &kit::text(val, {.text = "0", .size = 52, .color = valueColor, .align = TextAlign::Right, .outline = 4, .outlineColor = kBrownInk});

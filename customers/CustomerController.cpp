@@ -146,8 +146,10 @@ void CustomerController::keepToTheLevelsMenu() {
   if (best >= 0) product_ = best;
 }
 
+// The order is drawn from the match's shared sequence, always in the same four
+// draws (the name, the product, a drink beside it, a drink alone), so that
+// every entrant of a tournament match meets the same customers.
 void CustomerController::drawOrder() {
-  Scene& sc = scene();
   PrefsStore& store = engine().store();
 
   // Draw 1: the name.
@@ -184,8 +186,7 @@ void CustomerController::drawOrder() {
   if (w < settings.drinkOnlyChance) {
     productServed_ = true;
     drinkOnly_ = true;
-    drink_ = settings.fixedDrink != -1 ? settings.fixedDrink
-                                                 : drawInt(engine(), 0, static_cast<int>(settings.drinks.size()));
+    drink_ = settings.fixedDrink != -1 ? settings.fixedDrink : drawInt(engine(), 0, static_cast<int>(settings.drinks.size()));
   }
   if (drink_ != -1) drink_ = safeIndex(drink_, settings.drinks.size(), "drink");
   if (drink_ == -1 && drinkOnly_) {
@@ -195,13 +196,36 @@ void CustomerController::drawOrder() {
     productServed_ = false;
   }
 
+  GameObject* productTmpl = product_ >= 0 ? settings.products[static_cast<size_t>(product_)].get() : nullptr;
+  copyRecipe(productTmpl);
+  fillBubble(productTmpl);
+}
+
+// Her recipe, copied from her product's template.
+void CustomerController::copyRecipe(const GameObject* productTmpl) {
+  recipe_.clear();
+  const auto* pm = productTmpl ? productTmpl->getComponent<ProductManager>() : nullptr;
+  if (!pm) return;
+  const auto& ids = pm->settings.ingredientsIDs;
+  int count = std::max(0, pm->settings.totalIngredients);
+  if (count > static_cast<int>(ids.size())) {
+    log::warn("customer: recipe lists fewer ids than its totalIngredients; using the ids it has");
+    count = static_cast<int>(ids.size());
+  }
+  recipe_.assign(ids.begin(), ids.begin() + count);
+}
+
+// The pictures of her order in her bubble: the product, the drink, and an icon
+// for each layer of the recipe. They are copies of the kitchen's templates,
+// made only to be seen: none of them catches a press.
+void CustomerController::fillBubble(GameObject* productTmpl) {
+  Scene& sc = scene();
   GameObject* anchor = settings.productAnchor.get();
   const Vec3 anchorPos = anchor ? anchor->transform().position() : transform().position();
   GameObject* bubble = settings.bubble.get();
   Transform* bubbleT = bubble ? &bubble->transform() : nullptr;
 
   // The product picture.
-  GameObject* productTmpl = product_ >= 0 ? settings.products[static_cast<size_t>(product_)].get() : nullptr;
   if (productTmpl) {
     GameObject& pic = sc.instantiate(*productTmpl, anchorPos, kLying);
     pic.name = "customerNeeds";
@@ -240,20 +264,6 @@ void CustomerController::drawOrder() {
       multiplyScale(*pic, 1.5f);
     }
     if (GameObject* prod = productPicture_.get()) prod->setActive(false);
-  }
-
-  // The recipe, copied from the template.
-  recipe_.clear();
-  if (productTmpl) {
-    if (auto* pm = productTmpl->getComponent<ProductManager>()) {
-      const auto& ids = pm->settings.ingredientsIDs;
-      int count = std::max(0, pm->settings.totalIngredients);
-      if (count > static_cast<int>(ids.size())) {
-        log::warn("customer: recipe lists fewer ids than its totalIngredients; using the ids it has");
-        count = static_cast<int>(ids.size());
-      }
-      recipe_.assign(ids.begin(), ids.begin() + count);
-    }
   }
 
   // The ingredient icons, one per recipe place.
@@ -527,9 +537,9 @@ void CustomerController::takeCandy() {
 
 // ---------------------------------------------------------------- payment
 
-void CustomerController::pay() {
-  mood_ = 2;
-
+// What she pays: her product's and her drink's prices, a dollar for each whole
+// second of patience she had left, and the bought upgrades' bonus.
+CustomerController::Payment CustomerController::bill() {
   // Speed bonus. The elapsed time is a sum of frame times; snapping it to a
   // microsecond removes the binary residue, so 870 frames at 60 Hz count as
   // exactly 14.5 s and a half still goes to the even neighbour.
@@ -554,8 +564,15 @@ void CustomerController::pay() {
     if (GameObject* t = settings.drinks[static_cast<size_t>(drink_)].get())
       if (auto* m = t->getComponent<CarriedItem>()) drink = m->settings.price;
 
-  const int total = product + drink + speed + upgrades;
-  lastPayment_ = {.product = product, .drink = drink, .speed = speed, .upgrades = upgrades, .total = total};
+  return {.product = product, .drink = drink, .speed = speed, .upgrades = upgrades, .total = product + drink + speed + upgrades};
+}
+
+// Served in full: she pays, the money rises over her, the coins burst, a happy
+// customer celebrates, and she walks out.
+void CustomerController::pay() {
+  mood_ = 2;
+  lastPayment_ = bill();
+  const int total = lastPayment_.total;
   match(*this).money += total;
   tellMatch(scene(), events::CustomerPaid{total});
 

@@ -105,6 +105,8 @@ class CustomerController : public ComponentT<CustomerController>, public Diner {
   // ---- the order
   void drawOrder();
   void keepToTheLevelsMenu();
+  void copyRecipe(const GameObject* productTmpl);
+  void fillBubble(GameObject* productTmpl);
   void arrangeReadableBubble();
   // ---- the visit
   Task walkToSeat();
@@ -116,6 +118,7 @@ class CustomerController : public ComponentT<CustomerController>, public Diner {
   void productIsRight();
   void sendAwayUnpaid();
   Task blink();
+  Payment bill();
   void pay();
   Task showDelight();
   Task leave();

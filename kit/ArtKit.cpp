@@ -159,7 +159,8 @@ void letters(Painter& p, std::string_view text, float cx, float cy, const Letter
   {
     const std::lock_guard<std::mutex> lock(watchGuard);
     if (letteringWatcher)
-      letteringWatcher({std::string(text), style.px, s.px, textWidth(text, s.px) + std::max(0.f, s.outlineWidth), style.maxWidth});
+      letteringWatcher(
+          {std::string(text), style.px, s.px, textWidth(text, s.px) + std::max(0.f, s.outlineWidth), style.maxWidth, style.outlineWidth});
   }
   const draw::TextMetrics m = f->measure(text, s.px);
   const float x = cx - m.width * 0.5f;

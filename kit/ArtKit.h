@@ -63,6 +63,7 @@ struct LetteringSeen {
   float px = 0;        // the size painted
   float width = 0;     // painted, outline included
   float maxWidth = 0;
+  float outlineWidth = 0;  // as asked for
 };
 // Calls `watcher` for every lettering painted from now on (empty: no longer).
 void watchLettering(std::function<void(const LetteringSeen&)> watcher);

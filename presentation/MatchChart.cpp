@@ -146,36 +146,50 @@ draw::Image paintMatchChart(const MatchTimeline& mine, const MatchTimeline* lead
                   .length = std::max(1.f, mine.length), .top = niceTop(top)};
   const art::Lettering small{.px = 26 * k, .top = text, .bottom = text, .outline = text, .outlineWidth = 0, .shadowDy = 0};
 
-  // Title and legend on one line: the words say what each shape means.
-  art::Lettering title = small;
-  title.px = 34 * k;
+  // Title and legend on one line: the words say what each shape means. A
+  // language with longer words gets the whole line smaller, so that it ends
+  // clear of the watch button (or the chart's edge).
   const float legendY = 42 * k;
-  float x = 40 * k;
-  auto word = [&](const std::string& s, const art::Lettering& l) {
-    const float wpx = art::textWidth(s, l.px);
-    art::letters(p, s, x + wpx / 2, legendY, l);
-    x += wpx + 12 * k;
-  };
-  if (!look.title.empty()) {
-    word(look.title, title);
-    x += 10 * k;
-  }
+  const float legendEnd = static_cast<float>(w) - (look.watchHint ? 176 * k : 40 * k);
   const float r = 9 * k;
-  for (auto [mark, name] : {std::pair{MatchTimeline::Mark::Served, "served"}, std::pair{MatchTimeline::Mark::Penalty, "penalty"},
-                            std::pair{MatchTimeline::Mark::Lost, "lost"}}) {
-    markShape(p, mark, x + r, legendY, r);
-    x += 2.6f * r;
-    word(name, small);
-  }
-  if (leader) {
-    p.line(x, legendY, x + 36 * k, legendY, 6 * k, Paint{kYou});
-    x += 44 * k;
-    word("you", small);
-    p.line(x, legendY, x + 14 * k, legendY, 5 * k, Paint{kLeader});
-    p.line(x + 22 * k, legendY, x + 36 * k, legendY, 5 * k, Paint{kLeader});
-    x += 44 * k;
-    word("leader", small);
-  }
+  auto legend = [&](float scale, bool paint) {
+    art::Lettering word = small, title = small;
+    word.px = 26 * k * scale;
+    title.px = 34 * k * scale;
+    float x = 40 * k;
+    auto put = [&](const std::string& s, const art::Lettering& l) {
+      const float wpx = art::textWidth(s, l.px);
+      if (paint) art::letters(p, s, x + wpx / 2, legendY, l);
+      x += wpx + 12 * k * scale;
+    };
+    if (!look.title.empty()) {
+      put(look.title, title);
+      x += 10 * k * scale;
+    }
+    for (auto [mark, name] : {std::pair{MatchTimeline::Mark::Served, "served"}, std::pair{MatchTimeline::Mark::Penalty, "penalty"},
+                              std::pair{MatchTimeline::Mark::Lost, "lost"}}) {
+      if (paint) markShape(p, mark, x + r, legendY, r);
+      x += 2.6f * r;
+      put(name, word);
+    }
+    if (leader) {
+      if (paint) p.line(x, legendY, x + 36 * k, legendY, 6 * k, Paint{kYou});
+      x += 44 * k;
+      put("you", word);
+      if (paint) {
+        p.line(x, legendY, x + 14 * k, legendY, 5 * k, Paint{kLeader});
+        p.line(x + 22 * k, legendY, x + 36 * k, legendY, 5 * k, Paint{kLeader});
+      }
+      x += 44 * k;
+      put("leader", word);
+    }
+    return x - 12 * k * scale;
+  };
+  float scale = 1;
+  // Only the words shrink (the marks keep their size): step down until the line fits.
+  while (scale > 0.3f && legend(scale, false) > legendEnd) scale *= 0.97f;
+  legend(scale, true);
+
   if (look.watchHint) {
     const float pw = 136 * k, ph = 48 * k, px = static_cast<float>(w) - pw - 24 * k, py = legendY - ph / 2;
     p.roundedRect(px, py, pw, ph, ph / 2, Paint{draw::Color::rgb(0xF29B30)});

@@ -44,6 +44,8 @@ void WrappedText::layout(const UiText& src) {
   const float fitted = widest > settings.maxWidth ? size * settings.maxWidth / widest : size;
   for (UiText* line : {a, b}) {
     line->fontSize = fitted;
+    // Still readable only down to the source's own smallest size.
+    line->minFontSize = src.minFontSize > 0 ? src.minFontSize : size * UiText::kDefaultMinScale;
     line->textColor = src.textColor;
     line->outlineWidth = src.outlineWidth;
     line->outlineColor = src.outlineColor;

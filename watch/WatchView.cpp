@@ -7,7 +7,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/DrawList.h"
+#include "engine/ui/TextLayout.h"
+#include "engine/ui/Ui.h"
 #include "frontend/TournamentLobbyScreen.h"
+#include "kit/ArtKit.h"
 #include "presentation/MatchChart.h"
 #include "state/MatchState.h"
 
@@ -244,6 +247,7 @@ void WatchView::draw() {
     d.h *= l.k;
     d.textStyle.pixelHeight *= l.k;
     d.textStyle.outlineWidth *= l.k;
+    d.textBox = {l.kx + d.textBox.x * l.k, l.ky + d.textBox.y * l.k, d.textBox.w * l.k, d.textBox.h * l.k};
     items.push_back(std::move(d));
   }
 
@@ -274,18 +278,37 @@ void WatchView::draw() {
   items.push_back(rect(0, 0, W, l.ky, bar));
   items.push_back(rect(0, l.ky + l.kh, W, H - l.ky - l.kh, bar));
 
-  auto text = [&](const std::string& s, float x, float y, float px, Color c, float anchor = 0) {
+  // A line of text, its left (anchor 0), middle (0.5) or right (1) at x; with
+  // a room, no wider than it: a longer one (a long chef's name, another
+  // language's words) is drawn smaller.
+  auto text = [&](std::string s, float x, float y, float px, Color c, float anchor = 0, float room = 0, bool cutShort = false) {
     DrawItem d;
     d.kind = DrawItem::Kind::Text;
-    d.text = s;
     d.textStyle = {px, px * 0.12f, Color::hex(0x1A0F08)};
     d.color = c;
+    if (room > 0) {
+      const FittedText f = fitText({.text = s, .pixelHeight = px, .outlineWidth = d.textStyle.outlineWidth,
+                                    .outlineColor = d.textStyle.outlineColor, .boxW = room},
+                                   [this](const std::string& t, const TextStyle& st) { return render_->measureInk(t, st); });
+      d.textStyle.pixelHeight = f.pixelHeight;
+      d.textStyle.outlineWidth = f.outlineWidth;
+      const float least = px * UiText::kDefaultMinScale;
+      if (cutShort && f.pixelHeight < least) {
+        // A name: at its smallest readable size, cut short with an ellipsis.
+        d.textStyle = {least, least * 0.12f, d.textStyle.outlineColor};
+        s = art::ellipsized(s, least, room - 2 * d.textStyle.outlineWidth - 1);
+      }
+      d.textTooSmall = d.textStyle.pixelHeight < least - 0.01f;
+    }
+    d.text = s;
     const Vec2 m = render_->measureText(s, d.textStyle);
     d.x = x - m.x * anchor;
     d.y = y;
     d.w = m.x;
     d.h = m.y;
+    if (room > 0) d.textBox = {x - room * anchor, y, room, m.y};
     items.push_back(std::move(d));
+    return m.x;
   };
   const int shown = framesShown();
   const bool atEnd = shown >= framesTotal();
@@ -293,9 +316,11 @@ void WatchView::draw() {
   // Top: back, what is being watched, the final score.
   items.push_back(picture(art_.button(Glyph::Back, static_cast<int>(2 * l.buttonR)), l.back.x, l.back.y, 2 * l.buttonR,
                           2 * l.buttonR));
-  text(title_, l.back.x + l.buttonR + 26 * l.u, l.top / 2 - 30 * l.u, 54 * l.u, Color::white());
-  text("Score " + TournamentLobbyScreen::grouped(score_), W - 40 * l.u, l.top / 2 - 26 * l.u, 46 * l.u,
-       Color::hex(0xFFD27A), 1);
+  // The score keeps its size; what is watched has the room left of it.
+  const float titleX = l.back.x + l.buttonR + 26 * l.u;
+  const float scoreW = text("Score " + TournamentLobbyScreen::grouped(score_), W - 40 * l.u, l.top / 2 - 26 * l.u, 46 * l.u,
+                            Color::hex(0xFFD27A), 1, W - 40 * l.u - titleX);
+  text(title_, titleX, l.top / 2 - 30 * l.u, 54 * l.u, Color::white(), 0, W - 40 * l.u - scoreW - 24 * l.u - titleX, true);
 
   // Bottom: the time and money so far, the scrubber, play and speed.
   text(clockText(secondsAt(shown)), l.trackX0, l.labelY, 56 * l.u, Color::white());

@@ -230,7 +230,10 @@ int main(int argc, char** argv) {
                                               .escapeQuits = false,
                                               .keepPictures = false,
                                               .pictureStorage = std::make_shared<ss::web::BrowserPictureStorage>(),
-                                              .firstFrameDrawn = [] { tellPage("first-frame"); }});
+                                              .firstFrameDrawn = [] { tellPage("first-frame"); },
+                                              .sceneFirstDrawn = [](const std::string& scene) {
+                                                tellPage(("scene-drawn:" + scene).c_str());
+                                              }});
   std::string error;
   int code = 0;
   if (!gPage->runner->start(error, code)) {

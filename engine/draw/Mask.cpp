@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace ss::draw {
 namespace {
@@ -142,16 +143,29 @@ Mask doubled(const Mask& low) {
 
 }  // namespace
 
+namespace {
+// Keeps the fixed-point sums far from overflow; softer than this is invisible anyway.
+float usableSigma(float sigma) { return std::min(sigma, 200.0f); }
+// A wide blur leaves nothing a half-resolution grid cannot carry, at a quarter of the cost.
+bool blursAtHalf(float sigma) { return sigma >= 2.0f; }
+float halfSigma(float sigma) { return std::sqrt(std::max(0.25f, sigma * sigma * 0.25f - 0.25f)); }
+}  // namespace
+
 Mask blurred(const Mask& m, float sigma) {
   if (m.empty() || !(sigma > 0.0f)) return m;
-  // Keeps the fixed-point sums far from overflow; softer than this is invisible anyway.
-  sigma = std::min(sigma, 200.0f);
-  // A wide blur leaves nothing a half-resolution grid cannot carry, at a quarter of the cost.
-  if (sigma >= 2.0f) {
-    const float lowSigma = std::sqrt(std::max(0.25f, sigma * sigma * 0.25f - 0.25f));
-    return doubled(blurredFull(halved(m), lowSigma));
-  }
+  sigma = usableSigma(sigma);
+  if (blursAtHalf(sigma)) return doubled(blurredFull(halved(m), halfSigma(sigma)));
   return blurredFull(m, sigma);
+}
+
+Mask blurred(Mask&& m, float sigma) {
+  if (m.empty() || !(sigma > 0.0f) || !blursAtHalf(usableSigma(sigma))) return blurred(std::as_const(m), sigma);
+  sigma = usableSigma(sigma);
+  Mask low = halved(m);
+  // A big shape's coverage goes before the blur makes its own buffers: painting
+  // a card-sized shadow needs one screen-sized mask fewer at its peak.
+  m = Mask{};
+  return doubled(blurredFull(low, halfSigma(sigma)));
 }
 
 Mask shifted(Mask m, int dx, int dy) {

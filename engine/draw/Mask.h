@@ -29,6 +29,8 @@ RectI expand(RectI r, int by);
 // Approximate Gaussian blur (three box passes each way) with standard deviation `sigma` in
 // pixels. The result's box grows so that nothing is cut off.
 Mask blurred(const Mask& m, float sigma);
+// The same, letting go of `m` as soon as it is no longer needed.
+Mask blurred(Mask&& m, float sigma);
 // Moves the mask by whole pixels.
 Mask shifted(Mask m, int dx, int dy);
 // a * b, over their common box.

@@ -155,8 +155,7 @@ void Painter::shadow(const Path& path, const Shadow& sh) {
   const float sigma = sh.blur * state_.ctm.scaleFactor();
   const int margin = static_cast<int>(std::ceil(3 * sigma)) + 2;
   const Matrix m = Matrix::translation(sh.dx, sh.dy).then(state_.ctm);
-  const Mask base = coverageWith(path, m, FillRule::NonZero, limit(margin));
-  fillMask(blurred(base, sigma), sh.color);
+  fillMask(blurred(coverageWith(path, m, FillRule::NonZero, limit(margin)), sigma), sh.color);
 }
 
 void Painter::innerShadow(const Path& path, const Shadow& sh) {

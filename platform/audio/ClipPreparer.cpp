@@ -15,15 +15,18 @@ namespace ss::audio {
 // The browser build has no threads: clips are prepared on the page's one
 // thread. A short one a sound needs now is prepared at once; the rest one at
 // a time, each in a turn of the page's event loop of its own, after the next
-// frame is drawn. The music is never made at once: its 22 seconds take longer
-// to synthesise than every picture of the menu takes to paint, and the first
-// frame would wait for them (the page's sound starts with the first touch
-// anyway).
+// frame is drawn. The music is never made at once, nor at the next frame: its
+// 22 seconds take longer to synthesise than every picture of the menu takes
+// to paint, and the first frame, then the menu, would wait for them. It is
+// made a while later, once the menu is on screen (the page's sound starts
+// with the player's first touch anyway).
 
 namespace {
 
 // The longest clip made at once when a sound asks for it: every sound effect.
 constexpr std::size_t kPreparedAtOnceFrames = 10 * 48000;
+// How long a longer clip waits before it is queued.
+constexpr int kLongClipDelayMs = 2000;
 
 // The preparers alive: a scheduled turn whose preparer has gone does nothing.
 std::set<const ClipPreparer*>& livePreparers() {
@@ -37,12 +40,33 @@ ClipPreparer::~ClipPreparer() {
   quit_ = true;
   livePreparers().erase(this);
   queue_.clear();
+  later_.clear();
 }
 
 void ClipPreparer::request(const ClipPtr& clip, bool urgent) {
   if (!clip || clip->ready()) return;
-  if (urgent && clip->frames() <= kPreparedAtOnceFrames) {
+  const bool isLong = clip->frames() > kPreparedAtOnceFrames;
+  if (urgent && !isLong) {
     clip->prepare();
+    return;
+  }
+  if (isLong) {
+    later_.push_back(clip);
+    if (laterDue_) return;
+    laterDue_ = true;
+    livePreparers().insert(this);
+    emscripten_async_call(
+        [](void* self) {
+          auto* preparer = static_cast<ClipPreparer*>(self);
+          if (!livePreparers().count(preparer)) return;
+          preparer->laterDue_ = false;
+          while (!preparer->later_.empty()) {
+            preparer->queue_.push_front(std::move(preparer->later_.back()));
+            preparer->later_.pop_back();
+          }
+          preparer->run();
+        },
+        this, kLongClipDelayMs);
     return;
   }
   if (urgent) queue_.push_front(clip);
@@ -51,6 +75,7 @@ void ClipPreparer::request(const ClipPtr& clip, bool urgent) {
 }
 
 void ClipPreparer::drain() {
+  for (; !later_.empty(); later_.pop_front()) queue_.push_back(std::move(later_.front()));
   while (!queue_.empty()) {
     ClipPtr clip = std::move(queue_.front());
     queue_.pop_front();

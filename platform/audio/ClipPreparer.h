@@ -30,6 +30,8 @@ class ClipPreparer {
   void run();
 #ifdef __EMSCRIPTEN__
   void prepareNext();
+  std::deque<ClipPtr> later_;  // long clips, queued a while after they were asked for
+  bool laterDue_ = false;
 #endif
 
   std::mutex mutex_;

@@ -33,6 +33,7 @@ size_t PictureTextures::textures() const {
 
 void PictureTextures::make(const SpriteRegistry& registry, SpriteId id, Entry& e, int w, int h) {
   const bool replacing = e.texture != nullptr;
+  bool onDisk = false;
   draw::Image img;
   if (!registry.isRecipe(id)) {
     if (const draw::Image* given = registry.pixels(id)) img = *given;
@@ -42,14 +43,17 @@ void PictureTextures::make(const SpriteRegistry& registry, SpriteId id, Entry& e
       if (auto cached = cache_->load(key)) {
         img = std::move(*cached);
         ++stats_.fromCache;
+        onDisk = true;
       }
     }
     if (img.empty()) {
       img = registry.paint(id, w, h);
       ++stats_.painted;
-      if (cache_ && !img.empty()) cache_->store(key, img);
+      if (cache_ && !img.empty()) onDisk = cache_->store(key, img);
     }
   }
+  e.onDisk = onDisk;
+  e.released = false;
   e.revision = registry.revision(id);
   e.nextFrames = 0;
   if (img.empty()) {
@@ -77,10 +81,19 @@ void PictureTextures::plan(const SpriteRegistry& registry, SpriteId id, const As
   }
 }
 
+void PictureTextures::restore(const SpriteRegistry& registry, SpriteId id, Entry& e) {
+  if (!e.released || e.revision != registry.revision(id)) return;
+  // The same size as before: the very pixels it was shown with.
+  make(registry, id, e, e.w, e.h);
+  ++stats_.restored;
+}
+
 PictureTextures::Source PictureTextures::get(const SpriteRegistry& registry, SpriteId id, const Ask& ask) {
   if (id < 0 || static_cast<size_t>(id) >= registry.size()) return {};
   if (entries_.size() < registry.size()) entries_.resize(registry.size());
   Entry& e = entries_[static_cast<size_t>(id)];
+  e.shownFrame = frame_;
+  restore(registry, id, e);
   const SpriteRegistry::Size design = registry.designSize(id);
   if (registry.paintedAtDesignSize(id)) {
     if (e.revision != registry.revision(id)) make(registry, id, e, design.w, design.h);
@@ -152,6 +165,12 @@ void PictureTextures::endFrame(const SpriteRegistry& registry) {
       settling_ = true;
     }
     e.askW = e.askH = 0;
+    if (e.texture && e.onDisk && frame_ - e.shownFrame > kReleaseFrames &&
+        static_cast<int64_t>(e.w) * e.h * 4 >= kReleaseBytes) {
+      e.texture.reset();
+      e.released = true;
+      ++stats_.released;
+    }
   }
 }
 

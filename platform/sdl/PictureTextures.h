@@ -8,7 +8,9 @@
 // settled) is painted again at that size. Flat pictures are painted once at
 // their design size and stretched. No picture is painted larger than the
 // screen. The painted pixels are freed once uploaded; the disk cache, when
-// given, saves painting them next time.
+// given, saves painting them next time. A big picture that no frame has shown
+// for a while (the countdown's numbers, a closed card) is let go while its file
+// is in the disk cache, and read back at the very same size when shown again.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +28,10 @@ class PictureTextures {
   static constexpr int kSettleFrames = 3;
   // A picture still growing is painted this much larger than it is shown.
   static constexpr float kGrowthRoom = 1.25f;
+  // A picture of at least this many bytes not shown for this many drawn frames
+  // is let go (while the disk cache holds it).
+  static constexpr int64_t kReleaseBytes = 1 << 20;
+  static constexpr uint64_t kReleaseFrames = 120;
 
   struct Source {
     SDL_Texture* texture = nullptr;
@@ -37,6 +43,8 @@ class PictureTextures {
     uint64_t painted = 0;    // pictures painted by their recipes
     uint64_t fromCache = 0;  // pictures read from the disk cache
     uint64_t repainted = 0;  // of the painted or read, those replacing another size
+    uint64_t released = 0;   // pictures let go for not being shown
+    uint64_t restored = 0;   // of those, the ones shown (and so made) again
   };
 
   PictureTextures(SDL_Renderer* renderer, bool linear, const PictureCache* cache)
@@ -83,7 +91,12 @@ class PictureTextures {
     int planW = 0, planH = 0;  // the first paint's size, from plan()
     uint64_t grewFrame = 0;
     uint64_t painting = 0;    // the frame it was last painted larger for being shown larger
+    uint64_t shownFrame = 0;  // the last frame that showed it
+    bool onDisk = false;      // the disk cache holds this painting
+    bool released = false;    // let go unshown: made again at w x h when next shown
   };
+  // The texture of an entry that is up to date, made again if it was let go.
+  void restore(const SpriteRegistry& registry, SpriteId id, Entry& e);
   void make(const SpriteRegistry& registry, SpriteId id, Entry& e, int w, int h);
   // Whole pixels painted for a span of screen pixels.
   int paintSpan(float size) const;

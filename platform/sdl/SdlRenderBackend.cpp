@@ -101,6 +101,31 @@ void SdlRenderBackend::makeTarget() {
   SDL_SetTextureScaleMode(target_.get(), SDL_ScaleModeLinear);
 }
 
+bool SdlRenderBackend::windowIsFrame() {
+  if (!softwareWindow_) return false;
+  if (fit_.x != 0 || fit_.y != 0 || fit_.w != fit_.windowW || fit_.h != fit_.windowH) return false;
+  SDL_Window* window = SDL_RenderGetWindow(renderer_);
+  if (!window || SDL_GetWindowPixelFormat(window) != SDL_PIXELFORMAT_RGB888) return false;
+  int ow = 0, oh = 0;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  return ow == config_.width && oh == config_.height;
+}
+
+bool SdlRenderBackend::prepareFrame() {
+  const bool direct = windowIsFrame();
+  if (direct != direct_) {
+    // The window and the frame texture each hold another picture: all drawn anew.
+    direct_ = direct;
+    shown_.valid = false;
+    windowHoldsFrame_ = false;
+    if (direct_) target_.reset();
+  }
+  if (direct_) return true;
+  if (!target_ && !targetFailed_) makeTarget();
+  return target_ != nullptr;
+}
+
 void SdlRenderBackend::setFit(const ScreenFit& fit) {
   const ScreenFit before = fit_;
   resize(fit.w, fit.h);
@@ -132,7 +157,7 @@ void SdlRenderBackend::resize(int width, int height) {
 }
 
 void SdlRenderBackend::beginFrame(Color clear) {
-  if (!target_ && !targetFailed_) makeTarget();
+  prepareFrame();
   changed_.clear();
   inFrame_ = true;
   shown_.valid = false;
@@ -277,7 +302,7 @@ void SdlRenderBackend::drawRaw(const DrawItem& item) {
 }
 
 void SdlRenderBackend::draw(const DrawItem& item) {
-  if (!inFrame_ || !target_) return;
+  if (!inFrame_ || !hasFrame()) return;
   drawItem(item, nullptr);
 }
 
@@ -328,12 +353,13 @@ void SdlRenderBackend::presentParts(const std::vector<SDL_Rect>& parts) {
     return;
   }
   // The window's surface still holds the last frame: only the changed parts
-  // are copied into it and sent to the screen.
+  // are copied into it (drawn there already, when it is the frame) and sent to
+  // the screen.
   SDL_SetRenderTarget(renderer_, nullptr);
   std::vector<SDL_Rect> shown;
   for (const SDL_Rect& p : parts) {
     const SDL_Rect d{p.x + fit_.x, p.y + fit_.y, p.w, p.h};
-    SDL_RenderCopy(renderer_, target_.get(), &p, &d);
+    if (!direct_) SDL_RenderCopy(renderer_, target_.get(), &p, &d);
     shown.push_back(d);
   }
   SDL_RenderFlush(renderer_);
@@ -557,8 +583,7 @@ bool SdlRenderBackend::sameAsShown(Color clear, const std::vector<DrawItem>& ite
 }
 
 bool SdlRenderBackend::drawFrame(Color clear, const std::vector<DrawItem>& items) {
-  if (!target_ && !targetFailed_) makeTarget();
-  if (!target_) return false;
+  if (!prepareFrame()) return false;
   if (config_.shortcuts && sameAsShown(clear, items)) {
     ++framesSkipped_;
     return false;
@@ -618,6 +643,12 @@ bool SdlRenderBackend::drawFrame(Color clear, const std::vector<DrawItem>& items
 }
 
 void SdlRenderBackend::present() {
+  if (direct_) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderPresent(renderer_);
+    windowHoldsFrame_ = true;
+    return;
+  }
   if (!target_) return;
   SDL_SetRenderTarget(renderer_, nullptr);
   const Color band = config_.bandColor;
@@ -645,7 +676,7 @@ Vec2 SdlRenderBackend::measureInk(const std::string& text, const TextStyle& styl
 }
 
 draw::Image SdlRenderBackend::readPixels() {
-  if (!target_) return {};
+  if (!hasFrame()) return {};
   draw::Image img(config_.width, config_.height);
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
   SDL_SetRenderTarget(renderer_, target_.get());

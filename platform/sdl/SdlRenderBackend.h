@@ -2,7 +2,10 @@
 // target texture of the game's screen size; in a window, endFrame() then copies
 // it to the window and presents. So a screenshot is exactly what the window
 // shows, and a headless run (software renderer, dummy video driver) draws the
-// very same picture, byte for byte the same from run to run.
+// very same picture, byte for byte the same from run to run. A window on the
+// software renderer that the game fills edge to edge, in the frame's own pixel
+// layout, is drawn into directly: the same bytes, without a second screen's
+// worth of memory and the copy.
 #pragma once
 
 #include <cstdint>
@@ -89,6 +92,12 @@ class SdlRenderBackend final : public RenderBackend {
 
  private:
   void makeTarget();
+  // Whether this frame can be drawn straight into the window's surface.
+  bool windowIsFrame();
+  // Readies what the frame is drawn into (the window or the frame texture);
+  // false when there is nothing to draw into.
+  bool prepareFrame();
+  bool hasFrame() const { return direct_ || target_ != nullptr; }
   // `exact`: a picture painted for this very draw, placed pixel for pixel (see exactPlace).
   // `stretchy`: a flat picture, whose part on screen may be drawn alone.
   void drawTextured(SDL_Texture* tex, SDL_Rect src, const DrawItem& item, Color tint, bool opaque = false,
@@ -124,7 +133,8 @@ class SdlRenderBackend final : public RenderBackend {
   SDL_Renderer* renderer_;
   RenderConfig config_;
   ScreenFit fit_;
-  TexturePtr target_;
+  TexturePtr target_;  // the frame, unless it is drawn into the window itself
+  bool direct_ = false;
   bool targetFailed_ = false;
   TexturePtr white_;  // 1x1, for plain rectangles
   PictureCache cache_;

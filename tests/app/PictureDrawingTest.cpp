@@ -244,6 +244,49 @@ TEST_F(KitchenDrawingTest, AFlatVeilIsPaintedAtItsDesignSizeAndDrawnManyScreensW
   EXPECT_EQ(b->pictures().stats().repainted, 0u);
 }
 
+// A big picture no frame shows for a while is let go, but only while the disk
+// cache holds it; shown again, it is read back at its size and gives the very
+// same frame, without being painted again.
+TEST_F(KitchenDrawingTest, ABigPictureLongUnshownIsLetGoAndComesBackTheSame) {
+  for (const bool withCache : {true, false}) {
+    SCOPED_TRACE(withCache ? "with a disk cache" : "without one");
+    const fs::path dir = scratch("release");
+    SpriteRegistry reg;
+    int paints = 0;
+    const SpriteId card = reg.define("test/card", 100, 100, [&paints](int w, int h) {
+      ++paints;
+      draw::Image img(w, h);
+      draw::Painter p(img);
+      p.scale(static_cast<float>(w) / 100.f, static_cast<float>(h) / 100.f);
+      p.fill(draw::Path::circle(50, 50, 45), draw::Color{0.2f, 0.6f, 0.9f, 1});
+      return img;
+    });
+    const SpriteId dot = reg.add("test/dot", gradient(8, 8));
+    auto b = backend(true, withCache ? dir : fs::path());
+    b->useSprites(reg);
+    DrawItem big;
+    big.sprite = card;
+    big.x = 10, big.y = 20, big.w = big.h = 520;  // about a megabyte painted
+    DrawItem small;
+    small.sprite = dot;
+    small.w = small.h = 8;
+    const Color clear{0.3f, 0.3f, 0.3f, 1};
+    const draw::Image first = drawn(*b, clear, {big, small});
+    // Frames without the card, each a little different so that each is drawn.
+    for (uint64_t i = 0; i <= PictureTextures::kReleaseFrames; ++i) {
+      small.x = static_cast<float>(i % 50);
+      drawn(*b, clear, {small});
+    }
+    EXPECT_EQ(b->pictures().stats().released, withCache ? 1u : 0u);
+    EXPECT_EQ(b->pictures().textures(), withCache ? 1u : 2u);
+    small.x = 0;
+    EXPECT_TRUE(drawn(*b, clear, {big, small}) == first);
+    EXPECT_EQ(paints, 1);
+    EXPECT_EQ(b->pictures().stats().restored, withCache ? 1u : 0u);
+    fs::remove_all(dir);
+  }
+}
+
 }  // namespace
 }  // namespace ss::sdl
 

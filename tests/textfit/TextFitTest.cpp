@@ -20,6 +20,9 @@
 #include "engine/lang/Texts.h"
 #include "frontend/ModalCard.h"
 #include "kit/ArtKit.h"
+#include "platform/tournament/TournamentService.h"
+#include "replay/RunRecorder.h"
+#include "watch/WatchView.h"
 #include "state/MatchState.h"
 #include "tests/support/GameHarness.h"
 #include "tests/textfit/MeasuringBackend.h"
@@ -96,6 +99,29 @@ std::vector<std::string> problems(MeasuringBackend& backend, const std::vector<D
   }
   return out;
 }
+
+// A tournament back end with a full results table: long names, pending and
+// verified rows, the player's own among them.
+class FullTable : public TournamentBackend {
+ public:
+  std::optional<MatchInfo> beginMatch(std::optional<std::uint64_t>, std::string& why) override {
+    why = "no matches here";
+    return std::nullopt;
+  }
+  bool submit(const MatchInfo&, int, const std::string&, std::string&) override { return false; }
+  void abandon(const MatchInfo&) override {}
+  LobbyView lobby() override {
+    LobbyView v;
+    v.tournament = TournamentSummary{.name = "Lunch Rush", .secondsLeft = 3 * 3600 + 125, .entries = 1234};
+    const char* names[] = {"Grandmaster Chef Wolfgang", "Ann", "WWWWWWWWWWWWWWWW", "Bea", "Chef"};
+    for (int i = 0; i < 10; ++i)
+      v.results.push_back({.rank = i + 1, .name = names[i % 5], .score = 2147483 - i * 1000, .verified = i % 3 != 1, .mine = i == 3,
+                           .matchId = i % 3 == 0 ? static_cast<std::uint64_t>(i + 1) : 0});
+    return v;
+  }
+  std::string playerName() override { return "Grandmaster Chef Wolfgang"; }
+  bool setPlayerName(const std::string&) override { return true; }
+};
 
 // The game at a phone's size, drawing into the measuring back end only for
 // the frames a view looks at.
@@ -213,6 +239,17 @@ const std::vector<View>& views() {
          p.settle(1);
          look("chef name card");
        }},
+      {"lobby with results", [](Phone& p, auto& look) {
+         static FullTable table;
+         TournamentService::of(p.game.engine()).setBackend(&table);
+         p.game.load("TournamentLobby");
+         p.settle(1.5);
+         look("lobby of a running tournament");
+         p.game.press("ResultsButton");
+         p.settle(1.5);
+         look("a full results table");
+         TournamentService::of(p.game.engine()).setBackend(nullptr);
+       }},
       {"kitchen", [](Phone& p, auto& look) {
          p.game.load("Game");
          p.settle(0.5);
@@ -285,6 +322,16 @@ TEST_P(TextsFit, EveryTextKeepsWithinItsBoxAndClearOfTheOthers) {
       if (l.px < l.designPx * kSmallestLettering - 0.01f)
         found.push_back(where + ": \"" + l.text + "\" is painted at " + std::to_string(l.px) + " px, asked for " +
                         std::to_string(l.designPx));
+      // Words not in the catalogue yet are tried at the pseudo-language's length.
+      const bool english = !l.text.empty() && l.text.front() != '[' &&
+                           std::any_of(l.text.begin(), l.text.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+      if (phone.lengthenAll && english && l.maxWidth > 0) {
+        const std::string longer = lang::pseudo(l.text);
+        const float px = art::fitted(longer, {.px = l.designPx, .outlineWidth = l.outlineWidth, .maxWidth = l.maxWidth}).px;
+        if (px < l.designPx * kSmallestLettering - 0.01f)
+          found.push_back(where + ": \"" + longer + "\" would be painted at " + std::to_string(px) + " px, asked for " +
+                          std::to_string(l.designPx));
+      }
     }
     painted.clear();
   });
@@ -306,6 +353,39 @@ INSTANTIATE_TEST_SUITE_P(Screens, TextsFit, ::testing::ValuesIn(everyViewInEvery
   std::replace(n.begin(), n.end(), ' ', '_');
   return n;
 });
+
+// The watch view draws its own controls and captions around the kitchen.
+TEST(WatchViewTexts, KeepWithinTheirRoomInEveryLanguage) {
+  const std::string runFile = [] {
+    GameHarness h(7);
+    h.engine().runOptions().autoplay = true;
+    replay::RunRecorder recorder(h.engine(), 60);
+    h.load("Game");
+    for (int i = 0; i < 60 * 130 && (!recorder.latest() || !recorder.latest()->score); ++i) {
+      h.frame();
+      recorder.afterFrame();
+    }
+    return recorder.latest() ? replay::writeRunFile(*recorder.latest()) : std::string();
+  }();
+  ASSERT_FALSE(runFile.empty());
+  for (const lang::LanguageInfo& language : lang::languages()) {
+    SCOPED_TRACE(std::string(language.code));
+    ASSERT_TRUE(lang::select(language.code));
+    replay::RunCheck verdict;
+    // A player's chef name is as long as the lobby allows.
+    auto view = watch::WatchView::open(runFile, "#1 Grandmaster Chef Wolfgang", verdict);
+    ASSERT_TRUE(view) << verdict.detail;
+    MeasuringBackend backend(gameFont());
+    view->setScreen(kW, kH);
+    view->setRenderBackend(&backend);
+    view->frame(InputState{});
+    view->draw();
+    std::string all;
+    for (const std::string& p : problems(backend, backend.lastFrame())) all += "\n  " + p;
+    EXPECT_TRUE(all.empty()) << all;
+  }
+  lang::select(lang::kEnglish);
+}
 
 }  // namespace
 }  // namespace ss::test

@@ -3,12 +3,15 @@
 //    as the server sends them);
 //  - navigation to the first drawn frame on an emulated phone (405x720 at
 //    pixel ratio 2, touch) with a 4x slower CPU: a first visit in a fresh
-//    profile, and a reload of the same page;
+//    profile, and a reload of the same page; and to the first frame that
+//    shows the menu (the first frame is the start-up screen's flat colour;
+//    builds that do not say when the menu is drawn leave it out);
 //  - a reload on slow 4G (1.44 Mbit/s down, 562 ms round trips) with the same
 //    slower CPU, after one visit filled the caches;
 //  - the tab's memory after an autoplayed minute of a match and a pause:
 //    the page's renderer process and the GPU process (private bytes), and the
-//    game's WebAssembly memory.
+//    game's WebAssembly memory; and the renderer's again after a garbage
+//    collection (what of it was only garbage not collected yet).
 // Each time is the median of several runs (min and max beside it).
 // With --baseline SITE (an older build's site folder, e.g. a copy of
 // build/web/site), every row is measured for both builds in the same run,
@@ -63,6 +66,12 @@ if (baselineDir) sizes(baselineDir, 'baseline: ' + path.basename(path.resolve(ba
 sizes(siteDir, baselineDir ? 'this build' : 'file');
 
 const firstFrame = (page) => page.evaluate(() => window.stackServe.firstFrameAt);
+// When the menu was first drawn (milliseconds since navigation), or null.
+async function menuDrawn(page) {
+  if (!(await page.evaluate(() => typeof window.stackServe.sceneDrawnAt === 'object'))) return null;
+  await page.waitForFunction(() => window.stackServe.sceneDrawnAt.Menu !== undefined, null, { timeout: 60000, polling: 50 });
+  return page.evaluate(() => window.stackServe.sceneDrawnAt.Menu);
+}
 
 async function slowPhone(page, network = null) {
   const cdp = await page.context().newCDPSession(page);
@@ -110,10 +119,14 @@ async function measure(browser, url, into) {
     await waitForState(page, 'running');
     // firstFrameAt is performance.now() at the first drawn frame: milliseconds since navigation began.
     into.cold.push(await firstFrame(page));
-    await page.waitForTimeout(500);  // the page settles (its worker installs, its caches fill)
+    const menuCold = await menuDrawn(page);
+    if (menuCold !== null) into.menuCold.push(menuCold);
+    await page.waitForTimeout(3000);  // the page settles (its worker installs, its caches fill, the music is made)
     await page.reload();
     await waitForState(page, 'running');
     into.reload.push(await firstFrame(page));
+    const menuReload = await menuDrawn(page);
+    if (menuReload !== null) into.menuReload.push(menuReload);
     await ctx.close();
   }
   {
@@ -142,18 +155,30 @@ async function memoryAfterMatch(browser, url) {
   const cdp = await browser.newBrowserCDPSession();
   const { processInfo } = await cdp.send('SystemInfo.getProcessInfo');
   const sum = (type) => processInfo.filter((p) => p.type === type).reduce((n, p) => n + privateBytes(p.id), 0);
+  const measured = { renderer: sum('renderer'), gpu: sum('GPU'), wasm };
+  // The same after a garbage collection: what of it is only waiting for one.
+  const page = await game.ctx.newCDPSession(game.page);
+  await page.send('HeapProfiler.enable');
+  await page.send('HeapProfiler.collectGarbage');
+  await game.page.waitForTimeout(1000);
+  measured.rendererCollected = sum('renderer');
   await game.ctx.close();
-  return { renderer: sum('renderer'), gpu: sum('GPU'), wasm };
+  return measured;
 }
 
 const builds = [];
 if (baselineDir) builds.push({ title: 'baseline', ...(await serveBuild(15590, baselineDir)) });
 builds.push({ title: 'this build', ...(await serveBuild(15590)) });
-for (const b of builds) Object.assign(b, { cold: [], reload: [], slow: [], memory: null });
-const browser = await launch();
+for (const b of builds) Object.assign(b, { cold: [], reload: [], menuCold: [], menuReload: [], slow: [], memory: null });
 try {
-  for (let i = 0; i < runs; ++i) for (const b of builds) await measure(browser, b.url, b);
-  // One browser for each build's memory: a closed tab's processes would count.
+  const browser = await launch();
+  try {
+    for (let i = 0; i < runs; ++i) for (const b of builds) await measure(browser, b.url, b);
+  } finally {
+    await browser.close();
+  }
+  // One browser for each build's memory, alone on the machine: another
+  // browser's processes, or a closed tab's, would blur the figures.
   for (const b of builds) {
     const own = await launch();
     try {
@@ -163,7 +188,6 @@ try {
     }
   }
 } finally {
-  await browser.close();
   for (const b of builds) b.server.close();
 }
 const mb = (n) => (n / (1024 * 1024)).toFixed(0) + ' MB';
@@ -171,9 +195,13 @@ for (const b of builds) {
   if (baselineDir) console.log(`-- ${b.title}`);
   console.log(`first drawn frame, phone, ${CPU_SLOWDOWN}x slower CPU, cold:    ${summary(b.cold)}   (${runs} runs)`);
   console.log(`first drawn frame, phone, ${CPU_SLOWDOWN}x slower CPU, reload:  ${summary(b.reload)}`);
+  if (b.menuCold.length) {
+    console.log(`menu on screen, phone, ${CPU_SLOWDOWN}x slower CPU, cold:       ${summary(b.menuCold)}`);
+    console.log(`menu on screen, phone, ${CPU_SLOWDOWN}x slower CPU, reload:     ${summary(b.menuReload)}`);
+  }
   console.log(`reload on slow 4G, ${CPU_SLOWDOWN}x slower CPU:                ${summary(b.slow)}`);
   const m = b.memory;
   console.log(`memory after a minute of a match and a pause: renderer ${mb(m.renderer)}, GPU process ${mb(m.gpu)}, ` +
-    `tab ${mb(m.renderer + m.gpu)} (WebAssembly memory ${mb(m.wasm)})`);
+    `tab ${mb(m.renderer + m.gpu)} (WebAssembly memory ${mb(m.wasm)}); renderer after a garbage collection ${mb(m.rendererCollected)}`);
 }
 console.log(`load average while measuring: ${loadAverage()}`);

@@ -28,6 +28,7 @@
   const api = {
     state: 'loading',  // loading, starting, running, stopped, failed
     firstFrameAt: null,  // performance.now() when the first frame was drawn
+    sceneDrawnAt: {},    // scene name -> performance.now() when a frame first showed it
     message: null,
   };
   window.stackServe = api;
@@ -221,10 +222,15 @@
           return;
         }
         if (what === 'started') { api.state = 'starting'; setStatus('Setting up the kitchen…'); }
+        if (what.startsWith('scene-drawn:')) {
+          const scene = what.slice(12);
+          api.sceneDrawnAt[scene] ??= performance.now();
+          // The first screen a player meets (the start-up screen is a flat colour).
+          if (scene !== 'Startup' && Module.pictures) Module.pictures.firstScreen();
+        }
         if (what === 'first-frame') {
           api.state = 'running';
           api.firstFrameAt = performance.now();
-          if (Module.pictures) Module.pictures.firstFrame();
           $('loading').hidden = true;
         }
         if (what === 'stopped') {

@@ -2,10 +2,11 @@
 // between visits, in IndexedDB (the desktop keeps them in a folder), so a
 // second visit paints nothing. The game reads a picture at the moment a frame
 // first shows it and cannot wait for IndexedDB then, so the page fetches ahead:
-//  - the pictures the last visit showed before its first frame are read while
-//    the game's code downloads, and the game starts once they are in;
-//  - the rest of what the last visit showed are read after the first frame,
-//    in the background.
+//  - the pictures the last visit showed up to its first screen (the menu, or
+//    the screen the address names) are read while the game's code downloads,
+//    and the game starts once they are in;
+//  - the rest of what the last visit showed are read once that screen is
+//    drawn, in the background.
 // Only those are ever read, never the whole store (it holds every screen size
 // the game was played at), and each is let go once the game has taken it; one
 // fetched ahead and not taken within a few minutes is let go too (the game
@@ -27,9 +28,9 @@ Module.pictures = (function () {
   var writing = new Map();  // handle -> {name, bytes, at}
   var nextHandle = 1;
   var last = { startup: [], shown: [] };  // what the last visit showed
-  var startup = [];          // what this visit showed before its first frame
+  var startup = [];          // what this visit showed up to its first screen
   var shown = new Set();     // what this visit showed
-  var started = false;       // this visit's first frame is drawn
+  var started = false;       // this visit's first screen is drawn
   var runDirty = false;       // `shown` changed since it was last written
   var storing = 0;           // pictures on their way into IndexedDB
   var idleWaiters = [];
@@ -60,6 +61,13 @@ Module.pictures = (function () {
     });
   }
 
+  // A stored picture's bytes (kept as a Blob, whose bytes live outside the
+  // tab's memory until read).
+  function bytesOf(value) {
+    if (value instanceof Blob) return value.arrayBuffer().then(function (b) { return new Uint8Array(b); });
+    return Promise.resolve(value ? new Uint8Array(value) : null);
+  }
+
   // Reads the named pictures into `ahead` (those the store holds).
   function fetchAhead(names) {
     var wanted = names.filter(function (n) { return items.has(n) && !ahead.has(n) && !shown.has(n); });
@@ -67,8 +75,8 @@ Module.pictures = (function () {
     var t = db.transaction(PIXELS, 'readonly');
     var store = t.objectStore(PIXELS);
     return Promise.all(wanted.map(function (name) {
-      return request(store.get(name)).then(function (bytes) {
-        if (bytes && !shown.has(name)) ahead.set(name, new Uint8Array(bytes));
+      return request(store.get(name)).then(bytesOf).then(function (bytes) {
+        if (bytes && !shown.has(name)) ahead.set(name, bytes);
       });
     }));
   }
@@ -97,7 +105,7 @@ Module.pictures = (function () {
     runDirty = true;
   }
 
-  // Opening the store and reading what the first frame needs; never fails
+  // Opening the store and reading what the first screen needs; never fails
   // (without IndexedDB the game paints every picture, as it always could).
   var ready = opened().then(function (d) {
     db = d;
@@ -117,9 +125,9 @@ Module.pictures = (function () {
 
   return {
     ready: ready,
-    // The page's first frame is drawn: the rest of what the last visit
-    // showed is read now, and let go if the game does not take it in time.
-    firstFrame: function () {
+    // The first screen is drawn: the rest of what the last visit showed is
+    // read now, and let go if the game does not take it in time.
+    firstScreen: function () {
       if (started) return;
       started = true;
       ready.then(function () { return fetchAhead(last.shown || []); }).then(function () {
@@ -158,31 +166,35 @@ Module.pictures = (function () {
       return !r || r.at === r.bytes.length;
     },
     close: function (handle) { open.delete(handle); },
+    // A picture is handed over in parts, each copied straight out of the
+    // game's memory into a Blob: the browser keeps its bytes, not the tab.
     begin: function (name, total) {
+      if (!db) return 0;
       var handle = nextHandle++;
-      writing.set(handle, { name: name, bytes: new Uint8Array(total), at: 0 });
+      writing.set(handle, { name: name, parts: [], total: total, at: 0 });
       return handle;
     },
     append: function (handle, from, n) {
       var w = writing.get(handle);
-      if (!w || w.at + n > w.bytes.length) return false;
-      w.bytes.set(HEAPU8.subarray(from, from + n), w.at);
+      if (!w || w.at + n > w.total) return false;
+      w.parts.push(new Blob([HEAPU8.subarray(from, from + n)]));
       w.at += n;
       return true;
     },
-    // Stored after the frame that painted it: IndexedDB copies the bytes at
-    // once, which a frame need not wait for.
+    // Stored after the frame that painted it: a frame need not wait for
+    // IndexedDB's bookkeeping.
     commit: function (handle) {
       var w = writing.get(handle);
       writing.delete(handle);
-      if (!w || !db || w.at !== w.bytes.length) return false;
+      if (!w || !db || w.at !== w.total) return false;
+      var blob = new Blob(w.parts);
       use(w.name);
-      items.set(w.name, { bytes: w.bytes.length, lastUsed: Math.floor(Date.now() / 1000) });
+      items.set(w.name, { bytes: w.total, lastUsed: Math.floor(Date.now() / 1000) });
       ++storing;
       setTimeout(function () {
         try {
           var t = db.transaction([PIXELS, ITEMS, RUNS], 'readwrite');
-          t.objectStore(PIXELS).put(w.bytes, w.name);
+          t.objectStore(PIXELS).put(blob, w.name);
           t.objectStore(ITEMS).put(items.get(w.name), w.name);
           putRun(t);
           t.oncomplete = stored;
@@ -213,7 +225,7 @@ Module.pictures = (function () {
   };
 })();
 
-// The game starts once the pictures its first frame needs are in.
+// The game starts once the pictures of its first screen are in.
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   addRunDependency('pictures');
