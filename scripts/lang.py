@@ -18,10 +18,9 @@ import subprocess
 import sys
 import tempfile
 
-# Where the player's texts live: the game, the app and the browser page.
-SOURCE_DIRS = ["engine", "kit", "state", "station", "match", "customers", "kitchen", "drinks", "tutorial",
-               "frontend", "presentation", "career", "shop", "content", "autoplay", "replay", "watch", "app",
-               "platform/tournament"]
+# Where the player's texts live: every folder of the game's code (the game, the engine, the platform
+# back ends, the app), wherever a move puts them; not the tests, tools or the server.
+NOT_SOURCES = {"tests", "bench", "build", "scripts", "cmake", "web", "server", "tools", "lang", "node_modules"}
 KEYWORDS = ["--keyword=tr", "--keyword=trc:1c,2", "--keyword=trn:1,2", "--keyword=phrase"]
 POT = "lang/stack-serve.pot"
 # The browser page's own messages (its script and the words of its HTML it names).
@@ -33,7 +32,9 @@ PSEUDO_LETTERS = "áçéíñöüýšžÅÇÉÎÑÖÜÝŠŽ[]~"
 
 def sources(root):
     out = []
-    for d in SOURCE_DIRS:
+    top = sorted(d for d in os.listdir(root)
+                 if os.path.isdir(os.path.join(root, d)) and not d.startswith(".") and d not in NOT_SOURCES)
+    for d in top:
         for base, dirs, files in os.walk(os.path.join(root, d)):
             dirs.sort()
             for f in sorted(files):

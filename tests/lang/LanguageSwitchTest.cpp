@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/lang/Language.h"
-#include "frontend/ModalCard.h"
+#include "screenkit/ModalCard.h"
 #include "tests/support/GameHarness.h"
 
 namespace ss::test {
