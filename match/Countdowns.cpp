@@ -7,9 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "match/MainGameController.h"
-#include "presentation/Audio.h"
-#include "state/MatchState.h"
+#include "match/KitchenMatch.h"
+#include "matchmodel/MatchState.h"
+#include "screenkit/Audio.h"
 
 namespace ss {
 
@@ -87,7 +87,7 @@ void CountDown::say(const audio::ClipPtr& clip) {
 
 void CountDown::finishCountdown() {
   gameObject().setActive(false);
-  if (MainGameController* mgc = settings.kitchenMatch.get()) mgc->startAfterCountdown();
+  if (KitchenMatch* mgc = settings.kitchenMatch.get()) mgc->startAfterCountdown();
 }
 
 // ---------------------------------------------------------------- CounterFinal
@@ -123,13 +123,13 @@ void CounterFinal::stopFinalCountdown() {
 
 void CounterFinal::dump(nlohmann::json& out) const { out["isStarted"] = started_; }
 
-// ---------------------------------------------------------------- ScoreScreenManager
+// ---------------------------------------------------------------- ScoreScreen
 
-void ScoreScreenManager::presentScore() {
-  Ref<ScoreScreenManager> self(this);
+void ScoreScreen::presentScore() {
+  Ref<ScoreScreen> self(this);
   auto chain = Tweens::chain();
   chain->appendInterval(0.5f);
-  auto popThen = [&](const Ref<GameObject>& target, std::function<void(ScoreScreenManager&)> then) {
+  auto popThen = [&](const Ref<GameObject>& target, std::function<void(ScoreScreen&)> then) {
     auto next = [self, then = std::move(then)] {
       if (auto* s = self.get()) then(*s);
     };
@@ -138,37 +138,37 @@ void ScoreScreenManager::presentScore() {
     else chain->append(withEnd(Tweens::interval(0.5f), std::move(next)));
   };
   auto sound = [](audio::ClipPtr Settings::*clip) {
-    return [clip](ScoreScreenManager& s) { s.playEffect(s.settings.*clip); };
+    return [clip](ScoreScreen& s) { s.playEffect(s.settings.*clip); };
   };
   popThen(settings.moneyRow, sound(&Settings::score1));
   popThen(settings.penaltiesRow, sound(&Settings::score2));
   popThen(settings.servedRow, sound(&Settings::score3));
   popThen(settings.bonusRow, sound(&Settings::score3));
-  popThen(settings.finalScoreBlock, [](ScoreScreenManager& s) { s.rollUpTotal(); });
+  popThen(settings.finalScoreBlock, [](ScoreScreen& s) { s.rollUpTotal(); });
   chain->bindTo(gameObject());
   Tweens::play(engine(), chain);
 }
 
-void ScoreScreenManager::hideReturnBar() {
+void ScoreScreen::hideReturnBar() {
   if (UiImage* bar = settings.returnBar.get())
     if (Transform* frame = bar->transform().parent()) frame->gameObject().setActive(false);
 }
 
 // The score screen's sounds are sound effects like any other: the sound switch silences them.
-void ScoreScreenManager::playEffect(const audio::ClipPtr& clip) {
+void ScoreScreen::playEffect(const audio::ClipPtr& clip) {
   if (AudioSource* s = settings.source.get(); s && Feedback::of(engine()).sound) s->playOneShot(clip);
 }
 
-void ScoreScreenManager::rollUpTotal() {
+void ScoreScreen::rollUpTotal() {
   if (match(*this).tutorial) {
     if (GameObject* menu = settings.menuButton.get()) Tweens::play(engine(), bouncePop(*menu));
     return;
   }
   playEffect(settings.scoreRollup);
-  MainGameController* mgc = settings.kitchenMatch.get();
+  KitchenMatch* mgc = settings.kitchenMatch.get();
   const int target = mgc ? mgc->finalScore() : 0;
   const float length = settings.scoreRollup ? static_cast<float>(settings.scoreRollup->lengthSeconds()) : 0.f;
-  Ref<ScoreScreenManager> self(this);
+  Ref<ScoreScreen> self(this);
   auto roll = Tweens::value(0, static_cast<float>(target), length, [self](float v) {
     if (auto* s = self.get())
       if (UiText* label = s->settings.finalScoreText.get()) {
@@ -187,14 +187,14 @@ void ScoreScreenManager::rollUpTotal() {
   Tweens::play(engine(), roll);
 }
 
-void ScoreScreenManager::popFinalScore() {
+void ScoreScreen::popFinalScore() {
   playEffect(settings.scorePopup);
   UiText* label = settings.finalScoreText.get();
   if (!label) {
     showSubmitButton();
     return;
   }
-  Ref<ScoreScreenManager> self(this);
+  Ref<ScoreScreen> self(this);
   TweenPtr pulse = Tweens::scaleTo(label->gameObject(), Vec3{2, 2, 0}, 0.1f);
   pulse->setLoops(2, true);
   pulse->onComplete([self] {
@@ -203,8 +203,8 @@ void ScoreScreenManager::popFinalScore() {
   Tweens::play(engine(), pulse);
 }
 
-void ScoreScreenManager::showSubmitButton() {
-  Ref<ScoreScreenManager> self(this);
+void ScoreScreen::showSubmitButton() {
+  Ref<ScoreScreen> self(this);
   if (GameObject* button = settings.submitScoreButton.get()) {
     Tweens::play(engine(), withEnd(bouncePop(*button), [self] {
       if (auto* s = self.get()) s->startReturnWait();
@@ -214,9 +214,9 @@ void ScoreScreenManager::showSubmitButton() {
   }
 }
 
-void ScoreScreenManager::startReturnWait() { returnWait_ = startCoroutine(waitThenReturnToTournament()); }
+void ScoreScreen::startReturnWait() { returnWait_ = startCoroutine(waitThenReturnToTournament()); }
 
-Task ScoreScreenManager::waitThenReturnToTournament() {
+Task ScoreScreen::waitThenReturnToTournament() {
   const float runtime = 5;
   float f = 0;
   if (UiImage* bar = settings.returnBar.get()) bar->fillAmount = 0;
@@ -228,11 +228,11 @@ Task ScoreScreenManager::waitThenReturnToTournament() {
     co_await nextFrame();
   }
   co_await waitSeconds(0.1);
-  if (MainGameController* mgc = settings.kitchenMatch.get()) mgc->returnToTournament();
+  if (KitchenMatch* mgc = settings.kitchenMatch.get()) mgc->returnToTournament();
   stopCoroutine(returnWait_);
 }
 
-void ScoreScreenManager::dump(nlohmann::json& out) const {
+void ScoreScreen::dump(nlohmann::json& out) const {
   out["scoreRoutine"] = static_cast<bool>(returnWait_);
   if (const UiText* label = settings.finalScoreText.get()) out["FinalScoreText"] = label->text;
   if (const UiImage* bar = settings.returnBar.get()) out["progress"] = bar->fillAmount;

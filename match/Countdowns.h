@@ -9,13 +9,13 @@
 
 namespace ss {
 
-class MainGameController;
+class KitchenMatch;
 
 class CountDown : public ComponentT<CountDown> {
  public:
   static constexpr const char* kTypeName = "CountDown";
   struct Settings {
-    Ref<MainGameController> kitchenMatch;  // told when the countdown has opened the kitchen
+    Ref<KitchenMatch> kitchenMatch;  // told when the countdown has opened the kitchen
     Ref<GameObject> number3, number2, number1;
     audio::ClipPtr sfx3, sfx2, sfx1;
     Ref<AudioSource> source;
@@ -48,7 +48,7 @@ class CounterFinal : public ComponentT<CounterFinal> {
   bool started_ = false;
 };
 
-class ScoreScreenManager : public ComponentT<ScoreScreenManager> {
+class ScoreScreen : public ComponentT<ScoreScreen> {
  public:
   static constexpr const char* kTypeName = "ScoreScreenManager";
   struct Settings {
@@ -60,7 +60,7 @@ class ScoreScreenManager : public ComponentT<ScoreScreenManager> {
     Ref<UiImage> returnBar;  // fills while the screen waits to hand back
     audio::ClipPtr score1, score2, score3, scoreRollup, scorePopup;
     Ref<AudioSource> source;
-    Ref<MainGameController> kitchenMatch;
+    Ref<KitchenMatch> kitchenMatch;
   };
   Settings settings;
 
