@@ -33,10 +33,10 @@ class Tutorial : public ComponentT<Tutorial> {
   static constexpr const char* kTypeName = "TutorialManager";
 
   struct Settings {
-    Ref<GameObject> highlight;    // the pulsing ring put over the station a step points at
-    Ref<GameObject> finger;       // the pointing hand (TutorialFinger plays its gestures)
-    Ref<GameObject> textPanel;    // the panel of the text steps, with its next button
-    Ref<UiText> description;      // the panel's sentence
+    Ref<GameObject> highlight;  // the pulsing highlight put over the station a step points at
+    Ref<GameObject> finger;     // the pointing hand (TutorialFinger plays its gestures)
+    Ref<GameObject> textPanel;  // the panel of the text steps, with its next button
+    Ref<UiText> description;    // the panel's sentence
   };
   Settings settings;
 
