@@ -19,7 +19,7 @@ import tempfile
 
 # Where the player's texts live: the game, the app and the browser page.
 SOURCE_DIRS = ["engine", "matchmodel", "savedata", "tournament", "screenkit", "station", "customers",
-               "kitchen", "drinks", "tutorial", "matchchart", "settings", "match", "pause", "menu", "career",
+               "kitchen", "drinks", "tutorial", "scorescreen", "settings", "match", "pause", "menu", "career",
                "shop", "lobby", "autoplay", "startup", "replay", "watch", "app"]
 KEYWORDS = ["--keyword=tr", "--keyword=trc:1c,2", "--keyword=trn:1,2"]
 POT = "lang/stack-serve.pot"
