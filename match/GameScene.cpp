@@ -15,9 +15,10 @@
 #include "kitchen/BackdropArt.h"
 #include "kitchen/BackdropPicker.h"
 #include "match/Countdowns.h"
+#include "scorescreen/ScoreScreen.h"
 #include "match/EndPlaneCaption.h"
 #include "match/KitchenMatch.h"
-#include "matchchart/ScoreChart.h"
+#include "scorescreen/ScoreChart.h"
 #include "matchmodel/KitchenLayout.h"
 #include "matchmodel/MatchEvents.h"
 #include "matchmodel/MatchState.h"
@@ -426,7 +427,13 @@ void buildGameScene(Scene& s) {
                     .scoreRollup = sound("scoreRollup"),
                     .scorePopup = sound("scorePopup"),
                     .source = panel.holder.get()->getComponent<AudioSource>(),
-                    .kitchenMatch = &mgc};
+                    .finalScore = [match = Ref<KitchenMatch>(mgc)] {
+                      const KitchenMatch* m = match.get();
+                      return m ? m->finalScore() : 0;
+                    },
+                    .handBack = [match = Ref<KitchenMatch>(mgc)] {
+                      if (KitchenMatch* m = match.get()) m->returnToTournament();
+                    }};
 
   // The match controller's parts of the scene.
   countdown.settings.kitchenMatch = &mgc;

@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "match/Countdowns.h"
+#include "scorescreen/ScoreScreen.h"
 #include "matchmodel/MatchState.h"
 #include "savedata/CareerRecord.h"
 #include "savedata/StoreKeys.h"

@@ -25,7 +25,7 @@ LAYERS = [
     ("game model", ["matchmodel", "savedata", "tournament"]),
     ("screen kit", ["screenkit"]),
     ("stations", ["station", "customers", "kitchen", "drinks"]),
-    ("tutorial, match chart and settings", ["tutorial", "matchchart", "settings"]),
+    ("tutorial, score screen and settings", ["tutorial", "scorescreen", "settings"]),
     ("screens", ["match", "pause", "menu", "career", "shop", "lobby", "autoplay"]),
     ("start-up", ["startup"]),
     ("replay", ["replay", "watch"]),

@@ -10,7 +10,7 @@
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/Ui.h"
 #include "lobby/TournamentLobbyScreen.h"
-#include "matchchart/MatchChart.h"
+#include "scorescreen/MatchChart.h"
 #include "matchmodel/MatchState.h"
 #include "screenkit/ArtKit.h"
 #include "engine/lang/Texts.h"

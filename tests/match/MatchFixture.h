@@ -12,6 +12,7 @@
 #include "customers/Customer.h"
 #include "engine/core/Log.h"
 #include "match/Countdowns.h"
+#include "scorescreen/ScoreScreen.h"
 #include "match/KitchenMatch.h"
 #include "matchmodel/MatchState.h"
 #include "screenkit/Audio.h"

@@ -1,6 +1,6 @@
-#include "matchchart/ScoreChart.h"
+#include "scorescreen/ScoreChart.h"
 
-#include "matchchart/MatchChartView.h"
+#include "scorescreen/MatchChartView.h"
 #include "screenkit/PanelFit.h"
 #include "screenkit/SceneKit.h"
 #include "tournament/TournamentService.h"

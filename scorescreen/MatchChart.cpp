@@ -1,4 +1,4 @@
-#include "matchchart/MatchChart.h"
+#include "scorescreen/MatchChart.h"
 
 #include <algorithm>
 #include <cmath>

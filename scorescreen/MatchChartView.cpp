@@ -1,9 +1,9 @@
-#include "matchchart/MatchChartView.h"
+#include "scorescreen/MatchChartView.h"
 
 #include <cmath>
 #include <optional>
 
-#include "matchchart/MatchChart.h"
+#include "scorescreen/MatchChart.h"
 #include "matchmodel/MatchTimeline.h"
 #include "tournament/TournamentService.h"
 #include "engine/lang/Texts.h"
