@@ -16,9 +16,9 @@
 #include "app/SessionSetup.h"
 #include "app/StartClock.h"
 #include "app/StopSignals.h"
-#include "kit/Sounds.h"
 #include "engine/core/Log.h"
 #include "platform/store/DefaultStorePath.h"
+#include "screenkit/Sounds.h"
 
 namespace ss::app {
 

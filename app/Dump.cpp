@@ -7,8 +7,8 @@
 
 #include "engine/core/DumpRegistry.h"
 #include "engine/core/Engine.h"
-#include "platform/tournament/TournamentService.h"
 #include "engine/core/PrefsStore.h"
+#include "tournament/TournamentService.h"
 
 namespace ss::automation {
 

@@ -18,11 +18,11 @@
 #include "engine/core/Log.h"
 #include "engine/render/RenderBackend.h"
 #include <algorithm>
-#include "platform/audio/Mixer.h"
 #include "engine/core/MemoryPrefsStore.h"
+#include "platform/audio/Mixer.h"
 #include "platform/store/SqlitePrefsStore.h"
 #include "platform/tournament/EmbeddedTournaments.h"
-#include "platform/tournament/TournamentService.h"
+#include "tournament/TournamentService.h"
 #ifdef SS_HAVE_NETWORK_TOURNAMENTS
 #include "app/NetworkClientLoader.h"
 #endif
@@ -30,10 +30,10 @@
 #include "platform/tournament/FetchTournaments.h"
 #endif
 #include "engine/core/PrefsStore.h"
-#include "state/PendingResult.h"
+#include "tournament/PendingResult.h"
 
-#include "content/Scenes.h"
-#include "content/GameLanguage.h"
+#include "screenkit/GameLanguage.h"
+#include "startup/Scenes.h"
 
 namespace ss::app {
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
-#include "state/MatchState.h"
+#include "matchmodel/MatchState.h"
 
 namespace ss {
 

@@ -7,15 +7,15 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "customers/CustomerController.h"
+#include "customers/Customer.h"
 #include "drinks/DrinkStations.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Ui.h"
 #include "kitchen/KitchenStations.h"
-#include "kitchen/PlateController.h"
+#include "kitchen/ServingPlate.h"
 #include "kitchen/TrashBin.h"
-#include "state/MatchState.h"
-#include "tutorial/TutorialManager.h"
+#include "matchmodel/MatchState.h"
+#include "tutorial/Tutorial.h"
 
 namespace ss::autoplay {
 
@@ -41,21 +41,21 @@ std::optional<Vec3> touchPoint(GameObject* o) {
   return std::nullopt;
 }
 
-struct Customer {
+struct SeenCustomer {
   GameObject* obj;
-  CustomerController* cc;
+  Customer* cc;
   int drink;  // wanted drink id, 0 for none
 };
 
 struct Plate {
   GameObject* obj;
-  PlateController* pc;
-  const Customer* assigned = nullptr;
+  ServingPlate* pc;
+  const SeenCustomer* assigned = nullptr;
   bool bad = false;
 };
 
 struct Kitchen {
-  std::vector<Customer> customers;
+  std::vector<SeenCustomer> customers;
   std::vector<Plate> plates;
   GameObject* grillObj = nullptr;
   ProcessingStation* grill = nullptr;
@@ -67,17 +67,17 @@ struct Kitchen {
   GameObject* jar = nullptr;
 };
 
-int wantedDrink(const CustomerController& cc) { return cc.drinkWanted(); }
+int wantedDrink(const Customer& cc) { return cc.drinkWanted(); }
 
 Kitchen look(Scene& scene) {
   Kitchen k;
   for (GameObject* c : scene.findAllWithTag("customer"))
-    if (auto* cc = c->getComponent<CustomerController>()) k.customers.push_back({c, cc, wantedDrink(*cc)});
+    if (auto* cc = c->getComponent<Customer>()) k.customers.push_back({c, cc, wantedDrink(*cc)});
   // Most impatient first; the scene order breaks ties, as the game's own choice does.
   std::stable_sort(k.customers.begin(), k.customers.end(),
-                   [](const Customer& a, const Customer& b) { return a.cc->patienceLeft() < b.cc->patienceLeft(); });
+                   [](const SeenCustomer& a, const SeenCustomer& b) { return a.cc->patienceLeft() < b.cc->patienceLeft(); });
   for (GameObject* p : scene.findAllWithTag("serverPlate"))
-    if (auto* pc = p->getComponent<PlateController>()) k.plates.push_back({p, pc});
+    if (auto* pc = p->getComponent<ServingPlate>()) k.plates.push_back({p, pc});
   k.grillObj = scene.findWithTag("grill");
   k.grill = k.grillObj ? k.grillObj->getComponent<ProcessingStation>() : nullptr;
   if (k.grillObj)
@@ -93,17 +93,17 @@ Kitchen look(Scene& scene) {
   return k;
 }
 
-bool wantsProduct(const Customer& c) { return !c.cc->asksOnlyForDrink() && !c.cc->productServed(); }
+bool wantsProduct(const SeenCustomer& c) { return !c.cc->asksOnlyForDrink() && !c.cc->productServed(); }
 
-bool wantsDrinkNow(const Customer& c, int id) {
+bool wantsDrinkNow(const SeenCustomer& c, int id) {
   return c.drink == id && !c.cc->drinkServed() && c.cc->asksForDrink() && c.cc->seated();
 }
 
 // Gives each plate the most urgent customer its stack can still become, then
 // the empty plates the most urgent customers left.
 void assignPlates(Kitchen& k) {
-  std::vector<const Customer*> open;
-  for (const Customer& c : k.customers)
+  std::vector<const SeenCustomer*> open;
+  for (const SeenCustomer& c : k.customers)
     if (wantsProduct(c)) open.push_back(&c);
   auto take = [&](Plate& p, auto&& fits) {
     for (auto it = open.begin(); it != open.end(); ++it)
@@ -116,14 +116,14 @@ void assignPlates(Kitchen& k) {
   for (Plate& p : k.plates) {
     const auto& stack = p.pc->stack();
     if (stack.empty()) continue;
-    take(p, [&](const Customer& c) {
+    take(p, [&](const SeenCustomer& c) {
       const auto& r = c.cc->recipe();
       return stack.size() <= r.size() && std::equal(stack.begin(), stack.end(), r.begin());
     });
     p.bad = !p.assigned;
   }
   for (Plate& p : k.plates)
-    if (p.pc->stack().empty()) take(p, [](const Customer&) { return true; });
+    if (p.pc->stack().empty()) take(p, [](const SeenCustomer&) { return true; });
 }
 
 Gesture tap(Vec3 at, std::string what, int hold = 5) {
@@ -145,7 +145,7 @@ std::optional<Gesture> pieceToPlate(Scene& scene, int id, const Plate& p) {
 
 // The tutorial, step by step, once the step shows its pointer or its panel.
 std::optional<Gesture> tutorialMove(Scene& scene, Kitchen& k) {
-  TutorialManager* tm = scene.findComponent<TutorialManager>();
+  Tutorial* tm = scene.findComponent<Tutorial>();
   if (!tm) return std::nullopt;
   if (GameObject* panel = tm->settings.textPanel.get(); panel && panel->activeInHierarchy()) {
     for (GameObject* child : panel->transform().children())
@@ -204,7 +204,7 @@ std::optional<Gesture> tutorialMove(Scene& scene, Kitchen& k) {
     case Ask::GiveColdDrink: return tapOn("SideRequest-03");
     case Ask::BinPlate: return tapOn("TrashBin");
     case Ask::InspectOrder:
-      for (const Customer& c : k.customers)
+      for (const SeenCustomer& c : k.customers)
         if (!c.cc->asksOnlyForDrink()) return tap(c.obj->transform().position() + Vec3{0, 0.3f, 0}, "tutorial: inspect", 90);
       return std::nullopt;
     case Ask::ReadPanel:
@@ -243,7 +243,7 @@ std::optional<Gesture> saveCookedPatty(Scene&, const Kitchen& k) {
 // Candy for a customer about to give up (it goes to the least patient of all).
 std::optional<Gesture> calmWithCandy(Scene& scene, const Kitchen& k) {
   if (!k.jar || k.customers.empty() || MatchState::of(scene.engine()).candyLeft <= 0) return std::nullopt;
-  const Customer& worst = k.customers.front();
+  const SeenCustomer& worst = k.customers.front();
   if (worst.cc->seated() && worst.cc->patienceLeft() < worst.cc->settings.patience * 0.3f)
     if (auto at = touchPoint(k.jar)) return tap(*at, "candy for " + worst.obj->name);
   return std::nullopt;
@@ -251,7 +251,7 @@ std::optional<Gesture> calmWithCandy(Scene& scene, const Kitchen& k) {
 
 // Cold drinks straight from their dispensers.
 std::optional<Gesture> pourColdDrinks(Scene& scene, const Kitchen& k) {
-  for (const Customer& c : k.customers)
+  for (const SeenCustomer& c : k.customers)
     if (c.drink >= 1 && c.drink <= 3 && wantsDrinkNow(c, c.drink)) {
       GameObject* d = scene.find(named("SideRequest-", c.drink));
       auto* sc = d ? d->getComponent<Dispenser>() : nullptr;
@@ -264,7 +264,7 @@ std::optional<Gesture> pourColdDrinks(Scene& scene, const Kitchen& k) {
 // Coffee: hand over a brewed cup when someone seated wants it; keep one brewing.
 std::optional<Gesture> keepCoffeeComing(Scene& scene, const Kitchen& k) {
   bool wanted = false, wantedNow = false;
-  for (const Customer& c : k.customers)
+  for (const SeenCustomer& c : k.customers)
     if (c.drink == 4 && !c.cc->drinkServed()) {
       wanted = true;
       wantedNow = wantedNow || wantsDrinkNow(c, 4);

@@ -1,6 +1,6 @@
 #include "career/LevelKeys.h"
 
-#include "state/StoreKeys.h"
+#include "savedata/StoreKeys.h"
 
 namespace ss::career {
 

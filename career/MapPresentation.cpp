@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "career/CareerLevelSetup.h"
 #include "career/CareerLevels.h"
-#include "career/CareerMapManager.h"
+#include "career/CareerMap.h"
+#include "career/LevelCard.h"
 #include "engine/render/Camera.h"
 
 namespace ss {
@@ -18,7 +18,7 @@ void MapRowsLayout::place() {
   const float spacing = std::clamp((visible - s.topBand - s.bottomBand) / 4, s.minSpacing, s.maxSpacing);
   const float centre = (s.bottomBand - s.topBand) / 2;
   for (GameObject* child : transform().children()) {
-    auto* item = child->getComponent<CareerLevelSetup>();
+    auto* item = child->getComponent<LevelCard>();
     if (!item) continue;
     const int row = ((item->settings.number - 1) % career::kLevelsPerPage) / 2;
     Vec3 p = child->transform().localPosition();
@@ -29,7 +29,7 @@ void MapRowsLayout::place() {
 
 void PageIndicator::update() {
   const Settings& s = settings;
-  const CareerMapManager* m = s.map.get();
+  const CareerMap* m = s.map.get();
   if (!m) return;
   const int page = m->page();
   if (GameObject* o = s.pageName.get())

@@ -8,7 +8,7 @@
 
 namespace ss {
 
-class CareerMapManager;
+class CareerMap;
 
 // On the row of pages: places each level item's row so that four rows fill
 // the height left between the header and the arrows.
@@ -32,7 +32,7 @@ class PageIndicator : public ComponentT<PageIndicator> {
  public:
   static constexpr const char* kTypeName = "PageIndicator";
   struct Settings {
-    Ref<CareerMapManager> map;
+    Ref<CareerMap> map;
     Ref<GameObject> pageName;  // 3D text
     std::vector<Ref<GameObject>> dots;
     Ref<GameObject> arrowPrev, arrowNext;

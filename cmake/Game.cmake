@@ -1,6 +1,6 @@
 # The game itself: one library built from the subsystem folders, so that the
 # executable, the tests and the benchmarks all link the very same code.
-set(SS_GAME_DIRS kit state station match customers kitchen drinks tutorial frontend presentation career shop content autoplay)
+set(SS_GAME_DIRS matchmodel savedata tournament screenkit station customers kitchen drinks tutorial scorescreen settings match pause menu career shop lobby autoplay startup)
 set(SS_GAME_SOURCES)
 foreach(dir ${SS_GAME_DIRS})
   file(GLOB dir_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)

@@ -5,19 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "kit/SceneParts.h"
-#include "kit/Sounds.h"
 #include "customers/Celebration.h"
+#include "customers/Customer.h"
 #include "customers/CustomerArt.h"
-#include "customers/CustomerController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprites.h"
 #include "kitchen/KitchenEffects.h"
-#include "kitchen/ProductManager.h"
-#include "kit/MoneyEffects.h"
+#include "kitchen/ProductRecipe.h"
+#include "matchmodel/SceneParts.h"
+#include "screenkit/MoneyEffects.h"
+#include "screenkit/Sounds.h"
 
 namespace ss {
 
@@ -103,7 +103,7 @@ GameObject& buildCustomer(Scene& s, const CustomerTraits& traits, const KitchenP
                           const SharedTemplates& fx) {
   GameObject& root = s.createTemplate(traits.name);
   root.tag = "customer";
-  auto& cc = root.addComponent<CustomerController>().settings;
+  auto& cc = root.addComponent<Customer>().settings;
   cc.patience = traits.patience;
   cc.walkSpeed = traits.speed;
   cc.drinkChance = traits.drinkChance;
@@ -183,7 +183,7 @@ GameObject& buildCustomer(Scene& s, const CustomerTraits& traits, const KitchenP
 
 std::vector<int> recipeOf(const Ref<GameObject>& product) {
   GameObject* t = product.get();
-  auto* pm = t ? t->getComponent<ProductManager>() : nullptr;
+  auto* pm = t ? t->getComponent<ProductRecipe>() : nullptr;
   if (!pm) return {};
   const auto& ids = pm->settings.ingredientsIDs;
   const size_t n = std::min(static_cast<size_t>(std::max(0, pm->settings.totalIngredients)), ids.size());
@@ -192,7 +192,7 @@ std::vector<int> recipeOf(const Ref<GameObject>& product) {
 
 // A template orders a fixed product through a fixed product index >= 1; index 0
 // cannot be fixed that way, so this template's own list is reordered to put it at 1.
-void fixProduct(CustomerController& customer, int index) {
+void fixProduct(Customer& customer, int index) {
   auto& cc = customer.settings;
   if (index < 0 || index >= static_cast<int>(cc.products.size())) return;
   if (index == 0) {
@@ -213,7 +213,7 @@ int priciestProduct(const std::vector<Ref<GameObject>>& products) {
   int best = -1, bestPrice = 0;
   for (size_t i = 0; i < products.size(); ++i) {
     GameObject* t = products[i].get();
-    auto* pm = t ? t->getComponent<ProductManager>() : nullptr;
+    auto* pm = t ? t->getComponent<ProductRecipe>() : nullptr;
     if (pm && (best < 0 || pm->settings.price > bestPrice)) {
       best = static_cast<int>(i);
       bestPrice = pm->settings.price;
@@ -257,7 +257,7 @@ SharedTemplates buildEffectTemplates(Scene& scene) {
   tm.outlineWidth = 0.16f;
   tm.outlineColor = Color::hex(0x4A2A08);
   tm.order = 20;
-  text.addComponent<TextMeshController>();
+  text.addComponent<RisingMoneyText>();
   fx.money3dText = &text;
 
   GameObject& coin = scene.createTemplate("Coin");
@@ -307,7 +307,7 @@ CustomerParts buildCustomers(Scene& scene, const KitchenParts& kitchen, const Dr
   // The VIP: strides in fast and always orders the dearest product on the menu.
   GameObject& vip = buildCustomer(scene, {.name = "Customer-VIP", .look = 9, .speed = 4, .drinkChance = 0.6f}, kitchen,
                                   drinks, fx);
-  fixProduct(*vip.getComponent<CustomerController>(), priciestProduct(kitchen.productTemplates));
+  fixProduct(*vip.getComponent<Customer>(), priciestProduct(kitchen.productTemplates));
   parts.customers.push_back(&vip);
   // Grandma: shuffles in slowly and waits a long time (a big speed bonus).
   parts.customers.push_back(&buildCustomer(
@@ -333,24 +333,24 @@ CustomerParts buildCustomers(Scene& scene, const KitchenParts& kitchen, const Dr
                                  {.name = "TutorialCustomer-1", .look = 0, .patience = 100, .drinkChance = 0,
                                   .drinkOnlyChance = 0, .tutorialID = 1},
                                  kitchen, drinks, fx);
-  fixProduct(*t1.getComponent<CustomerController>(), first);
+  fixProduct(*t1.getComponent<Customer>(), first);
   GameObject& t2 = buildCustomer(scene,
                                  {.name = "TutorialCustomer-2", .look = 5, .patience = 60, .drinkChance = 0,
                                   .drinkOnlyChance = 1, .fixedDrink = coffee, .tutorialID = 2},
                                  kitchen, drinks, fx);
-  fixProduct(*t2.getComponent<CustomerController>(), first);
+  fixProduct(*t2.getComponent<Customer>(), first);
   // Customer 3 starts at 140 patience by the rules; a full patience of 140 keeps
   // its bar inside its frame and makes the candy a real refill.
   GameObject& t3 = buildCustomer(scene,
                                  {.name = "TutorialCustomer-3", .look = 10, .patience = 140, .speed = 2.5f,
                                   .drinkChance = 0, .drinkOnlyChance = 1, .fixedDrink = cold, .tutorialID = 3},
                                  kitchen, drinks, fx);
-  fixProduct(*t3.getComponent<CustomerController>(), first);
+  fixProduct(*t3.getComponent<Customer>(), first);
   GameObject& t4 = buildCustomer(scene,
                                  {.name = "TutorialCustomer-4", .look = 1, .patience = 100, .drinkChance = 0,
                                   .drinkOnlyChance = 0, .tutorialID = 4},
                                  kitchen, drinks, fx);
-  fixProduct(*t4.getComponent<CustomerController>(), fourth);
+  fixProduct(*t4.getComponent<Customer>(), fourth);
   parts.tutorialCustomers = {&t1, &t2, &t3, &t4};
   return parts;
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "state/Ingredients.h"
+#include "matchmodel/Ingredients.h"
 
 namespace ss::order_bubble {
 

@@ -13,12 +13,12 @@
 #include "engine/core/PrefsStore.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tween.h"
-#include "kit/Feedback.h"
-#include "kitchen/PlateController.h"
-#include "state/Diner.h"
-#include "state/MatchEvents.h"
-#include "state/MatchState.h"
-#include "state/StoreKeys.h"
+#include "kitchen/ServingPlate.h"
+#include "matchmodel/Diner.h"
+#include "matchmodel/MatchEvents.h"
+#include "matchmodel/MatchState.h"
+#include "savedata/StoreKeys.h"
+#include "screenkit/Feedback.h"
 
 namespace ss {
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "kit/ArtKit.h"
 #include "engine/draw/DetMath.h"
 #include "kitchen/KitchenArt.h"
+#include "screenkit/ArtKit.h"
 
 namespace ss::drinks_art {
 

@@ -4,15 +4,15 @@
 #include <cstdio>
 #include <string>
 
-#include "kit/KitchenLayout.h"
-#include "kit/SceneParts.h"
-#include "kit/Sounds.h"
 #include "drinks/DrinksArt.h"
 #include "drinks/DrinkStations.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "kitchen/KitchenEffects.h"
+#include "matchmodel/KitchenLayout.h"
+#include "matchmodel/SceneParts.h"
+#include "screenkit/Sounds.h"
 
 namespace ss {
 

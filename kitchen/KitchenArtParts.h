@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/draw/DetMath.h"
-#include "kit/ArtKit.h"
 #include "kitchen/KitchenArt.h"
+#include "screenkit/ArtKit.h"
 
 namespace ss::kitchen_art {
 

@@ -7,7 +7,7 @@
 
 #include "kitchen/KitchenArt.h"
 #include "kitchen/KitchenStations.h"
-#include "kit/Feedback.h"
+#include "screenkit/Feedback.h"
 
 namespace ss {
 

@@ -5,9 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "kit/KitchenLayout.h"
-#include "kit/SceneParts.h"
-#include "kit/Sounds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
@@ -15,9 +12,12 @@
 #include "kitchen/KitchenEffects.h"
 #include "kitchen/KitchenStations.h"
 #include "kitchen/OrderInspection.h"
-#include "kitchen/PlateController.h"
-#include "kitchen/ProductManager.h"
+#include "kitchen/ProductRecipe.h"
+#include "kitchen/ServingPlate.h"
 #include "kitchen/TrashBin.h"
+#include "matchmodel/KitchenLayout.h"
+#include "matchmodel/SceneParts.h"
+#include "screenkit/Sounds.h"
 
 namespace ss {
 
@@ -121,7 +121,7 @@ KitchenParts buildKitchen(Scene& scene, const SharedTemplates& fx, layout::Kitch
   for (size_t i = 0; i < recipes().size(); ++i) {
     const Recipe& rc = recipes()[i];
     GameObject& t = scene.createTemplate(rc.name);
-    t.addComponent<ProductManager>().settings = {
+    t.addComponent<ProductRecipe>().settings = {
         .price = rc.price, .totalIngredients = static_cast<int>(rc.ids.size()), .ingredientsIDs = rc.ids};
     auto& r = t.addComponent<SpriteRenderer>();
     r.material = look(scene, ka::productSprite(static_cast<int>(i)));
@@ -216,7 +216,7 @@ KitchenParts buildKitchen(Scene& scene, const SharedTemplates& fx, layout::Kitch
     box.center = {0, 0.45f, 0};
     box.size = {1.45f, 1.5f, 0.2f};
     plate.addComponent<AudioSource>();
-    plate.addComponent<PlateController>().settings = {.trashSfx = sound("trash"), .stackOffsetX = side.x(0)};
+    plate.addComponent<ServingPlate>().settings = {.trashSfx = sound("trash"), .stackOffsetX = side.x(0)};
     addReachMarker(scene, &plate, plate.name + "-Reach", r, {0, 0.02f, -0.4f}, {1.75f, 0.8f});
     (i == 0 ? parts.plate1 : parts.plate2) = plate;
   }
@@ -230,7 +230,7 @@ KitchenParts buildKitchen(Scene& scene, const SharedTemplates& fx, layout::Kitch
     auto& box = bin.addComponent<BoxCollider>();
     box.size = {0.95f, 1.2f, 0.2f};
     bin.addComponent<AudioSource>();
-    auto& tb = bin.addComponent<TrashBinController>().settings;
+    auto& tb = bin.addComponent<TrashBin>().settings;
     tb.lidSfx = sound("lid");
     tb.penaltyText = fx.money3dText;
     tb.lidLooks = {scene.engine().sprites().find(ka::kBinClosed), scene.engine().sprites().find(ka::kBinOpen)};

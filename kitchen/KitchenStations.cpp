@@ -7,14 +7,14 @@
 
 #include "engine/core/PrefsStore.h"
 #include "engine/physics/Collider.h"
-#include "kit/Feedback.h"
-#include "kit/Nearest.h"
-#include "kitchen/PlateController.h"
+#include "kitchen/ServingPlate.h"
 #include "kitchen/TrashBin.h"
-#include "state/MatchEvents.h"
-#include "state/Ingredients.h"
-#include "state/MatchState.h"
-#include "state/StoreKeys.h"
+#include "matchmodel/Ingredients.h"
+#include "matchmodel/MatchEvents.h"
+#include "matchmodel/MatchState.h"
+#include "matchmodel/Nearest.h"
+#include "savedata/StoreKeys.h"
+#include "screenkit/Feedback.h"
 
 namespace ss {
 
@@ -84,7 +84,7 @@ constexpr float kTapSlack = 0.6f;
 
 bool isPlate(const GameObject* o) { return o && o->tag == "serverPlate"; }
 
-PlateController* plateOf(GameObject* o) { return o ? o->getComponent<PlateController>() : nullptr; }
+ServingPlate* plateOf(GameObject* o) { return o ? o->getComponent<ServingPlate>() : nullptr; }
 
 bool plateIsFull(GameObject* plate) {
   auto* pc = plateOf(plate);
@@ -138,7 +138,7 @@ void takeToAssistedStation(CarriedItem& p) {
 }
 
 // The piece lands on the plate and is no longer carried; the plate drops its reach look.
-void putOnPlate(CarriedItem& p, PlateController& plate, bool cooked) {
+void putOnPlate(CarriedItem& p, ServingPlate& plate, bool cooked) {
   lightImpact(p);
   plate.take(p.transform(), p.settings.itemId);
   plate.showReach(false);
@@ -219,7 +219,7 @@ Task discardToBin(CarriedItem& p) {
   co_await waitSeconds(1);
 
   GameObject* bin = p.bin();
-  auto* tb = bin ? bin->getComponent<TrashBinController>() : nullptr;
+  auto* tb = bin ? bin->getComponent<TrashBin>() : nullptr;
   if (tb) tb->setLidOpen(true);
   lightImpact(p);
   if (tb) tb->playLidSound();
@@ -228,7 +228,7 @@ Task discardToBin(CarriedItem& p) {
 
   co_await waitSeconds(0.2);
   if (GameObject* b = p.bin())
-    if (auto* t2 = b->getComponent<TrashBinController>()) t2->setLidOpen(false);
+    if (auto* t2 = b->getComponent<TrashBin>()) t2->setLidOpen(false);
   p.scene().destroy(p.gameObject());
 }
 

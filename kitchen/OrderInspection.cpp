@@ -1,8 +1,8 @@
 // The order inspection: the long press that lights a customer's ingredients.
 #include "kitchen/OrderInspection.h"
 
-#include "state/Diner.h"
-#include "state/MatchEvents.h"
+#include "matchmodel/Diner.h"
+#include "matchmodel/MatchEvents.h"
 
 namespace ss {
 

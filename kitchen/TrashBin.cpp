@@ -5,48 +5,48 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/physics/Collider.h"
-#include "kitchen/PlateController.h"
-#include "kit/Feedback.h"
-#include "kit/MoneyEffects.h"
-#include "state/MatchState.h"
-#include "state/MatchEvents.h"
+#include "kitchen/ServingPlate.h"
+#include "matchmodel/MatchEvents.h"
+#include "matchmodel/MatchState.h"
+#include "screenkit/Feedback.h"
+#include "screenkit/MoneyEffects.h"
 
 namespace ss {
 
-void TrashBinController::awake() {
+void TrashBin::awake() {
   plates_.clear();
   for (GameObject* p : scene().findAllWithTag("serverPlate")) plates_.emplace_back(p);
   setLidOpen(false);
 }
 
-void TrashBinController::onPointerDown() {
+void TrashBin::onPointerDown() {
   for (auto& ref : plates_) {
     GameObject* plate = ref.get();
-    auto* pc = plate ? plate->getComponent<PlateController>() : nullptr;
+    auto* pc = plate ? plate->getComponent<ServingPlate>() : nullptr;
     if (pc) pc->offerToBin(*this);
   }
 }
 
-void TrashBinController::chargePenalty(events::Binned what) {
+void TrashBin::chargePenalty(events::Binned what) {
   MatchState& m = match(*this);
   m.money -= MatchState::kBinPenalty;
   if (GameObject* tmpl = settings.penaltyText.get()) {
     GameObject& text = scene().instantiate(*tmpl, transform().position() + settings.penaltyTextOffset, Quat{});
-    if (auto* tm = text.getComponent<TextMeshController>()) tm->setText("- $" + std::to_string(MatchState::kBinPenalty));
+    if (auto* tm = text.getComponent<RisingMoneyText>()) tm->setText("- $" + std::to_string(MatchState::kBinPenalty));
   }
   m.penalties += 1;
   tellMatch(scene(), events::ItemBinned{.what = what, .penalty = MatchState::kBinPenalty});
 }
 
-void TrashBinController::setLidOpen(bool open) {
+void TrashBin::setLidOpen(bool open) {
   auto* r = gameObject().getComponent<SpriteRenderer>();
   if (!r || settings.lidLooks.empty()) return;
   r->material.sprite = settings.lidLooks[open && settings.lidLooks.size() > 1 ? 1 : 0];
 }
 
-void TrashBinController::playLidSound() { playGated(*this, settings.lidSfx); }
+void TrashBin::playLidSound() { playGated(*this, settings.lidSfx); }
 
-void TrashBinController::dump(nlohmann::json& out) const {
+void TrashBin::dump(nlohmann::json& out) const {
   Component::dump(out);
   auto* r = gameObject().getComponent<SpriteRenderer>();
   bool open = r && settings.lidLooks.size() > 1 && r->material.sprite == settings.lidLooks[1];

@@ -6,13 +6,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"
-#include "state/MatchEvents.h"
+#include "matchmodel/MatchEvents.h"
 
 namespace ss {
 
 // The trash bin: a tap throws away every plate's stack that can go, and the
 // bin takes the one penalty for a stack or a burnt piece thrown away.
-class TrashBinController : public ComponentT<TrashBinController> {
+class TrashBin : public ComponentT<TrashBin> {
  public:
   static constexpr const char* kTypeName = "TrashBinController";
   struct Settings {

@@ -1,5 +1,5 @@
-// The 3-2-1 start countdown, the final five-second countdown and the score
-// screen's presentation, each a chain of tweens that run one after another.
+// The 3-2-1 start countdown and the final five-second countdown, each a chain
+// of tweens that run one after another.
 #include "match/Countdowns.h"
 
 #include <cmath>
@@ -7,9 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "match/MainGameController.h"
-#include "presentation/Audio.h"
-#include "state/MatchState.h"
+#include "match/KitchenMatch.h"
+#include "matchmodel/MatchState.h"
+#include "screenkit/Audio.h"
 
 namespace ss {
 
@@ -39,13 +39,6 @@ TweenPtr withStart(TweenPtr t, std::function<void()> f) {
 
 TweenPtr withEnd(TweenPtr t, std::function<void()> f) {
   t->onComplete(std::move(f));
-  return t;
-}
-
-// The score screen's pop: to (1, 1, 0) over 0.5 s with the bounce curve.
-TweenPtr bouncePop(GameObject& obj) {
-  TweenPtr t = Tweens::scaleTo(obj, kFull, 0.5f);
-  t->setEase(Ease::OutBounce);
   return t;
 }
 
@@ -87,7 +80,7 @@ void CountDown::say(const audio::ClipPtr& clip) {
 
 void CountDown::finishCountdown() {
   gameObject().setActive(false);
-  if (MainGameController* mgc = settings.kitchenMatch.get()) mgc->startAfterCountdown();
+  if (KitchenMatch* mgc = settings.kitchenMatch.get()) mgc->startAfterCountdown();
 }
 
 // ---------------------------------------------------------------- CounterFinal
@@ -122,120 +115,5 @@ void CounterFinal::stopFinalCountdown() {
 }
 
 void CounterFinal::dump(nlohmann::json& out) const { out["isStarted"] = started_; }
-
-// ---------------------------------------------------------------- ScoreScreenManager
-
-void ScoreScreenManager::presentScore() {
-  Ref<ScoreScreenManager> self(this);
-  auto chain = Tweens::chain();
-  chain->appendInterval(0.5f);
-  auto popThen = [&](const Ref<GameObject>& target, std::function<void(ScoreScreenManager&)> then) {
-    auto next = [self, then = std::move(then)] {
-      if (auto* s = self.get()) then(*s);
-    };
-    // A missing line still keeps the rhythm and the stage that follows it.
-    if (GameObject* obj = target.get()) chain->append(withEnd(bouncePop(*obj), std::move(next)));
-    else chain->append(withEnd(Tweens::interval(0.5f), std::move(next)));
-  };
-  auto sound = [](audio::ClipPtr Settings::*clip) {
-    return [clip](ScoreScreenManager& s) { s.playEffect(s.settings.*clip); };
-  };
-  popThen(settings.moneyRow, sound(&Settings::score1));
-  popThen(settings.penaltiesRow, sound(&Settings::score2));
-  popThen(settings.servedRow, sound(&Settings::score3));
-  popThen(settings.bonusRow, sound(&Settings::score3));
-  popThen(settings.finalScoreBlock, [](ScoreScreenManager& s) { s.rollUpTotal(); });
-  chain->bindTo(gameObject());
-  Tweens::play(engine(), chain);
-}
-
-void ScoreScreenManager::hideReturnBar() {
-  if (UiImage* bar = settings.returnBar.get())
-    if (Transform* frame = bar->transform().parent()) frame->gameObject().setActive(false);
-}
-
-// The score screen's sounds are sound effects like any other: the sound switch silences them.
-void ScoreScreenManager::playEffect(const audio::ClipPtr& clip) {
-  if (AudioSource* s = settings.source.get(); s && Feedback::of(engine()).sound) s->playOneShot(clip);
-}
-
-void ScoreScreenManager::rollUpTotal() {
-  if (match(*this).tutorial) {
-    if (GameObject* menu = settings.menuButton.get()) Tweens::play(engine(), bouncePop(*menu));
-    return;
-  }
-  playEffect(settings.scoreRollup);
-  MainGameController* mgc = settings.kitchenMatch.get();
-  const int target = mgc ? mgc->finalScore() : 0;
-  const float length = settings.scoreRollup ? static_cast<float>(settings.scoreRollup->lengthSeconds()) : 0.f;
-  Ref<ScoreScreenManager> self(this);
-  auto roll = Tweens::value(0, static_cast<float>(target), length, [self](float v) {
-    if (auto* s = self.get())
-      if (UiText* label = s->settings.finalScoreText.get()) {
-        double whole = std::trunc(static_cast<double>(v));
-        label->text = std::to_string(static_cast<long long>(whole));
-      }
-  });
-  roll->onComplete([self, target] {
-    if (auto* s = self.get()) {
-      // The float roll cannot hold every large score exactly; end on the score itself.
-      if (UiText* label = s->settings.finalScoreText.get()) label->text = std::to_string(target);
-      s->popFinalScore();
-    }
-  });
-  roll->bindTo(gameObject());
-  Tweens::play(engine(), roll);
-}
-
-void ScoreScreenManager::popFinalScore() {
-  playEffect(settings.scorePopup);
-  UiText* label = settings.finalScoreText.get();
-  if (!label) {
-    showSubmitButton();
-    return;
-  }
-  Ref<ScoreScreenManager> self(this);
-  TweenPtr pulse = Tweens::scaleTo(label->gameObject(), Vec3{2, 2, 0}, 0.1f);
-  pulse->setLoops(2, true);
-  pulse->onComplete([self] {
-    if (auto* s = self.get()) s->showSubmitButton();
-  });
-  Tweens::play(engine(), pulse);
-}
-
-void ScoreScreenManager::showSubmitButton() {
-  Ref<ScoreScreenManager> self(this);
-  if (GameObject* button = settings.submitScoreButton.get()) {
-    Tweens::play(engine(), withEnd(bouncePop(*button), [self] {
-      if (auto* s = self.get()) s->startReturnWait();
-    }));
-  } else {
-    startReturnWait();
-  }
-}
-
-void ScoreScreenManager::startReturnWait() { returnWait_ = startCoroutine(waitThenReturnToTournament()); }
-
-Task ScoreScreenManager::waitThenReturnToTournament() {
-  const float runtime = 5;
-  float f = 0;
-  if (UiImage* bar = settings.returnBar.get()) bar->fillAmount = 0;
-  co_await nextFrame();
-  for (;;) {
-    f += engine().deltaTime();
-    if (f > runtime) break;
-    if (UiImage* bar = settings.returnBar.get()) bar->fillAmount = f / runtime;
-    co_await nextFrame();
-  }
-  co_await waitSeconds(0.1);
-  if (MainGameController* mgc = settings.kitchenMatch.get()) mgc->returnToTournament();
-  stopCoroutine(returnWait_);
-}
-
-void ScoreScreenManager::dump(nlohmann::json& out) const {
-  out["scoreRoutine"] = static_cast<bool>(returnWait_);
-  if (const UiText* label = settings.finalScoreText.get()) out["FinalScoreText"] = label->text;
-  if (const UiImage* bar = settings.returnBar.get()) out["progress"] = bar->fillAmount;
-}
 
 }  // namespace ss

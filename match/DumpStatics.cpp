@@ -4,14 +4,14 @@
 
 #include "drinks/DrinkStations.h"
 #include "engine/core/DumpRegistry.h"
-#include "frontend/InterfaceState.h"
-#include "frontend/PauseManager.h"
-#include "frontend/UIController.h"
 #include "kitchen/KitchenStations.h"
-#include "match/MainGameController.h"
-#include "presentation/Audio.h"
-#include "state/MatchState.h"
-#include "tutorial/TutorialManager.h"
+#include "match/KitchenMatch.h"
+#include "matchmodel/MatchState.h"
+#include "pause/KitchenPause.h"
+#include "screenkit/Audio.h"
+#include "screenkit/InterfaceState.h"
+#include "screenkit/ScreenActions.h"
+#include "tutorial/Tutorial.h"
 
 namespace ss {
 
@@ -22,7 +22,7 @@ bool alive(const Ref<T>& r) {
 }
 }  // namespace
 
-void MainGameController::registerDump(Engine& engine) {
+void KitchenMatch::registerDump(Engine& engine) {
   DumpRegistry& dumps = engine.dumpRegistry();
   dumps.add("MainGameController", [&engine] {
     const MatchState& m = MatchState::of(engine);
@@ -66,7 +66,7 @@ void MainGameController::registerDump(Engine& engine) {
     // "instance": the kitchen's tutorial component exists (shown or not).
     bool present = false;
     for (const auto& o : engine.scene().objects())
-      if (!o->isDestroyedForRefs() && o->getComponent<TutorialManager>()) present = true;
+      if (!o->isDestroyedForRefs() && o->getComponent<Tutorial>()) present = true;
     return nlohmann::json{{"instance", present},
                           {"currentTutorialStep", MatchState::of(engine).tutorialStep},
                           {"tutorialIsFinished", MatchState::of(engine).tutorialFinished}};

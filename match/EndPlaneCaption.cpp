@@ -6,9 +6,10 @@
 
 #include "career/CareerLevels.h"
 #include "engine/core/Log.h"
-#include "match/MainGameController.h"
-#include "state/MatchState.h"
-#include "state/StoreKeys.h"
+#include "match/KitchenMatch.h"
+#include "matchmodel/MatchState.h"
+#include "savedata/StoreKeys.h"
+#include "screenkit/SceneKit.h"
 
 namespace ss {
 
@@ -51,16 +52,10 @@ void EndPlaneCaption::showResult(bool won) {
     r.order = 5;
   }
   auto line = [&](const char* name, const std::string& text, Vec3 at, float size, Color fill, Color outline, float outlineWidth) {
-    GameObject& o = s.create(name, plane);
-    o.transform().setLocalPosition(at);
-    auto& t = o.addComponent<TextMesh>();
-    t.text = text;
-    t.characterSize = size;
+    TextMesh& t = kit::worldText(s, plane, name, text, at, size, outline);
     t.textColor = fill;
-    t.outlineColor = outline;
     t.outlineWidth = outlineWidth;
     t.maxWidth = 4.0f;  // within the card
-    t.order = 6;
   };
   char details[96];
   if (won) {
@@ -71,7 +66,7 @@ void EndPlaneCaption::showResult(bool won) {
     std::snprintf(details, sizeof details, "$%d of $%d", match(*this).money, match(*this).goal);
   }
   line("EndDetails", details, {0, -0.2f, -0.01f}, 0.25f, Color::hex(0x7A4A22), Color::hex(0x5A3418), 0);
-  const MainGameController* mgc = s.findComponent<MainGameController>();
+  const KitchenMatch* mgc = s.findComponent<KitchenMatch>();
   const float bestBefore = mgc ? mgc->careerBestBefore() : -1;
   if (won && bestBefore > 0 && best < bestBefore)
     line("EndNewBest", "New best!", {0, 1.74f, -0.01f}, 0.3f, Color::hex(0xFFD23A), Color::hex(0x7A4A00), 0.12f);

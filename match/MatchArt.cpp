@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "kit/ArtKit.h"
 #include "engine/draw/DetMath.h"
+#include "screenkit/ArtKit.h"
 
 namespace ss {
 
@@ -147,47 +147,6 @@ void paintTextButton(SpriteRegistry& reg, const std::string& name, const std::st
   });
 }
 
-// Round world buttons with a white symbol.
-void paintRoundButton(SpriteRegistry& reg, const std::string& name, Color base, int symbol) {
-  art::paintOnce(reg, name, 200, 200, [base, symbol](Painter& p, float w, float h) {
-    const float cx = w / 2, cy = h / 2 - 4, r = 86;
-    const Path lip = Path::circle(cx, cy + 8, r);
-    p.shadow(lip, draw::Shadow{.color = {0, 0, 0, 0.4f}, .blur = 6, .dx = 0, .dy = 6});
-    p.fill(lip, darker(base, 0.4f));
-    const Path face = Path::circle(cx, cy, r);
-    p.fill(face, Paint::linear(0, cy - r, 0, cy + r, lighter(base, 0.3f), darker(base, 0.05f)));
-    p.gloss(face, draw::Gloss{.strength = 0.45f, .height = 0.5f, .inset = 0.15f});
-    p.stroke(face, art::ink(base), 5);
-    const Color white = Color::rgb(0xFFFFFF);
-    const Color line = art::ink(base);
-    auto symbolPath = [&]() {
-      Path s;
-      switch (symbol) {
-        case 0:  // pause
-          s.addPath(Path::roundedRect(cx - 30, cy - 36, 22, 72, 7));
-          s.addPath(Path::roundedRect(cx + 8, cy - 36, 22, 72, 7));
-          break;
-        case 1:  // play / next
-          s.moveTo(cx - 24, cy - 40).lineTo(cx + 38, cy).lineTo(cx - 24, cy + 40).close();
-          break;
-        case 2:  // home
-          s.moveTo(cx, cy - 44).lineTo(cx + 46, cy - 2).lineTo(cx + 30, cy - 2).lineTo(cx + 30, cy + 40);
-          s.lineTo(cx + 8, cy + 40).lineTo(cx + 8, cy + 14).lineTo(cx - 8, cy + 14).lineTo(cx - 8, cy + 40);
-          s.lineTo(cx - 30, cy + 40).lineTo(cx - 30, cy - 2).lineTo(cx - 46, cy - 2).close();
-          break;
-        default:  // restart: an open ring with an arrow head
-          s.addPath(Path::ringSector(cx, cy, 42, 24, static_cast<float>(-draw::kPi * 0.35), static_cast<float>(draw::kPi * 1.45)));
-          s.moveTo(cx + 8, cy - 62).lineTo(cx + 44, cy - 40).lineTo(cx + 10, cy - 16).close();
-          break;
-      }
-      return s;
-    };
-    const Path s = symbolPath();
-    p.stroke(s, line, draw::StrokeStyle{.width = 10, .join = draw::LineJoin::Round});
-    p.fill(s, white);
-  });
-}
-
 void paintEndCard(SpriteRegistry& reg) {
   for (bool won : {true, false}) {
     art::paintOnce(reg, won ? "end/card-won" : "end/card-lost", 700, 660, [won](Painter& p, float w, float h) {
@@ -199,10 +158,6 @@ void paintEndCard(SpriteRegistry& reg) {
     art::paintOnce(reg, earned ? "end/star-earned" : "end/star-missing", 200, 200, [earned](Painter& p, float w, float h) {
       art::starShape(p, w / 2, h / 2 + 6, 88, earned ? Color::rgb(0xFFC531) : Color::rgb(0xD9D0C4));
     });
-  art::paintOnce(reg, "pause/card", 700, 760, [](Painter& p, float w, float h) {
-    art::card(p, 10, 10, w - 20, h - 30, 56, Color::rgb(0xFFF6E4), Color::rgb(0x2D8FD8));
-    art::letters(p, "Paused", w / 2, 120, {.px = 86, .outline = Color::rgb(0x164A7A), .outlineWidth = 10, .shadowDy = 5, .maxWidth = w - 120});
-  });
 }
 
 }  // namespace
@@ -218,11 +173,6 @@ void paintMatchArt(SpriteRegistry& reg) {
   paintTextButton(reg, "btn/submit", "Submit", Color::rgb(0x44C250));
   paintTextButton(reg, "btn/retry", "Retry", Color::rgb(0xFF8C2A));
   paintTextButton(reg, "btn/menu", "Menu", Color::rgb(0x2D8FD8));
-  paintRoundButton(reg, "btn3d/pause", Color::rgb(0xFF8C2A), 0);
-  paintRoundButton(reg, "btn3d/resume", Color::rgb(0x44C250), 1);
-  paintRoundButton(reg, "btn3d/next", Color::rgb(0x44C250), 1);
-  paintRoundButton(reg, "btn3d/home", Color::rgb(0x2D8FD8), 2);
-  paintRoundButton(reg, "btn3d/restart", Color::rgb(0xFF8C2A), 3);
   paintEndCard(reg);
 }
 

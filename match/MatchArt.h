@@ -1,5 +1,6 @@
 // The match's pictures: the top bar and its pills, the tutorial badge, the
-// countdown numbers, the game-over panel, buttons and the career end plane.
+// countdown numbers, the game-over panel and its buttons, and the career end
+// plane.
 #pragma once
 
 namespace ss {

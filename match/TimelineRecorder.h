@@ -1,12 +1,12 @@
-// Writes the match's timeline (state/MatchTimeline.h) while it plays: the
+// Writes the match's timeline (matchmodel/MatchTimeline.h) while it plays: the
 // money after every change, from the match state, and a mark for each
 // payment, penalty and lost customer, from the match's events. It only
 // listens and copies; the match controller owns one and samples it each frame.
 #pragma once
 
-#include "state/MatchEvents.h"
-#include "state/MatchState.h"
-#include "state/MatchTimeline.h"
+#include "matchmodel/MatchEvents.h"
+#include "matchmodel/MatchState.h"
+#include "matchmodel/MatchTimeline.h"
 
 namespace ss {
 

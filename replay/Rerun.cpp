@@ -1,8 +1,8 @@
 #include "replay/Rerun.h"
 
-#include "content/Scenes.h"
-#include "platform/tournament/TournamentService.h"
-#include "state/StoreKeys.h"
+#include "savedata/StoreKeys.h"
+#include "startup/Scenes.h"
+#include "tournament/TournamentService.h"
 
 namespace ss::replay {
 namespace {

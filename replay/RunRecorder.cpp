@@ -1,8 +1,8 @@
 #include "replay/RunRecorder.h"
 
-#include "platform/tournament/TournamentService.h"
 #include "replay/BuildId.h"
-#include "state/StoreKeys.h"
+#include "savedata/StoreKeys.h"
+#include "tournament/TournamentService.h"
 
 namespace ss::replay {
 

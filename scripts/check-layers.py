@@ -10,7 +10,9 @@ Tests and benchmarks sit above everything and are not checked.
 
 Faults that are known and being worked off are listed in scripts/layers-known.txt, one "from -> to" a
 line; they are reported but pass. A fault missing from that list fails the check, and so does an entry
-that no longer occurs (take it out: the list only shrinks). Exit 0 when clean, 1 on a fault."""
+that no longer occurs (take it out: the list only shrinks). The table must match the tree: a folder
+that holds code and is on no layer, or a folder on a layer that is not there, is a fault, and so is a
+folder on a layer that the README's layout table does not name. Exit 0 when clean, 1 on a fault."""
 import os
 import re
 import sys
@@ -20,11 +22,12 @@ import sys
 LAYERS = [
     ("engine", ["engine"]),
     ("platform back ends", ["platform/audio", "platform/store", "platform/sdl", "platform/tournament", "platform/web"]),
-    ("game kit", ["kit"]),
-    ("match model", ["state"]),
+    ("game model", ["matchmodel", "savedata", "tournament"]),
+    ("screen kit", ["screenkit"]),
     ("stations", ["station", "customers", "kitchen", "drinks"]),
-    ("presentation and tutorial", ["presentation", "tutorial"]),
-    ("scenes", ["match", "frontend", "career", "shop", "content", "autoplay"]),
+    ("tutorial, score screen and settings", ["tutorial", "scorescreen", "settings"]),
+    ("screens", ["match", "pause", "menu", "career", "shop", "lobby", "autoplay"]),
+    ("start-up", ["startup"]),
     ("replay", ["replay", "watch"]),
     ("app", ["app", "tools"]),
 ]
@@ -108,6 +111,34 @@ def faults(edges, rank):
     return out
 
 
+def tree_faults(root):
+    """Folders the table and the tree (and the README's layout table) disagree on."""
+    out = []
+    listed = {f for _, folders in LAYERS for f in folders}
+    holding = set()
+    for d, dirs, files in os.walk(root):
+        rel = os.path.relpath(d, root)
+        if rel != "." and rel.split("/")[0] in UNCHECKED:
+            dirs[:] = []
+            continue
+        if rel != "." and any(f.endswith(SOURCE) for f in files):
+            holding.add(folder_of(rel + "/x"))
+    for f in sorted(holding - listed):
+        out.append(f"{f}/ holds code but is on no layer (add it to the table in scripts/check-layers.py)")
+    for f in sorted(listed - holding):
+        out.append(f"{f}/ is on a layer but holds no code (take it out of the table)")
+    readme = os.path.join(root, "README.md")
+    if os.path.exists(readme):
+        with open(readme, encoding="utf-8") as fh:
+            text = fh.read()
+        start = text.find("## Layout")
+        layout = text[start:text.find("\n## ", start + 1)] if start >= 0 else ""
+        for f in sorted(listed & holding):
+            if f"`{f}/" not in layout:
+                out.append(f"{f}/ is missing from the README's layout table")
+    return out
+
+
 def read_known(path):
     known = set()
     if os.path.exists(path):
@@ -134,6 +165,9 @@ def main(argv):
     for edge in sorted(known - set(found)):
         failed = True
         print(f"FAULT: {edge} is listed in scripts/layers-known.txt but no longer occurs: take it out")
+    for fault in tree_faults(root):
+        failed = True
+        print(f"FAULT: {fault}")
     print(f"{len(found)} layering faults, {len(found.keys() - known)} new" if found
           else "every include goes downwards, and no folders include each other in a circle")
     return 1 if failed else 0

@@ -18,8 +18,9 @@ import sys
 import tempfile
 
 # Where the player's texts live: the game, the app and the browser page.
-SOURCE_DIRS = ["engine", "kit", "state", "station", "match", "customers", "kitchen", "drinks", "tutorial",
-               "frontend", "presentation", "career", "shop", "content", "autoplay", "replay", "watch", "app"]
+SOURCE_DIRS = ["engine", "matchmodel", "savedata", "tournament", "screenkit", "station", "customers",
+               "kitchen", "drinks", "tutorial", "scorescreen", "settings", "match", "pause", "menu", "career",
+               "shop", "lobby", "autoplay", "startup", "replay", "watch", "app"]
 KEYWORDS = ["--keyword=tr", "--keyword=trc:1c,2", "--keyword=trn:1,2"]
 POT = "lang/stack-serve.pot"
 PLACEHOLDER = re.compile(r"\{[A-Za-z_][A-Za-z0-9_]*\}")

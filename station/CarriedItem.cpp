@@ -8,9 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "matchmodel/MatchState.h"
 #include "station/ProcessingStation.h"
 #include "station/ReachTarget.h"
-#include "state/MatchState.h"
 
 namespace ss {
 

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/physics/Collider.h"
-#include "kit/Feedback.h"
-#include "state/MatchState.h"
+#include "matchmodel/MatchState.h"
+#include "screenkit/Feedback.h"
 
 namespace ss {
 

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "kit/Feedback.h"
+#include "screenkit/Feedback.h"
 
 namespace ss {
 

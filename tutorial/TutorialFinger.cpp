@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "kit/ArtKit.h"
-#include "tutorial/TutorialManager.h"
+#include "screenkit/ArtKit.h"
+#include "tutorial/Tutorial.h"
 
 namespace ss {
 
@@ -43,7 +43,7 @@ constexpr FingerPath kPaths[] = {
     {"Finger_Plate-2", "serverPlate-2", "", Gesture::Tap},
 };
 
-GameObject* lookup(Scene& s, const TutorialManager* tm, std::string_view key) {
+GameObject* lookup(Scene& s, const Tutorial* tm, std::string_view key) {
   if (key.empty()) return nullptr;
   if (key == "@plate") return tm ? tm->platePointedAt() : s.find("serverPlate-1");
   if (key.front() == '#') return s.findWithTag(key.substr(1));
@@ -103,7 +103,7 @@ const FingerPath* pathFor(const std::string& state) {
 }  // namespace
 
 void TutorialFinger::update() {
-  TutorialManager* tm = settings.tutorial.get();
+  Tutorial* tm = settings.tutorial.get();
   const std::string state = tm ? tm->fingerState() : std::string();
   // A new state starts its gesture from the beginning.
   if (state != playing_) {

@@ -11,13 +11,13 @@ namespace ss {
 
 class SpriteRegistry;
 
-class TutorialManager;
+class Tutorial;
 
 class TutorialFinger : public ComponentT<TutorialFinger> {
  public:
   static constexpr const char* kTypeName = "TutorialFinger";
   struct Settings {
-    Ref<TutorialManager> tutorial;  // whose finger state it plays
+    Ref<Tutorial> tutorial;  // whose finger state it plays
     float z = -0.9f;                // in front of everything in the kitchen
   };
   Settings settings;

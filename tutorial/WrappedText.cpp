@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "kit/ArtKit.h"
+#include "screenkit/ArtKit.h"
 
 namespace ss {
 

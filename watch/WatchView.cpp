@@ -9,10 +9,10 @@
 #include "engine/render/DrawList.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/Ui.h"
-#include "frontend/TournamentLobbyScreen.h"
-#include "kit/ArtKit.h"
-#include "presentation/MatchChart.h"
-#include "state/MatchState.h"
+#include "lobby/TournamentLobbyScreen.h"
+#include "scorescreen/MatchChart.h"
+#include "matchmodel/MatchState.h"
+#include "screenkit/ArtKit.h"
 
 namespace ss::watch {
 namespace {

@@ -20,9 +20,9 @@
 
 #include "engine/core/Input.h"
 #include "engine/render/RenderBackend.h"
+#include "matchmodel/MatchTimeline.h"
 #include "replay/Rerun.h"
 #include "replay/RunCheck.h"
-#include "state/MatchTimeline.h"
 #include "watch/WatchArt.h"
 
 namespace ss::watch {

@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "state/MatchState.h"
-#include "customers/CustomerController.h"
+#include "customers/Customer.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tween.h"
-#include "match/MainGameController.h"
+#include "match/KitchenMatch.h"
+#include "matchmodel/MatchState.h"
 #include "tests/support/GameHarness.h"
 
 namespace ss::bench {
@@ -72,7 +72,7 @@ class AutoplayMatch {
     c.sprites = s.findComponents<SpriteRenderer>().size();
     c.sequences = e.runningSequences();
     c.tweens = e.tweens().active();
-    for (auto* cc : s.findComponents<CustomerController>()) {
+    for (auto* cc : s.findComponents<Customer>()) {
       ++c.customers;
       if (cc->seated() && !cc->leaving()) ++c.seated;
     }

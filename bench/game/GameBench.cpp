@@ -14,14 +14,14 @@
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
-#include "state/MatchState.h"
+#include "autoplay/Autoplayer.h"
 #include "bench/game/AutoplayMatch.h"
+#include "bench/support/OffscreenSdl.h"
 #include "engine/core/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Sprites.h"
-#include "autoplay/Autoplayer.h"
-#include "bench/support/OffscreenSdl.h"
+#include "matchmodel/MatchState.h"
 #include "platform/sdl/SdlRenderBackend.h"
 
 namespace ss::bench {

@@ -25,12 +25,12 @@
 #include <thread>
 #include <vector>
 
-#include "content/Scenes.h"
 #include "engine/core/Log.h"
 #include "engine/core/MemoryPrefsStore.h"
-#include "platform/tournament/TournamentService.h"
 #include "replay/Replayer.h"
 #include "replay/RunRecorder.h"
+#include "startup/Scenes.h"
+#include "tournament/TournamentService.h"
 
 namespace {
 

@@ -4,15 +4,15 @@
 #include <algorithm>
 
 #include "engine/core/DumpRegistry.h"
+#include "engine/core/InputRouter.h"
 #include "engine/core/Log.h"
+#include "engine/core/MemoryPrefsStore.h"
+#include "engine/core/PrefsStore.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Sprites.h"
 #include "engine/tween/Tween.h"
-#include "engine/core/InputRouter.h"
-#include "engine/core/PrefsStore.h"
-#include "engine/core/MemoryPrefsStore.h"
 
 
 namespace ss {
@@ -35,7 +35,7 @@ bool Device::openUrl(const std::string& url) {
 Engine::Engine()
     : haptics_(&nullHaptics_),
       device_(&nullDevice_),
-      tweens_(std::make_unique<TweenManager>()),
+      tweens_(std::make_unique<TweenRunner>()),
       rayCache_(std::make_unique<RayCache>()),
       router_(std::make_unique<InputRouter>(*this)),
       dumps_(std::make_unique<DumpRegistry>()),

@@ -21,7 +21,7 @@ namespace ss {
 
 class PrefsStore;
 struct DrawItem;
-class TweenManager;
+class TweenRunner;
 struct RayCache;
 class InputRouter;
 class RenderBackend;
@@ -176,7 +176,7 @@ class Engine {
   Device& device() { return *device_; }
   RenderBackend* renderBackend() { return render_; }
   audio::AudioOutput* audioOutput() { return audio_; }
-  TweenManager& tweens() { return *tweens_; }
+  TweenRunner& tweens() { return *tweens_; }
   RayCache& rayCache() { return *rayCache_; }
   // The readers of the match-wide figures the automation dump shows.
   DumpRegistry& dumpRegistry() { return *dumps_; }
@@ -274,7 +274,7 @@ class Engine {
   Device nullDevice_;
   RenderBackend* render_ = nullptr;
   audio::AudioOutput* audio_ = nullptr;
-  std::unique_ptr<TweenManager> tweens_;
+  std::unique_ptr<TweenRunner> tweens_;
   std::unique_ptr<RayCache> rayCache_;
   std::unique_ptr<InputRouter> router_;
   std::unique_ptr<DumpRegistry> dumps_;

@@ -128,7 +128,7 @@ float TweenChain::advance(float dt) {
   return 0;
 }
 
-void TweenManager::update(float dt) {
+void TweenRunner::update(float dt) {
   size_t n = tweens_.size();
   for (size_t i = 0; i < n; ++i) {
     TweenPtr t = tweens_[i];  // callbacks may add tweens
@@ -138,7 +138,7 @@ void TweenManager::update(float dt) {
   std::erase_if(tweens_, [](const TweenPtr& t) { return t->finished() || t->killed(); });
 }
 
-void TweenManager::dropOrphans() {
+void TweenRunner::dropOrphans() {
   std::erase_if(tweens_, [](const TweenPtr& t) { return !t->hasTarget_ || t->targetGone(); });
 }
 

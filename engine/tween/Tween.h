@@ -61,7 +61,7 @@ class Tween {
   int playedInFrame_ = -1;
 
   friend class TweenChain;
-  friend class TweenManager;
+  friend class TweenRunner;
 };
 
 using TweenPtr = std::shared_ptr<Tween>;
@@ -81,7 +81,7 @@ class TweenChain : public Tween {
   size_t current_ = 0;
 };
 
-class TweenManager {
+class TweenRunner {
  public:
   // The engine names each frame before its steps run, so that a tween played
   // during a frame starts at that frame's time instead of a frame early.

@@ -13,8 +13,8 @@
 #include <tuple>
 #include <vector>
 
-#include "frontend/ModalCard.h"
 #include "platform/sdl/SdlRenderBackend.h"
+#include "screenkit/ModalCard.h"
 #include "tests/app/SoftwareRendererTest.h"
 #include "tests/support/GameHarness.h"
 

@@ -3,12 +3,44 @@
 # a resize, takes a click (Free Play), Escape pauses the match and a second one
 # leaves it, a third asks before quitting and the card's Quit ends the run with
 # exit code 0, writing its dump and screenshot on the way out; SIGTERM ends it
-# promptly with 143 and without end-of-run outputs. Skipped (77) without xvfb-run or xdotool.
+# promptly with 143 and without end-of-run outputs. Skipped (77) without Xvfb or xdotool.
 # Usage: DesktopWindow.sh <stack-serve> <scratch folder> [scene expected after the click]
 set -euo pipefail
 exe=$1 work=$2 expect_scene=${3:-}
-command -v xvfb-run >/dev/null && command -v xdotool >/dev/null || { echo "xvfb-run or xdotool missing"; exit 77; }
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "Xvfb or xdotool missing"; exit 77; }
 rm -rf "$work" && mkdir -p "$work"
+
+# Each drive runs on a virtual X display of its own that ends with this script
+# however it ends: xvfb-run, killed by a timeout, leaves its server running,
+# and a stray server keeps every file its parent had open (a lock included).
+xvfb_pid=
+stop_display() {
+  [ -n "$xvfb_pid" ] || return 0
+  kill "$xvfb_pid" 2>/dev/null || true
+  wait "$xvfb_pid" 2>/dev/null || true
+  xvfb_pid=
+}
+trap stop_display EXIT
+trap 'exit 143' TERM INT HUP
+# on_virtual_display SECONDS COMMAND...: runs COMMAND with DISPLAY set, for at most SECONDS.
+on_virtual_display() {
+  local seconds=$1 number=
+  shift
+  : >"$work/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >>"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 300); do
+    number=$(head -n1 "$work/display")
+    [ -n "$number" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -n "$number" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; return 1; }
+  local rc=0
+  DISPLAY=":$number" timeout "$seconds" "$@" || rc=$?
+  stop_display
+  return "$rc"
+}
 
 # SDL's X11 and GL path loads system libraries (dbus, the GL driver) that keep
 # a few allocations to the end; they are not ours to fix, so leak checks stay
@@ -59,7 +91,7 @@ wait $pid
 DRIVE
 
 set +e
-timeout 180 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/drive.sh" "$exe" "$work" >"$work/log.txt" 2>&1
+on_virtual_display 180 bash "$work/drive.sh" "$exe" "$work" >"$work/log.txt" 2>&1
 rc=$?
 set -e
 cat "$work/log.txt"
@@ -93,7 +125,7 @@ if kill -0 $pid 2>/dev/null; then echo "still running 10 s after SIGTERM"; kill 
 wait $pid
 TERM
 set +e
-timeout 180 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/term.sh" "$exe" "$work" >"$work/term-log.txt" 2>&1
+on_virtual_display 180 bash "$work/term.sh" "$exe" "$work" >"$work/term-log.txt" 2>&1
 rc=$?
 set -e
 cat "$work/term-log.txt"

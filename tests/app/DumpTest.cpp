@@ -6,7 +6,7 @@
 #include "engine/core/DumpRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/MemoryPrefsStore.h"
-#include "platform/tournament/TournamentService.h"
+#include "tournament/TournamentService.h"
 
 namespace ss::automation {
 namespace {

@@ -8,15 +8,15 @@
 #include <utility>
 #include <vector>
 
-#include "career/CareerLevelSetup.h"
-#include "career/CareerMapManager.h"
+#include "career/CareerMap.h"
+#include "career/LevelCard.h"
+#include "engine/core/MemoryPrefsStore.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
-#include "match/MainGameController.h"
-#include "state/MatchState.h"
-#include "engine/core/MemoryPrefsStore.h"
-#include "presentation/Audio.h"
-#include "presentation/Effects.h"
+#include "match/KitchenMatch.h"
+#include "matchmodel/MatchState.h"
+#include "screenkit/Audio.h"
+#include "screenkit/Effects.h"
 #include "tests/support/GameHarness.h"
 
 namespace ss::test {
@@ -67,8 +67,8 @@ class ProgressionTest : public ::testing::Test {
     h().frame();
   }
 
-  CareerMapManager& map() {
-    auto* m = h().scene().findComponent<CareerMapManager>();
+  CareerMap& map() {
+    auto* m = h().scene().findComponent<CareerMap>();
     EXPECT_NE(m, nullptr);
     return *m;
   }
@@ -77,7 +77,7 @@ class ProgressionTest : public ::testing::Test {
     EXPECT_NE(o, nullptr) << "no level item " << level;
     return *o;
   }
-  CareerLevelSetup& setup(int level) { return *item(level).getComponent<CareerLevelSetup>(); }
+  LevelCard& setup(int level) { return *item(level).getComponent<LevelCard>(); }
   std::string caption(int level) { return setup(level).settings.caption.get()->getComponent<TextMesh>()->text; }
   std::string starsLook(int level) {
     return setup(level).settings.stars.get()->getComponent<SpriteRenderer>()->material.name;

@@ -6,8 +6,8 @@
 #include <set>
 
 #include "career/CareerLevels.h"
-#include "customers/CustomerController.h"
-#include "frontend/EnvironmentManager.h"
+#include "customers/Customer.h"
+#include "kitchen/BackdropPicker.h"
 
 namespace ss::test {
 
@@ -136,14 +136,14 @@ TEST_F(ProgressionTest, AChosenLevelWritesItsKeysInOrderAndTheMatchUsesThem) {
   EXPECT_EQ(match().mode, "CAREER");
   EXPECT_EQ(match().goal, level.goal);
   EXPECT_EQ(match().candyAllowed, level.candy);
-  EXPECT_EQ(h().scene().findComponent<EnvironmentManager>()->lookShown(), static_cast<int>(level.location));
+  EXPECT_EQ(h().scene().findComponent<BackdropPicker>()->lookShown(), static_cast<int>(level.location));
   // Every customer orders one of the level's products (or only a drink), never
   // a product left behind by the earlier level.
   std::set<uint64_t> seen;
   int orders = 0;
   h().until(
       [&] {
-        for (auto* cc : h().scene().findComponents<CustomerController>()) {
+        for (auto* cc : h().scene().findComponents<Customer>()) {
           if (!seen.insert(cc->gameObject().id()).second || cc->asksOnlyForDrink()) continue;
           EXPECT_TRUE(cc->product() + 1 == level.products[0] || cc->product() + 1 == level.products[1])
               << "product " << cc->product() + 1;

@@ -4,9 +4,9 @@
 #include <climits>
 
 #include "CareerFixture.h"
-#include "shop/MoneyController.h"
+#include "shop/CoinPackScreen.h"
 #include "shop/ShopCatalogue.h"
-#include "shop/ShopController.h"
+#include "shop/ShopScreen.h"
 
 namespace ss::test {
 
@@ -30,7 +30,7 @@ class ShopTest : public ProgressionTest {
   AudioSource& sounds(const std::string& controller) { return *h().scene().find(controller)->getComponent<AudioSource>(); }
   bool interactable(const std::string& object) { return h().scene().find(object)->getComponent<UiButton>()->interactable; }
   bool iconShown(const std::string& object) {
-    return h().scene().find(object)->getComponent<ShopItemProperties>()->settings.icon.get()->enabled();
+    return h().scene().find(object)->getComponent<ShopItemCard>()->settings.icon.get()->enabled();
   }
 };
 

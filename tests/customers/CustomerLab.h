@@ -6,23 +6,23 @@
 #include <string>
 #include <vector>
 
-#include "kit/KitchenLayout.h"
-#include "kit/SceneParts.h"
-#include "kit/Sounds.h"
-#include "customers/CustomerController.h"
+#include "customers/Customer.h"
 #include "drinks/DrinkStations.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
-#include "engine/physics/Collider.h"
-#include "kitchen/PlateController.h"
-#include "kitchen/ProductManager.h"
-#include "kitchen/KitchenStations.h"
-#include "match/MainGameController.h"
 #include "engine/core/MemoryPrefsStore.h"
-#include "platform/tournament/TournamentService.h"
-#include "presentation/Audio.h"
-#include "state/MatchState.h"
-#include "tutorial/TutorialManager.h"
+#include "engine/physics/Collider.h"
+#include "kitchen/KitchenStations.h"
+#include "kitchen/ProductRecipe.h"
+#include "kitchen/ServingPlate.h"
+#include "match/KitchenMatch.h"
+#include "matchmodel/KitchenLayout.h"
+#include "matchmodel/MatchState.h"
+#include "matchmodel/SceneParts.h"
+#include "screenkit/Audio.h"
+#include "screenkit/Sounds.h"
+#include "tournament/TournamentService.h"
+#include "tutorial/Tutorial.h"
 
 namespace ss::test {
 
@@ -60,7 +60,7 @@ class CustomerLab {
   MemoryPrefsStore& store() { return store_; }
   Scene& scene() { return engine_.scene(); }
   MatchState& match() { return MatchState::of(engine_); }
-  MainGameController& controller() { return *scene().findWithTag("GameController")->getComponent<MainGameController>(); }
+  KitchenMatch& controller() { return *scene().findWithTag("GameController")->getComponent<KitchenMatch>(); }
   AudioSource& sfxSource() { return *scene().find("SfxPlayer")->getComponent<AudioSource>(); }
   GameObject& plate(int i) { return *scene().find("serverPlate-" + std::to_string(i + 1)); }
 
@@ -70,8 +70,8 @@ class CustomerLab {
   SharedTemplates fx;
 
   // Creates a customer as the match does, then gives it its seat.
-  CustomerController& spawn(GameObject& tmpl, int seat) { return *controller().seatCustomer(tmpl, seat); }
-  CustomerController& spawn(int templateIndex, int seat) {
+  Customer& spawn(GameObject& tmpl, int seat) { return *controller().seatCustomer(tmpl, seat); }
+  Customer& spawn(int templateIndex, int seat) {
     return spawn(*customers[static_cast<size_t>(templateIndex)].get(), seat);
   }
 
@@ -108,7 +108,7 @@ class CustomerLab {
     for (size_t i = 0; i < labRecipes().size(); ++i) {
       GameObject& t = s.createTemplate("Product-" + std::to_string(i));
       t.addComponent<SpriteRenderer>().plane = QuadPlane::XZ;
-      t.addComponent<ProductManager>().settings = {.price = labRecipes()[i].price,
+      t.addComponent<ProductRecipe>().settings = {.price = labRecipes()[i].price,
                                                    .totalIngredients = static_cast<int>(labRecipes()[i].ids.size()),
                                                    .ingredientsIDs = labRecipes()[i].ids};
       kitchen.productTemplates.emplace_back(&t);
@@ -128,11 +128,11 @@ class CustomerLab {
       p.tag = "serverPlate";
       p.transform().setPosition({i == 0 ? -0.8f : 0.8f, layout::kPlatesRowY, 0});
       // Driven by the tests, not by the pointer.
-      p.addComponent<PlateController>().setEnabled(false);
+      p.addComponent<ServingPlate>().setEnabled(false);
     }
     GameObject& gc = s.create("GameController");
     gc.tag = "GameController";
-    auto& mgc = gc.addComponent<MainGameController>();
+    auto& mgc = gc.addComponent<KitchenMatch>();
     mgc.settings.seatPositions.assign(layout::kSeats.begin(), layout::kSeats.end());
     mgc.setEnabled(false);  // the tests create the customers themselves
     GameObject& sfx = s.create("SfxPlayer");

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "customers/CustomerController.h"
+#include "customers/Customer.h"
 
 namespace ss {
 
@@ -73,9 +73,9 @@ struct CustomerProbe {
     return c.mood_;
   }
   // Her patience bar's tint, as her next step would set it.
-  static void tintPatienceBar(CustomerController& c) { c.tintPatienceBar(); }
+  static void tintPatienceBar(Customer& c) { c.tintPatienceBar(); }
   // A wrong stack or drink: she leaves unpaid.
-  static void sendAwayUnpaid(CustomerController& c) { c.sendAwayUnpaid(); }
+  static void sendAwayUnpaid(Customer& c) { c.sendAwayUnpaid(); }
 };
 
 }  // namespace ss

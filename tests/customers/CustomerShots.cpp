@@ -8,11 +8,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "customers/CustomerController.h"
-#include "match/MainGameController.h"
+#include "customers/Customer.h"
+#include "match/KitchenMatch.h"
 #include "platform/sdl/SdlRenderBackend.h"
-#include "tests/support/GameHarness.h"
 #include "tests/customers/CustomerProbe.h"
+#include "tests/support/GameHarness.h"
 
 using namespace ss;
 
@@ -30,12 +30,12 @@ struct Shooter {
   }
 };
 
-CustomerController& seat(MainGameController& mgc, int templateIndex, int seatIndex) {
+Customer& seat(KitchenMatch& mgc, int templateIndex, int seatIndex) {
   return *mgc.seatCustomer(*mgc.settings.customers[static_cast<size_t>(templateIndex)].get(), seatIndex);
 }
 
 // Holds a mood for the picture: a leaving customer keeps its mood.
-void holdMood(CustomerController& c, int mood) {
+void holdMood(Customer& c, int mood) {
   CustomerProbe::leaving(c) = true;
   CustomerProbe::mood(c) = mood;
 }
@@ -62,16 +62,16 @@ int main(int argc, char** argv) {
     game.load("Game");
     Shooter s{game, backend, argv[1]};
     game.seconds(3.7);  // past the start countdown
-    auto* mgc = game.scene().findWithTag("GameController")->getComponent<MainGameController>();
+    auto* mgc = game.scene().findWithTag("GameController")->getComponent<KitchenMatch>();
     mgc->setEnabled(false);  // no customers but ours
     for (GameObject* c : game.scene().findAllWithTag("customer")) game.scene().destroy(*c);
     for (int i = 0; i < mgc->seatCount(); ++i) mgc->setSeatFree(i, true);
     game.frame();
 
-    CustomerController& calm = seat(*mgc, 0, 0);
-    CustomerController& impatient = seat(*mgc, 2, 1);
-    CustomerController& happy = seat(*mgc, 4, 2);
-    CustomerController& angry = seat(*mgc, 8, 3);
+    Customer& calm = seat(*mgc, 0, 0);
+    Customer& impatient = seat(*mgc, 2, 1);
+    Customer& happy = seat(*mgc, 4, 2);
+    Customer& angry = seat(*mgc, 8, 3);
     game.seconds(3);
     CustomerProbe::patienceLeft(impatient) = impatient.settings.patience * 0.2f;
     holdMood(happy, 2);
@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
     s.shot("moods");
     // The same four at the top of their walking bob, where a seated customer may
     // stop: the bubbles must still clear the top bar and the pause button.
-    for (CustomerController* c : {&calm, &impatient, &happy, &angry}) {
+    for (Customer* c : {&calm, &impatient, &happy, &angry}) {
       Vec3 p = c->transform().position();
       p.y = CustomerProbe::madeAtPosition(*c).y + c->settings.walkHeight + 1.f / c->settings.bobDivisor;
       c->transform().setPosition(p);
@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
     for (GameObject* c : game.scene().findAllWithTag("customer")) game.scene().destroy(*c);
     game.frame();
     for (int i = 0; i < mgc->seatCount(); ++i) mgc->setSeatFree(i, true);
-    CustomerController& payer = seat(*mgc, 1, 1);
+    Customer& payer = seat(*mgc, 1, 1);
     seat(*mgc, 5, 2);
     game.seconds(3);
     CustomerProbe::productServed(payer) = true;

@@ -5,7 +5,7 @@
 #include "CustomerLab.h"
 #include "engine/draw/Color.h"
 #include "engine/ui/Ui.h"
-#include "presentation/Effects.h"
+#include "screenkit/Effects.h"
 
 namespace ss::test {
 namespace {
@@ -45,7 +45,7 @@ TEST(Effects, RisingTextGrowsDriftsAndGoes) {
     GameObject& t = lab.scene().instantiate(*lab.fx.money3dText.get(), Vec3{0, 1, 0});
     t.transform().setLocalScale({k.startScale, k.startScale, 1});
     Ref<GameObject> ref(&t);
-    t.getComponent<TextMeshController>()->setText("$42");
+    t.getComponent<RisingMoneyText>()->setText("$42");
     lab.frame();
     EXPECT_EQ(t.getComponent<TextMesh>()->text, "$42");
     const int life = lab.framesUntil([&] { return ref.get() == nullptr; }, 5);

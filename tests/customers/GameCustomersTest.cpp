@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "customers/CustomerController.h"
+#include "customers/Customer.h"
 #include "engine/core/Log.h"
-#include "match/MainGameController.h"
-#include "tutorial/TutorialManager.h"
-#include "state/MatchState.h"
-#include "tests/support/GameHarness.h"
+#include "match/KitchenMatch.h"
+#include "matchmodel/MatchState.h"
 #include "tests/customers/CustomerProbe.h"
+#include "tests/support/GameHarness.h"
+#include "tutorial/Tutorial.h"
 
 namespace ss::test {
 namespace {
@@ -44,7 +44,7 @@ std::vector<Seen> firstCustomers(uint64_t seed, double seconds) {
   const int frames = static_cast<int>(seconds * 60);
   for (int i = 0; i < frames; ++i) {
     game.frame();
-    for (CustomerController* c : game.scene().findComponents<CustomerController>()) {
+    for (Customer* c : game.scene().findComponents<Customer>()) {
       if (!known.insert(c->gameObject().id()).second) continue;
       seen.push_back({static_cast<int>(std::lround(game.engine().timeSinceLevelLoad() * 10)), CustomerProbe::name(*c), c->seat(),
                       c->product(), CustomerProbe::drink(*c), c->asksOnlyForDrink(), c->recipe()});
@@ -83,9 +83,9 @@ TEST(GameCustomers, TutorialCustomersFitTheScript) {
   game.load("Game");
   log::setSink(nullptr);
   for (const std::string& w : warnings) EXPECT_NE(w.rfind("customer", 0), 0u) << "the kitchen's own data fits: " << w;
-  CustomerController* first = nullptr;
+  Customer* first = nullptr;
   ASSERT_TRUE(game.until([&] {
-    first = game.scene().findComponent<CustomerController>();
+    first = game.scene().findComponent<Customer>();
     return first && first->seated();
   }, 15));
   EXPECT_EQ(first->settings.tutorialId, 1);
@@ -94,7 +94,7 @@ TEST(GameCustomers, TutorialCustomersFitTheScript) {
   EXPECT_EQ(game.match().tutorialStep, 0);
 
   // The others, seated by hand: each arrival moves the script to its step.
-  auto* mgc = game.scene().findWithTag("GameController")->getComponent<MainGameController>();
+  auto* mgc = game.scene().findWithTag("GameController")->getComponent<KitchenMatch>();
   ASSERT_EQ(mgc->settings.tutorialCustomers.size(), 4u);
   struct Want {
     int step;
@@ -106,7 +106,7 @@ TEST(GameCustomers, TutorialCustomersFitTheScript) {
     const Vec3 seat = mgc->settings.seatPositions[static_cast<size_t>(i)];
     GameObject& obj = game.scene().instantiate(*mgc->settings.tutorialCustomers[static_cast<size_t>(i)].get(),
                                                Vec3{-5, seat.y, 0.2f}, Vec3{0, 180, 0});
-    auto* c = obj.getComponent<CustomerController>();
+    auto* c = obj.getComponent<Customer>();
     c->takeSeat(i, seat);
     const Want& w = want[i - 1];
     EXPECT_EQ(c->settings.tutorialId, i + 1);

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "state/MatchState.h"
 #include "CustomerLab.h"
 #include "engine/core/Log.h"
+#include "matchmodel/MatchState.h"
 #include "tests/customers/CustomerProbe.h"
 
 namespace ss::test {
@@ -28,7 +28,7 @@ std::ostream& operator<<(std::ostream& os, const Drawn& d) {
   return os << "{" << d.name << ", product " << d.product << ", drink " << d.drink << (d.drinkOnly ? ", drink only}" : "}");
 }
 
-Drawn drawnBy(const CustomerController& c) {
+Drawn drawnBy(const Customer& c) {
   return {CustomerProbe::name(c), c.product(), CustomerProbe::drink(c), c.asksOnlyForDrink()};
 }
 
@@ -74,7 +74,7 @@ TEST(OrderDraw, KindsOfOrderAndTheirPictures) {
   lab.load();
   bool sawProductOnly = false, sawBoth = false, sawDrinkOnly = false;
   for (int i = 0; i < 40 && !(sawProductOnly && sawBoth && sawDrinkOnly); ++i) {
-    CustomerController& c = lab.spawn(i % 8, i % 4);
+    Customer& c = lab.spawn(i % 8, i % 4);
     GameObject* bubble = c.settings.bubble.get();
     ASSERT_NE(bubble, nullptr);
     EXPECT_FALSE(bubble->activeSelf()) << "the bubble waits for the seat";
@@ -139,10 +139,10 @@ TEST(OrderDraw, KindsOfOrderAndTheirPictures) {
 TEST(OrderDraw, FixedProductMakesOneDrawFewer) {
   CustomerLab lab(5);
   lab.load();
-  lab.customers[0]->getComponent<CustomerController>()->settings.fixedProduct = 3;
-  lab.customers[0]->getComponent<CustomerController>()->settings.drinkChance = 0;
-  lab.customers[0]->getComponent<CustomerController>()->settings.drinkOnlyChance = 0;
-  CustomerController& c = lab.spawn(0, 0);
+  lab.customers[0]->getComponent<Customer>()->settings.fixedProduct = 3;
+  lab.customers[0]->getComponent<Customer>()->settings.drinkChance = 0;
+  lab.customers[0]->getComponent<Customer>()->settings.drinkOnlyChance = 0;
+  Customer& c = lab.spawn(0, 0);
   EXPECT_EQ(c.product(), 3);
   EXPECT_EQ(c.recipe(), labRecipes()[3].ids);
   // Name, drink chance, drink-only chance: three values, and the fourth is next.
@@ -154,22 +154,22 @@ TEST(OrderDraw, FixedProductMakesOneDrawFewer) {
 TEST(OrderDraw, ChancesAndFixedDrinks) {
   CustomerLab lab(9);
   lab.load();
-  auto* t = lab.customers[1]->getComponent<CustomerController>();
+  auto* t = lab.customers[1]->getComponent<Customer>();
   t->settings.drinkChance = 0;
   for (int i = 0; i < 30; ++i) {
-    CustomerController& c = lab.spawn(1, i % 4);
+    Customer& c = lab.spawn(1, i % 4);
     EXPECT_TRUE(CustomerProbe::drink(c) == -1 || c.asksOnlyForDrink()) << "no drink with a product at chance 0";
   }
   t->settings.drinkChance = 1;
   t->settings.drinkOnlyChance = 0;
   for (int i = 0; i < 10; ++i) {
-    CustomerController& c = lab.spawn(1, i % 4);
+    Customer& c = lab.spawn(1, i % 4);
     EXPECT_FALSE(c.asksOnlyForDrink());
     EXPECT_NE(CustomerProbe::drink(c), -1);
   }
   t->settings.drinkOnlyChance = 1;
   t->settings.fixedDrink = 2;
-  CustomerController& c = lab.spawn(1, 0);
+  Customer& c = lab.spawn(1, 0);
   EXPECT_TRUE(c.asksOnlyForDrink());
   EXPECT_EQ(CustomerProbe::drink(c), 2) << "the fixed drink replaces the one drawn with the product";
 }
@@ -197,17 +197,17 @@ TEST(OrderDraw, UnusableIndicesFallBackAndWarn) {
   lab.store().setInt("careerProduct_0", 42);  // no such product
   lab.load();
   warnings.clear();
-  CustomerController& c = lab.spawn(0, 0);
+  Customer& c = lab.spawn(0, 0);
   EXPECT_EQ(c.product(), 3) << "held at the last product";
   EXPECT_EQ(c.recipe(), labRecipes()[3].ids);
   ASSERT_NE(CustomerProbe::productPicture(c).get(), nullptr);
   EXPECT_FALSE(warnings.empty());
 
-  auto* t = lab.customers[2]->getComponent<CustomerController>();
+  auto* t = lab.customers[2]->getComponent<Customer>();
   t->settings.drinkOnlyChance = 1;
   t->settings.fixedDrink = 9;
   t->settings.fixedProduct = -4;
-  CustomerController& d = lab.spawn(2, 1);
+  Customer& d = lab.spawn(2, 1);
   EXPECT_EQ(CustomerProbe::drink(d), 3);
   EXPECT_EQ(d.product(), 0);
   ASSERT_NE(CustomerProbe::drinkPicture(d).get(), nullptr);
@@ -222,7 +222,7 @@ TEST(OrderDraw, TutorialDrawsLocallyAndFollowsTheScript) {
   const float untouched = Rng(21).value01();
   // Outside a match the service answers from its local generator: it must be unused.
   TournamentService::of(lab.engine()).startMatch(21);
-  std::vector<CustomerController*> t;
+  std::vector<Customer*> t;
   for (int i = 0; i < 4; ++i) t.push_back(&lab.spawn(*lab.tutorialCustomers[static_cast<size_t>(i)].get(), i));
   EXPECT_EQ(TournamentService::of(lab.engine()).sharedRandomValue(), untouched);
 
@@ -242,10 +242,10 @@ TEST(OrderDraw, SpecialCustomersAreSpecial) {
   CustomerLab lab(23);
   lab.load();
   ASSERT_EQ(lab.customers.size(), 11u);
-  auto field = [&](int i) { return lab.customers[static_cast<size_t>(i)]->getComponent<CustomerController>(); };
+  auto field = [&](int i) { return lab.customers[static_cast<size_t>(i)]->getComponent<Customer>(); };
   EXPECT_LT(field(8)->settings.patience, 30) << "the critic is impatient";
   EXPECT_EQ(field(8)->settings.drinkChance, 1) << "and always has a drink with the meal";
-  const CustomerController& vip = lab.spawn(9, 0);
+  const Customer& vip = lab.spawn(9, 0);
   EXPECT_EQ(vip.recipe(), labRecipes()[3].ids) << "the VIP orders the dearest product";
   EXPECT_GT(field(10)->settings.patience, 30) << "grandma waits long";
   EXPECT_LT(field(10)->settings.walkSpeed, 3);

@@ -2,9 +2,9 @@
 // candy, the sums paid, the money text, the coins and the celebration.
 #include <gtest/gtest.h>
 
-#include "state/MatchState.h"
 #include "CustomerLab.h"
-#include "presentation/Effects.h"
+#include "matchmodel/MatchState.h"
+#include "screenkit/Effects.h"
 #include "tests/customers/CustomerProbe.h"
 
 namespace ss::test {
@@ -16,8 +16,8 @@ struct Order {
   bool drinkOnly = false;
 };
 
-CustomerController& orderFrom(CustomerLab& lab, int seat, Order o) {
-  auto* t = lab.customers[static_cast<size_t>(seat)]->getComponent<CustomerController>();
+Customer& orderFrom(CustomerLab& lab, int seat, Order o) {
+  auto* t = lab.customers[static_cast<size_t>(seat)]->getComponent<Customer>();
   t->settings.fixedProduct = o.product;
   t->settings.drinkChance = o.drink ? 1.f : 0.f;
   t->settings.drinkOnlyChance = o.drinkOnly ? 1.f : 0.f;
@@ -54,7 +54,7 @@ TEST(Payment, SumsOfTheRules) {
     lab.store().setInt("shopItem-2", k.item2);
     lab.store().setInt("shopItem-3", k.item3);
     lab.load();
-    CustomerController& c = orderFrom(lab, 0, k.order);
+    Customer& c = orderFrom(lab, 0, k.order);
     // A customer waits 25 s after it sits: later payments move its clock back.
     const double stepped = std::min(k.servedAfter, 20.0);
     CustomerProbe::madeAt(c) -= k.servedAfter - stepped;
@@ -78,7 +78,7 @@ TEST(Payment, SumsOfTheRules) {
     EXPECT_EQ(c.mood(), 2);
     GameObject* text = lab.scene().find("MoneyText");
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->getComponent<TextMeshController>()->text(), "$" + std::to_string(total));
+    EXPECT_EQ(text->getComponent<RisingMoneyText>()->text(), "$" + std::to_string(total));
     EXPECT_NEAR(text->transform().position().z, c.transform().position().z - 0.8f, 1e-5);
     ASSERT_NE(lab.scene().find("CoinBurst"), nullptr);
     // Paid once only.
@@ -92,7 +92,7 @@ TEST(Payment, ProductThenDrinkAndDrinkThenProduct) {
     SCOPED_TRACE(drinkFirst ? "drink first" : "product first");
     CustomerLab lab;
     lab.load();
-    CustomerController& c = orderFrom(lab, 1, {.drink = true});
+    Customer& c = orderFrom(lab, 1, {.drink = true});
     lab.framesUntil([&] { return c.seated(); }, 5);
     lab.frame();
     auto* body = c.settings.body->getComponent<SpriteRenderer>();
@@ -128,29 +128,29 @@ TEST(Payment, WrongPlateOrDrinkSendsItAwayAngry) {
   struct Case {
     const char* what;
     bool drink;
-    std::function<void(CustomerController&)> give;
+    std::function<void(Customer&)> give;
   };
   const Case cases[] = {
       {"stack in another order", false,
-       [](CustomerController& c) {
+       [](Customer& c) {
          auto ids = c.recipe();
          std::swap(ids[0], ids[1]);
          c.takeStack(ids);
        }},
       {"one piece short", false,
-       [](CustomerController& c) {
+       [](Customer& c) {
          auto ids = c.recipe();
          ids.pop_back();
          c.takeStack(ids);
        }},
-      {"another drink", true, [](CustomerController& c) { c.takeDrink(CustomerProbe::drink(c) == 0 ? 2 : 1); }},
-      {"a drink nobody asked for", false, [](CustomerController& c) { c.takeDrink(1); }},
+      {"another drink", true, [](Customer& c) { c.takeDrink(CustomerProbe::drink(c) == 0 ? 2 : 1); }},
+      {"a drink nobody asked for", false, [](Customer& c) { c.takeDrink(1); }},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
     CustomerLab lab;
     lab.load();
-    CustomerController& c = orderFrom(lab, 2, {.drink = k.drink});
+    Customer& c = orderFrom(lab, 2, {.drink = k.drink});
     lab.framesUntil([&] { return c.seated(); }, 5);
     k.give(c);
     lab.frames(2);
@@ -166,7 +166,7 @@ TEST(Payment, WrongPlateOrDrinkSendsItAwayAngry) {
 TEST(Payment, QuickOrderTestComparesIdByIdAndChangesNothing) {
   CustomerLab lab;
   lab.load();
-  CustomerController& c = orderFrom(lab, 0, {.product = 1});
+  Customer& c = orderFrom(lab, 0, {.product = 1});
   EXPECT_TRUE(c.wantsStack({1, 2, 5, 4, 10}));
   EXPECT_FALSE(c.wantsStack({1, 2, 4, 5, 10}));
   EXPECT_FALSE(c.wantsStack({1, 2, 5, 4, 10, 10}));
@@ -183,7 +183,7 @@ TEST(Payment, CandyRefillsPatienceAndLeavesTheStoredStockToTheJar) {
     CustomerLab lab;
     lab.store().setInt("AvailableCandy", stock);
     lab.load();
-    CustomerController& c = orderFrom(lab, 3, {});
+    Customer& c = orderFrom(lab, 3, {});
     lab.framesUntil([&] { return c.seated(); }, 5);
     lab.frame();
     CustomerProbe::patienceLeft(c) = 5;
@@ -203,7 +203,7 @@ TEST(Payment, CelebrationOnlyForAHappyCustomer) {
     SCOPED_TRACE(happy ? "half patience or more" : "less than half");
     CustomerLab lab;
     lab.load();
-    CustomerController& c = orderFrom(lab, 0, {});
+    Customer& c = orderFrom(lab, 0, {});
     lab.framesUntil([&] { return c.seated(); }, 5);
     lab.frame();
     if (!happy) CustomerProbe::patienceLeft(c) = 14.9f;

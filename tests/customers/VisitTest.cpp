@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "state/MatchState.h"
 #include "CustomerLab.h"
-#include "kit/Nearest.h"
+#include "matchmodel/MatchState.h"
+#include "matchmodel/Nearest.h"
 #include "tests/customers/CustomerProbe.h"
 
 namespace ss::test {
@@ -16,7 +16,7 @@ namespace {
 TEST(Visit, LeftAloneItRunsOutOfPatienceAndLeaves) {
   CustomerLab lab;
   lab.load();
-  CustomerController& c = lab.spawn(0, 2);
+  Customer& c = lab.spawn(0, 2);
   Ref<GameObject> obj(&c.gameObject());
   const float startY = CustomerProbe::madeAtPosition(c).y;
   ASSERT_EQ(c.settings.patience, 30);
@@ -72,7 +72,7 @@ TEST(Visit, LeftAloneItRunsOutOfPatienceAndLeaves) {
 TEST(Visit, DrainFollowsGameTimeNotFrames) {
   CustomerLab lab;
   lab.load();
-  CustomerController& c = lab.spawn(1, 0);
+  Customer& c = lab.spawn(1, 0);
   lab.framesUntil([&] { return c.seated(); }, 5);
   lab.frame();  // the drain starts on the next per-frame step
   const float before = c.patienceLeft();
@@ -92,7 +92,7 @@ TEST(Visit, DrainFollowsGameTimeNotFrames) {
 TEST(Visit, MatchEndStopsTheDrain) {
   CustomerLab lab;
   lab.load();
-  CustomerController& c = lab.spawn(1, 1);
+  Customer& c = lab.spawn(1, 1);
   lab.framesUntil([&] { return c.seated(); }, 5);
   lab.seconds(2);
   lab.match().finished = true;
@@ -107,7 +107,7 @@ TEST(Visit, MatchEndStopsTheDrain) {
 TEST(Visit, BarColourByRemainingPatience) {
   CustomerLab lab;
   lab.load();
-  CustomerController& c = lab.spawn(0, 0);
+  Customer& c = lab.spawn(0, 0);
   struct Case {
     float patience;
     const char* look;
@@ -127,7 +127,7 @@ TEST(Visit, BarColourByRemainingPatience) {
 TEST(Visit, MoodLooks) {
   CustomerLab lab;
   lab.load();
-  CustomerController& c = lab.spawn(3, 1);
+  Customer& c = lab.spawn(3, 1);
   lab.framesUntil([&] { return c.seated(); }, 5);
   lab.frame();
   auto* body = c.settings.body->getComponent<SpriteRenderer>();
@@ -149,9 +149,9 @@ TEST(Visit, NearestPlateTakesTheFirstOfEqualDistances) {
 TEST(Visit, ServedBeforeReachingTheSeatStillLeavesAndFreesIt) {
   CustomerLab lab;
   lab.load();
-  lab.customers[4]->getComponent<CustomerController>()->settings.drinkOnlyChance = 0;
-  lab.customers[4]->getComponent<CustomerController>()->settings.drinkChance = 0;
-  CustomerController& c = lab.spawn(4, 3);
+  lab.customers[4]->getComponent<Customer>()->settings.drinkOnlyChance = 0;
+  lab.customers[4]->getComponent<Customer>()->settings.drinkChance = 0;
+  Customer& c = lab.spawn(4, 3);
   Ref<GameObject> obj(&c.gameObject());
   lab.seconds(0.5);
   c.takeStack(c.recipe());

@@ -2,10 +2,10 @@
 // refilling it; a candy with nobody there is not used up.
 #include <gtest/gtest.h>
 
-#include "state/MatchState.h"
-#include "tests/kitchen/KitchenLab.h"
-#include "tutorial/TutorialManager.h"
+#include "matchmodel/MatchState.h"
 #include "tests/customers/CustomerProbe.h"
+#include "tests/kitchen/KitchenLab.h"
+#include "tutorial/Tutorial.h"
 
 namespace ss::test {
 namespace {
@@ -16,9 +16,9 @@ float iconAlpha(KitchenLab& lab) { return lab.obj("CandyIcon").getComponent<Spri
 TEST(Candy, GoesToTheLeastPatientCustomerOnceAMatch) {
   KitchenLab lab;
   lab.open();
-  CustomerController& a = lab.seatCustomer(0, {1, 2, 10});
-  CustomerController& b = lab.seatCustomer(1, {1, 2, 10});
-  CustomerController& c = lab.seatCustomer(2, {1, 2, 10});
+  Customer& a = lab.seatCustomer(0, {1, 2, 10});
+  Customer& b = lab.seatCustomer(1, {1, 2, 10});
+  Customer& c = lab.seatCustomer(2, {1, 2, 10});
   CustomerProbe::patienceLeft(a) = 18;
   CustomerProbe::patienceLeft(b) = 6;
   CustomerProbe::patienceLeft(c) = 6;
@@ -53,7 +53,7 @@ TEST(Candy, TheStoredCandyCountDoesNotLimitTheMatchAndIsNotDrivenBelowZero) {
   KitchenLab lab;
   lab.store().setInt("AvailableCandy", 0);
   lab.open();
-  CustomerController& a = lab.seatCustomer(0, {1, 2, 10});
+  Customer& a = lab.seatCustomer(0, {1, 2, 10});
   CustomerProbe::patienceLeft(a) = 3;
   lab.tap("CandyController");
   EXPECT_NEAR(a.patienceLeft(), a.settings.patience, 0.1f);
@@ -68,7 +68,7 @@ TEST(Candy, InTheTutorialEveryTapGivesACandy) {
   lab.open();
   lab.match().scriptedCustomerPresent = true;
   lab.match().tutorialStep = 10;
-  CustomerController& a = lab.seatCustomer(0, {1, 2, 10});
+  Customer& a = lab.seatCustomer(0, {1, 2, 10});
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
     CustomerProbe::patienceLeft(a) = 3;
@@ -115,7 +115,7 @@ TEST(Candy, BoughtCandyComesAfterTheMatchsOwnOutsideTournaments) {
     lab.store().setInt("AvailableCandy", 2);
     lab.open();
     EXPECT_EQ(label(lab), "x" + std::to_string(c.inJar));
-    CustomerController& a = lab.seatCustomer(0, {1, 2, 10});
+    Customer& a = lab.seatCustomer(0, {1, 2, 10});
     for (int given = 1; given <= 4; ++given) {
       CustomerProbe::patienceLeft(a) = 2;
       lab.tap("CandyController");

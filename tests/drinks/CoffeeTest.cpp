@@ -70,7 +70,7 @@ TEST(Coffee, APauseStretchesTheBrewByItsLength) {
 TEST(Coffee, TheBrewedCupGoesToACustomerWhoWantsItOrBackIntoTheMachine) {
   KitchenLab lab;
   lab.open();
-  CustomerController& tea = lab.seatCustomer(1, {}, 2);  // wants orange juice, not coffee
+  Customer& tea = lab.seatCustomer(1, {}, 2);  // wants orange juice, not coffee
   cupIntoMachine(lab);
   brewFrames(lab);
   GameObject* cup = cupInMachine(lab);
@@ -84,7 +84,7 @@ TEST(Coffee, TheBrewedCupGoesToACustomerWhoWantsItOrBackIntoTheMachine) {
   EXPECT_FALSE(lab.coffeeMaker().free());
   EXPECT_FALSE(tea.drinkServed());
 
-  CustomerController& coffee = lab.seatCustomer(2, {}, 4);
+  Customer& coffee = lab.seatCustomer(2, {}, 4);
   Ref<GameObject> ref(cup);
   lab.dragWorld(spot, {0.5f, 0.5f, 0});
   EXPECT_TRUE(coffee.drinkServed());

@@ -2,9 +2,9 @@
 // who ordered it and has not had it yet; the dispenser then rests a second.
 #include <gtest/gtest.h>
 
-#include "state/MatchState.h"
-#include "tests/kitchen/KitchenLab.h"
+#include "matchmodel/MatchState.h"
 #include "tests/customers/CustomerProbe.h"
+#include "tests/kitchen/KitchenLab.h"
 
 namespace ss::test {
 namespace {
@@ -22,9 +22,9 @@ TEST(ColdDrink, GoesToTheMostImpatientSeatedCustomerWhoStillWantsIt) {
                                     << (c.firstAsksNoDrink ? " (first asks for no drink)" : ""));
     KitchenLab lab;
     lab.open();
-    CustomerController& a = lab.seatCustomer(1, {1, 2, 10}, 3);
-    CustomerController& b = lab.seatCustomer(2, {1, 2, 10}, 3);
-    CustomerController& other = lab.seatCustomer(3, {1, 2, 10}, 2);  // wants another drink
+    Customer& a = lab.seatCustomer(1, {1, 2, 10}, 3);
+    Customer& b = lab.seatCustomer(2, {1, 2, 10}, 3);
+    Customer& other = lab.seatCustomer(3, {1, 2, 10}, 2);  // wants another drink
     CustomerProbe::drinkServed(a) = c.firstHasOne;
     if (c.firstAsksNoDrink) lab.setOrder(a, {1, 2, 10}, 0);
     CustomerProbe::patienceLeft(a) = c.first;
@@ -54,7 +54,7 @@ TEST(ColdDrink, GoesToTheMostImpatientSeatedCustomerWhoStillWantsIt) {
 TEST(ColdDrink, NobodySeatedWantsIt) {
   KitchenLab lab;
   lab.open();
-  CustomerController& walking = lab.seatCustomer(1, {1, 2, 10}, 1);
+  Customer& walking = lab.seatCustomer(1, {1, 2, 10}, 1);
   CustomerProbe::seated(walking) = false;  // still walking in
   lab.downAt(lab.screenPointOf("SideRequest-01"));
   lab.frame();
@@ -70,7 +70,7 @@ TEST(ColdDrink, NobodySeatedWantsIt) {
 TEST(ColdDrink, ADispenserMakesOneDrinkASecond) {
   KitchenLab lab;
   lab.open();
-  std::vector<CustomerController*> thirsty;
+  std::vector<Customer*> thirsty;
   for (int seat = 0; seat < 3; ++seat) thirsty.push_back(&lab.seatCustomer(seat, {}, 2));
   auto served = [&] { return std::count_if(thirsty.begin(), thirsty.end(), [](auto* c) { return c->drinkServed(); }); };
   lab.tap("SideRequest-02");
@@ -104,8 +104,8 @@ TEST(TapLength, AQuickTapServesAsALongOneDoes) {
     SCOPED_TRACE(std::string(c.station) + ", " + std::to_string(c.frames) + " frame(s) down");
     KitchenLab lab;
     lab.open();
-    CustomerController& a = lab.seatCustomer(1, {1, 2, 10}, 3);
-    CustomerController& b = lab.seatCustomer(2, {1, 2, 10}, 3);
+    Customer& a = lab.seatCustomer(1, {1, 2, 10}, 3);
+    Customer& b = lab.seatCustomer(2, {1, 2, 10}, 3);
     CustomerProbe::patienceLeft(a) = 20;
     CustomerProbe::patienceLeft(b) = 6;
     lab.tap(c.station, c.frames);

@@ -7,7 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "platform/tournament/EmbeddedTournaments.h"
-#include "platform/tournament/TournamentService.h"
+#include "tournament/TournamentService.h"
 
 namespace ss::test {
 

@@ -2,7 +2,7 @@
 // the shop's and the coin-pack screen's, at the top of the coin range.
 #include "FrontFixture.h"
 
-#include "kit/ArtKit.h"
+#include "screenkit/ArtKit.h"
 
 namespace ss::test {
 

@@ -8,10 +8,11 @@
 #include <string>
 
 #include "engine/render/Renderer.h"
-#include "frontend/ModalCard.h"
-#include "frontend/PauseManager.h"
-#include "state/MatchState.h"
-#include "presentation/Audio.h"
+#include "matchmodel/MatchState.h"
+#include "pause/KitchenPause.h"
+#include "screenkit/Audio.h"
+#include "settings/SettingSwitch.h"
+#include "screenkit/ModalCard.h"
 #include "tests/support/GameHarness.h"
 
 namespace ss::test {
@@ -45,7 +46,7 @@ class FrontTest : public ::testing::Test {
   // A settings switch's state (1 on, 0 off), -1 without one.
   int switchState(const std::string& name) {
     GameObject* o = h().scene().find(name);
-    auto* b = o ? o->getComponent<ButtonStateController>() : nullptr;
+    auto* b = o ? o->getComponent<SettingSwitch>() : nullptr;
     return b ? b->state() : -1;
   }
   std::string uiText(const std::string& name) {

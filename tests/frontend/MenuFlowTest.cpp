@@ -3,14 +3,14 @@
 // build open the coming-next card; a tile takes only a finger that went down
 // on it; the tablet canvas rule; more games; Escape asks before quitting; the
 // 3D back button.
-#include "frontend/InterfaceState.h"
 #include "FrontFixture.h"
+#include "screenkit/InterfaceState.h"
 
-#include "content/FrontendKit.h"
 #include "engine/render/Camera.h"
-#include "frontend/BackButton.h"
-#include "frontend/UIController.h"
 #include "engine/ui/Ui.h"
+#include "screenkit/BackButton.h"
+#include "screenkit/FrontendKit.h"
+#include "screenkit/ScreenActions.h"
 
 namespace ss::test {
 

@@ -1,11 +1,11 @@
 // The kitchen's pause panel (money made, the sound switch, the settings card
 // over it), a lost focus pausing a match in every mode, Escape, and leaving a
 // match by mode.
-#include "frontend/InterfaceState.h"
 #include "FrontFixture.h"
+#include "screenkit/InterfaceState.h"
 
-#include "frontend/UIController.h"
-#include "platform/tournament/TournamentService.h"
+#include "screenkit/ScreenActions.h"
+#include "tournament/TournamentService.h"
 
 namespace ss::test {
 

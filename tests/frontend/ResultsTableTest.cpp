@@ -6,9 +6,9 @@
 #include <unistd.h>
 
 #include "engine/core/Log.h"
-#include "kit/ArtKit.h"
 #include "platform/tournament/EmbeddedTournaments.h"
-#include "platform/tournament/TournamentService.h"
+#include "screenkit/ArtKit.h"
+#include "tournament/TournamentService.h"
 
 namespace ss::test {
 

@@ -9,16 +9,17 @@
 #include <memory>
 #include <string>
 
-#include "frontend/InterfaceState.h"
 #include "app/Script.h"
 #include "app/Session.h"
 #include "engine/audio/AudioSource.h"
-#include "frontend/PauseManager.h"
-#include "kit/KitchenLayout.h"
-#include "kitchen/PlateController.h"
-#include "state/MatchState.h"
-#include "platform/tournament/TournamentService.h"
-#include "presentation/Audio.h"
+#include "kitchen/ServingPlate.h"
+#include "matchmodel/KitchenLayout.h"
+#include "matchmodel/MatchState.h"
+#include "pause/KitchenPause.h"
+#include "screenkit/Audio.h"
+#include "settings/SettingSwitch.h"
+#include "screenkit/InterfaceState.h"
+#include "tournament/TournamentService.h"
 
 namespace ss::app {
 namespace {
@@ -146,7 +147,7 @@ TEST(SessionPath, TheThreeSwitchesSurviveARestartOfTheGame) {
   for (const char* name : {"Switch-Sound", "Switch-Music", "Switch-Vibration"}) {
     GameObject* o = s->engine().scene().find(name);
     ASSERT_NE(o, nullptr) << name;
-    const auto* sw = o->getComponent<ButtonStateController>();
+    const auto* sw = o->getComponent<SettingSwitch>();
     EXPECT_EQ(sw->state(), 0) << name;
     EXPECT_EQ(o->getComponent<UiImage>()->sprite, sw->settings.looks[0]) << name;  // shows Off
   }
@@ -167,12 +168,12 @@ TEST(SessionPath, TheTapAssistSwitchActsAtOnceAndSurvivesARestart) {
   config.storePath = dir + "/prefs.sqlite";
   auto plateContent = [](Session& s, const char* name) {
     GameObject* plate = s.engine().scene().find(name);
-    auto* pc = plate ? plate->getComponent<PlateController>() : nullptr;
+    auto* pc = plate ? plate->getComponent<ServingPlate>() : nullptr;
     return pc ? pc->stack() : std::vector<int>{-1};
   };
   auto tapAssistSwitch = [](Session& s) {
     GameObject* o = s.engine().scene().find("Switch-TapAssist");
-    return o ? o->getComponent<ButtonStateController>() : nullptr;
+    return o ? o->getComponent<SettingSwitch>() : nullptr;
   };
   {
     // Menu at 0.1 s; free play from 2.0 s, its kitchen open 3.6 s after it loads.
@@ -244,7 +245,7 @@ TEST(SessionPath, TheLeftHandedSwitchMirrorsTheNextKitchenAndSurvivesARestart) {
   runTo(*s, 0.8);
   GameObject* sw = s->engine().scene().find("Switch-LeftHanded");
   ASSERT_NE(sw, nullptr);
-  EXPECT_EQ(sw->getComponent<ButtonStateController>()->state(), 1);
+  EXPECT_EQ(sw->getComponent<SettingSwitch>()->state(), 1);
   runTo(*s, 3.5);
   ASSERT_EQ(s->engine().scene().name(), "Game");
   EXPECT_EQ(grillX(*s), -usualGrillX);

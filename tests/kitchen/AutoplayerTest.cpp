@@ -3,10 +3,10 @@
 // binning a stack nobody wants).
 #include <gtest/gtest.h>
 
-#include "state/MatchState.h"
 #include "autoplay/Autoplayer.h"
+#include "matchmodel/MatchState.h"
 #include "tests/kitchen/KitchenLab.h"
-#include "tutorial/TutorialManager.h"
+#include "tutorial/Tutorial.h"
 
 namespace ss::test {
 namespace {

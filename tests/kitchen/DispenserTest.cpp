@@ -3,8 +3,8 @@
 // colliders and scales.
 #include <gtest/gtest.h>
 
-#include "state/MatchState.h"
 #include "engine/physics/Collider.h"
+#include "matchmodel/MatchState.h"
 #include "tests/kitchen/KitchenLab.h"
 
 namespace ss::test {

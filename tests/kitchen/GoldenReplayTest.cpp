@@ -4,7 +4,7 @@
 // After an intended change of the rules, record it again with kitchen_record.
 #include <gtest/gtest.h>
 
-#include "state/MatchState.h"
+#include "matchmodel/MatchState.h"
 #include "tests/kitchen/KitchenLab.h"
 #include "tests/kitchen/Replay.h"
 

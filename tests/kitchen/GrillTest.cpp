@@ -5,11 +5,11 @@
 
 #include <set>
 
-#include "kit/Sounds.h"
-#include "state/MatchState.h"
 #include "kitchen/KitchenArt.h"
 #include "kitchen/KitchenEffects.h"
-#include "presentation/Audio.h"
+#include "matchmodel/MatchState.h"
+#include "screenkit/Audio.h"
+#include "screenkit/Sounds.h"
 #include "tests/kitchen/KitchenLab.h"
 
 namespace ss::test {

@@ -7,19 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "state/MatchState.h"
-#include "kit/KitchenLayout.h"
-#include "kit/SceneParts.h"
-#include "customers/CustomerController.h"
+#include "customers/Customer.h"
 #include "drinks/DrinkStations.h"
-#include "kitchen/OrderInspection.h"
-#include "kitchen/TrashBin.h"
 #include "kitchen/KitchenStations.h"
-#include "kitchen/PlateController.h"
-#include "match/MainGameController.h"
-#include "presentation/Effects.h"
-#include "tests/support/GameHarness.h"
+#include "kitchen/OrderInspection.h"
+#include "kitchen/ServingPlate.h"
+#include "kitchen/TrashBin.h"
+#include "match/KitchenMatch.h"
+#include "matchmodel/KitchenLayout.h"
+#include "matchmodel/MatchState.h"
+#include "matchmodel/SceneParts.h"
+#include "screenkit/Effects.h"
 #include "tests/customers/CustomerProbe.h"
+#include "tests/support/GameHarness.h"
 
 namespace ss::test {
 
@@ -38,16 +38,16 @@ class KitchenLab : public GameHarness {
     if (!spawning) controller().setEnabled(false);
   }
 
-  MainGameController& controller() { return *scene().findWithTag("GameController")->getComponent<MainGameController>(); }
+  KitchenMatch& controller() { return *scene().findWithTag("GameController")->getComponent<KitchenMatch>(); }
   GameObject& obj(const std::string& name) { return *scene().find(name); }
-  PlateController& plate(int i) { return *obj(i == 1 ? "serverPlate-1" : "serverPlate-2").getComponent<PlateController>(); }
+  ServingPlate& plate(int i) { return *obj(i == 1 ? "serverPlate-1" : "serverPlate-2").getComponent<ServingPlate>(); }
   ProcessingStation& grill() { return *scene().findWithTag("grill")->getComponent<ProcessingStation>(); }
-  TrashBinController& bin() { return *obj("TrashBin").getComponent<TrashBinController>(); }
+  TrashBin& bin() { return *obj("TrashBin").getComponent<TrashBin>(); }
   ProcessingStation& coffeeMaker() { return *scene().findWithTag("coffeeMaker")->getComponent<ProcessingStation>(); }
 
   // A customer of the first regular template, already at its seat, wanting
   // exactly what the test says.
-  CustomerController& seatCustomer(int seat, std::vector<int> recipe, int drink = 0, float patience = 30) {
+  Customer& seatCustomer(int seat, std::vector<int> recipe, int drink = 0, float patience = 30) {
     auto& tmpl = *controller().settings.customers.front().get();
     auto& cc = *controller().seatCustomer(tmpl, seat, layout::kSeats[static_cast<size_t>(seat)].x);
     setOrder(cc, std::move(recipe), drink);
@@ -57,7 +57,7 @@ class KitchenLab : public GameHarness {
     return cc;
   }
 
-  void setOrder(CustomerController& cc, std::vector<int> recipe, int drink) {
+  void setOrder(Customer& cc, std::vector<int> recipe, int drink) {
     CustomerProbe::recipe(cc) = recipe;
     CustomerProbe::drinkOnly(cc) = recipe.empty();
     CustomerProbe::productServed(cc) = recipe.empty();
@@ -77,7 +77,7 @@ class KitchenLab : public GameHarness {
   }
 
   GameObject* drinkTemplate(int id) {
-    auto* cc = controller().settings.customers.front().get()->getComponent<CustomerController>();
+    auto* cc = controller().settings.customers.front().get()->getComponent<Customer>();
     return cc->settings.drinks[static_cast<size_t>(id - 1)].get();
   }
 
@@ -152,7 +152,7 @@ class KitchenLab : public GameHarness {
     std::vector<std::string> out;
     for (const auto& o : scene().objects())
       if (!o->isDestroyed())
-        if (auto* t = o->getComponent<TextMeshController>()) out.push_back(t->text());
+        if (auto* t = o->getComponent<RisingMoneyText>()) out.push_back(t->text());
     return out;
   }
 };

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "state/MatchState.h"
+#include "matchmodel/MatchState.h"
 #include "tests/kitchen/KitchenLab.h"
 #include "tests/kitchen/Replay.h"
 

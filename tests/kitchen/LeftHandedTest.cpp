@@ -9,10 +9,10 @@
 #include <cmath>
 
 #include "engine/render/Camera.h"
-#include "platform/tournament/TournamentService.h"
-#include "presentation/Effects.h"
+#include "screenkit/Effects.h"
 #include "tests/kitchen/KitchenLab.h"
 #include "tests/kitchen/Replay.h"
+#include "tournament/TournamentService.h"
 
 namespace ss::test {
 namespace {
@@ -139,9 +139,9 @@ PlateRun dragPlatesToCustomers(bool leftHanded) {
   KitchenLab lab;
   lab.store().setInt("LeftHanded", leftHanded ? 1 : 0);
   lab.open();
-  CustomerController& far = lab.seatCustomer(3, {1, 4, 10});
-  CustomerController& near = lab.seatCustomer(0, {1, 5, 10}, 3);
-  Ref<CustomerController> nearRef(near);
+  Customer& far = lab.seatCustomer(3, {1, 4, 10});
+  Customer& near = lab.seatCustomer(0, {1, 5, 10}, 3);
+  Ref<Customer> nearRef(near);
   const Vec3 nearAt = near.transform().position(), farAt = far.transform().position();
 
   lab.stack(1, {1, 5, 10});
@@ -155,7 +155,7 @@ PlateRun dragPlatesToCustomers(bool leftHanded) {
   lab.stack(1, {1, 4});
   lab.tap("TrashBin");
   for (const auto& o : lab.scene().objects())
-    if (!o->isDestroyed() && o->getComponent<TextMeshController>() && o->getComponent<TextMeshController>()->text() == "- $15")
+    if (!o->isDestroyed() && o->getComponent<RisingMoneyText>() && o->getComponent<RisingMoneyText>()->text() == "- $15")
       run.penaltyTextX = o->transform().position().x;
   run.outcome = outcomeNow(lab.engine());
   return run;

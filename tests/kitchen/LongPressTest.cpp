@@ -2,9 +2,9 @@
 // and go dark when the finger lifts.
 #include <gtest/gtest.h>
 
-#include "state/MatchState.h"
+#include "matchmodel/MatchState.h"
 #include "tests/kitchen/KitchenLab.h"
-#include "tutorial/TutorialManager.h"
+#include "tutorial/Tutorial.h"
 
 namespace ss::test {
 namespace {
@@ -19,12 +19,12 @@ std::vector<int> litTrays(KitchenLab& lab) {
   return out;
 }
 
-Vec3 bodyOf(CustomerController& c) { return c.transform().position() + Vec3{0, 0.3f, 0}; }
+Vec3 bodyOf(Customer& c) { return c.transform().position() + Vec3{0, 0.3f, 0}; }
 
 TEST(Inspection, ALongPressOnACustomerLightsItsRecipeUntilRelease) {
   KitchenLab lab;
   lab.open();
-  CustomerController& c = lab.seatCustomer(1, {1, 2, 3, 7, 10});
+  Customer& c = lab.seatCustomer(1, {1, 2, 3, 7, 10});
   // 1.2 s is not long enough.
   lab.downWorld(bodyOf(c));
   lab.frame();
@@ -43,8 +43,8 @@ TEST(Inspection, ALongPressOnACustomerLightsItsRecipeUntilRelease) {
 TEST(Inspection, SlidingOntoACustomerLateStillCountsAndADrinkOnlyCustomerLightsNothing) {
   KitchenLab lab;
   lab.open();
-  CustomerController& food = lab.seatCustomer(1, {1, 4, 5, 10});
-  CustomerController& thirsty = lab.seatCustomer(2, {}, 3);
+  Customer& food = lab.seatCustomer(1, {1, 4, 5, 10});
+  Customer& thirsty = lab.seatCustomer(2, {}, 3);
   lab.downWorld({0, 1.2f, 0});  // an empty spot on the counter front
   lab.frame();
   lab.seconds(2);
@@ -66,7 +66,7 @@ TEST(Inspection, AtTutorialStepSixteenTheLongPressMovesToSeventeen) {
   lab.store().setInt("IsTutorial", 1);
   lab.open();
   lab.match().tutorialStep = 16;
-  CustomerController& c = lab.seatCustomer(1, {1, 2, 5, 4, 10});
+  Customer& c = lab.seatCustomer(1, {1, 2, 5, 4, 10});
   lab.downWorld(bodyOf(c));
   lab.frame();
   lab.seconds(1.4);

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "kitchen/KitchenEffects.h"
-#include "state/MatchState.h"
+#include "matchmodel/MatchState.h"
 #include "tests/kitchen/KitchenLab.h"
-#include "tutorial/TutorialManager.h"
+#include "tutorial/Tutorial.h"
 
 namespace ss::test {
 namespace {
@@ -55,7 +55,7 @@ TEST(PieceDrop, StacksRiseAndComeForwardPieceByPiece) {
   KitchenLab lab;
   lab.open();
   lab.stack(1, {1, 4, 5, 10});
-  PlateController& plate = lab.plate(1);
+  ServingPlate& plate = lab.plate(1);
   ASSERT_EQ(plate.stack(), (std::vector<int>{1, 4, 5, 10}));
   EXPECT_EQ(plate.stackHeight(), 4);
   GameObject* fourth = lab.scene().find("Ingredient-Type-10");

@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "kitchen/KitchenEffects.h"
-#include "state/MatchState.h"
-#include "tests/kitchen/KitchenLab.h"
+#include "matchmodel/MatchState.h"
 #include "tests/customers/CustomerProbe.h"
+#include "tests/kitchen/KitchenLab.h"
 
 namespace ss::test {
 namespace {
@@ -16,7 +16,7 @@ namespace {
 const std::vector<int> kBurger{1, 2, 5, 4, 10};
 const std::vector<int> kVeggie{1, 4, 5, 10};
 
-bool paid(const CustomerController& c) { return c.mood() == 2; }
+bool paid(const Customer& c) { return c.mood() == 2; }
 
 // A carried plate is drawn under the finger, in front of the kitchen.
 bool onFinger(Vec3 plate, Vec3 finger) { return std::hypot(plate.x - finger.x, plate.y - finger.y) < 1e-3f; }
@@ -27,7 +27,7 @@ struct Look {
   bool tinted = false, marked = false;
   bool operator==(const Look&) const = default;
 };
-Look lookOf(CustomerController& c) {
+Look lookOf(Customer& c) {
   Look look;
   look.tinted = c.settings.body->getComponent<SpriteRenderer>()->material.color == Color{0.5f, 0.5f, 0.5f, 1};
   for (GameObject* child : c.transform().children())
@@ -44,9 +44,9 @@ TEST(Plate, QuickDeliveryGoesToTheMostImpatientCustomerWhoWantsExactlyThatStack)
     SCOPED_TRACE(testing::Message() << c.first << " / " << c.second);
     KitchenLab lab;
     lab.open();
-    CustomerController& a = lab.seatCustomer(1, kVeggie);
-    CustomerController& b = lab.seatCustomer(2, kVeggie);
-    CustomerController& other = lab.seatCustomer(3, kBurger);
+    Customer& a = lab.seatCustomer(1, kVeggie);
+    Customer& b = lab.seatCustomer(2, kVeggie);
+    Customer& other = lab.seatCustomer(3, kBurger);
     lab.stack(1, kVeggie);
     // The press is judged before the frame's patience drain.
     CustomerProbe::patienceLeft(a) = c.first;
@@ -70,7 +70,7 @@ TEST(Plate, QuickDeliveryNeedsThreePiecesWithTheTopBreadAndAMatchingCustomer) {
     SCOPED_TRACE(testing::Message() << c.stack.size() << " pieces");
     KitchenLab lab;
     lab.open();
-    CustomerController& cc = lab.seatCustomer(1, c.stack.size() == 2 ? std::vector<int>{1, 10} : std::vector<int>{1, 5, 10});
+    Customer& cc = lab.seatCustomer(1, c.stack.size() == 2 ? std::vector<int>{1, 10} : std::vector<int>{1, 5, 10});
     lab.stack(1, c.stack);
     // The same press, held and moved, drags the plate when nobody took it.
     const Vec3 home = lab.pos("serverPlate-1");
@@ -91,8 +91,8 @@ TEST(Plate, QuickDeliveryNeedsThreePiecesWithTheTopBreadAndAMatchingCustomer) {
 TEST(Plate, DraggedToACustomerItIsHandedOverRightOrWrongAndGoesHome) {
   KitchenLab lab;
   lab.open();
-  CustomerController& wantsIt = lab.seatCustomer(1, kVeggie);
-  CustomerController& wantsOther = lab.seatCustomer(2, kBurger);
+  Customer& wantsIt = lab.seatCustomer(1, kVeggie);
+  Customer& wantsOther = lab.seatCustomer(2, kBurger);
   lab.stack(1, kVeggie);
   lab.stack(2, kVeggie);
   const Vec3 home = lab.pos("serverPlate-1");
@@ -111,7 +111,7 @@ TEST(Plate, DraggedToACustomerItIsHandedOverRightOrWrongAndGoesHome) {
 TEST(Plate, ACarriedPlateTintsItsNearestCustomerWithinReachUntilLetGo) {
   KitchenLab lab;
   lab.open();
-  CustomerController& c = lab.seatCustomer(1, kVeggie);
+  Customer& c = lab.seatCustomer(1, kVeggie);
   lab.stack(1, {1, 4});  // no top bread: the press drags, no quick delivery
   const Vec3 home = lab.pos("serverPlate-1"), home2 = lab.pos("serverPlate-2");
   const Vec3 bubble = c.settings.bubble->transform().position();

@@ -2,15 +2,15 @@
 // order, same count.
 #include <gtest/gtest.h>
 
-#include "state/MatchState.h"
-#include "kitchen/ProductManager.h"
+#include "kitchen/ProductRecipe.h"
+#include "matchmodel/MatchState.h"
 #include "tests/kitchen/KitchenLab.h"
 
 namespace ss::test {
 namespace {
 
 TEST(Recipe, MatchesOnlyTheSameIdsInTheSameOrder) {
-  ProductManager pm;
+  ProductRecipe pm;
   pm.settings.ingredientsIDs = {1, 2, 5, 4, 10, 99};  // entries past the count are not part of it
   pm.settings.totalIngredients = 5;
   struct Case {
@@ -25,11 +25,11 @@ TEST(Recipe, MatchesOnlyTheSameIdsInTheSameOrder) {
 TEST(Recipe, TheMenuIsBuildableAndHasTheTutorialBurger) {
   KitchenLab lab;
   lab.open();
-  const auto& products = lab.controller().settings.customers.front()->getComponent<CustomerController>()->settings.products;
+  const auto& products = lab.controller().settings.customers.front()->getComponent<Customer>()->settings.products;
   ASSERT_GE(products.size(), 6u);
   bool tutorialBurger = false;
   for (const auto& ref : products) {
-    const auto* pm = ref->getComponent<ProductManager>();
+    const auto* pm = ref->getComponent<ProductRecipe>();
     ASSERT_NE(pm, nullptr);
     const std::vector<int> r(pm->settings.ingredientsIDs.begin(), pm->settings.ingredientsIDs.begin() + pm->settings.totalIngredients);
     SCOPED_TRACE(ref->name);

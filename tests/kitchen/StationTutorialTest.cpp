@@ -4,9 +4,9 @@
 // second plate finds the next step already current.
 #include <gtest/gtest.h>
 
-#include "state/MatchState.h"
+#include "matchmodel/MatchState.h"
 #include "tests/kitchen/KitchenLab.h"
-#include "tutorial/TutorialManager.h"
+#include "tutorial/Tutorial.h"
 
 namespace ss::test {
 namespace {
@@ -36,7 +36,7 @@ TEST(StationTutorial, ThePattyOnTheGrillAndOffItAgainEndsStepsOneAndTwo) {
 TEST(StationTutorial, APressOnTheFirstPlateReleasesTheNextCustomerEvenWhenNobodyTakesIt) {
   KitchenLab lab;
   tutorialAt(lab, 3);  // a step none of the pieces below moves on
-  CustomerController& first = lab.seatCustomer(1, {1, 2, 5, 4, 10});
+  Customer& first = lab.seatCustomer(1, {1, 2, 5, 4, 10});
   lab.stack(1, {1, 4, 10});  // finished-looking, but not what the customer ordered
   lab.match().tutorialStep = 6;  // an empty plate at the serving step would send the script back
   lab.tap("serverPlate-1");

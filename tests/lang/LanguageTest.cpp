@@ -14,8 +14,8 @@
 #include "engine/lang/PluralRule.h"
 #include "engine/lang/ShippedCatalogues.h"
 #include "engine/lang/Texts.h"
-#include "content/GameLanguage.h"
-#include "state/StoreKeys.h"
+#include "savedata/StoreKeys.h"
+#include "screenkit/GameLanguage.h"
 
 namespace ss {
 namespace {

@@ -2,8 +2,8 @@
 // free play's endless match with its goal celebrated once.
 #include "MatchFixture.h"
 
-#include "kit/Sounds.h"
-#include "state/MatchState.h"
+#include "matchmodel/MatchState.h"
+#include "screenkit/Sounds.h"
 
 namespace ss::test {
 
@@ -22,7 +22,7 @@ TEST_F(MatchTest, CareerClockCountsTheCountdownAgainstTheLevel) {
   harness(12);
   careerLevel(h().store(), 3, 500, 60, 150);
   h().load("Game");
-  MainGameController& c = mgc();
+  KitchenMatch& c = mgc();
   EXPECT_EQ(match().mode, "CAREER");
   EXPECT_FALSE(match().candyAllowed);
   h().seconds(1);
@@ -41,7 +41,7 @@ TEST_F(MatchTest, CareerLevelLostWhenTimeRunsOutShort) {
   h().store().setInt("PlayerMoney", 70);
   h().store().setInt("userLevelAdvance", 1);
   h().load("Game");
-  MainGameController& c = mgc();
+  KitchenMatch& c = mgc();
   // A time-end clip shorter than the 2 s wait, so that the lose clip can start
   // on the same restart-if-idle source.
   c.settings.timeUpSfx = sound("score1");
@@ -114,7 +114,7 @@ TEST_F(MatchTest, FreePlayNeverEndsAndCelebratesItsGoalOnce) {
   Feedback::of(h().engine()).sound = true;
   h().store().setString("gameMode", "FREEPLAY");
   h().load("Game");
-  MainGameController& c = mgc();
+  KitchenMatch& c = mgc();
   h().seconds(3.5);
   EXPECT_EQ(c.settings.timeText->text, "02 : 00");
   h().seconds(0.2);
@@ -151,7 +151,7 @@ TEST_F(MatchTest, CareerCustomersOrderOnlyWhatTheLevelLists) {
       h().load("Game");
       for (int f = 0; f < 60 * 80; f += 60) {
         h().frames(60);
-        for (auto* cc : h().scene().findComponents<CustomerController>()) {
+        for (auto* cc : h().scene().findComponents<Customer>()) {
           if (cc->asksOnlyForDrink()) continue;
           const int number = cc->product() + 1;
           ASSERT_NE(std::find(listed.begin(), listed.end(), number), listed.end())

@@ -3,8 +3,9 @@
 #include "MatchFixture.h"
 
 #include "engine/core/DumpRegistry.h"
-#include "presentation/Audio.h"
-#include "state/MatchState.h"
+#include "matchmodel/MatchState.h"
+#include "screenkit/Audio.h"
+#include "settings/SettingSwitch.h"
 
 namespace ss::test {
 
@@ -50,7 +51,7 @@ TEST_F(MatchTest, MutedMusicStartsMutedAndStaysMutedThroughAMatch) {
   h().frame();
   EXPECT_TRUE(music->settings.source->mute());
   // No haptic pulse with vibration off; one with it on.
-  HapticsManager* haptics = HapticsManager::of(h().engine());
+  HapticsGate* haptics = HapticsGate::of(h().engine());
   ASSERT_NE(haptics, nullptr);
   const int before = h().engine().haptics().pulses();
   lightImpact(*haptics);
@@ -126,7 +127,7 @@ TEST_F(MatchTest, SoundSwitchFlipsTheStoreAndTheLiveFlagTogether) {
   h().frame();
   GameObject& sw = h().scene().create("SoundSwitch");
   auto& label = sw.addComponent<UiText>();
-  auto& b = sw.addComponent<ButtonStateController>();
+  auto& b = sw.addComponent<SettingSwitch>();
   b.settings.key = "SoundState";
   b.settings.label = &label;
   h().frame();

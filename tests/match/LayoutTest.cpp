@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "kit/KitchenLayout.h"
 #include "engine/render/Camera.h"
+#include "matchmodel/KitchenLayout.h"
 
 namespace ss::test {
 
@@ -30,7 +30,7 @@ TEST_F(MatchTest, CameraAndTopBarFitTheScreenShape) {
     harness(61, k.w, k.h);
     if (k.tutorial) h().store().setInt("IsTutorial", 1);
     h().load("Game");
-    MainGameController& c = mgc();
+    KitchenMatch& c = mgc();
     EXPECT_EQ(c.isTallScreen(), k.tall);
     EXPECT_NEAR(h().scene().mainCamera()->orthographicSize, k.camSize, 1e-3);
     if (!std::isnan(k.coinX)) {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "app/Dump.h"
-#include "presentation/Audio.h"
-#include "state/MatchEvents.h"
-#include "state/MatchState.h"
+#include "matchmodel/MatchEvents.h"
+#include "matchmodel/MatchState.h"
+#include "screenkit/Audio.h"
 #include "tests/support/GameHarness.h"
 
 namespace ss::test {
@@ -160,7 +160,7 @@ TEST(Feedback, SwitchesAndPlayersBelongToTheirEngine) {
     EXPECT_TRUE(f.vibration);
     EXPECT_NE(VoMusicPlayer::of(first.engine()), nullptr);
     EXPECT_NE(VoSfxPlayer::of(first.engine()), nullptr);
-    HapticsManager* haptics = HapticsManager::of(first.engine());
+    HapticsGate* haptics = HapticsGate::of(first.engine());
     ASSERT_NE(haptics, nullptr);
     const int before = first.engine().haptics().pulses();
     lightImpact(*haptics);
@@ -172,7 +172,7 @@ TEST(Feedback, SwitchesAndPlayersBelongToTheirEngine) {
   EXPECT_FALSE(f.vibration);
   EXPECT_EQ(VoMusicPlayer::of(second.engine()), nullptr);
   EXPECT_EQ(VoSfxPlayer::of(second.engine()), nullptr);
-  EXPECT_EQ(HapticsManager::of(second.engine()), nullptr);
+  EXPECT_EQ(HapticsGate::of(second.engine()), nullptr);
 }
 
 }  // namespace

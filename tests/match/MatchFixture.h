@@ -9,14 +9,15 @@
 #include <utility>
 #include <vector>
 
-#include "state/MatchState.h"
-#include "customers/CustomerController.h"
+#include "customers/Customer.h"
 #include "engine/core/Log.h"
 #include "match/Countdowns.h"
-#include "match/MainGameController.h"
-#include "presentation/Audio.h"
+#include "scorescreen/ScoreScreen.h"
+#include "match/KitchenMatch.h"
+#include "matchmodel/MatchState.h"
+#include "screenkit/Audio.h"
 #include "tests/support/GameHarness.h"
-#include "tutorial/TutorialManager.h"
+#include "tutorial/Tutorial.h"
 
 namespace ss::test {
 
@@ -40,8 +41,8 @@ class MatchTest : public ::testing::Test {
   GameHarness& h() { return *h_; }
   MatchState& match() { return h_->match(); }
 
-  MainGameController& mgc() {
-    auto* c = h_->scene().findComponent<MainGameController>();
+  KitchenMatch& mgc() {
+    auto* c = h_->scene().findComponent<KitchenMatch>();
     EXPECT_NE(c, nullptr) << "the kitchen scene has no match controller";
     return *c;
   }
@@ -67,12 +68,12 @@ class MatchTest : public ::testing::Test {
   }
 
   // Which kind of customer a customer or template is: its calm look.
-  static std::string kindOf(const CustomerController& cc) {
+  static std::string kindOf(const Customer& cc) {
     return cc.settings.moodLooks.empty() ? std::string("?") : cc.settings.moodLooks.front().name;
   }
   // Notes every customer the first time it is seen: its kind, its own name and its seat.
   void watchCustomers() {
-    for (auto* cc : h_->scene().findComponents<CustomerController>()) {
+    for (auto* cc : h_->scene().findComponents<Customer>()) {
       const uint64_t id = cc->gameObject().id();
       bool known = false;
       for (auto& [seen, entry] : seenCustomers) known = known || seen == id;

@@ -3,7 +3,7 @@
 #include "MatchFixture.h"
 
 #include "kitchen/KitchenStations.h"
-#include "state/MatchState.h"
+#include "matchmodel/MatchState.h"
 
 namespace ss::test {
 
@@ -11,7 +11,7 @@ TEST_F(MatchTest, PauseButtonFreezesTheMatchAndResumeRestoresIt) {
   harness(71);
   h().store().setString("gameMode", "FREEPLAY");
   h().load("Game");
-  MainGameController& c = mgc();
+  KitchenMatch& c = mgc();
   h().seconds(8);
   h().press("PauseBtn");
   EXPECT_EQ(h().engine().timeScale(), 0.0f);
@@ -58,7 +58,7 @@ TEST_F(MatchTest, PauseHidesTheCountdownOverItsPanelAndBringsItBack) {
   harness(74);
   h().store().setString("gameMode", "FREEPLAY");
   h().load("Game");
-  MainGameController& c = mgc();
+  KitchenMatch& c = mgc();
   h().seconds(1);
   h().press("PauseBtn");
   EXPECT_FALSE(c.settings.countdown->activeSelf());

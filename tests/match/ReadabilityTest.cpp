@@ -5,9 +5,9 @@
 
 #include <set>
 
-#include "kitchen/KitchenArt.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "kitchen/KitchenArt.h"
 
 namespace ss::test {
 namespace {
@@ -43,7 +43,7 @@ TEST_F(MatchTest, OrderBubblesShowTheStackAsServedAndLargeEnoughToRead) {
     int patties = 0;
     for (int f = 0; f < 60 * 60; ++f) {
       h().frame();
-      for (CustomerController* c : h().scene().findComponents<CustomerController>()) {
+      for (Customer* c : h().scene().findComponents<Customer>()) {
         if (!c->seated() || c->asksOnlyForDrink() || !checked.insert(c->gameObject().id()).second) continue;
         const Vec3 bubble = c->settings.bubble->transform().position();
         const auto& icons = CustomerProbe::recipeIcons(*c);

@@ -1,7 +1,7 @@
 // The end of a tournament match as a table: money made, penalties and
 // mistakes in, the panel's lines and the submitted score out.
 #include "MatchFixture.h"
-#include "state/MatchState.h"
+#include "matchmodel/MatchState.h"
 
 namespace ss::test {
 
@@ -35,7 +35,7 @@ TEST_F(MatchTest, TournamentEndScoresByTheTable) {
     harness(4);
     match().timeLimit = 4;  // ends at 7 s
     h().load("Game");
-    MainGameController& c = mgc();
+    KitchenMatch& c = mgc();
     runToLastTenthSecond(10);
     ASSERT_FALSE(match().finished);
     match().money = sc.money;

@@ -1,7 +1,7 @@
 // Damaged or unexpected stored values: the kitchen still runs a match that
 // ends, says what it did in the log, and leaves the stored data as it was.
 #include "MatchFixture.h"
-#include "state/MatchState.h"
+#include "matchmodel/MatchState.h"
 
 namespace ss::test {
 
@@ -94,7 +94,7 @@ TEST_F(MatchTest, UpgradesStandInTheKitchenOutsideTournamentMatches) {
     s.setInt("shopItem-2", 1);
     s.setFloat("shopItem-3", 1.0f);
     h().load("Game");
-    MainGameController& c = mgc();
+    KitchenMatch& c = mgc();
     ASSERT_EQ(c.settings.upgrades.size(), 3u);
     EXPECT_FALSE(c.settings.upgrades[0]->activeSelf());
     EXPECT_EQ(c.settings.upgrades[1]->activeSelf(), k.shown);
@@ -112,7 +112,7 @@ TEST_F(MatchTest, OddStoredFlagsAndCountsAreReadAsTheirDomainSays) {
   s.setInt("PlayerMoney", 2147483000);
   match().timeLimit = 5;
   h().load("Game");
-  MainGameController& c = mgc();
+  KitchenMatch& c = mgc();
   EXPECT_FALSE(match().tutorial);
   ASSERT_EQ(c.settings.upgrades.size(), 3u);
   for (const auto& item : c.settings.upgrades) EXPECT_FALSE(item->activeSelf()) << "a tournament match has no upgrades";
@@ -179,7 +179,7 @@ TEST_F(MatchTest, ACareerProductNumberAtTheBottomOfTheRangeServesAProduct) {
   h().seconds(6);
   const auto customers = h().scene().findAllWithTag("customer");
   ASSERT_FALSE(customers.empty());
-  EXPECT_EQ(customers.front()->getComponent<CustomerController>()->product(), 0);
+  EXPECT_EQ(customers.front()->getComponent<Customer>()->product(), 0);
   EXPECT_TRUE(logged("\"careerProduct_0\" holds -2147483648"));
 }
 

@@ -7,7 +7,7 @@
 #include <set>
 
 #include "engine/render/Camera.h"
-#include "frontend/PauseManager.h"
+#include "pause/KitchenPause.h"
 
 namespace ss::test {
 namespace {
@@ -50,7 +50,7 @@ TEST_F(MatchTest, EveryTapTargetIsAThumbWideOnPhones) {
     h().load("Game");
     h().seconds(24);  // the seats have filled
     // Every panel at once, with its buttons popped in.
-    if (auto* pm = h().scene().findComponent<PauseManager>()) pm->settings.panel->setActive(true);
+    if (auto* pm = h().scene().findComponent<KitchenPause>()) pm->settings.panel->setActive(true);
     mgc().settings.endPlane->setActive(true);
     mgc().settings.scorePanel->setActive(true);
     for (const auto& o : h().scene().objects()) {

@@ -1,9 +1,9 @@
 // A tournament match from scene load to the hand-back, with no input: the
 // opening countdown, the clock, the customer rhythm, time-up, coins, the
 // submitted score and the score screen.
-#include "MatchFixture.h"
 #include "engine/core/InputRouter.h"
-#include "state/MatchState.h"
+#include "MatchFixture.h"
+#include "matchmodel/MatchState.h"
 
 namespace ss::test {
 
@@ -17,7 +17,7 @@ TEST_F(MatchTest, TournamentMatchRunsFromCountdownToHandBack) {
   TournamentService::of(h().engine()).setScreenHost([] { ++screenOpens; });
   h().store().setInt("PlayerMoney", 40);
   h().load("Game");
-  MainGameController& c = mgc();
+  KitchenMatch& c = mgc();
   ASSERT_TRUE(TournamentService::of(h().engine()).matchInProgress());
   EXPECT_EQ(match().mode, "CHALLENGE");
   EXPECT_FALSE(match().tutorial);
@@ -38,10 +38,10 @@ TEST_F(MatchTest, TournamentMatchRunsFromCountdownToHandBack) {
 
   // The first customer comes at 4 s.
   EXPECT_FALSE(c.readyForCustomer());
-  EXPECT_TRUE(h().scene().findComponents<CustomerController>().empty());
+  EXPECT_TRUE(h().scene().findComponents<Customer>().empty());
   h().seconds(0.35);
   if (c.settings.customers.empty()) EXPECT_TRUE(c.readyForCustomer());
-  else EXPECT_EQ(h().scene().findComponents<CustomerController>().size(), 1u);
+  else EXPECT_EQ(h().scene().findComponents<Customer>().size(), 1u);
 
   h().until([&] { return c.settings.timeText->text == "01 : 00"; }, 60);
   EXPECT_NEAR(h().engine().timeSinceLevelLoad(), 63.0, 0.05);
@@ -76,7 +76,7 @@ TEST_F(MatchTest, TournamentMatchRunsFromCountdownToHandBack) {
   h().seconds(3.0 + 1.5 + 0.2 + 0.5 + 2.0);
   EXPECT_EQ(c.settings.submitButton->transform().localScale().x, 1.0f);
   EXPECT_EQ(c.settings.finalScoreText->text, std::to_string(c.finalScore() / 10));
-  auto* score = c.settings.scorePanel->getComponent<ScoreScreenManager>();
+  auto* score = c.settings.scorePanel->getComponent<ScoreScreen>();
   ASSERT_NE(score, nullptr);
   EXPECT_EQ(score->settings.finalScoreText->text, std::to_string(c.finalScore()));
   EXPECT_GT(score->settings.returnBar->fillAmount, 0.2f);
@@ -112,7 +112,7 @@ TEST_F(MatchTest, ScoreScreenHandsBackByItselfOnce) {
   match().timeLimit = 8;
   h().load("Game");
   runToEnd(20);
-  MainGameController& c = mgc();
+  KitchenMatch& c = mgc();
   // 0.5 s to the panel, 3.0 + roll 1.5 + pop 0.2 + button 0.5, then 5.1 s of bar.
   h().seconds(0.5 + 3.0 + 1.5 + 0.2 + 0.5 + 5.0);
   EXPECT_EQ(screenOpens, 0);
@@ -170,7 +170,7 @@ TEST_F(MatchTest, SeededRunsCreateTheSameCustomersOnTheSameSeats) {
 TEST_F(MatchTest, PausedTimeFreezesTheClockAndTheCustomerRhythm) {
   harness(8);
   h().load("Game");
-  MainGameController& c = mgc();
+  KitchenMatch& c = mgc();
   h().seconds(10);
   const std::string clock = c.settings.timeText->text;
   const float gameTime = match().clock;
@@ -196,16 +196,16 @@ TEST_F(MatchTest, PausedTimeFreezesTheClockAndTheCustomerRhythm) {
 TEST_F(MatchTest, AllSeatsTakenHoldsCustomersBack) {
   harness(9);
   h().load("Game");
-  MainGameController& c = mgc();
+  KitchenMatch& c = mgc();
   h().seconds(3.9);
   for (int i = 0; i < c.seatCount(); ++i) c.setSeatFree(i, false);
   h().seconds(20);
   EXPECT_TRUE(c.readyForCustomer());  // waiting for a seat, not for the rhythm
   if (c.settings.customers.empty()) return;
-  const size_t before = h().scene().findComponents<CustomerController>().size();
+  const size_t before = h().scene().findComponents<Customer>().size();
   c.setSeatFree(2, true);
   h().frame();
-  EXPECT_EQ(h().scene().findComponents<CustomerController>().size(), before + 1);
+  EXPECT_EQ(h().scene().findComponents<Customer>().size(), before + 1);
   EXPECT_FALSE(c.seatFree(2));
   EXPECT_FALSE(c.readyForCustomer());
 }
@@ -218,9 +218,9 @@ TEST_F(MatchTest, AtMostOneSpecialCustomerPerMatch) {
   harness(23);
   h().store().setString("gameMode", "FREEPLAY");
   h().load("Game");
-  MainGameController& c = mgc();
+  KitchenMatch& c = mgc();
   ASSERT_GE(c.settings.customers.size(), 11u);
-  auto kindOfTemplate = [](GameObject* t) { return kindOf(*t->getComponent<CustomerController>()); };
+  auto kindOfTemplate = [](GameObject* t) { return kindOf(*t->getComponent<Customer>()); };
   std::vector<std::string> special;
   for (size_t k = 8; k <= 10; ++k) special.push_back(kindOfTemplate(c.settings.customers[k].get()));
   for (size_t k = 0; k < 8; ++k) {
@@ -288,11 +288,11 @@ TEST_F(MatchTest, TheSoundSwitchSilencesTheFinalCountdownAndTheScoreScreen) {
     h().store().setInt("SoundState", sound ? 1 : 0);
     match().timeLimit = 8;
     h().load("Game");
-    MainGameController& c = mgc();
+    KitchenMatch& c = mgc();
     runToEnd(20);
     h().seconds(0.5 + 3.0 + 1.5 + 0.5);
     AudioSource* beeps = c.settings.finalCountdown->settings.source.get();
-    auto* score = c.settings.scorePanel->getComponent<ScoreScreenManager>();
+    auto* score = c.settings.scorePanel->getComponent<ScoreScreen>();
     ASSERT_NE(beeps, nullptr);
     ASSERT_NE(score->settings.source.get(), nullptr);
     const int heard = beeps->plays() + beeps->oneShots() + score->settings.source->plays() + score->settings.source->oneShots();

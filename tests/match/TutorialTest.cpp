@@ -5,9 +5,9 @@
 
 #include <set>
 
-#include "kit/ArtKit.h"
 #include "engine/render/Renderer.h"
-#include "state/MatchState.h"
+#include "matchmodel/MatchState.h"
+#include "screenkit/ArtKit.h"
 #include "tutorial/WrappedText.h"
 
 namespace ss::test {
@@ -23,7 +23,7 @@ TEST_F(MatchTest, TutorialOpensAtOnceWithoutCountdownAndKeepsTheClock) {
   harness(41);
   tutorialStore(h().store());
   h().load("Game");
-  MainGameController& c = mgc();
+  KitchenMatch& c = mgc();
   EXPECT_TRUE(match().tutorial);
   EXPECT_TRUE(match().started);
   EXPECT_TRUE(c.settings.tutorialBadge->activeSelf());
@@ -42,7 +42,7 @@ TEST_F(MatchTest, TutorialStepsPointTextAndFinish) {
   h().load("Game");
   // No tutorial customer walks in to move the script on its own.
   match().scriptedCustomerPresent = true;
-  TutorialManager* tm = h().scene().findComponent<TutorialManager>();
+  Tutorial* tm = h().scene().findComponent<Tutorial>();
   ASSERT_NE(tm, nullptr);
   // A stand-in for the first dispenser, where the kitchen would have it.
   GameObject* target = h().scene().find("Ingredient-01");
@@ -116,7 +116,7 @@ TEST_F(MatchTest, TutorialStepsPointTextAndFinish) {
   h().seconds(0.2);
   EXPECT_TRUE(match().tutorialFinished);
   h().frame();
-  MainGameController& c = mgc();
+  KitchenMatch& c = mgc();
   EXPECT_TRUE(match().finished);
   EXPECT_TRUE(c.settings.scorePanel->activeSelf());
   EXPECT_EQ(c.settings.scorePanelTitle->text, "Congratulations!");
@@ -133,7 +133,7 @@ TEST_F(MatchTest, TutorialStepsPointTextAndFinish) {
   EXPECT_TRUE(TournamentService::of(h().engine()).submissions().empty());
   // The score screen brings in only the menu button.
   h().seconds(4);
-  auto* score = c.settings.scorePanel->getComponent<ScoreScreenManager>();
+  auto* score = c.settings.scorePanel->getComponent<ScoreScreen>();
   EXPECT_EQ(score->settings.menuButton->transform().localScale().x, 1.0f);
   EXPECT_EQ(score->settings.returnBar->fillAmount, 0.0f);
   EXPECT_FALSE(score->settings.returnBar->gameObject().activeInHierarchy()) << "no bar left under Menu";
@@ -144,7 +144,7 @@ TEST_F(MatchTest, TutorialCustomerReleaseWaits) {
   harness(43);
   tutorialStore(h().store());
   h().load("Game");
-  TutorialManager* tm = h().scene().findComponent<TutorialManager>();
+  Tutorial* tm = h().scene().findComponent<Tutorial>();
   // At a step without a tutorial customer, so the match creates none when released.
   match().tutorialStep = 3;
   match().scriptedCustomerPresent = true;
@@ -162,8 +162,8 @@ TEST_F(MatchTest, TutorialCustomerReleaseWaits) {
 }
 
 namespace {
-CustomerController* seatedTutorialCustomer(Scene& scene, int id) {
-  for (auto* c : scene.findComponents<CustomerController>())
+Customer* seatedTutorialCustomer(Scene& scene, int id) {
+  for (auto* c : scene.findComponents<Customer>())
     if (c->settings.tutorialId == id && c->seated() && !c->leaving()) return c;
   return nullptr;
 }
@@ -178,14 +178,14 @@ TEST_F(MatchTest, ASlowTutorialWaitsAndItsCustomerComesAgain) {
   tutorialStore(h().store());
   h().load("Game");
   h().seconds(124);  // no input at all
-  MainGameController& c = mgc();
+  KitchenMatch& c = mgc();
   EXPECT_FALSE(match().finished);
   EXPECT_FALSE(c.settings.scorePanel->activeSelf());
   EXPECT_EQ(c.settings.timeText->text, "02 : 00");
   EXPECT_EQ(match().tutorialStep, 0);
   ASSERT_TRUE(h().until([&] { return seatedTutorialCustomer(h().scene(), 1) != nullptr; }, 40))
       << "the first customer comes again";
-  TutorialManager* tm = h().scene().findComponent<TutorialManager>();
+  Tutorial* tm = h().scene().findComponent<Tutorial>();
   h().seconds(1.1);
   EXPECT_TRUE(tm->settings.finger->activeSelf());
   EXPECT_EQ(tm->fingerState(), "Finger_Step-0");
@@ -202,7 +202,7 @@ TEST_F(MatchTest, ATutorialCustomerWhoComesAgainDoesNotSendTheScriptBack) {
   tutorialStore(h().store());
   h().load("Game");
   ASSERT_TRUE(h().until([&] { return seatedTutorialCustomer(h().scene(), 1) != nullptr; }, 20));
-  TutorialManager* tm = h().scene().findComponent<TutorialManager>();
+  Tutorial* tm = h().scene().findComponent<Tutorial>();
   h().seconds(1.1);
   tm->goToStep(3, 0);  // the player is partway through the first burger
   h().frame();
@@ -217,13 +217,13 @@ TEST_F(MatchTest, ATutorialCustomerWhoComesAgainDoesNotSendTheScriptBack) {
   h().drag("Ingredient-01", h().scene().find("serverPlate-1")->transform().position() + Vec3{0, -0.4f, 0});
   tm->goToStep(6, 0);
   h().frame();
-  CustomerController* first = seatedTutorialCustomer(h().scene(), 1);
+  Customer* first = seatedTutorialCustomer(h().scene(), 1);
   first->takeStack({});  // a stack that is not her burger
   tm->releaseNextCustomer(5);  // what the served plate asks of the script
   std::set<int> arrived;
   for (int f = 0; f < 60 * 20; ++f) {
     h().frame();
-    for (auto* cc : h().scene().findComponents<CustomerController>())
+    for (auto* cc : h().scene().findComponents<Customer>())
       if (cc != first && cc->settings.tutorialId > 0) arrived.insert(cc->settings.tutorialId);
   }
   EXPECT_EQ(arrived, (std::set<int>{2}));
@@ -234,9 +234,9 @@ TEST_F(MatchTest, OutsideTheTutorialItsObjectSleeps) {
   harness(45);
   h().load("Game");
   h().frame();
-  TutorialManager* tm = nullptr;  // lookups see active objects only: walk them all
+  Tutorial* tm = nullptr;  // lookups see active objects only: walk them all
   for (const auto& o : h().scene().objects())
-    if (auto* t = o->getComponent<TutorialManager>()) tm = t;
+    if (auto* t = o->getComponent<Tutorial>()) tm = t;
   ASSERT_NE(tm, nullptr);
   EXPECT_FALSE(tm->gameObject().activeSelf());
   EXPECT_EQ(match().tutorialStep, 0);

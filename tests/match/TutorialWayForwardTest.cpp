@@ -26,7 +26,7 @@ class TutorialWayForward : public MatchTest {
     h().store().setString("gameMode", "CHALLENGE");
     h().load("Game");
   }
-  TutorialManager& tm() { return *h().scene().findComponent<TutorialManager>(); }
+  Tutorial& tm() { return *h().scene().findComponent<Tutorial>(); }
 
   void botOn() {
     if (!bot_) bot_ = &h().scene().create("Autoplayer").addComponent<Autoplayer>();
@@ -58,7 +58,7 @@ class TutorialWayForward : public MatchTest {
   // What a stuck tutorial looks like, for the failure message.
   std::string kitchenNow() {
     std::string out;
-    for (auto* c : h().scene().findComponents<CustomerController>())
+    for (auto* c : h().scene().findComponents<Customer>())
       out += "\n customer " + std::to_string(c->settings.tutorialId) + " seated " + std::to_string(c->seated()) +
              " leaving " + std::to_string(c->leaving()) + " drink " + std::to_string(CustomerProbe::drink(*c) + 1) + " served " +
              std::to_string(c->drinkServed()) + " product " + std::to_string(c->recipe().size()) +
@@ -97,8 +97,8 @@ class TutorialWayForward : public MatchTest {
       }
     }
   }
-  CustomerController* seated(int scripted) {
-    for (auto* c : h().scene().findComponents<CustomerController>())
+  Customer* seated(int scripted) {
+    for (auto* c : h().scene().findComponents<Customer>())
       if (c->settings.tutorialId == scripted && c->seated() && !c->leaving()) return c;
     return nullptr;
   }
@@ -143,7 +143,7 @@ TEST_F(TutorialWayForward, TheLemonadeBeforeTheCandyBringsTheCustomerBack) {
 TEST_F(TutorialWayForward, TheFourthCustomerServedEarlyComesBackForTheLongPress) {
   open(53);
   ASSERT_TRUE(botUntilStep(16));
-  CustomerController* fourth = seated(4);
+  Customer* fourth = seated(4);
   ASSERT_NE(fourth, nullptr);
   build("serverPlate-1", fourth->recipe());
   h().press("serverPlate-1");
@@ -160,7 +160,7 @@ TEST_F(TutorialWayForward, TheEndPanelShowsWhatReallyHappened) {
   open(54);
   botFinishes();
   h().seconds(4);
-  MainGameController& c = mgc();
+  KitchenMatch& c = mgc();
   EXPECT_GT(match().served, 1);
   EXPECT_GT(match().penalties, 0);  // the bin step
   EXPECT_EQ(c.settings.moneyMadeText->text, std::to_string(match().money));
@@ -226,7 +226,7 @@ TEST_F(TutorialWayForward, RandomPlayNeverLeavesItWithoutAWayForward) {
       }
       // Left alone a moment, a pointer step points at something that is there.
       h().seconds(1.6);
-      TutorialManager& t = tm();
+      Tutorial& t = tm();
       if (!match().finished && t.settings.finger->activeSelf() && !t.promptTarget().empty()) {
         EXPECT_NE(h().scene().find(t.promptTarget()), nullptr) << "step " << match().tutorialStep;
       }

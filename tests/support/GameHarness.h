@@ -7,14 +7,14 @@
 #include <memory>
 #include <string>
 
-#include "content/Scenes.h"
 #include "engine/core/Engine.h"
+#include "engine/core/MemoryPrefsStore.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Ui.h"
-#include "engine/core/MemoryPrefsStore.h"
-#include "platform/tournament/TournamentService.h"
-#include "state/MatchState.h"
+#include "matchmodel/MatchState.h"
+#include "startup/Scenes.h"
+#include "tournament/TournamentService.h"
 
 namespace ss::test {
 

@@ -18,16 +18,16 @@
 
 #include "engine/lang/Language.h"
 #include "engine/lang/Texts.h"
-#include "frontend/ModalCard.h"
-#include "kit/ArtKit.h"
-#include "platform/tournament/TournamentService.h"
+#include "matchmodel/MatchState.h"
 #include "replay/RunRecorder.h"
-#include "watch/WatchView.h"
-#include "state/MatchState.h"
+#include "screenkit/ArtKit.h"
+#include "screenkit/ModalCard.h"
 #include "tests/support/GameHarness.h"
 #include "tests/textfit/MeasuringBackend.h"
-#include "tutorial/TutorialManager.h"
+#include "tournament/TournamentService.h"
+#include "tutorial/Tutorial.h"
 #include "tutorial/WrappedText.h"
+#include "watch/WatchView.h"
 
 namespace ss::test {
 namespace {
@@ -275,7 +275,7 @@ const std::vector<View>& views() {
          p.game.load("Game");
          p.game.match().scriptedCustomerPresent = true;
          p.settle(1);
-         auto* tm = p.game.scene().findComponent<TutorialManager>();
+         auto* tm = p.game.scene().findComponent<Tutorial>();
          ASSERT_NE(tm, nullptr);
          for (int step = 0; step < 18; ++step) {
            tm->goToStep(step, 0);

@@ -6,8 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/draw/Utf8.h"
+#include "engine/render/DrawList.h"
 #include "engine/ui/TextLayout.h"
+#include "engine/ui/Ui.h"
+#include "tests/textfit/MeasuringBackend.h"
 
 namespace ss {
 namespace {
@@ -82,6 +86,86 @@ TEST(TextLayout, ShrinksNoMoreThanItMust) {
   ASSERT_EQ(f.lines.size(), 1u);
   EXPECT_LE(widest(f), 150.f);
   EXPECT_GT(f.pixelHeight, 30.f * 0.96f);  // 10 characters of 0.5 x 30 px fill 150 exactly
+}
+
+// Labels drawn through the frame's draw list, with the game's font: where
+// each line lands against the label's box.
+TEST(TextLayout, LabelsAreDrawnWithinTheirBox) {
+  auto font = draw::Font::load(SS_FONT_PATH);
+  ASSERT_TRUE(font);
+  test::MeasuringBackend backend(*font);
+  Engine engine;
+  engine.setScreenSize(1080, 1920);  // one canvas unit a pixel
+  engine.setRenderBackend(&backend);
+  UiText* label = nullptr;
+  engine.registerScene("Labels", [&](Scene& s) {
+    GameObject& canvas = s.create("Canvas");
+    canvas.addComponent<Canvas>();
+    canvas.addComponent<RectTransform>();
+    GameObject& o = s.create("Label", &canvas);
+    auto& rt = o.addComponent<RectTransform>();
+    rt.sizeDelta = {300, 140};
+    label = &o.addComponent<UiText>();
+    label->fontSize = 40;
+  });
+  engine.loadSceneNow("Labels");
+  auto draw = [&] {
+    std::vector<DrawItem> items;
+    collectDrawItems(engine, items);
+    return items;
+  };
+  const float cx = 540, cy = 960;  // the rectangle's centre on screen
+  struct Case {
+    const char* what;
+    std::string text;
+    TextAlign align;
+    TextFit fit;
+    size_t lines;
+    bool designedSize;
+  };
+  const Case cases[] = {
+      {"a word that fits keeps its size, centred", "Resume", TextAlign::Center, TextFit::ShrinkThenWrap, 1, true},
+      {"a longer label shrinks on its line", "Resume the match", TextAlign::Center, TextFit::ShrinkThenWrap, 1, false},
+      {"set against the left, its ink still ends inside", "Resume the match", TextAlign::Left, TextFit::ShrinkThenWrap, 1, false},
+      {"much longer: as many lines as the box holds, as large as they fit", "Resume the match when you are ready", TextAlign::Center,
+       TextFit::ShrinkThenWrap, 3, true},
+      {"a paragraph wraps at its size", "Resume when ready", TextAlign::Right, TextFit::Wrap, 2, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    label->text = c.text;
+    label->align = c.align;
+    label->fit = c.fit;
+    const std::vector<DrawItem> items = draw();
+    ASSERT_EQ(items.size(), c.lines);
+    float top = 1e9f, bottom = -1e9f;
+    for (const DrawItem& d : items) {
+      EXPECT_EQ(d.textBox, (PixelRect{cx - 150, cy - 70, 300, 140}));
+      EXPECT_EQ(d.textStyle.pixelHeight == 40, c.designedSize);
+      EXPECT_GE(d.textStyle.pixelHeight, 40 * UiText::kDefaultMinScale);
+      EXPECT_FALSE(d.textTooSmall);
+      const float m = labelMargin(d.textStyle);
+      EXPECT_GE(d.x + m, cx - 150 - 0.5f);
+      EXPECT_LE(d.x + d.w - m, cx + 150 + 1.0f);
+      if (c.align == TextAlign::Center) {
+        EXPECT_NEAR(d.x + d.w / 2, cx, 0.01f);
+      }
+      top = std::min(top, d.y);
+      bottom = std::max(bottom, d.y + d.h);
+    }
+    EXPECT_NEAR((top + bottom) / 2, cy, 0.01f) << "the block is centred in the box";
+  }
+
+  // A box of its own, wider than the rectangle, centred on it.
+  label->text = "A caption wider than its picture";
+  label->align = TextAlign::Center;
+  label->fit = TextFit::ShrinkThenWrap;
+  label->box = {900, 0};
+  const std::vector<DrawItem> items = draw();
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0].textBox, (PixelRect{cx - 450, cy - 70, 900, 140}));
+  EXPECT_EQ(items[0].textStyle.pixelHeight, 40);
+  engine.setRenderBackend(nullptr);
 }
 
 }  // namespace

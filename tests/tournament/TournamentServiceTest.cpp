@@ -1,5 +1,5 @@
 // The local tournament service: shared sequence, submissions and the lobby hand-offs.
-#include "platform/tournament/TournamentService.h"
+#include "tournament/TournamentService.h"
 
 #include "engine/core/Engine.h"
 

@@ -1,0 +1,170 @@
+// Pause and the kitchen's named 3D buttons.
+#include "pause/KitchenPause.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/InputRouter.h"
+#include "engine/core/Log.h"
+#include "matchmodel/MatchState.h"
+#include "savedata/StoreKeys.h"
+#include "screenkit/InterfaceState.h"
+#include "screenkit/ModalCard.h"
+#include "screenkit/ScreenActions.h"
+#include "tournament/TournamentService.h"
+
+namespace ss {
+
+void KitchenPause::awake() {
+  InterfaceState& ui = InterfaceState::of(engine());
+  ui.pause = this;
+  ui.pauseSoundOn = true;
+  ui.paused = false;
+  engine().setTimeScale(1);
+  engine().router().hearEveryTap(*this);
+  if (GameObject* plane = settings.panel.get()) plane->setActive(false);
+}
+
+// The router gives focus first, then the back key, then the tap: a window
+// that went away in the same frame as a tap must still end up paused.
+void KitchenPause::onFocusLost() {
+  if (!match(*this).finished && !paused_) pauseWithPanel();
+}
+
+void KitchenPause::onBack() {
+  if (ModalCard::closeTop(engine().scene())) return;
+  if (paused_) {
+    askToLeave();
+    return;
+  }
+  if (!match(*this).finished) {
+    pauseWithPanel();
+    return;
+  }
+  // A finished match: the tournament's score screen hands back on its own;
+  // any other ending leads to the menu.
+  if (!inTournamentMatch() && engine().scene().beginLeaving()) engine().loadScene("Menu");
+}
+
+void KitchenPause::pauseWithPanel() {
+  if (ScreenActions* ui = InterfaceState::of(engine()).controller.get()) ui->pause();
+  else pauseMatch();
+}
+
+void KitchenPause::resumeWithPanel() {
+  if (ScreenActions* ui = InterfaceState::of(engine()).controller.get()) ui->resume();
+  else resumeMatch();
+}
+
+void KitchenPause::askToLeave() {
+  if (ModalCard* card = settings.leaveMatchCard.get(); card && inTournamentMatch()) {
+    card->open();
+    return;
+  }
+  leaveMatch();
+}
+
+void KitchenPause::leaveMatch() {
+  if (!engine().scene().beginLeaving()) return;
+  resumeMatch();
+  // Leaving a tournament match ends it with the service, which takes over;
+  // left running, its shared sequence would feed the next free-play match.
+  if (inTournamentMatch()) TournamentService::of(engine()).abortCurrentMatch();
+  else engine().loadScene("Menu");
+}
+
+// A tap on one of the kitchen's 3D buttons, told apart by name. The interface
+// and a shown panel take their points first, as for every press.
+void KitchenPause::onTap(const PointerEvent& tap) {
+  // A card over the kitchen (settings, leave the match?) takes every tap.
+  if (ModalCard::anyOpen(engine().scene()) || engine().scene().leaving()) return;
+  const std::string name = tap.target->name;
+  auto toggle = [this] {
+    if (paused_) resumeWithPanel();
+    else pauseWithPanel();
+  };
+  Engine& e = engine();
+  if (name == "PauseBtn") {
+    if (!match(*this).finished) toggle();
+  } else if (name == "Btn-Resume") {
+    toggle();
+  } else if (name == "Btn-Menu") {
+    askToLeave();
+  } else if (name == "Btn-Restart") {
+    // A tournament match cannot be started over: that would give its
+    // entrant more time than the others.
+    if (inTournamentMatch() || !e.scene().beginLeaving()) return;
+    resumeMatch();
+    e.loadScene(e.scene().name());
+  } else if (name == "Btn-Sound") {
+    if (ScreenActions* ui = InterfaceState::of(engine()).controller.get()) ui->toggleSound();
+  } else if (name == "Btn-Settings") {
+    if (ModalCard* card = settings.settingsCard.get()) card->open();
+  } else if (name == "End-Menu") {
+    if (e.scene().beginLeaving()) e.loadScene("Menu");
+  } else if (name == "End-Restart") {
+    if (e.scene().beginLeaving()) e.loadScene(e.scene().name());
+  } else if (name == "End-Next") {
+    if (!e.scene().beginLeaving()) return;
+    // Until the career map is part of the build, Next leads to the menu
+    // rather than doing nothing.
+    if (e.hasScene("LevelSelection")) e.loadScene("LevelSelection");
+    else {
+      log::warn("PauseManager: no LevelSelection scene; End-Next opens the menu");
+      e.loadScene("Menu");
+    }
+  }
+}
+
+bool KitchenPause::inTournamentMatch() const {
+  return match(*this).mode == keys::kModeChallenge && !match(*this).tutorial && TournamentService::of(engine()).matchInProgress();
+}
+
+void KitchenPause::pauseMatch() {
+  // A second pause would save the frozen scale and never let time run again.
+  if (paused_) return;
+  InterfaceState::of(engine()).paused = true;
+  savedTimeScale_ = engine().timeScale();
+  engine().setTimeScale(0);
+  paused_ = true;
+  hidden_.clear();
+  for (const Ref<GameObject>& ref : settings.hideWhilePaused)
+    if (GameObject* o = ref.get(); o && o->activeSelf()) {
+      o->setActive(false);
+      hidden_.push_back(ref);
+    }
+  if (GameObject* plane = settings.panel.get()) {
+    plane->setActive(true);
+    for (GameObject* child : plane->transform().children())
+      if (child->name == "Btn-Restart") child->setActive(!inTournamentMatch());
+  }
+  spreadButtonRow();
+}
+
+void KitchenPause::spreadButtonRow() {
+  std::vector<GameObject*> shown;
+  for (const Ref<GameObject>& ref : settings.buttonRow)
+    if (GameObject* b = ref.get(); b && b->activeSelf()) shown.push_back(b);
+  for (size_t i = 0; i < shown.size(); ++i) {
+    Vec3 p = shown[i]->transform().localPosition();
+    p.x = (static_cast<float>(i) - static_cast<float>(shown.size() - 1) / 2) * settings.rowSpacing;
+    shown[i]->transform().setLocalPosition(p);
+  }
+}
+
+void KitchenPause::resumeMatch() {
+  if (!paused_) return;
+  InterfaceState::of(engine()).paused = false;
+  engine().setTimeScale(savedTimeScale_);
+  paused_ = false;
+  if (GameObject* plane = settings.panel.get()) plane->setActive(false);
+  for (const Ref<GameObject>& ref : hidden_)
+    if (GameObject* o = ref.get()) o->setActive(true);
+  hidden_.clear();
+}
+
+void KitchenPause::dump(nlohmann::json& out) const {
+  out["currentPage"] = paused_ ? "PAUSE" : "PLAY";
+  out["savedTimeScale"] = savedTimeScale_;
+}
+
+}  // namespace ss

@@ -1,0 +1,51 @@
+// What the screens' button actions share: one scene change per tap, the
+// coming-next card for a scene the build does not have, the tap sound.
+#include "screenkit/ScreenActions.h"
+
+#include "engine/core/Log.h"
+#include "screenkit/Audio.h"
+#include "screenkit/InterfaceState.h"
+#include "screenkit/ModalCard.h"
+
+#ifndef SS_MORE_GAMES_URL
+#define SS_MORE_GAMES_URL "https://stack-serve.example/more-games"
+#endif
+
+namespace ss {
+
+const char* moreGamesUrl() { return SS_MORE_GAMES_URL; }
+
+void ScreenActions::awake() { InterfaceState::of(engine()).controller = this; }
+
+std::string ScreenActions::sceneTitle(const std::string& scene) {
+  if (scene == "LevelSelection") return "Career";
+  if (scene == "BuyCoinPack") return "Coin Packs";
+  return scene;
+}
+
+bool ScreenActions::comingNext(const std::string& scene) {
+  if (engine().hasScene(scene)) return false;
+  log::info("UIController: no scene '" + scene + "' in this build; showing the coming-next card");
+  playTap();
+  if (ModalCard* card = settings.comingNextCard.get()) card->open("Coming Next!", sceneTitle(scene) + " is on its way.");
+  return true;
+}
+
+bool ScreenActions::goDelayed(const std::string& scene) {
+  if (engine().scene().leaving() || comingNext(scene)) return false;
+  if (!engine().scene().beginLeaving()) return false;
+  startCoroutine(loadSceneAfter(scene, kLoadDelay));
+  return true;
+}
+
+void ScreenActions::openMenu() { goDelayed("Menu"); }
+
+Task ScreenActions::loadSceneAfter(std::string scene, float delay) {
+  playTap();
+  co_await waitSeconds(delay);
+  engine().loadScene(scene);
+}
+
+void ScreenActions::playTap() { playGated(*this, settings.tapSound); }
+
+}  // namespace ss
