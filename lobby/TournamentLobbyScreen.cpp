@@ -55,9 +55,7 @@ void TournamentLobbyScreen::awake() {
   show(settings.resultsPanel, false);
   show(settings.namePanel, false);
   refresh();
-  InterfaceState& ui = InterfaceState::of(engine());
-  const bool again = ui.playAgain;
-  ui.playAgain = false;
+  const bool again = InterfaceState::of(engine()).takePlayAgain();
   if (needsName()) {
     chooseName();
   } else if (again) {

@@ -504,7 +504,7 @@ void buildGameScene(Scene& s) {
       engine.loadScene("Game");
       return;
     }
-    InterfaceState::of(engine).playAgain = true;
+    InterfaceState::of(engine).askPlayAgain();
     goBack();
   });
   Ref<ScreenActions> uiRef(ui);

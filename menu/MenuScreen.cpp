@@ -70,7 +70,7 @@ void MenuScreen::onTap(const PointerEvent& tap) {
   if (!engine().hasScene(entry->scene)) {
     // Not in this build yet: the press still answers, and a card says so.
     startCoroutine(animateButton(button));
-    if (ScreenActions* ui = InterfaceState::of(engine()).controller.get()) ui->comingNext(entry->scene);
+    if (ScreenActions* ui = InterfaceState::of(engine()).actions()) ui->comingNext(entry->scene);
     return;
   }
   if (!engine().scene().beginLeaving()) return;

@@ -15,7 +15,7 @@ namespace ss {
 
 const char* moreGamesUrl() { return SS_MORE_GAMES_URL; }
 
-void ScreenActions::awake() { InterfaceState::of(engine()).controller = this; }
+void ScreenActions::awake() { InterfaceState::of(engine()).actionsArrived(*this); }
 
 std::string ScreenActions::sceneTitle(const std::string& scene) {
   if (scene == "LevelSelection") return "Career";
