@@ -2,11 +2,13 @@
 #include "pause/KitchenPause.h"
 
 #include <nlohmann/json.hpp>
+#include <string_view>
+#include <utility>
 
 #include "engine/core/InputRouter.h"
-#include "engine/core/Log.h"
 #include "matchmodel/MatchState.h"
 #include "savedata/StoreKeys.h"
+#include "pause/PauseRecord.h"
 #include "screenkit/InterfaceState.h"
 #include "screenkit/ModalCard.h"
 #include "screenkit/ScreenActions.h"
@@ -15,10 +17,7 @@
 namespace ss {
 
 void KitchenPause::awake() {
-  InterfaceState& ui = InterfaceState::of(engine());
-  ui.pause = this;
-  ui.pauseSoundOn = true;
-  ui.paused = false;
+  PauseRecord::of(engine()).pauseArrived(*this);
   engine().setTimeScale(1);
   engine().router().hearEveryTap(*this);
   if (GameObject* plane = settings.panel.get()) plane->setActive(false);
@@ -46,12 +45,12 @@ void KitchenPause::onBack() {
 }
 
 void KitchenPause::pauseWithPanel() {
-  if (ScreenActions* ui = InterfaceState::of(engine()).controller.get()) ui->pause();
+  if (ScreenActions* ui = InterfaceState::of(engine()).actions()) ui->pause();
   else pauseMatch();
 }
 
 void KitchenPause::resumeWithPanel() {
-  if (ScreenActions* ui = InterfaceState::of(engine()).controller.get()) ui->resume();
+  if (ScreenActions* ui = InterfaceState::of(engine()).actions()) ui->resume();
   else resumeMatch();
 }
 
@@ -72,47 +71,44 @@ void KitchenPause::leaveMatch() {
   else engine().loadScene("Menu");
 }
 
-// A tap on one of the kitchen's 3D buttons, told apart by name. The interface
+// A tap on one of the pause's 3D buttons, told apart by name. The interface
 // and a shown panel take their points first, as for every press.
 void KitchenPause::onTap(const PointerEvent& tap) {
   // A card over the kitchen (settings, leave the match?) takes every tap.
   if (ModalCard::anyOpen(engine().scene()) || engine().scene().leaving()) return;
-  const std::string name = tap.target->name;
-  auto toggle = [this] {
-    if (paused_) resumeWithPanel();
-    else pauseWithPanel();
+  using Action = void (KitchenPause::*)();
+  static constexpr std::pair<std::string_view, Action> kButtons[] = {
+      {"PauseBtn", &KitchenPause::pauseButton},     {"Btn-Resume", &KitchenPause::togglePause},
+      {"Btn-Menu", &KitchenPause::askToLeave},      {"Btn-Restart", &KitchenPause::restartMatch},
+      {"Btn-Sound", &KitchenPause::toggleSound},    {"Btn-Settings", &KitchenPause::openSettings},
   };
-  Engine& e = engine();
-  if (name == "PauseBtn") {
-    if (!match(*this).finished) toggle();
-  } else if (name == "Btn-Resume") {
-    toggle();
-  } else if (name == "Btn-Menu") {
-    askToLeave();
-  } else if (name == "Btn-Restart") {
-    // A tournament match cannot be started over: that would give its
-    // entrant more time than the others.
-    if (inTournamentMatch() || !e.scene().beginLeaving()) return;
-    resumeMatch();
-    e.loadScene(e.scene().name());
-  } else if (name == "Btn-Sound") {
-    if (ScreenActions* ui = InterfaceState::of(engine()).controller.get()) ui->toggleSound();
-  } else if (name == "Btn-Settings") {
-    if (ModalCard* card = settings.settingsCard.get()) card->open();
-  } else if (name == "End-Menu") {
-    if (e.scene().beginLeaving()) e.loadScene("Menu");
-  } else if (name == "End-Restart") {
-    if (e.scene().beginLeaving()) e.loadScene(e.scene().name());
-  } else if (name == "End-Next") {
-    if (!e.scene().beginLeaving()) return;
-    // Until the career map is part of the build, Next leads to the menu
-    // rather than doing nothing.
-    if (e.hasScene("LevelSelection")) e.loadScene("LevelSelection");
-    else {
-      log::warn("PauseManager: no LevelSelection scene; End-Next opens the menu");
-      e.loadScene("Menu");
-    }
-  }
+  for (const auto& [name, action] : kButtons)
+    if (tap.target->name == name) return (this->*action)();
+}
+
+void KitchenPause::pauseButton() {
+  if (!match(*this).finished) togglePause();
+}
+
+void KitchenPause::togglePause() {
+  if (paused_) resumeWithPanel();
+  else pauseWithPanel();
+}
+
+void KitchenPause::restartMatch() {
+  // A tournament match cannot be started over: that would give its entrant
+  // more time than the others.
+  if (inTournamentMatch() || !engine().scene().beginLeaving()) return;
+  resumeMatch();
+  engine().loadScene(engine().scene().name());
+}
+
+void KitchenPause::toggleSound() {
+  if (ScreenActions* ui = InterfaceState::of(engine()).actions()) ui->toggleSound();
+}
+
+void KitchenPause::openSettings() {
+  if (ModalCard* card = settings.settingsCard.get()) card->open();
 }
 
 bool KitchenPause::inTournamentMatch() const {
@@ -122,7 +118,7 @@ bool KitchenPause::inTournamentMatch() const {
 void KitchenPause::pauseMatch() {
   // A second pause would save the frozen scale and never let time run again.
   if (paused_) return;
-  InterfaceState::of(engine()).paused = true;
+  PauseRecord::of(engine()).setPaused(true);
   savedTimeScale_ = engine().timeScale();
   engine().setTimeScale(0);
   paused_ = true;
@@ -153,7 +149,7 @@ void KitchenPause::spreadButtonRow() {
 
 void KitchenPause::resumeMatch() {
   if (!paused_) return;
-  InterfaceState::of(engine()).paused = false;
+  PauseRecord::of(engine()).setPaused(false);
   engine().setTimeScale(savedTimeScale_);
   paused_ = false;
   if (GameObject* plane = settings.panel.get()) plane->setActive(false);
