@@ -226,7 +226,7 @@ bool Session::begin(const Services& services, std::string& error) {
       runRefused_ = true;
       return false;
     }
-    if (!openWatch(*text, "Watching a run", refusal)) {
+    if (!openWatch(*text, tr("Watching a run"), refusal)) {
       error = *config_.watchPath + ": This run cannot be shown. " + refusal;
       runRefused_ = true;
       return false;

@@ -1,5 +1,6 @@
 #include "pause/PauseArt.h"
 
+#include "engine/lang/Texts.h"
 #include "screenkit/ArtKit.h"
 #include "screenkit/ScreenArt.h"
 
@@ -13,9 +14,9 @@ void paintPauseArt(SpriteRegistry& reg) {
   using art::gearIcon;
   using art::roundIconButton;
   using art::speakerIcon;
-  art::paintOnce(reg, "pause/card", 700, 760, [](Painter& p, float w, float h) {
+  art::paintOnce(reg, "pause/card", 700, 760, [title = tr("Paused")](Painter& p, float w, float h) {
     art::card(p, 10, 10, w - 20, h - 30, 56, Color::rgb(0xFFF6E4), Color::rgb(0x2D8FD8));
-    art::letters(p, "Paused", w / 2, 120, {.px = 86, .outline = Color::rgb(0x164A7A), .outlineWidth = 10, .shadowDy = 5, .maxWidth = w - 120});
+    art::letters(p, title, w / 2, 120, {.px = 86, .outline = Color::rgb(0x164A7A), .outlineWidth = 10, .shadowDy = 5, .maxWidth = w - 120});
   });
   art::roundSymbolButton(reg, "btn3d/pause", Color::rgb(0xFF8C2A), art::Symbol::Pause);
   art::roundSymbolButton(reg, "btn3d/resume", Color::rgb(0x44C250), art::Symbol::Play);
