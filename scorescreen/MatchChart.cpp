@@ -209,8 +209,14 @@ void paintAxes(Painter& p, const Sheet& sheet, const Plot& plot, bool onDark) {
     const int v = plot.top * i / 2;
     const float y = plot.y(v);
     p.line(plot.x0, y, plot.x1, y, 2 * k, Paint{grid});
+    // A label wider than the gutter (a longer amount, or a language that puts
+    // the currency after it) is painted smaller: the card's frame covers the
+    // picture's left edge.
     const std::string label = money(v);
-    art::letters(p, label, plot.x0 - 12 * k - art::textWidth(label, sheet.small.px) / 2, y, sheet.small);
+    art::Lettering axis = sheet.small;
+    axis.maxWidth = plot.x0 - 40 * k;
+    const float wpx = std::min(art::textWidth(label, axis.px), axis.maxWidth);
+    art::letters(p, label, plot.x0 - 12 * k - wpx / 2, y, axis);
   }
   for (int s = 0; s <= static_cast<int>(plot.length); s += 60) {
     art::letters(p, lang::minutesSeconds(s), plot.x(static_cast<float>(s)), plot.y1 + 30 * k, sheet.small);
