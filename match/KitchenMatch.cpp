@@ -22,6 +22,7 @@
 #include "tournament/PendingResult.h"
 #include "tournament/TournamentService.h"
 #include "tutorial/Tutorial.h"
+#include "engine/lang/Language.h"
 #include "engine/lang/Texts.h"
 
 namespace ss {
@@ -323,8 +324,12 @@ void KitchenMatch::runClock() {
 }
 
 void KitchenMatch::showFigures() {
-  setText(settings.moneyText, lang::money(match(*this).money));
-  setText(settings.goalText, match(*this).mode == keys::kModeChallenge ? tr("N/A") : lang::money(match(*this).goal));
+  const bool noGoal = match(*this).mode == keys::kModeChallenge;
+  const FiguresShown now{match(*this).money, noGoal ? 0 : match(*this).goal, noGoal, &lang::current()};
+  if (now == figuresShown_) return;
+  figuresShown_ = now;
+  setText(settings.moneyText, lang::money(now.money));
+  setText(settings.goalText, noGoal ? tr("N/A") : lang::money(now.goal));
 }
 
 // ---------------------------------------------------------------- the end
