@@ -165,7 +165,8 @@ async function processes(browser) {
   await cdp.detach();
   return processInfo;
 }
-const privateOf = (list) => list.reduce((n, p) => n + privateBytes(p.id), 0);
+// Each process read once, so the parts and the sums of one moment agree.
+const privateOf = (list) => list.reduce((n, p) => n + (p.bytes ??= privateBytes(p.id)), 0);
 
 // Memory: one tab, an autoplayed minute of a match at a fast virtual display, then the pause.
 // The tab's own figure is its page renderers (the game's, and a spare one
