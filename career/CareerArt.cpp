@@ -5,6 +5,7 @@
 #include "engine/draw/DetMath.h"
 #include "screenkit/ArtKit.h"
 #include "screenkit/ScreenArt.h"
+#include "engine/lang/Texts.h"
 
 namespace ss {
 
@@ -141,7 +142,7 @@ void paintCareerArt(SpriteRegistry& reg) {
   paintStars(reg);
   paintLock(reg);
   paintNoCandy(reg);
-  art::paintRibbon(reg, "career/header", "Career", Color::rgb(0xE8574A));
+  art::paintRibbon(reg, "career/header", tr("Career"), Color::rgb(0xE8574A));
   art::paintOnce(reg, "career/dot", 48, 48, [](Painter& p, float w, float h) {
     const Path d = Path::circle(w / 2, h / 2, 18);
     p.fill(d, Color::rgb(0xFFFFFF));

@@ -17,6 +17,7 @@
 #include "screenkit/SceneKit.h"
 #include "screenkit/ScreenAnchor.h"
 #include "screenkit/Sounds.h"
+#include "engine/lang/Texts.h"
 
 namespace ss {
 
@@ -43,10 +44,7 @@ GameObject& tapTarget(GameObject& o, Vec2 size) {
   return o;
 }
 
-std::string clockText(int seconds) {
-  const int s = seconds % 60;
-  return std::to_string(seconds / 60) + (s < 10 ? ":0" : ":") + std::to_string(s);
-}
+std::string clockText(int seconds) { return lang::minutesSeconds(seconds); }
 
 Material look(Scene& scene, const std::string& sprite) { return Material{.name = sprite, .sprite = scene.engine().sprites().find(sprite)}; }
 
@@ -73,7 +71,7 @@ GameObject& levelItem(Scene& s, GameObject& row, CareerMap& map, int id, const c
   GameObject& details = s.create("Details", &item);
   details.transform().setLocalPosition({0, 0, -0.02f});
   kit::sprite(s, &details, {.name = "GoalIcon", .sprite = "icon/coin", .pos = {-0.15f, 0.5f, 0}, .size = {0.52f, 0.52f}, .order = 3});
-  text3d(s, &details, "Goal", "$" + std::to_string(level.goal), {0.8f, 0.5f, 0}, 0.44f, kDarkText, 0, kDarkText, 2.2f);
+  text3d(s, &details, "Goal", lang::money(level.goal), {0.8f, 0.5f, 0}, 0.44f, kDarkText, 0, kDarkText, 2.2f);
   kit::sprite(s, &details, {.name = "TimeIcon", .sprite = "icon/clock", .pos = {-0.15f, -0.08f, 0}, .size = {0.52f, 0.52f}, .order = 3});
   text3d(s, &details, "Time", clockText(level.seconds), {0.8f, -0.08f, 0}, 0.44f, kDarkText, 0, kDarkText, 2.2f);
   if (!level.candy)

@@ -11,6 +11,7 @@
 #include "screenkit/InterfaceState.h"
 #include "screenkit/ModalCard.h"
 #include "screenkit/ScreenActions.h"
+#include "engine/lang/Texts.h"
 
 namespace ss {
 
@@ -36,7 +37,7 @@ void MenuScreen::awake() {
   engine().router().hearEveryTap(*this);
   PrefsStore& store = engine().store();
   if (UiText* coins = settings.balanceLabel.get()) {
-    coins->text = std::to_string(keys::readCount(store, keys::kPlayerMoney, log::warn));
+    coins->text = lang::number(keys::readCount(store, keys::kPlayerMoney, log::warn), lang::Grouping::FromFiveDigits);
     art::fitToRect(*coins, coins->fontSize);
   }
   if (VoMusicPlayer* music = VoMusicPlayer::of(engine())) music->unmuteMusic();

@@ -1,6 +1,6 @@
 // The kitchen's pause: freezes and resumes game time, and takes the taps on
-// the pause, pause-panel and career end-plane buttons (3D buttons found by a
-// ray test and told apart by name). A match also pauses when the window loses
+// the pause button and the pause panel's buttons (3D buttons found by a ray
+// test and told apart by name). A match also pauses when the window loses
 // focus, and Escape pauses it (and, paused, leaves it). Leaving a running
 // tournament match asks first: it forfeits the entry.
 #pragma once
@@ -48,6 +48,12 @@ class KitchenPause : public ComponentT<KitchenPause> {
   void pauseWithPanel();
   void resumeWithPanel();
   void askToLeave();
+  // The buttons' actions, one each.
+  void pauseButton();  // pauses or resumes a match that is not over
+  void togglePause();
+  void restartMatch();
+  void toggleSound();
+  void openSettings();
   // Spreads the row's shown buttons evenly about the panel's middle.
   void spreadButtonRow();
 

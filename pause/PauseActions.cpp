@@ -11,6 +11,7 @@
 #include "pause/PauseRecord.h"
 #include "screenkit/InterfaceState.h"
 #include "tournament/TournamentService.h"
+#include "engine/lang/Texts.h"
 
 namespace ss {
 
@@ -46,7 +47,7 @@ void ScreenActions::hidePausePanel() {
 void ScreenActions::showSoundState() {
   const int soundState = engine().store().getInt(keys::kSoundState, 1);
   InterfaceState::of(engine()).showedSoundSwitch(soundState);
-  if (TextMesh* t = settings.soundLabel.get()) t->text = soundState == 1 ? "ON" : "OFF";
+  if (TextMesh* t = settings.soundLabel.get()) t->text = soundState == 1 ? tr("ON") : tr("OFF");
   if (SpriteRenderer* r = settings.soundPicture.get()) r->setMaterial(soundState == 1 ? settings.soundOnLook : settings.soundOffLook);
 }
 

@@ -142,7 +142,9 @@ struct Phone {
   void lengthen() {
     auto longer = [](std::string& t) {
       const bool words = std::any_of(t.begin(), t.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
-      if (words && t.front() != '[') t = lang::pseudo(t);
+      // A text from the catalogue is accented already (a wrapped text's second line has no bracket).
+      const bool accented = std::any_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+      if (words && t.front() != '[' && !accented) t = lang::pseudo(t);
     };
     // The lines a wrapped text shows are made from its source, which is lengthened.
     std::vector<const UiText*> madeLines;

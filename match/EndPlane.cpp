@@ -1,19 +1,42 @@
-// Decides the end plane's headline once, in the first frame it is shown.
-#include "match/EndPlaneCaption.h"
+// Decides the end plane's headline once, in the first frame it is shown, and
+// takes the taps on its buttons.
+#include "match/EndPlane.h"
 
 #include <cmath>
 #include <cstdio>
 
 #include "career/CareerLevels.h"
+#include "engine/core/InputRouter.h"
 #include "engine/core/Log.h"
 #include "match/KitchenMatch.h"
 #include "matchmodel/MatchState.h"
 #include "savedata/StoreKeys.h"
+#include "screenkit/ModalCard.h"
 #include "screenkit/SceneKit.h"
+#include "engine/lang/Texts.h"
 
 namespace ss {
 
-void EndPlaneCaption::update() {
+void EndPlane::awake() { engine().router().hearEveryTap(*this); }
+
+// Heard only while the plane shows; a card over the kitchen takes every tap.
+void EndPlane::onTap(const PointerEvent& tap) {
+  Engine& e = engine();
+  const std::string& name = tap.target->name;
+  const bool ours = name == "End-Menu" || name == "End-Restart" || name == "End-Next";
+  if (!ours || ModalCard::anyOpen(e.scene()) || !e.scene().beginLeaving()) return;
+  if (name == "End-Restart") e.loadScene(e.scene().name());
+  else if (name == "End-Menu") e.loadScene("Menu");
+  // Until the career map is part of the build, Next leads to the menu rather
+  // than doing nothing.
+  else if (e.hasScene("LevelSelection")) e.loadScene("LevelSelection");
+  else {
+    log::warn("EndPlane: no LevelSelection scene; End-Next opens the menu");
+    e.loadScene("Menu");
+  }
+}
+
+void EndPlane::update() {
   // Decided once: the bin and the grill keep working after the end, and a
   // later penalty must not turn a won level's plane into a lost one.
   if (decided_) return;
@@ -21,14 +44,14 @@ void EndPlaneCaption::update() {
   if (!text) return;
   decided_ = true;
   const bool won = match(*this).money >= match(*this).goal;
-  text->text = won ? "Level Complete!" : "Out of Time!";
+  text->text = won ? tr("Level Complete!") : tr("Out of Time!");
   text->outlineColor = won ? Color::hex(0x1E5A24) : Color::hex(0x7A1A12);
   if (SpriteRenderer* r = settings.card.get()) r->setMaterial(won ? settings.wonLook : settings.lostLook);
 
   showResult(won);
 }
 
-void EndPlaneCaption::showResult(bool won) {
+void EndPlane::showResult(bool won) {
   Scene& s = scene();
   GameObject* plane = transform().parent() ? &transform().parent()->gameObject() : nullptr;
   PrefsStore& store = engine().store();
@@ -57,19 +80,20 @@ void EndPlaneCaption::showResult(bool won) {
     t.outlineWidth = outlineWidth;
     t.maxWidth = 4.0f;  // within the card
   };
-  char details[96];
+  std::string details;
   if (won) {
     const int left = std::max(0, static_cast<int>(std::ceil(match(*this).clock)));
     const int prize = keys::readCount(store, keys::kCareerPrize, log::warn);
-    std::snprintf(details, sizeof details, "+%d coins   %d:%02d left", prize, left / 60, left % 60);
+    details = fill(trn("+{coins} coin   {time} left", "+{coins} coins   {time} left", prize),
+                   {{"coins", lang::number(prize)}, {"time", lang::minutesSeconds(left)}});
   } else {
-    std::snprintf(details, sizeof details, "$%d of $%d", match(*this).money, match(*this).goal);
+    details = fill(tr("{money} of {goal}"), {{"money", lang::money(match(*this).money)}, {"goal", lang::money(match(*this).goal)}});
   }
   line("EndDetails", details, {0, -0.2f, -0.01f}, 0.25f, Color::hex(0x7A4A22), Color::hex(0x5A3418), 0);
   const KitchenMatch* mgc = s.findComponent<KitchenMatch>();
   const float bestBefore = mgc ? mgc->careerBestBefore() : -1;
   if (won && bestBefore > 0 && best < bestBefore)
-    line("EndNewBest", "New best!", {0, 1.74f, -0.01f}, 0.3f, Color::hex(0xFFD23A), Color::hex(0x7A4A00), 0.12f);
+    line("EndNewBest", tr("New best!"), {0, 1.74f, -0.01f}, 0.3f, Color::hex(0xFFD23A), Color::hex(0x7A4A00), 0.12f);
 }
 
 }  // namespace ss
