@@ -143,55 +143,62 @@ std::optional<Gesture> pieceToPlate(Scene& scene, int id, const Plate& p) {
   return drag(*from, dropAbove(p.obj), "ingredient " + std::to_string(id) + " to " + p.obj->name);
 }
 
-// The tutorial, step by step, once the step shows its pointer or its panel.
-std::optional<Gesture> tutorialMove(Scene& scene, Kitchen& k) {
-  Tutorial* tm = scene.findComponent<Tutorial>();
-  if (!tm) return std::nullopt;
-  if (GameObject* panel = tm->settings.textPanel.get(); panel && panel->activeInHierarchy()) {
-    for (GameObject* child : panel->transform().children())
-      if (child->getComponent<UiButton>())
-        if (auto* rt = child->getComponent<RectTransform>()) {
-          Vec2 at = Ui::screenCenter(*rt);
-          Gesture g = tap({at.x, at.y, 0}, "tutorial: next", 4);
-          g.screen = true;
-          return g;
-        }
-    return std::nullopt;
-  }
-  GameObject* finger = tm->settings.finger.get();
-  if (!finger || !finger->activeInHierarchy()) return std::nullopt;
-  // The plate the finger drags pieces to.
+// ---------------------------------------------------------------- the tutorial
+
+// The tutorial's text panel, while it shows: a tap on its button reads on.
+std::optional<Gesture> readOn(GameObject& panel) {
+  for (GameObject* child : panel.transform().children())
+    if (child->getComponent<UiButton>())
+      if (auto* rt = child->getComponent<RectTransform>()) {
+        Vec2 at = Ui::screenCenter(*rt);
+        Gesture g = tap({at.x, at.y, 0}, "tutorial: next", 4);
+        g.screen = true;
+        return g;
+      }
+  return std::nullopt;
+}
+
+std::optional<Gesture> tapOnNamed(Scene& scene, const std::string& name) {
+  if (auto at = touchPoint(scene.find(name))) return tap(*at, "tutorial: " + name);
+  return std::nullopt;
+}
+
+// The plate the finger drags pieces to: the one it points at, else the first.
+const Plate* pointedPlate(const Tutorial& tutorial, const Kitchen& k) {
   const Plate* first = k.plates.empty() ? nullptr : &k.plates.front();
   for (const Plate& p : k.plates)
-    if (p.obj == tm->platePointedAt()) first = &p;
-  auto ingredient = [&](int id) { return first ? pieceToPlate(scene, id, *first) : std::nullopt; };
-  auto tapOn = [&](const char* name) -> std::optional<Gesture> {
-    if (auto at = touchPoint(scene.find(name))) return tap(*at, std::string("tutorial: ") + name);
-    return std::nullopt;
-  };
+    if (p.obj == tutorial.platePointedAt()) first = &p;
+  return first;
+}
+
+// A finished burger goes with one press; anything else is carried to the customer.
+std::optional<Gesture> handOverPlate(Scene& scene, const Tutorial& tutorial, const Kitchen& k) {
+  const std::string& name = tutorial.promptTarget().empty() ? std::string("serverPlate-1") : tutorial.promptTarget();
+  for (const Plate& p : k.plates) {
+    if (p.obj->name != name) continue;
+    const auto& st = p.pc->stack();
+    if (st.size() >= 3 && std::find(st.begin(), st.end(), 10) != st.end()) return tapOnNamed(scene, name);
+    if (k.customers.empty() || st.empty()) return std::nullopt;
+    if (auto from = touchPoint(p.obj)) return drag(*from, k.customers.front().obj->transform().position(), "tutorial: plate");
+  }
+  return std::nullopt;
+}
+
+// What the step the finger shows asks for.
+std::optional<Gesture> doAsked(Scene& scene, const Tutorial& tutorial, const Kitchen& k) {
+  const Plate* plate = pointedPlate(tutorial, k);
   using Ask = TutorialAsk;
-  switch (tm->promptAsk()) {
-    case Ask::TakeIngredient: return ingredient(tm->promptIngredient());
+  switch (tutorial.promptAsk()) {
+    case Ask::TakeIngredient: return plate ? pieceToPlate(scene, tutorial.promptIngredient(), *plate) : std::nullopt;
     case Ask::GrillPatty:
       if (k.grill && k.grill->free())
         if (auto from = touchPoint(scene.find("Ingredient-02"))) return drag(*from, dropAbove(k.grillObj), "tutorial: patty");
       return std::nullopt;
     case Ask::PlateCookedPatty:
-      if (k.grillPiece && k.grillPiece->processed() && first)
-        if (auto from = touchPoint(&k.grillPiece->gameObject())) return drag(*from, dropAbove(first->obj), "tutorial: cooked patty");
+      if (k.grillPiece && k.grillPiece->processed() && plate)
+        if (auto from = touchPoint(&k.grillPiece->gameObject())) return drag(*from, dropAbove(plate->obj), "tutorial: cooked patty");
       return std::nullopt;
-    case Ask::HandOverPlate: {
-      // A finished burger goes with one press; anything else is carried to the customer.
-      const std::string& name = tm->promptTarget().empty() ? std::string("serverPlate-1") : tm->promptTarget();
-      for (const Plate& p : k.plates) {
-        if (p.obj->name != name) continue;
-        const auto& st = p.pc->stack();
-        if (st.size() >= 3 && std::find(st.begin(), st.end(), 10) != st.end()) return tapOn(name.c_str());
-        if (k.customers.empty() || st.empty()) return std::nullopt;
-        if (auto from = touchPoint(p.obj)) return drag(*from, k.customers.front().obj->transform().position(), "tutorial: plate");
-      }
-      return std::nullopt;
-    }
+    case Ask::HandOverPlate: return handOverPlate(scene, tutorial, k);
     case Ask::BrewCoffee:
       if (k.coffee && k.coffee->free())
         if (auto from = touchPoint(scene.find("SideRequest-04"))) return drag(*from, dropAbove(k.coffeeObj), "tutorial: coffee");
@@ -200,9 +207,9 @@ std::optional<Gesture> tutorialMove(Scene& scene, Kitchen& k) {
       if (k.brewed)
         if (auto at = touchPoint(k.brewed)) return drag(*at, *at + Vec3{0, 0.4f, 0}, "tutorial: brewed coffee");
       return std::nullopt;
-    case Ask::GiveCandy: return tapOn("CandyController");
-    case Ask::GiveColdDrink: return tapOn("SideRequest-03");
-    case Ask::BinPlate: return tapOn("TrashBin");
+    case Ask::GiveCandy: return tapOnNamed(scene, "CandyController");
+    case Ask::GiveColdDrink: return tapOnNamed(scene, "SideRequest-03");
+    case Ask::BinPlate: return tapOnNamed(scene, "TrashBin");
     case Ask::InspectOrder:
       for (const SeenCustomer& c : k.customers)
         if (!c.cc->asksOnlyForDrink()) return tap(c.obj->transform().position() + Vec3{0, 0.3f, 0}, "tutorial: inspect", 90);
@@ -211,6 +218,16 @@ std::optional<Gesture> tutorialMove(Scene& scene, Kitchen& k) {
     case Ask::Nothing: return std::nullopt;
   }
   return std::nullopt;
+}
+
+// The tutorial, step by step, once the step shows its pointer or its panel.
+std::optional<Gesture> tutorialMove(Scene& scene, const Kitchen& k) {
+  const Tutorial* tutorial = scene.findComponent<Tutorial>();
+  if (!tutorial) return std::nullopt;
+  if (GameObject* panel = tutorial->settings.textPanel.get(); panel && panel->activeInHierarchy()) return readOn(*panel);
+  GameObject* finger = tutorial->settings.finger.get();
+  if (!finger || !finger->activeInHierarchy()) return std::nullopt;
+  return doAsked(scene, *tutorial, k);
 }
 
 // ---------------------------------------------------------------- the match's steps
