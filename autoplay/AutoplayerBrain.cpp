@@ -43,13 +43,13 @@ std::optional<Vec3> touchPoint(GameObject* o) {
 
 struct SeenCustomer {
   GameObject* obj;
-  Customer* cc;
+  Customer* diner;
   int drink;  // wanted drink id, 0 for none
 };
 
 struct Plate {
   GameObject* obj;
-  ServingPlate* pc;
+  ServingPlate* serving;
   const SeenCustomer* assigned = nullptr;
   bool bad = false;
 };
@@ -67,17 +67,17 @@ struct Kitchen {
   GameObject* jar = nullptr;
 };
 
-int wantedDrink(const Customer& cc) { return cc.drinkWanted(); }
+int wantedDrink(const Customer& diner) { return diner.drinkWanted(); }
 
 Kitchen look(Scene& scene) {
   Kitchen k;
   for (GameObject* c : scene.findAllWithTag("customer"))
-    if (auto* cc = c->getComponent<Customer>()) k.customers.push_back({c, cc, wantedDrink(*cc)});
+    if (auto* diner = c->getComponent<Customer>()) k.customers.push_back({c, diner, wantedDrink(*diner)});
   // Most impatient first; the scene order breaks ties, as the game's own choice does.
   std::stable_sort(k.customers.begin(), k.customers.end(),
-                   [](const SeenCustomer& a, const SeenCustomer& b) { return a.cc->patienceLeft() < b.cc->patienceLeft(); });
+                   [](const SeenCustomer& a, const SeenCustomer& b) { return a.diner->patienceLeft() < b.diner->patienceLeft(); });
   for (GameObject* p : scene.findAllWithTag("serverPlate"))
-    if (auto* pc = p->getComponent<ServingPlate>()) k.plates.push_back({p, pc});
+    if (auto* serving = p->getComponent<ServingPlate>()) k.plates.push_back({p, serving});
   k.grillObj = scene.findWithTag("grill");
   k.grill = k.grillObj ? k.grillObj->getComponent<ProcessingStation>() : nullptr;
   if (k.grillObj)
@@ -93,10 +93,10 @@ Kitchen look(Scene& scene) {
   return k;
 }
 
-bool wantsProduct(const SeenCustomer& c) { return !c.cc->asksOnlyForDrink() && !c.cc->productServed(); }
+bool wantsProduct(const SeenCustomer& c) { return !c.diner->asksOnlyForDrink() && !c.diner->productServed(); }
 
 bool wantsDrinkNow(const SeenCustomer& c, int id) {
-  return c.drink == id && !c.cc->drinkServed() && c.cc->asksForDrink() && c.cc->seated();
+  return c.drink == id && !c.diner->drinkServed() && c.diner->asksForDrink() && c.diner->seated();
 }
 
 // Gives each plate the most urgent customer its stack can still become, then
@@ -114,16 +114,16 @@ void assignPlates(Kitchen& k) {
       }
   };
   for (Plate& p : k.plates) {
-    const auto& stack = p.pc->stack();
+    const auto& stack = p.serving->stack();
     if (stack.empty()) continue;
     take(p, [&](const SeenCustomer& c) {
-      const auto& r = c.cc->recipe();
+      const auto& r = c.diner->recipe();
       return stack.size() <= r.size() && std::equal(stack.begin(), stack.end(), r.begin());
     });
     p.bad = !p.assigned;
   }
   for (Plate& p : k.plates)
-    if (p.pc->stack().empty()) take(p, [](const SeenCustomer&) { return true; });
+    if (p.serving->stack().empty()) take(p, [](const SeenCustomer&) { return true; });
 }
 
 Gesture tap(Vec3 at, std::string what, int hold = 5) {
@@ -176,7 +176,7 @@ std::optional<Gesture> handOverPlate(Scene& scene, const Tutorial& tutorial, con
   const std::string& name = tutorial.promptTarget().empty() ? std::string("serverPlate-1") : tutorial.promptTarget();
   for (const Plate& p : k.plates) {
     if (p.obj->name != name) continue;
-    const auto& st = p.pc->stack();
+    const auto& st = p.serving->stack();
     if (st.size() >= 3 && std::find(st.begin(), st.end(), 10) != st.end()) return tapOnNamed(scene, name);
     if (k.customers.empty() || st.empty()) return std::nullopt;
     if (auto from = touchPoint(p.obj)) return drag(*from, k.customers.front().obj->transform().position(), "tutorial: plate");
@@ -212,7 +212,7 @@ std::optional<Gesture> doAsked(Scene& scene, const Tutorial& tutorial, const Kit
     case Ask::BinPlate: return tapOnNamed(scene, "TrashBin");
     case Ask::InspectOrder:
       for (const SeenCustomer& c : k.customers)
-        if (!c.cc->asksOnlyForDrink()) return tap(c.obj->transform().position() + Vec3{0, 0.3f, 0}, "tutorial: inspect", 90);
+        if (!c.diner->asksOnlyForDrink()) return tap(c.obj->transform().position() + Vec3{0, 0.3f, 0}, "tutorial: inspect", 90);
       return std::nullopt;
     case Ask::ReadPanel:
     case Ask::Nothing: return std::nullopt;
@@ -233,8 +233,8 @@ std::optional<Gesture> tutorialMove(Scene& scene, const Kitchen& k) {
 // ---------------------------------------------------------------- the match's steps
 
 // The next piece the plate's customer needs, 0 when none (or no customer).
-int nextFor(const Plate& p) { return p.assigned ? nextIngredient(p.assigned->cc->recipe(), p.pc->stack()) : 0; }
-bool complete(const Plate& p) { return p.assigned && p.pc->stack() == p.assigned->cc->recipe(); }
+int nextFor(const Plate& p) { return p.assigned ? nextIngredient(p.assigned->diner->recipe(), p.serving->stack()) : 0; }
+bool complete(const Plate& p) { return p.assigned && p.serving->stack() == p.assigned->diner->recipe(); }
 bool cookedWaiting(const Kitchen& k) { return k.grillPiece && k.grillPiece->processed() && !k.grillPiece->spoilt(); }
 
 // The plates being built for someone, the most impatient customer's first.
@@ -243,7 +243,7 @@ std::vector<const Plate*> buildOrder(const Kitchen& k) {
   for (const Plate& p : k.plates)
     if (p.assigned && !p.bad) order.push_back(&p);
   std::stable_sort(order.begin(), order.end(), [](const Plate* a, const Plate* b) {
-    return a->assigned->cc->patienceLeft() < b->assigned->cc->patienceLeft();
+    return a->assigned->diner->patienceLeft() < b->assigned->diner->patienceLeft();
   });
   return order;
 }
@@ -252,7 +252,7 @@ std::vector<const Plate*> buildOrder(const Kitchen& k) {
 std::optional<Gesture> saveCookedPatty(Scene&, const Kitchen& k) {
   if (!cookedWaiting(k)) return std::nullopt;
   for (const Plate& p : k.plates)
-    if (nextFor(p) == 2 && !p.pc->full())
+    if (nextFor(p) == 2 && !p.serving->full())
       if (auto from = touchPoint(&k.grillPiece->gameObject())) return drag(*from, dropAbove(p.obj), "cooked patty to " + p.obj->name);
   return std::nullopt;
 }
@@ -261,7 +261,7 @@ std::optional<Gesture> saveCookedPatty(Scene&, const Kitchen& k) {
 std::optional<Gesture> calmWithCandy(Scene& scene, const Kitchen& k) {
   if (!k.jar || k.customers.empty() || MatchState::of(scene.engine()).candyLeft <= 0) return std::nullopt;
   const SeenCustomer& worst = k.customers.front();
-  if (worst.cc->seated() && worst.cc->patienceLeft() < worst.cc->settings.patience * 0.3f)
+  if (worst.diner->seated() && worst.diner->patienceLeft() < worst.diner->settings.patience * 0.3f)
     if (auto at = touchPoint(k.jar)) return tap(*at, "candy for " + worst.obj->name);
   return std::nullopt;
 }
@@ -282,7 +282,7 @@ std::optional<Gesture> pourColdDrinks(Scene& scene, const Kitchen& k) {
 std::optional<Gesture> keepCoffeeComing(Scene& scene, const Kitchen& k) {
   bool wanted = false, wantedNow = false;
   for (const SeenCustomer& c : k.customers)
-    if (c.drink == 4 && !c.cc->drinkServed()) {
+    if (c.drink == 4 && !c.diner->drinkServed()) {
       wanted = true;
       wantedNow = wantedNow || wantsDrinkNow(c, 4);
     }
@@ -311,7 +311,7 @@ std::optional<Gesture> binWrongStacks(Scene&, const Kitchen& k) {
   bool anyBad = false, goodWork = false;
   for (const Plate& p : k.plates) {
     if (p.bad) anyBad = true;
-    else if (!p.pc->stack().empty()) goodWork = true;
+    else if (!p.serving->stack().empty()) goodWork = true;
   }
   if (anyBad && !goodWork && k.bin)
     if (auto at = touchPoint(k.bin)) return tap(*at, "bin the wrong stacks", 4);
@@ -322,8 +322,8 @@ std::optional<Gesture> binWrongStacks(Scene&, const Kitchen& k) {
 std::optional<Gesture> startPatty(Scene& scene, const Kitchen& k) {
   if (!k.grill || !k.grill->free() || cookedWaiting(k)) return std::nullopt;
   for (const Plate* p : buildOrder(k)) {
-    const auto& recipe = p->assigned->cc->recipe();
-    const auto& stack = p->pc->stack();
+    const auto& recipe = p->assigned->diner->recipe();
+    const auto& stack = p->serving->stack();
     if (std::find(recipe.begin() + static_cast<long>(std::min(stack.size(), recipe.size())), recipe.end(), 2) == recipe.end()) continue;
     auto from = touchPoint(scene.find("Ingredient-02"));
     if (from && k.grillObj) return drag(*from, dropAbove(k.grillObj), "raw patty onto the grill");
@@ -336,7 +336,7 @@ std::optional<Gesture> startPatty(Scene& scene, const Kitchen& k) {
 std::optional<Gesture> buildBurgers(Scene& scene, const Kitchen& k) {
   for (const Plate* p : buildOrder(k)) {
     int id = nextFor(*p);
-    if (id == 0 || id == 2 || p->pc->full()) continue;
+    if (id == 0 || id == 2 || p->serving->full()) continue;
     if (auto g = pieceToPlate(scene, id, *p)) return g;
   }
   return std::nullopt;
