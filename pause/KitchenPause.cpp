@@ -5,6 +5,8 @@
 
 #include "engine/core/InputRouter.h"
 #include "engine/core/Log.h"
+#include "engine/lang/Texts.h"
+#include "engine/ui/Ui.h"
 #include "matchmodel/MatchState.h"
 #include "savedata/StoreKeys.h"
 #include "screenkit/InterfaceState.h"
@@ -56,11 +58,45 @@ void KitchenPause::resumeWithPanel() {
 }
 
 void KitchenPause::askToLeave() {
-  if (ModalCard* card = settings.leaveMatchCard.get(); card && inTournamentMatch()) {
-    card->open();
+  if (settings.leaveMatchCard.get() && inTournamentMatch()) {
+    ask(false);
     return;
   }
   leaveMatch();
+}
+
+// Starting over throws away the money made so far: the player says so first.
+void KitchenPause::askToRestart() {
+  if (settings.leaveMatchCard.get()) ask(true);
+  else restartMatch();
+}
+
+void KitchenPause::ask(bool restart) {
+  ModalCard* card = settings.leaveMatchCard.get();
+  if (!card) return;
+  askedRestart_ = restart;
+  if (restart)
+    card->open(tr("Restart the match?"), tr("The money made so far will be lost."));
+  else
+    card->open(tr("Leave the match?"), tr("Your tournament entry will be lost."));
+  // Found once the card shows.
+  if (GameObject* button = scene().find("LeaveMatchButton"))
+    if (auto* img = button->getComponent<UiImage>())
+      img->sprite = engine().sprites().find(restart ? "card/btn-restart" : "card/btn-leave");
+}
+
+void KitchenPause::confirmAsked() {
+  if (askedRestart_) restartMatch();
+  else leaveMatch();
+}
+
+void KitchenPause::restartMatch() {
+  Engine& e = engine();
+  // A tournament match cannot be started over: that would give its
+  // entrant more time than the others.
+  if (inTournamentMatch() || !e.scene().beginLeaving()) return;
+  resumeMatch();
+  e.loadScene(e.scene().name());
 }
 
 void KitchenPause::leaveMatch() {
@@ -90,11 +126,7 @@ void KitchenPause::onTap(const PointerEvent& tap) {
   } else if (name == "Btn-Menu") {
     askToLeave();
   } else if (name == "Btn-Restart") {
-    // A tournament match cannot be started over: that would give its
-    // entrant more time than the others.
-    if (inTournamentMatch() || !e.scene().beginLeaving()) return;
-    resumeMatch();
-    e.loadScene(e.scene().name());
+    if (!inTournamentMatch()) askToRestart();
   } else if (name == "Btn-Sound") {
     if (ScreenActions* ui = InterfaceState::of(engine()).controller.get()) ui->toggleSound();
   } else if (name == "Btn-Settings") {

@@ -94,7 +94,7 @@ PausePanelParts buildPausePanel(Scene& s) {
        .title = "Leave the match?",
        .body = "Your tournament entry will be lost.",
        .buttons = {{.name = "LeaveMatchButton", .sprite = "card/btn-leave", .onClick = [pmRef] {
-                      if (KitchenPause* p = pmRef.get()) p->leaveMatch();
+                      if (KitchenPause* p = pmRef.get()) p->confirmAsked();
                     }},
                    {.name = "KeepPlayingButton", .sprite = "card/btn-keep"}}});
   parts.manager = &pm;
