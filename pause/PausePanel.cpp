@@ -85,7 +85,7 @@ PausePanelParts buildPausePanel(Scene& s) {
 
   // Cards over the paused kitchen.
   GameObject& cards = kit::cardCanvas(s);
-  ModalCard& settings = settingsCard(s, cards);
+  ModalCard& settings = settingsCard(s, cards, true);
   pm.settings.settingsCard = &settings;
   Ref<KitchenPause> pmRef(pm);
   pm.settings.leaveMatchCard = &kit::messageCard(
