@@ -34,6 +34,7 @@
 
 #include "screenkit/GameLanguage.h"
 #include "startup/Scenes.h"
+#include "engine/lang/Texts.h"
 
 namespace ss::app {
 
@@ -303,7 +304,7 @@ void Session::addUnsavedNotice(std::vector<DrawItem>& items) {
   const float px = std::max(14.f, h * 0.022f);
   DrawItem text;
   text.kind = DrawItem::Kind::Text;
-  text.text = "Progress not saved yet - retrying";
+  text.text = tr("Progress not saved yet - retrying");
   text.textStyle = {px, 0, {0, 0, 0, 1}};
   text.color = {1, 0.93f, 0.75f, 1};
   const Vec2 m = render_->measureText(text.text, text.textStyle);

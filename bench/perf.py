@@ -184,6 +184,7 @@ def idle_cpu(game, vsync, seconds=10.0):
     finally:
         proc.terminate()
         proc.wait(timeout=10)
+        shutil.rmtree(env["XDG_CACHE_HOME"], ignore_errors=True)
 
 
 # A window match (no bot: the script's taps are the only finger) with two pauses, one of them with the

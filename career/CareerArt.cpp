@@ -142,7 +142,7 @@ void paintCareerArt(SpriteRegistry& reg) {
   paintStars(reg);
   paintLock(reg);
   paintNoCandy(reg);
-  art::paintRibbon(reg, "career/header", "Career", Color::rgb(0xE8574A));
+  art::paintRibbon(reg, "career/header", tr("Career"), Color::rgb(0xE8574A));
   // The level's card: its panel, the rows behind its figures, and Play.
   art::paintOnce(reg, "career/info-panel", 900, 1320, [](Painter& p, float w, float h) {
     art::card(p, 10, 10, w - 20, h - 30, 60, Color::rgb(0xFFF6E4), Color::rgb(0xE88A2A));

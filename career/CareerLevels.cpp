@@ -12,6 +12,7 @@
 // most of it. The closing rows were measured with the autoplayer (see the
 // README's career section) so the curve is known, not guessed.
 #include "career/CareerLevels.h"
+#include "engine/lang/Texts.h"
 
 #include <array>
 
@@ -51,7 +52,7 @@ const std::vector<Level> kLevels = {
     {.goal = 2800, .seconds = 180, .products = {1, 2, 3, 4, 5, 6, 7}, .candy = false, .location = Evening, .prize = 800},
 };
 
-constexpr std::array<std::string_view, kPages> kPageNames = {"Morning Shift", "Evening Rush", "Night Service"};
+constexpr std::array<const char*, kPages> kPageNames = {phrase("Morning Shift"), phrase("Evening Rush"), phrase("Night Service")};
 
 }  // namespace
 

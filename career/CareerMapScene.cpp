@@ -20,6 +20,7 @@
 #include "screenkit/SceneKit.h"
 #include "screenkit/ScreenAnchor.h"
 #include "screenkit/Sounds.h"
+#include "engine/lang/Texts.h"
 
 namespace ss {
 
@@ -46,10 +47,7 @@ GameObject& tapTarget(GameObject& o, Vec2 size) {
   return o;
 }
 
-std::string clockText(int seconds) {
-  const int s = seconds % 60;
-  return std::to_string(seconds / 60) + (s < 10 ? ":0" : ":") + std::to_string(s);
-}
+std::string clockText(int seconds) { return lang::minutesSeconds(seconds); }
 
 Material look(Scene& scene, const std::string& sprite) { return Material{.name = sprite, .sprite = scene.engine().sprites().find(sprite)}; }
 
@@ -83,7 +81,7 @@ GameObject& levelItem(Scene& s, GameObject& row, CareerMap& map, int id, const c
     kit::sprite(s, &details, {.name = name + "Icon", .sprite = icon, .pos = {-0.15f, y, 0}, .size = {0.46f, 0.46f}, .order = 3});
     text3d(s, &details, name, text, {0.8f, y, 0}, 0.4f, kDarkText, 0, kDarkText, 2.2f);
   };
-  detailRow("Goal", "icon/goal", "$" + lang::number(level.goal), 0.66f);
+  detailRow("Goal", "icon/goal", lang::money(level.goal), 0.66f);
   detailRow("Time", "icon/clock", clockText(level.seconds), 0.23f);
   detailRow("Prize", "icon/coin", lang::number(level.prize), -0.2f);
   if (!level.candy)

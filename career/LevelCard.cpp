@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "savedata/StoreKeys.h"
 #include "screenkit/Effects.h"
+#include "engine/lang/Texts.h"
 
 namespace ss {
 
@@ -38,7 +39,7 @@ void LevelCard::start() {
 
 void LevelCard::showLocked(TextMesh* caption, SpriteRenderer* starsRenderer) {
   if (caption) {
-    caption->text = "Locked";
+    caption->text = tr("Locked");
     caption->characterSize = settings.lockedCaptionSize;
     caption->transform().setLocalPosition(settings.lockedCaptionPosition);
   }

@@ -20,11 +20,6 @@ constexpr float kRowStep = 124;
 constexpr float kProductSize = 110;
 constexpr Color kValueInk = Color::hex(0x3A1E0C);
 
-std::string clockText(int seconds) {
-  const int s = seconds % 60;
-  return std::to_string(seconds / 60) + (s < 10 ? ":0" : ":") + std::to_string(s);
-}
-
 // A row of the card: an icon, what it is, and its value on the right.
 UiText& infoRow(Scene& s, GameObject& panel, const std::string& name, float y, const char* icon, const std::string& label) {
   GameObject& row = kit::node(s, &panel, {.name = "Row-" + name, .pos = {0, y}, .size = {760, 112}});
@@ -54,8 +49,8 @@ void LevelInfoCard::show(int number, const career::Level& level) {
   number_ = number;
   const Settings& s = settings;
   if (UiText* t = s.title.get()) t->text = fill(tr("Level {number}"), {{"number", lang::number(number)}});
-  if (UiText* t = s.goal.get()) t->text = "$" + lang::number(level.goal);
-  if (UiText* t = s.time.get()) t->text = clockText(level.seconds);
+  if (UiText* t = s.goal.get()) t->text = lang::money(level.goal);
+  if (UiText* t = s.time.get()) t->text = lang::minutesSeconds(level.seconds);
   if (UiText* t = s.prize.get()) t->text = lang::number(level.prize);
   // The level's burgers side by side, centred.
   const size_t shown = std::min(level.products.size(), kMostProducts);
@@ -118,8 +113,8 @@ LevelInfoCard& levelInfoCard(Scene& s, GameObject& canvas, CareerMap& map) {
 
   // The stars as the map gives them: more than a minute left for three,
   // more than half a minute for two, any win for one.
-  starLine(s, panel, 3, y -= 100, fill(tr("Over {time} left"), {{"time", clockText(60)}}));
-  starLine(s, panel, 2, y -= 84, fill(tr("Over {time} left"), {{"time", clockText(30)}}));
+  starLine(s, panel, 3, y -= 100, fill(tr("Over {time} left"), {{"time", lang::minutesSeconds(60)}}));
+  starLine(s, panel, 2, y -= 84, fill(tr("Over {time} left"), {{"time", lang::minutesSeconds(30)}}));
   starLine(s, panel, 1, y -= 84, tr("Win"));
 
   Ref<ModalCard> self(modal);

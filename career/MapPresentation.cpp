@@ -7,6 +7,7 @@
 #include "career/CareerMap.h"
 #include "career/LevelCard.h"
 #include "engine/render/Camera.h"
+#include "engine/lang/Texts.h"
 
 namespace ss {
 
@@ -33,7 +34,7 @@ void PageIndicator::update() {
   if (!m) return;
   const int page = m->page();
   if (GameObject* o = s.pageName.get())
-    if (auto* t = o->getComponent<TextMesh>()) t->text = std::string(career::pageName(page));
+    if (auto* t = o->getComponent<TextMesh>()) t->text = tr(career::pageName(page));
   for (size_t i = 0; i < s.dots.size(); ++i)
     if (GameObject* d = s.dots[i].get()) {
       const bool current = static_cast<int>(i) + 1 == page;

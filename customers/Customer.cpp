@@ -22,6 +22,7 @@
 #include "screenkit/MoneyEffects.h"
 #include "station/CarriedItem.h"
 #include "tournament/TournamentService.h"
+#include "engine/lang/Texts.h"
 
 namespace ss {
 
@@ -579,7 +580,7 @@ void Customer::pay() {
   const Vec3 me = transform().position();
   if (GameObject* t = settings.moneyText.get()) {
     GameObject& text = scene().instantiate(*t, me + Vec3{0, 0, -0.8f}, Quat{});
-    if (auto* tmc = text.getComponent<RisingMoneyText>()) tmc->setText("$" + std::to_string(total));
+    if (auto* tmc = text.getComponent<RisingMoneyText>()) tmc->setText(lang::money(total));
   }
   if (GameObject* c = settings.coins.get()) scene().instantiate(*c, me + Vec3{0, -0.5f, -0.8f}, Quat{});
 

@@ -19,6 +19,7 @@
 #include "matchmodel/MatchState.h"
 #include "savedata/StoreKeys.h"
 #include "screenkit/Feedback.h"
+#include "engine/lang/Texts.h"
 
 namespace ss {
 
@@ -275,7 +276,7 @@ void jarStepped(Dispenser& jar) {
   MatchState& m = match(jar);
   if (m.candyLeft < 0) m.candyLeft = 0;
   if (GameObject* t = jar.settings.stockCount.get())
-    if (auto* tm = t->getComponent<TextMesh>()) tm->text = "x" + std::to_string(m.candyLeft);
+    if (auto* tm = t->getComponent<TextMesh>()) tm->text = fill(tr("x{count}"), {{"count", lang::number(m.candyLeft)}});
   if (GameObject* i = jar.settings.stockIcon.get())
     if (auto* icon = i->getComponent<SpriteRenderer>()) icon->material.color.a = m.candyLeft > 0 || m.tutorial ? 1.f : 0.5f;
 }

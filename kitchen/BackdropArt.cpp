@@ -5,6 +5,7 @@
 
 #include "engine/draw/DetMath.h"
 #include "screenkit/ArtKit.h"
+#include "engine/lang/Texts.h"
 
 namespace ss {
 
@@ -93,7 +94,7 @@ void paintWall(SpriteRegistry& reg, const std::string& name, const WallLight& L)
     p.fill(board, Color::rgb(0x8A5A30));
     p.fill(Path::roundedRect(bx + 14, by + 14, 232, 222, 10), Paint::linear(0, by, 0, by + 250, Color::rgb(0x35504A), Color::rgb(0x223633)));
     p.stroke(board, Color::rgb(0x4A2A10), 4);
-    art::letters(p, "MENU", bx + 130, by + 52, {.px = 42, .top = Color::rgb(0xFFFFFF), .bottom = Color::rgb(0xE8F0E8), .outline = Color::rgb(0x1A2A28), .outlineWidth = 3, .shadowDy = 0, .maxWidth = 200});
+    art::letters(p, tr("MENU"), bx + 130, by + 52, {.px = 42, .top = Color::rgb(0xFFFFFF), .bottom = Color::rgb(0xE8F0E8), .outline = Color::rgb(0x1A2A28), .outlineWidth = 3, .shadowDy = 0, .maxWidth = 200});
     for (int i = 0; i < 4; ++i) {
       const float ly = by + 100 + static_cast<float>(i) * 34;
       p.line(bx + 40, ly, bx + 160 - static_cast<float>((i * 23) % 40), ly, 5, withAlpha(Color::rgb(0xFFFFFF), 0.7f));
@@ -194,7 +195,7 @@ void paintDecorations(SpriteRegistry& reg) {
     p.shadow(board, draw::Shadow{.color = {0, 0, 0, 0.4f}, .blur = 6, .dx = 0, .dy = 5});
     p.fill(board, Paint::linear(0, 0, 0, h, Color::rgb(0x2A1A3A), Color::rgb(0x140A20)));
     p.stroke(board, Color::rgb(0x0A0410), 4);
-    const Path glyphs = art::font() ? art::font()->textPath("OPEN", 62, 112, h / 2 + 20) : Path{};
+    const Path glyphs = art::font() ? art::font()->textPath(tr("OPEN"), 62, 112, h / 2 + 20) : Path{};
     p.shadow(glyphs, draw::Shadow{.color = withAlpha(Color::rgb(0xFF3FA0), 0.9f), .blur = 7, .dx = 0, .dy = 0});
     p.stroke(glyphs, Color::rgb(0xFF7AC4), draw::StrokeStyle{.width = 5, .join = draw::LineJoin::Round});
     p.fill(glyphs, Color::rgb(0xFFE6F4));

@@ -10,6 +10,7 @@
 #include "matchmodel/MatchState.h"
 #include "screenkit/Feedback.h"
 #include "screenkit/MoneyEffects.h"
+#include "engine/lang/Texts.h"
 
 namespace ss {
 
@@ -32,7 +33,7 @@ void TrashBin::chargePenalty(events::Binned what) {
   m.money -= MatchState::kBinPenalty;
   if (GameObject* tmpl = settings.penaltyText.get()) {
     GameObject& text = scene().instantiate(*tmpl, transform().position() + settings.penaltyTextOffset, Quat{});
-    if (auto* tm = text.getComponent<RisingMoneyText>()) tm->setText("- $" + std::to_string(MatchState::kBinPenalty));
+    if (auto* tm = text.getComponent<RisingMoneyText>()) tm->setText(fill(tr("- {amount}"), {{"amount", lang::money(MatchState::kBinPenalty)}}));
   }
   m.penalties += 1;
   tellMatch(scene(), events::ItemBinned{.what = what, .penalty = MatchState::kBinPenalty});

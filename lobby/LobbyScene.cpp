@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "lobby/TournamentLobbyScreen.h"
 #include "screenkit/SceneKit.h"
+#include "engine/lang/Texts.h"
 
 namespace ss {
 namespace {
@@ -60,14 +61,14 @@ void buildTournamentLobby(Scene& s) {
 
   GameObject& card = kit::node(s, &canvas, {.name = "LobbyCard", .pos = {0, 400}, .size = {940, 1000}});
   kit::image(card, "lobby/card");
-  label(s, card, "LobbyTitle", {0, 330}, {860, 80}, {.text = "Tournament", .size = 64, .outline = 7, .outlineColor = Color::hex(0x3A1A60)});
+  label(s, card, "LobbyTitle", {0, 330}, {860, 80}, {.text = tr("Tournament"), .size = 64, .outline = 7, .outlineColor = Color::hex(0x3A1A60)});
   lobby.tournamentText = &label(s, card, "TournamentName", {0, 215}, {880, 100},
                                 {.text = "", .size = 76, .color = Color::hex(0xFFC531), .outline = 8, .outlineColor = Color::hex(0x6A3A0A)});
   lobby.timeLeftText = &label(s, card, "TimeLeft", {0, 130}, {860, 60}, {.text = "", .size = 46, .color = kPurple, .outline = 0});
   lobby.entriesText = &label(s, card, "Entries", {0, 70}, {860, 56}, {.text = "", .size = 40, .color = kInk, .outline = 0});
   // Every entrant plays the same kitchen: no shop upgrades in a tournament match.
   label(s, card, "SameKitchen", {0, 22}, {860, 38},
-        {.text = "Same kitchen for everyone: no shop upgrades", .size = 30, .color = kPurple, .outline = 0});
+        {.text = tr("Same kitchen for everyone: no shop upgrades"), .size = 30, .color = kPurple, .outline = 0});
   lobby.chefText = &label(s, card, "ChefName", {0, -30}, {860, 64}, {.text = "", .size = 50, .color = kInk, .outline = 0});
   lobby.bestText = &label(s, card, "BestScore", {0, -120}, {860, 76},
                           {.text = "", .size = 60, .color = Color::hex(0xFFC531), .outline = 7, .outlineColor = Color::hex(0x6A3A0A)});
@@ -89,9 +90,9 @@ void buildTournamentLobby(Scene& s) {
   GameObject& panel = kit::node(s, &results, {.name = "ResultsCard", .pos = {0, 40}, .size = {960, 1500}});
   kit::image(panel, "lobby/panel");
   lobby.resultsTitleText = &label(s, panel, "ResultsTitle", {0, 610}, {880, 90},
-                                  {.text = "Results", .size = 66, .outline = 8, .outlineColor = Color::hex(0x1E4A80)});
+                                  {.text = tr("Results"), .size = 66, .outline = 8, .outlineColor = Color::hex(0x1E4A80)});
   const float cols[4] = {-370, -90, 200, 345};
-  const char* heads[4] = {"#", "Chef", "Score", ""};
+  const std::string heads[4] = {"#", tr("Chef"), tr("Score"), ""};
   for (int c = 0; c < 4; ++c)
     label(s, panel, std::string("ResultsHead-") + std::to_string(c), {cols[c], 525}, {c == 1 ? 380.f : 200.f, 50},
           {.text = heads[c], .size = 36, .color = Color::hex(0x2D6FB8), .outline = 0});
@@ -128,8 +129,8 @@ void buildTournamentLobby(Scene& s) {
   lobby.namePanel = &names;
   GameObject& nameCard = kit::node(s, &names, {.name = "NameCard", .pos = {0, 120}, .size = {900, 760}});
   kit::image(nameCard, "lobby/name-card");
-  label(s, nameCard, "NameTitle", {0, 280}, {840, 80}, {.text = "Choose your chef name", .size = 58, .outline = 7, .outlineColor = Color::hex(0x7A3A0A)});
-  label(s, nameCard, "NameHint", {0, 200}, {840, 50}, {.text = "It shows on the results table", .size = 36, .color = kInk, .outline = 0});
+  label(s, nameCard, "NameTitle", {0, 280}, {840, 80}, {.text = tr("Choose your chef name"), .size = 58, .outline = 7, .outlineColor = Color::hex(0x7A3A0A)});
+  label(s, nameCard, "NameHint", {0, 200}, {840, 50}, {.text = tr("It shows on the results table"), .size = 36, .color = kInk, .outline = 0});
   lobby.suggestedNameText = &label(s, nameCard, "SuggestedName", {0, 70}, {840, 110},
                                    {.text = "", .size = 84, .color = Color::hex(0xFFC531), .outline = 9, .outlineColor = Color::hex(0x6A3A0A)});
   button(s, nameCard, "AnotherNameButton", "lobby/btn-another", {0, -110}, {640, 150}, ref, &TournamentLobbyScreen::suggestAnotherName);

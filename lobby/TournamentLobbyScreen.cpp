@@ -10,6 +10,7 @@
 #include "screenkit/InterfaceState.h"
 #include "tournament/TournamentSceneLoader.h"
 #include "tournament/TournamentService.h"
+#include "engine/lang/Texts.h"
 
 namespace ss {
 
@@ -31,18 +32,15 @@ void show(const Ref<GameObject>& o, bool on) {
 }  // namespace
 
 std::string TournamentLobbyScreen::timeLeft(std::int64_t seconds) {
-  if (seconds <= 0) return "Ended";
-  if (seconds < 60) return "Ends in " + std::to_string(seconds) + " s";
+  if (seconds <= 0) return tr("Ended");
+  if (seconds < 60) return fill(tr("Ends in {seconds} s"), {{"seconds", lang::number(seconds)}});
   const std::int64_t minutes = (seconds + 59) / 60;
-  if (minutes < 60) return "Ends in " + std::to_string(minutes) + " min";
-  return "Ends in " + std::to_string(minutes / 60) + " h " + std::to_string(minutes % 60) + " min";
+  if (minutes < 60) return fill(tr("Ends in {minutes} min"), {{"minutes", lang::number(minutes)}});
+  return fill(tr("Ends in {hours} h {minutes} min"),
+              {{"hours", lang::number(minutes / 60)}, {"minutes", lang::number(minutes % 60)}});
 }
 
-std::string TournamentLobbyScreen::grouped(int value) {
-  std::string digits = std::to_string(value < 0 ? -static_cast<long long>(value) : value);
-  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<std::size_t>(i), ",");
-  return value < 0 ? "-" + digits : digits;
-}
+std::string TournamentLobbyScreen::grouped(int value) { return lang::number(value); }
 
 bool TournamentLobbyScreen::needsName() const {
   TournamentBackend* b = TournamentService::of(engine()).backend();
@@ -55,9 +53,7 @@ void TournamentLobbyScreen::awake() {
   show(settings.resultsPanel, false);
   show(settings.namePanel, false);
   refresh();
-  InterfaceState& ui = InterfaceState::of(engine());
-  const bool again = ui.playAgain;
-  ui.playAgain = false;
+  const bool again = InterfaceState::of(engine()).takePlayAgain();
   if (needsName()) {
     chooseName();
   } else if (again) {
@@ -88,22 +84,25 @@ void TournamentLobbyScreen::showTournament(const LobbyView& v) {
   const Settings& s = settings;
   TournamentService& service = TournamentService::of(engine());
   if (v.tournament) {
-    setText(s.tournamentText, v.tournament->name);
+    setText(s.tournamentText, tr(v.tournament->name));
     setText(s.timeLeftText, v.tournament->secondsLeft > 0 || service.backend() ? timeLeft(v.tournament->secondsLeft) : "");
-    setText(s.entriesText, v.tournament->entries == 1 ? "1 entry" : std::to_string(v.tournament->entries) + " entries");
+    setText(s.entriesText, fill(trn("{count} entry", "{count} entries", v.tournament->entries), {{"count", lang::number(v.tournament->entries)}}));
   } else {
-    setText(s.tournamentText, "No tournament now");
+    setText(s.tournamentText, tr("No tournament now"));
     setText(s.timeLeftText, "");
     setText(s.entriesText, "");
   }
   TournamentBackend* b = service.backend();
   const std::string chef = b ? b->playerName() : std::string();
-  setText(s.chefText, chef.empty() ? "" : "Chef: " + chef);
-  setText(s.bestText, "Best  " + (v.best ? grouped(*v.best) : std::string("-")));
-  setText(s.lastText, "Last  " + (v.last ? grouped(*v.last) + (v.lastPending ? "  (pending)" : "") : std::string("-")));
+  setText(s.chefText, chef.empty() ? "" : fill(tr("Chef: {name}"), {{"name", chef}}));
+  setText(s.bestText, fill(tr("Best  {score}"), {{"score", v.best ? grouped(*v.best) : std::string("-")}}));
+  if (!v.last) setText(s.lastText, fill(tr("Last  {score}"), {{"score", "-"}}));
+  else if (v.lastPending) setText(s.lastText, fill(tr("Last  {score}  (pending)"), {{"score", grouped(*v.last)}}));
+  else setText(s.lastText, fill(tr("Last  {score}"), {{"score", grouped(*v.last)}}));
   const bool starting = service.matchRequestWaiting();
-  if (starting) setText(s.statusText, "Starting a match...");
-  else setText(s.statusText, startProblem_.empty() ? v.status : startProblem_);
+  if (starting) setText(s.statusText, tr("Starting a match..."));
+  // The tournaments say why in English; shown in the player's language.
+  else setText(s.statusText, startProblem_.empty() ? tr(v.status) : startProblem_);
   if (UiImage* play = s.playImage.get()) {
     const SpriteId want = starting ? s.startingSprite : startProblem_.empty() ? s.playSprite : s.retrySprite;
     if (want != kNoSprite) play->sprite = want;
@@ -119,7 +118,7 @@ void TournamentLobbyScreen::showResults(const LobbyView& v) {
     const Row& row = s.rows[i];
     show(row.root, true);
     if (UiImage* img = row.back.get()) img->sprite = r.mine ? s.mineSprite : s.rowSprite;
-    setText(row.rank, r.rank > 0 ? std::to_string(r.rank) : "-");
+    setText(row.rank, r.rank > 0 ? lang::number(r.rank) : "-");
     // Any name the tournament accepts stays in its column: cut short with an
     // ellipsis rather than running over the rank and the score.
     if (UiText* t = row.name.get()) {
@@ -133,7 +132,7 @@ void TournamentLobbyScreen::showResults(const LobbyView& v) {
       t->text = grouped(r.score);
       art::fitToRect(*t, designed);
     }
-    setText(row.state, r.verified ? "verified" : "pending");
+    setText(row.state, r.verified ? tr("verified") : tr("pending"));
     if (UiText* t = row.state.get()) t->textColor = r.verified ? Color::hex(0x2E8B3A) : Color::hex(0xE07A10);
     rowMatch_[i] = r.verified ? r.matchId : 0;
     rowName_[i] = r.name;
@@ -142,8 +141,8 @@ void TournamentLobbyScreen::showResults(const LobbyView& v) {
     show(s.rows[i].root, false);
     rowMatch_[i] = 0;
   }
-  setText(s.resultsEmptyText, v.results.empty() ? "No scores yet: be the first!" : "");
-  setText(s.resultsTitleText, v.tournament ? v.tournament->name : "Results");
+  setText(s.resultsEmptyText, v.results.empty() ? tr("No scores yet: be the first!") : "");
+  setText(s.resultsTitleText, v.tournament ? tr(v.tournament->name) : tr("Results"));
 }
 
 // Under the table: how to watch a run, that one is being fetched, or why it cannot be shown.
@@ -153,13 +152,13 @@ void TournamentLobbyScreen::showWatchHint() {
   const bool watchable = service.canWatch() && std::any_of(rowMatch_.begin(), rowMatch_.end(), [](std::uint64_t m) { return m != 0; });
   fetching_ = service.runRequestWaiting();
   if (fetching_) {
-    setText(s.watchHintText, "Fetching the run...");
+    setText(s.watchHintText, tr("Fetching the run..."));
     setText(s.watchProblemText, "");
   } else if (!watchProblem_.empty()) {
-    setText(s.watchHintText, "This run cannot be shown");
+    setText(s.watchHintText, tr("This run cannot be shown"));
     setText(s.watchProblemText, watchProblem_);
   } else {
-    setText(s.watchHintText, watchable ? "Tap a verified score to watch it" : "");
+    setText(s.watchHintText, watchable ? tr("Tap a verified score to watch it") : "");
     setText(s.watchProblemText, "");
   }
 }
@@ -200,7 +199,7 @@ void TournamentLobbyScreen::matchStarted() {
 }
 
 void TournamentLobbyScreen::startFailed(const std::string& why) {
-  startProblem_ = "Cannot start: " + why;
+  startProblem_ = fill(tr("Cannot start: {reason}"), {{"reason", tr(why)}});
   refresh();
 }
 
@@ -238,7 +237,7 @@ void TournamentLobbyScreen::watchRow(int row) {
 }
 
 void TournamentLobbyScreen::watchRefused(const std::string& why) {
-  watchProblem_ = why;
+  watchProblem_ = tr(why);
   refresh();
 }
 
@@ -262,7 +261,7 @@ void TournamentLobbyScreen::suggestAnotherName() {
 void TournamentLobbyScreen::keepName() {
   TournamentBackend* b = TournamentService::of(engine()).backend();
   if (b && !suggestion_.empty() && !b->setPlayerName(suggestion_))
-    setText(settings.statusText, "This server keeps the name you first chose");
+    setText(settings.statusText, tr("This server keeps the name you first chose"));
   show(settings.namePanel, false);
   refresh();
 }

@@ -10,6 +10,7 @@
 #include "match/KitchenMatch.h"
 #include "matchmodel/MatchState.h"
 #include "screenkit/Audio.h"
+#include "engine/lang/Texts.h"
 
 namespace ss {
 

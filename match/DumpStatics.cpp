@@ -7,7 +7,7 @@
 #include "kitchen/KitchenStations.h"
 #include "match/KitchenMatch.h"
 #include "matchmodel/MatchState.h"
-#include "pause/KitchenPause.h"
+#include "pause/PauseRecord.h"
 #include "screenkit/Audio.h"
 #include "screenkit/InterfaceState.h"
 #include "screenkit/ScreenActions.h"
@@ -71,14 +71,14 @@ void KitchenMatch::registerDump(Engine& engine) {
                           {"currentTutorialStep", MatchState::of(engine).tutorialStep},
                           {"tutorialIsFinished", MatchState::of(engine).tutorialFinished}};
   });
-  // The pause and the interface, as the engine's interface state holds them.
+  // The pause and the interface, as the run last saw them.
   dumps.add("PauseManager", [&engine] {
-    const InterfaceState& ui = InterfaceState::of(engine);
-    return nlohmann::json{{"instance", alive(ui.pause)}, {"isPaused", ui.paused}, {"soundEnabled", ui.pauseSoundOn}};
+    const PauseRecord& pause = PauseRecord::of(engine);
+    return nlohmann::json{{"instance", pause.pauseAlive()}, {"isPaused", pause.paused()}, {"soundEnabled", pause.soundOn()}};
   });
   dumps.add("UIController", [&engine] {
     const InterfaceState& ui = InterfaceState::of(engine);
-    return nlohmann::json{{"instance", alive(ui.controller)}, {"soundState", ui.soundSwitch}};
+    return nlohmann::json{{"instance", ui.actions() != nullptr}, {"soundState", ui.soundSwitch()}};
   });
   // The sound and vibration switches and the players, as the engine's feedback holds them.
   dumps.add("VoMusicPlayer", [&engine] {

@@ -10,6 +10,7 @@
 #include "matchmodel/MatchState.h"
 #include "savedata/StoreKeys.h"
 #include "screenkit/SceneKit.h"
+#include "engine/lang/Texts.h"
 
 namespace ss {
 
@@ -21,7 +22,7 @@ void EndPlaneCaption::update() {
   if (!text) return;
   decided_ = true;
   const bool won = match(*this).money >= match(*this).goal;
-  text->text = won ? "Level Complete!" : "Out of Time!";
+  text->text = won ? tr("Level Complete!") : tr("Out of Time!");
   text->outlineColor = won ? Color::hex(0x1E5A24) : Color::hex(0x7A1A12);
   if (SpriteRenderer* r = settings.card.get()) r->setMaterial(won ? settings.wonLook : settings.lostLook);
 
@@ -57,19 +58,20 @@ void EndPlaneCaption::showResult(bool won) {
     t.outlineWidth = outlineWidth;
     t.maxWidth = 4.0f;  // within the card
   };
-  char details[96];
+  std::string details;
   if (won) {
     const int left = std::max(0, static_cast<int>(std::ceil(match(*this).clock)));
     const int prize = keys::readCount(store, keys::kCareerPrize, log::warn);
-    std::snprintf(details, sizeof details, "+%d coins   %d:%02d left", prize, left / 60, left % 60);
+    details = fill(trn("+{coins} coin   {time} left", "+{coins} coins   {time} left", prize),
+                   {{"coins", lang::number(prize)}, {"time", lang::minutesSeconds(left)}});
   } else {
-    std::snprintf(details, sizeof details, "$%d of $%d", match(*this).money, match(*this).goal);
+    details = fill(tr("{money} of {goal}"), {{"money", lang::money(match(*this).money)}, {"goal", lang::money(match(*this).goal)}});
   }
   line("EndDetails", details, {0, -0.2f, -0.01f}, 0.25f, Color::hex(0x7A4A22), Color::hex(0x5A3418), 0);
   const KitchenMatch* mgc = s.findComponent<KitchenMatch>();
   const float bestBefore = mgc ? mgc->careerBestBefore() : -1;
   if (won && bestBefore > 0 && best < bestBefore)
-    line("EndNewBest", "New best!", {0, 1.74f, -0.01f}, 0.3f, Color::hex(0xFFD23A), Color::hex(0x7A4A00), 0.12f);
+    line("EndNewBest", tr("New best!"), {0, 1.74f, -0.01f}, 0.3f, Color::hex(0xFFD23A), Color::hex(0x7A4A00), 0.12f);
 }
 
 }  // namespace ss

@@ -36,6 +36,7 @@
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialFinger.h"
 #include "tutorial/WrappedText.h"
+#include "engine/lang/Texts.h"
 
 namespace ss {
 
@@ -127,7 +128,7 @@ GameObject& buildEndPlane(Scene& s) {
   panelVeil(s, plane, -1.35f);  // over the pause button too: it is ignored once the match is over
   GameObject& card = kit::sprite(s, &plane, {.name = "EndCard", .sprite = "end/card-won", .pos = {0, 0, 0}, .size = {4.6f, 4.34f}, .order = 4});
   solidCard(card, {4.6f, 4.34f});
-  TextMesh& captionText = kit::worldText(s, &plane, "EndCaption", "Level Complete!", {0, 0.35f, -0.01f}, 0.52f, Color::hex(0x1E5A24));
+  TextMesh& captionText = kit::worldText(s, &plane, "EndCaption", tr("Level Complete!"), {0, 0.35f, -0.01f}, 0.52f, Color::hex(0x1E5A24));
   captionText.maxWidth = 4.0f;  // within the card
   GameObject& caption = captionText.gameObject();
   auto& headline = caption.addComponent<EndPlaneCaption>();
@@ -186,7 +187,7 @@ Hud buildHud(Scene& s, GameObject& canvasObj) {
   pill(s, &bar, {.name = "ClockPill", .anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pivot = {0.5f, 0.5f}, .pos = {-290, -50}, .size = {250, 84}},
        "icon/clock", "02 : 00", h.timeText);
   GameObject& goal = pill(s, &bar, {.name = "GoalPill", .anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pivot = {0.5f, 0.5f}, .pos = {290, -50}, .size = {250, 84}},
-                          "icon/goal", "N/A", h.missionText);
+                          "icon/goal", tr("N/A"), h.missionText);
   h.levelTarget = &goal;
   GameObject& coins = pill(s, &canvasObj, {.name = "MoneyPill", .anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pivot = {0.5f, 0.5f}, .pos = {55, -50}, .size = {260, 84}},
                            "icon/coin", "$0", h.moneyText);
@@ -274,18 +275,18 @@ Panel buildGameoverPanel(Scene& s, GameObject& canvasObj) {
   GameObject& title = kit::node(s, &card, {.name = "GameoverTitle", .pos = {0, 600}, .size = {780, 170}});
   kit::image(title, "panel/title");
   GameObject& titleText = kit::node(s, &title, {.name = "GameoverTitleText", .anchorMin = {0, 0}, .anchorMax = {1, 1}, .pos = {0, 12}, .size = {0, 0}});
-  p.title = &kit::text(titleText, {.text = "Time's Up!", .size = 70, .outline = 7, .outlineColor = Color::hex(0x7A1A12)});
+  p.title = &kit::text(titleText, {.text = tr("Time's Up!"), .size = 70, .outline = 7, .outlineColor = Color::hex(0x7A1A12)});
 
   Ref<UiText> unused;
-  p.rowMoney = &scoreRow(s, card, "MoneyMadeRow", 410, "Money Made", unused, p.money, Color::hex(0x3FBF4A));
-  p.rowPenalties = &scoreRow(s, card, "PenaltiesRow", 290, "Penalties", unused, p.penalties, Color::hex(0xF0483A));
-  p.rowServed = &scoreRow(s, card, "CustomersServedRow", 170, "Customers Served", unused, p.served, Color::hex(0x2D8FD8));
-  p.rowBonus = &scoreRow(s, card, "PerfectBonusRow", 50, "Perfection Bonus:", p.bonusLabel, p.bonus, Color::hex(0xFFB52A));
+  p.rowMoney = &scoreRow(s, card, "MoneyMadeRow", 410, tr("Money Made"), unused, p.money, Color::hex(0x3FBF4A));
+  p.rowPenalties = &scoreRow(s, card, "PenaltiesRow", 290, tr("Penalties"), unused, p.penalties, Color::hex(0xF0483A));
+  p.rowServed = &scoreRow(s, card, "CustomersServedRow", 170, tr("Customers Served"), unused, p.served, Color::hex(0x2D8FD8));
+  p.rowBonus = &scoreRow(s, card, "PerfectBonusRow", 50, tr("Perfection Bonus:"), p.bonusLabel, p.bonus, Color::hex(0xFFB52A));
 
   GameObject& block = kit::node(s, &card, {.name = "FinalScoreBlock", .pos = {0, -140}, .size = {800, 250}});
   kit::image(block, "panel/score");
   GameObject& cap = kit::node(s, &block, {.name = "FinalScoreCaption", .anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pivot = {0.5f, 1}, .pos = {0, -22}, .size = {700, 60}});
-  kit::text(cap, {.text = "FINAL SCORE", .size = 40, .color = Color::hex(0xE8D8FF), .outline = 0});
+  kit::text(cap, {.text = tr("FINAL SCORE"), .size = 40, .color = Color::hex(0xE8D8FF), .outline = 0});
   GameObject& roll = kit::node(s, &block, {.name = "FinalScoreText", .pos = {0, -28}, .size = {700, 130}});
   p.finalRoll = &kit::text(roll, {.text = "0", .size = 110, .color = Color::hex(0xFFE45A), .outline = 8, .outlineColor = Color::hex(0x1A0A28)});
   GameObject& starRow = kit::node(s, &block, {.name = "FinalScorePoints", .anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .pos = {-26, -20}, .size = {160, 60}});
@@ -296,12 +297,12 @@ Panel buildGameoverPanel(Scene& s, GameObject& canvasObj) {
   // What the star figure is, under it.
   GameObject& ptsCap = kit::node(s, &block, {.name = "FinalScorePointsCaption", .anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1},
                                              .pos = {-18, -80}, .size = {230, 34}});
-  kit::text(ptsCap, {.text = "a star per 10 points", .size = 24, .color = Color::hex(0xE8D8FF), .outline = 0});
+  kit::text(ptsCap, {.text = tr("a star per 10 points"), .size = 24, .color = Color::hex(0xE8D8FF), .outline = 0});
   block.transform().setLocalScale({0, 0, 0});
   p.finalBlock = &block;
 
   GameObject& done = kit::node(s, &card, {.name = "TutorialCompleted", .pos = {0, -150}, .size = {820, 200}});
-  p.completed = &kit::text(done, {.text = "You're ready to run the kitchen!", .size = 50, .color = Color::hex(0x3FBF4A), .outline = 5, .outlineColor = Color::hex(0x1E5A24)});
+  p.completed = &kit::text(done, {.text = tr("You're ready to run the kitchen!"), .size = 50, .color = Color::hex(0x3FBF4A), .outline = 5, .outlineColor = Color::hex(0x1E5A24)});
   done.setActive(false);
 
   auto button = [&](const std::string& name, const std::string& sprite, Vec2 pos) -> GameObject& {
@@ -331,7 +332,7 @@ Ref<GameObject> buildTutorialPanel(Scene& s, GameObject& canvasObj, Tutorial& tm
   kit::image(panel, "tutorial/panel");
   // Right of the chef's-hat mark in the panel's corner.
   GameObject& desc = kit::node(s, &panel, {.name = "TutorialDescription", .pos = {40, 45}, .size = {700, 160}});
-  tm.settings.description = &kit::text(desc, {.text = "Customers get impatient. A candy cheers them up!", .size = 42, .color = kDarkText, .outline = 0});
+  tm.settings.description = &kit::text(desc, {.text = tr("Customers get impatient. A candy cheers them up!"), .size = 42, .color = kDarkText, .outline = 0});
   auto& wrap = desc.addComponent<WrappedText>().settings;
   wrap.source = tm.settings.description;
   wrap.maxWidth = 700;
@@ -504,7 +505,7 @@ void buildGameScene(Scene& s) {
       engine.loadScene("Game");
       return;
     }
-    InterfaceState::of(engine).playAgain = true;
+    InterfaceState::of(engine).askPlayAgain();
     goBack();
   });
   Ref<ScreenActions> uiRef(ui);

@@ -22,6 +22,7 @@
 #include "tournament/PendingResult.h"
 #include "tournament/TournamentService.h"
 #include "tutorial/Tutorial.h"
+#include "engine/lang/Texts.h"
 
 namespace ss {
 
@@ -322,8 +323,8 @@ void KitchenMatch::runClock() {
 }
 
 void KitchenMatch::showFigures() {
-  setText(settings.moneyText, "$" + std::to_string(match(*this).money));
-  setText(settings.goalText, match(*this).mode == keys::kModeChallenge ? std::string("N/A") : "$" + std::to_string(match(*this).goal));
+  setText(settings.moneyText, lang::money(match(*this).money));
+  setText(settings.goalText, match(*this).mode == keys::kModeChallenge ? tr("N/A") : lang::money(match(*this).goal));
 }
 
 // ---------------------------------------------------------------- the end
@@ -442,24 +443,24 @@ void KitchenMatch::tournamentEnding() {
   if (!match(*this).tutorial)
     if (CounterFinal* fc = settings.finalCountdown.get()) fc->stopFinalCountdown();
   setActive(settings.scorePanel, true);
-  setText(settings.servedText, std::to_string(match(*this).served));
+  setText(settings.servedText, lang::number(match(*this).served, lang::Grouping::FromFiveDigits));
   const long long penalty = penaltyTotal();
   if (penalty == 0) {
     setText(settings.penaltiesText, "0");
   } else {
-    setText(settings.penaltiesText, "-" + std::to_string(penalty));
+    setText(settings.penaltiesText, lang::number(-static_cast<int64_t>(penalty), lang::Grouping::FromFiveDigits));
     match(*this).missedOrder = true;
   }
   if (match(*this).missedOrder) {
     match(*this).flawlessBonus = 0;
-    setText(settings.bonusLabel, "Perfection Bonus (No screw ups):");
+    setText(settings.bonusLabel, tr("Perfection Bonus (No screw ups):"));
   } else {
     match(*this).flawlessBonus = MatchState::kFlawlessBonus;
   }
-  setText(settings.bonusText, std::to_string(match(*this).flawlessBonus));
+  setText(settings.bonusText, lang::number(match(*this).flawlessBonus, lang::Grouping::FromFiveDigits));
   finalScore_ = tournamentScore();
-  setText(settings.moneyMadeText, std::to_string(match(*this).money));
-  setText(settings.finalScoreText, std::to_string(finalScore_ / 10));
+  setText(settings.moneyMadeText, lang::number(match(*this).money, lang::Grouping::FromFiveDigits));
+  setText(settings.finalScoreText, lang::number(finalScore_ / 10, lang::Grouping::FromFiveDigits));
   sendCustomersAway();
   if (!match(*this).tutorial) submitScore();
   showScorePanel();
@@ -475,15 +476,15 @@ void KitchenMatch::tutorialEnding() {
   // What really happened in the kitchen; the tutorial has no score, so no
   // perfection bonus and no bar counting down to a hand-back.
   const long long penalty = penaltyTotal();
-  setText(settings.penaltiesText, penalty == 0 ? std::string("0") : "-" + std::to_string(penalty));
-  setText(settings.moneyMadeText, std::to_string(match(*this).money));
-  setText(settings.finalScoreText, "N/A");
-  setText(settings.servedText, std::to_string(match(*this).served));
+  setText(settings.penaltiesText, lang::number(-static_cast<int64_t>(penalty), lang::Grouping::FromFiveDigits));
+  setText(settings.moneyMadeText, lang::number(match(*this).money, lang::Grouping::FromFiveDigits));
+  setText(settings.finalScoreText, tr("N/A"));
+  setText(settings.servedText, lang::number(match(*this).served, lang::Grouping::FromFiveDigits));
   if (UiText* bonus = settings.bonusText.get())
     if (Transform* row = bonus->transform().parent()) row->gameObject().setActive(false);
   if (GameObject* panel = settings.scorePanel.get())
     if (auto* score = panel->getComponent<ScoreScreen>()) score->hideReturnBar();
-  setText(settings.scorePanelTitle, "Congratulations!");
+  setText(settings.scorePanelTitle, tr("Congratulations!"));
   setActive(settings.submitButton, false);
   setActive(settings.retryButton, false);
   setActive(settings.tutorialBadge, true);

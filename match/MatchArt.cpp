@@ -5,6 +5,7 @@
 
 #include "engine/draw/DetMath.h"
 #include "screenkit/ArtKit.h"
+#include "engine/lang/Texts.h"
 
 namespace ss {
 
@@ -62,7 +63,7 @@ void paintBadge(SpriteRegistry& reg) {
     ribbon.moveTo(10, 12).lineTo(w - 10, 12).lineTo(w - 34, h * 0.5f).lineTo(w - 10, h - 14).lineTo(10, h - 14).lineTo(34, h * 0.5f).close();
     p.shadow(ribbon, draw::Shadow{.color = {0, 0, 0, 0.4f}, .blur = 4, .dx = 0, .dy = 4});
     art::toon(p, ribbon, Color::rgb(0xFF8C2A), true, 4);
-    art::letters(p, "TUTORIAL", w / 2, h / 2 - 1, {.px = 40, .outline = Color::rgb(0x7A3406), .outlineWidth = 6, .maxWidth = w - 80});
+    art::letters(p, tr("TUTORIAL"), w / 2, h / 2 - 1, {.px = 40, .outline = Color::rgb(0x7A3406), .outlineWidth = 6, .maxWidth = w - 80});
   });
 }
 
@@ -170,9 +171,9 @@ void paintMatchArt(SpriteRegistry& reg) {
   for (int n = 1; n <= 3; ++n) paintCountNumber(reg, n);
   for (int n = 1; n <= 5; ++n) paintFinalNumber(reg, n);
   paintPanel(reg);
-  paintTextButton(reg, "btn/submit", "Submit", Color::rgb(0x44C250));
-  paintTextButton(reg, "btn/retry", "Retry", Color::rgb(0xFF8C2A));
-  paintTextButton(reg, "btn/menu", "Menu", Color::rgb(0x2D8FD8));
+  paintTextButton(reg, "btn/submit", tr("Submit"), Color::rgb(0x44C250));
+  paintTextButton(reg, "btn/retry", tr("Retry"), Color::rgb(0xFF8C2A));
+  paintTextButton(reg, "btn/menu", tr("Menu"), Color::rgb(0x2D8FD8));
   paintEndCard(reg);
 }
 

@@ -11,11 +11,13 @@
 #include "engine/render/Camera.h"
 #include "menu/MenuScreen.h"
 #include "screenkit/FrontendKit.h"
+#include "settings/LanguageCard.h"
 #include "settings/SettingsCard.h"
 #include "screenkit/ModalCard.h"
 #include "screenkit/SceneKit.h"
 #include "screenkit/ScreenActions.h"
 #include "screenkit/Sounds.h"
+#include "engine/lang/Texts.h"
 
 namespace ss {
 
@@ -98,13 +100,14 @@ void buildMenuScene(Scene& s) {
   // Cards over the menu.
   GameObject& cards = kit::cardCanvas(s);
   ModalCard& settings = settingsCard(s, cards);
+  kit::addLanguageChoice(s, cards, settings);
   ModalCard& comingNext = kit::messageCard(
-      s, cards, {.name = "ComingNextCard", .title = "Coming Next!", .body = "", .buttons = {{.name = "ComingNextOk", .sprite = "card/btn-ok"}}});
+      s, cards, {.name = "ComingNextCard", .title = tr("Coming Next!"), .body = "", .buttons = {{.name = "ComingNextOk", .sprite = "card/btn-ok"}}});
   ui.settings.comingNextCard = &comingNext;
   ModalCard& quit = kit::messageCard(s, cards,
                                      {.name = "QuitCard",
-                                      .title = "Quit the game?",
-                                      .body = "Your coins and progress are kept.",
+                                      .title = tr("Quit the game?"),
+                                      .body = tr("Your coins and progress are kept."),
                                       .buttons = {{.name = "QuitButton", .sprite = "card/btn-quit", .onClick = [&engine = s.engine()] { engine.requestQuit(); }, .closesCard = false},
                                                   {.name = "StayButton", .sprite = "card/btn-stay"}}});
   auto& menu = controller.addComponent<MenuScreen>();
@@ -123,6 +126,7 @@ void buildMenuScene(Scene& s) {
 
   menu.settings = {.tapSound = sound("menuClick"), .balanceLabel = &coinLabel, .tutorialButton = &tut,
                    .besideTutorial = more.getComponent<RectTransform>(), .canvas = &canvas, .quitCard = &quit};
+  kit::reopenAfterLanguageSwitch(s.engine(), settings);
 }
 
 }  // namespace ss

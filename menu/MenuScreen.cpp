@@ -11,6 +11,7 @@
 #include "screenkit/InterfaceState.h"
 #include "screenkit/ModalCard.h"
 #include "screenkit/ScreenActions.h"
+#include "engine/lang/Texts.h"
 
 namespace ss {
 
@@ -36,7 +37,7 @@ void MenuScreen::awake() {
   engine().router().hearEveryTap(*this);
   PrefsStore& store = engine().store();
   if (UiText* coins = settings.balanceLabel.get()) {
-    coins->text = std::to_string(keys::readCount(store, keys::kPlayerMoney, log::warn));
+    coins->text = lang::number(keys::readCount(store, keys::kPlayerMoney, log::warn), lang::Grouping::FromFiveDigits);
     art::fitToRect(*coins, coins->fontSize);
   }
   if (VoMusicPlayer* music = VoMusicPlayer::of(engine())) music->unmuteMusic();
@@ -70,7 +71,7 @@ void MenuScreen::onTap(const PointerEvent& tap) {
   if (!engine().hasScene(entry->scene)) {
     // Not in this build yet: the press still answers, and a card says so.
     startCoroutine(animateButton(button));
-    if (ScreenActions* ui = InterfaceState::of(engine()).controller.get()) ui->comingNext(entry->scene);
+    if (ScreenActions* ui = InterfaceState::of(engine()).actions()) ui->comingNext(entry->scene);
     return;
   }
   if (!engine().scene().beginLeaving()) return;

@@ -9,6 +9,7 @@
 #include "engine/ui/Ui.h"
 #include "matchmodel/MatchState.h"
 #include "savedata/StoreKeys.h"
+#include "pause/PauseRecord.h"
 #include "screenkit/InterfaceState.h"
 #include "screenkit/ModalCard.h"
 #include "screenkit/ScreenActions.h"
@@ -17,10 +18,7 @@
 namespace ss {
 
 void KitchenPause::awake() {
-  InterfaceState& ui = InterfaceState::of(engine());
-  ui.pause = this;
-  ui.pauseSoundOn = true;
-  ui.paused = false;
+  PauseRecord::of(engine()).pauseArrived(*this);
   engine().setTimeScale(1);
   engine().router().hearEveryTap(*this);
   if (GameObject* plane = settings.panel.get()) plane->setActive(false);
@@ -48,12 +46,12 @@ void KitchenPause::onBack() {
 }
 
 void KitchenPause::pauseWithPanel() {
-  if (ScreenActions* ui = InterfaceState::of(engine()).controller.get()) ui->pause();
+  if (ScreenActions* ui = InterfaceState::of(engine()).actions()) ui->pause();
   else pauseMatch();
 }
 
 void KitchenPause::resumeWithPanel() {
-  if (ScreenActions* ui = InterfaceState::of(engine()).controller.get()) ui->resume();
+  if (ScreenActions* ui = InterfaceState::of(engine()).actions()) ui->resume();
   else resumeMatch();
 }
 
@@ -128,7 +126,7 @@ void KitchenPause::onTap(const PointerEvent& tap) {
   } else if (name == "Btn-Restart") {
     if (!inTournamentMatch()) askToRestart();
   } else if (name == "Btn-Sound") {
-    if (ScreenActions* ui = InterfaceState::of(engine()).controller.get()) ui->toggleSound();
+    if (ScreenActions* ui = InterfaceState::of(engine()).actions()) ui->toggleSound();
   } else if (name == "Btn-Settings") {
     if (ModalCard* card = settings.settingsCard.get()) card->open();
   } else if (name == "End-Menu") {
@@ -154,7 +152,7 @@ bool KitchenPause::inTournamentMatch() const {
 void KitchenPause::pauseMatch() {
   // A second pause would save the frozen scale and never let time run again.
   if (paused_) return;
-  InterfaceState::of(engine()).paused = true;
+  PauseRecord::of(engine()).setPaused(true);
   savedTimeScale_ = engine().timeScale();
   engine().setTimeScale(0);
   paused_ = true;
@@ -185,7 +183,7 @@ void KitchenPause::spreadButtonRow() {
 
 void KitchenPause::resumeMatch() {
   if (!paused_) return;
-  InterfaceState::of(engine()).paused = false;
+  PauseRecord::of(engine()).setPaused(false);
   engine().setTimeScale(savedTimeScale_);
   paused_ = false;
   if (GameObject* plane = settings.panel.get()) plane->setActive(false);

@@ -8,13 +8,15 @@
 #include "pause/KitchenPause.h"
 #include "savedata/StoreKeys.h"
 #include "screenkit/Feedback.h"
+#include "pause/PauseRecord.h"
 #include "screenkit/InterfaceState.h"
 #include "tournament/TournamentService.h"
+#include "engine/lang/Texts.h"
 
 namespace ss {
 
 void ScreenActions::pause() {
-  KitchenPause* pm = InterfaceState::of(engine()).pause.get();
+  KitchenPause* pm = PauseRecord::of(engine()).pause();
   if (!pm) return;
   pm->pauseMatch();
   showPausePanel();
@@ -22,7 +24,7 @@ void ScreenActions::pause() {
 }
 
 void ScreenActions::resume() {
-  if (KitchenPause* pm = InterfaceState::of(engine()).pause.get()) pm->resumeMatch();
+  if (KitchenPause* pm = PauseRecord::of(engine()).pause()) pm->resumeMatch();
   else engine().setTimeScale(1);
   hidePausePanel();
 }
@@ -43,8 +45,9 @@ void ScreenActions::hidePausePanel() {
 }
 
 void ScreenActions::showSoundState() {
-  const int soundState = InterfaceState::of(engine()).soundSwitch = engine().store().getInt(keys::kSoundState, 1);
-  if (TextMesh* t = settings.soundLabel.get()) t->text = soundState == 1 ? "ON" : "OFF";
+  const int soundState = engine().store().getInt(keys::kSoundState, 1);
+  InterfaceState::of(engine()).showedSoundSwitch(soundState);
+  if (TextMesh* t = settings.soundLabel.get()) t->text = soundState == 1 ? tr("ON") : tr("OFF");
   if (SpriteRenderer* r = settings.soundPicture.get()) r->setMaterial(soundState == 1 ? settings.soundOnLook : settings.soundOffLook);
 }
 

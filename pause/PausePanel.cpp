@@ -10,6 +10,7 @@
 #include "screenkit/SceneKit.h"
 #include "screenkit/ScreenActions.h"
 #include "screenkit/ScreenAnchor.h"
+#include "engine/lang/Texts.h"
 
 namespace ss {
 
@@ -47,7 +48,7 @@ PausePanelParts buildPausePanel(Scene& s) {
   const Color blue = Color::hex(0x164A7A);
   PausePanelParts parts;
   GameObject& money = kit::sprite(s, &plane, {.name = "PauseMoney", .sprite = "pause/money", .pos = {0, 0.95f, -0.01f}, .size = {3.52f, 0.755f}, .order = 5});
-  TextMesh& made = kit::worldText(s, &money, "PauseMoneyCaption", "Money made", {-0.28f, 0, -0.01f}, 0.26f, brown);
+  TextMesh& made = kit::worldText(s, &money, "PauseMoneyCaption", tr("Money made"), {-0.28f, 0, -0.01f}, 0.26f, brown);
   made.textColor = Color::hex(0x7A4A22);
   made.outlineWidth = 0;
   made.maxWidth = 2.0f;  // clear of the amount beside it
@@ -66,13 +67,13 @@ PausePanelParts buildPausePanel(Scene& s) {
     const char* sprite;
     const char* text;
   };
-  const Small row[] = {{"Btn-Restart", "btn3d/restart", "Restart"},
-                       {"Btn-Menu", "btn3d/home", "Menu"},
-                       {"Btn-Sound", "btn3d/sound-on", "ON"},
-                       {"Btn-Settings", "btn3d/settings", "Settings"}};
+  const Small row[] = {{"Btn-Restart", "btn3d/restart", phrase("Restart")},
+                       {"Btn-Menu", "btn3d/home", phrase("Menu")},
+                       {"Btn-Sound", "btn3d/sound-on", phrase("ON")},
+                       {"Btn-Settings", "btn3d/settings", phrase("Settings")}};
   for (const Small& r : row) {
     GameObject& b = kit::worldButton(s, &plane, r.name, r.sprite, {0, -1.3f, -0.02f}, 0.84f);
-    TextMesh& t = kit::worldText(s, &b, std::string("Caption-") + (r.name + 4), r.text, {0, -0.58f, -0.01f}, 0.24f, blue);
+    TextMesh& t = kit::worldText(s, &b, std::string("Caption-") + (r.name + 4), tr(r.text), {0, -0.58f, -0.01f}, 0.24f, blue);
     // Wider than a button's pitch: a long caption may reach over a short
     // neighbour's, never into it.
     t.maxWidth = 1.1f;
@@ -91,8 +92,8 @@ PausePanelParts buildPausePanel(Scene& s) {
   pm.settings.leaveMatchCard = &kit::messageCard(
       s, cards,
       {.name = "LeaveMatchCard",
-       .title = "Leave the match?",
-       .body = "Your tournament entry will be lost.",
+       .title = tr("Leave the match?"),
+       .body = tr("Your tournament entry will be lost."),
        .buttons = {{.name = "LeaveMatchButton", .sprite = "card/btn-leave", .onClick = [pmRef] {
                       if (KitchenPause* p = pmRef.get()) p->confirmAsked();
                     }},

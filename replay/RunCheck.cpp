@@ -1,15 +1,16 @@
 #include "replay/RunCheck.h"
 
 #include "replay/BuildId.h"
+#include "engine/lang/Texts.h"
 
 namespace ss::replay {
 
 std::string RunCheck::sentence() const {
   switch (problem) {
     case Problem::None: return "";
-    case Problem::OtherBuild: return "This run was played on another version of the game";
+    case Problem::OtherBuild: return phrase("This run was played on another version of the game");
     case Problem::Damaged:
-    case Problem::Unfinished: return "The run file is damaged or incomplete";
+    case Problem::Unfinished: return phrase("The run file is damaged or incomplete");
   }
   return "";
 }

@@ -6,6 +6,7 @@
 
 #include "engine/draw/Painter.h"
 #include "screenkit/ArtKit.h"
+#include "engine/lang/Texts.h"
 
 namespace ss {
 namespace {
@@ -22,11 +23,7 @@ const Color kPenalty = Color::rgb(0xE0402E);
 const Color kLost = Color::rgb(0x2B1A10);
 const Color kInk = Color::rgb(0x5A3418);
 
-std::string money(int v) {
-  std::string digits = std::to_string(std::max(0, v));
-  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<std::size_t>(i), ",");
-  return "$" + digits;
-}
+std::string money(int v) { return lang::money(std::max(0, v), lang::Grouping::Locale); }
 
 // A round top for the money axis, a little above the most made.
 int niceTop(int v) {
@@ -166,22 +163,22 @@ draw::Image paintMatchChart(const MatchTimeline& mine, const MatchTimeline* lead
       put(look.title, title);
       x += 10 * k * scale;
     }
-    for (auto [mark, name] : {std::pair{MatchTimeline::Mark::Served, "served"}, std::pair{MatchTimeline::Mark::Penalty, "penalty"},
-                              std::pair{MatchTimeline::Mark::Lost, "lost"}}) {
+    for (auto [mark, name] : {std::pair{MatchTimeline::Mark::Served, phrase("served")}, std::pair{MatchTimeline::Mark::Penalty, phrase("penalty")},
+                              std::pair{MatchTimeline::Mark::Lost, phrase("lost")}}) {
       if (paint) markShape(p, mark, x + r, legendY, r);
       x += 2.6f * r;
-      put(name, word);
+      put(tr(name), word);
     }
     if (leader) {
       if (paint) p.line(x, legendY, x + 36 * k, legendY, 6 * k, Paint{kYou});
       x += 44 * k;
-      put("you", word);
+      put(tr("you"), word);
       if (paint) {
         p.line(x, legendY, x + 14 * k, legendY, 5 * k, Paint{kLeader});
         p.line(x + 22 * k, legendY, x + 36 * k, legendY, 5 * k, Paint{kLeader});
       }
       x += 44 * k;
-      put("leader", word);
+      put(tr("leader"), word);
     }
     return x - 12 * k * scale;
   };
@@ -196,7 +193,7 @@ draw::Image paintMatchChart(const MatchTimeline& mine, const MatchTimeline* lead
     p.polygon({{px + 22 * k, py + 13 * k}, {px + 42 * k, py + ph / 2}, {px + 22 * k, py + ph - 13 * k}}, Paint{draw::Color::rgb(0xFFFFFF)});
     const art::Lettering on{.px = 26 * k, .top = draw::Color::rgb(0xFFFFFF), .bottom = draw::Color::rgb(0xFFFFFF), .outline = kInk,
                             .outlineWidth = 0, .shadowDy = 0};
-    art::letters(p, "Watch", px + pw / 2 + 16 * k, py + ph / 2, on);
+    art::letters(p, tr("Watch"), px + pw / 2 + 16 * k, py + ph / 2, on);
   }
 
   // Axes: money up the side, the match's clock along the bottom.
@@ -209,9 +206,7 @@ draw::Image paintMatchChart(const MatchTimeline& mine, const MatchTimeline* lead
     art::letters(p, label, plot.x0 - 12 * k - art::textWidth(label, small.px) / 2, y, small);
   }
   for (int s = 0; s <= static_cast<int>(plot.length); s += 60) {
-    char buf[24];
-    std::snprintf(buf, sizeof buf, "%d:%02d", s / 60, s % 60);
-    art::letters(p, buf, plot.x(static_cast<float>(s)), plot.y1 + 30 * k, small);
+    art::letters(p, lang::minutesSeconds(s), plot.x(static_cast<float>(s)), plot.y1 + 30 * k, small);
   }
 
   if (leader) dashed(p, *leader, plot, 5 * k, 16 * k);

@@ -6,6 +6,7 @@
 #include "scorescreen/MatchChart.h"
 #include "matchmodel/MatchTimeline.h"
 #include "tournament/TournamentService.h"
+#include "engine/lang/Texts.h"
 
 namespace ss {
 namespace {
@@ -63,8 +64,8 @@ void MatchChartView::paint(int w, int h) {
 
 void MatchChartView::watch() {
   if (settings.matchId == 0) return;
-  const std::string why = TournamentService::of(engine()).watchOwnRun(settings.matchId, "Your run");
-  if (UiText* t = settings.note.get()) t->text = why.empty() ? "" : "This run cannot be shown: " + why;
+  const std::string why = TournamentService::of(engine()).watchOwnRun(settings.matchId, tr("Your run"));
+  if (UiText* t = settings.note.get()) t->text = why.empty() ? "" : fill(tr("This run cannot be shown: {reason}"), {{"reason", tr(why)}});
 }
 
 }  // namespace ss

@@ -9,6 +9,7 @@
 #include "engine/tween/Tween.h"
 #include "matchmodel/MatchState.h"
 #include "screenkit/Feedback.h"
+#include "engine/lang/Texts.h"
 
 namespace ss {
 
@@ -79,13 +80,13 @@ void ScoreScreen::rollUpTotal() {
     if (auto* s = self.get())
       if (UiText* label = s->settings.finalScoreText.get()) {
         double whole = std::trunc(static_cast<double>(v));
-        label->text = std::to_string(static_cast<long long>(whole));
+        label->text = lang::number(static_cast<int64_t>(whole), lang::Grouping::FromFiveDigits);
       }
   });
   roll->onComplete([self, target] {
     if (auto* s = self.get()) {
       // The float roll cannot hold every large score exactly; end on the score itself.
-      if (UiText* label = s->settings.finalScoreText.get()) label->text = std::to_string(target);
+      if (UiText* label = s->settings.finalScoreText.get()) label->text = lang::number(target, lang::Grouping::FromFiveDigits);
       s->popFinalScore();
     }
   });

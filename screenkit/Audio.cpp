@@ -7,6 +7,7 @@
 
 #include "engine/ui/Ui.h"
 #include "savedata/StoreKeys.h"
+#include "engine/lang/Texts.h"
 
 namespace ss {
 

@@ -7,6 +7,17 @@
 #include "engine/render/Sprites.h"
 #include "savedata/StoreKeys.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// The page speaks the chosen language too, before the game has loaded next time.
+// clang-format off
+EM_JS(void, ss_remember_language, (const char* code), {
+  try { localStorage.setItem('stack-serve-language', UTF8ToString(code)); } catch (e) {}
+});
+// clang-format on
+#endif
+
 namespace ss::kit {
 
 std::string startLanguage(const PrefsStore& store, const std::optional<std::string>& asked, bool followSystem) {
@@ -35,6 +46,9 @@ bool applyLanguage(Engine& engine, const std::string& code) {
 bool chooseLanguage(Engine& engine, const std::string& code) {
   if (!applyLanguage(engine, code)) return false;
   engine.store().setString(keys::kLanguage, code);
+#ifdef __EMSCRIPTEN__
+  ss_remember_language(code.c_str());
+#endif
   return true;
 }
 

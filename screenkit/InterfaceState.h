@@ -1,29 +1,43 @@
-// The front end's run-wide facts: the kitchen's pause and the interface's
-// sound switch as the run last saw them, and the scene's pause and interface
-// controllers while they live. One per engine (its services), not statics: a
-// test's engine starts with its own, and the automation dump still shows the
-// last kitchen's pause after the kitchen has gone.
+// The interface's run-wide facts: the scene's button actions while they live,
+// the sound switch as a panel last showed it, and the score screen's "play
+// again" for the lobby. One per engine (its services), not statics: a test's
+// engine starts with its own, and the automation dump still shows the last
+// scene's actions after the scene has gone.
 #pragma once
 
 #include "engine/core/Engine.h"
+#include "screenkit/ScreenActions.h"
 
 namespace ss {
 
-class KitchenPause;
-class ScreenActions;
-
-struct InterfaceState {
-  Ref<KitchenPause> pause;          // the kitchen's pause, while its scene lives
-  Ref<ScreenActions> controller;     // the scene's interface operations, while its scene lives
-  bool paused = false;              // the kitchen's game time is frozen by its pause
-  bool pauseSoundOn = false;        // the pause's sound flag: on once a kitchen has loaded
-  int soundSwitch = 0;              // the sound switch as the pause panel last showed it (1 on, 0 off)
-  bool playAgain = false;           // the score screen's Retry: the lobby starts the next entry at once
-
+class InterfaceState {
+ public:
   static InterfaceState& of(Engine& engine) {
     if (InterfaceState* s = engine.service<InterfaceState>()) return *s;
     return engine.addService<InterfaceState>();
   }
+
+  // The scene's button actions, from their awake until their scene goes.
+  void actionsArrived(ScreenActions& actions) { actions_ = &actions; }
+  ScreenActions* actions() const { return actions_.get(); }
+
+  // The sound switch as a panel last showed it (1 on, 0 off).
+  void showedSoundSwitch(int state) { soundSwitch_ = state; }
+  int soundSwitch() const { return soundSwitch_; }
+
+  // The score screen's Retry: the lobby starts the next entry at once. Taken
+  // once by the lobby it hands back to.
+  void askPlayAgain() { playAgain_ = true; }
+  bool takePlayAgain() {
+    const bool again = playAgain_;
+    playAgain_ = false;
+    return again;
+  }
+
+ private:
+  Ref<ScreenActions> actions_;
+  int soundSwitch_ = 0;
+  bool playAgain_ = false;
 };
 
 }  // namespace ss

@@ -6,6 +6,7 @@
 #include "screenkit/Audio.h"
 #include "screenkit/InterfaceState.h"
 #include "screenkit/ModalCard.h"
+#include "engine/lang/Texts.h"
 
 #ifndef SS_MORE_GAMES_URL
 #define SS_MORE_GAMES_URL "https://stack-serve.example/more-games"
@@ -15,11 +16,13 @@ namespace ss {
 
 const char* moreGamesUrl() { return SS_MORE_GAMES_URL; }
 
-void ScreenActions::awake() { InterfaceState::of(engine()).controller = this; }
+void ScreenActions::awake() { InterfaceState::of(engine()).actionsArrived(*this); }
 
 std::string ScreenActions::sceneTitle(const std::string& scene) {
-  if (scene == "LevelSelection") return "Career";
-  if (scene == "BuyCoinPack") return "Coin Packs";
+  if (scene == "LevelSelection") return tr("Career");
+  if (scene == "BuyCoinPack") return tr("Coin Packs");
+  if (scene == "Shop") return tr("Shop");
+  if (scene == "TournamentLobby") return tr("Tournament");
   return scene;
 }
 
@@ -27,7 +30,7 @@ bool ScreenActions::comingNext(const std::string& scene) {
   if (engine().hasScene(scene)) return false;
   log::info("UIController: no scene '" + scene + "' in this build; showing the coming-next card");
   playTap();
-  if (ModalCard* card = settings.comingNextCard.get()) card->open("Coming Next!", sceneTitle(scene) + " is on its way.");
+  if (ModalCard* card = settings.comingNextCard.get()) card->open(tr("Coming Next!"), fill(tr("{screen} is on its way."), {{"screen", sceneTitle(scene)}}));
   return true;
 }
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """The game's text catalogues: extract, merge and check them.
 
-    scripts/lang.py extract [ROOT]   collect every text passed to tr/trc/trn into lang/stack-serve.pot
+    scripts/lang.py extract [ROOT]   collect every text passed to tr/trc/trn/phrase into lang/stack-serve.pot
                                      (xgettext) and merge it into each lang/CODE.po (msgmerge)
     scripts/lang.py check [ROOT]     fail on a catalogue that is out of date, incomplete or unsafe
+    scripts/lang.py page-texts OUT   the browser page's own messages in every language, as JSON
 
 The check fails when: the template no longer matches the sources (run extract); msgfmt --check finds a
 fault in a catalogue; a catalogue misses an entry of the template, leaves one untranslated or marked
@@ -17,12 +18,13 @@ import subprocess
 import sys
 import tempfile
 
-# Where the player's texts live: the game, the app and the browser page.
-SOURCE_DIRS = ["engine", "matchmodel", "savedata", "tournament", "screenkit", "station", "customers",
-               "kitchen", "drinks", "tutorial", "scorescreen", "settings", "match", "pause", "menu", "career",
-               "shop", "lobby", "autoplay", "startup", "replay", "watch", "app"]
-KEYWORDS = ["--keyword=tr", "--keyword=trc:1c,2", "--keyword=trn:1,2"]
+# Where the player's texts live: every folder of the game's code (the game, the engine, the platform
+# back ends, the app), wherever a move puts them; not the tests, tools or the server.
+NOT_SOURCES = {"tests", "bench", "build", "scripts", "cmake", "web", "server", "tools", "lang", "node_modules"}
+KEYWORDS = ["--keyword=tr", "--keyword=trc:1c,2", "--keyword=trn:1,2", "--keyword=phrase"]
 POT = "lang/stack-serve.pot"
+# The browser page's own messages (its script and the words of its HTML it names).
+PAGE_SCRIPT = "web/page/page.js"
 PLACEHOLDER = re.compile(r"\{[A-Za-z_][A-Za-z0-9_]*\}")
 # The pseudo-language's letters (engine/lang/Texts.cpp) are drawn too.
 PSEUDO_LETTERS = "áçéíñöüýšžÅÇÉÎÑÖÜÝŠŽ[]~"
@@ -30,7 +32,9 @@ PSEUDO_LETTERS = "áçéíñöüýšžÅÇÉÎÑÖÜÝŠŽ[]~"
 
 def sources(root):
     out = []
-    for d in SOURCE_DIRS:
+    top = sorted(d for d in os.listdir(root)
+                 if os.path.isdir(os.path.join(root, d)) and not d.startswith(".") and d not in NOT_SOURCES)
+    for d in top:
         for base, dirs, files in os.walk(os.path.join(root, d)):
             dirs.sort()
             for f in sorted(files):
@@ -51,6 +55,9 @@ def make_pot(root, out_path):
                        cwd=root, check=True)
     finally:
         os.unlink(listing.name)
+    subprocess.run(["xgettext", "--language=JavaScript", "--from-code=UTF-8", "--keyword", "--keyword=tr",
+                    "--keyword=phrase", "--add-location=file", "--no-wrap", "--join-existing", "--output", out_path,
+                    PAGE_SCRIPT], cwd=root, check=True)
     # No creation date: a template that did not change stays byte for byte the same.
     with open(out_path, encoding="utf-8") as fh:
         text = fh.read()
@@ -83,9 +90,12 @@ def parse_po(path):
         blocks = fh.read().split("\n\n")
     entries = []
     for block in blocks:
-        e = {"ctx": None, "id": None, "plural": None, "str": {}, "fuzzy": False, "obsolete": False}
+        e = {"ctx": None, "id": None, "plural": None, "str": {}, "fuzzy": False, "obsolete": False, "refs": []}
         field = None
         for line in block.splitlines():
+            if line.startswith("#:"):
+                e["refs"] += line[2:].split()
+                continue
             if line.startswith("#~"):
                 e["obsolete"] = True
                 line = line[2:].lstrip()
@@ -201,13 +211,36 @@ def extract(root):
         subprocess.run(["msgmerge", "--quiet", "--update", "--backup=none", "--no-fuzzy-matching",
                         "--add-location=file", "--no-wrap", os.path.join(root, "lang", po), os.path.join(root, POT)],
                        check=True)
+        # Texts no longer in the code go (their translations stay in the history).
+        path = os.path.join(root, "lang", po)
+        subprocess.run(["msgattrib", "--no-obsolete", "--no-wrap", "--output-file", path, path], check=True)
+    return 0
+
+
+def page_texts(root, out_path):
+    """{code: {english: translation}} for the page script's messages, from each catalogue."""
+    import json
+    texts = {}
+    for po in sorted(f for f in os.listdir(os.path.join(root, "lang")) if f.endswith(".po")):
+        table = {}
+        for e in parse_po(os.path.join(root, "lang", po)):
+            if e["obsolete"] or e["fuzzy"] or e["plural"] is not None or PAGE_SCRIPT not in e["refs"]:
+                continue
+            if e["str"].get(0):
+                table[e["id"]] = e["str"][0]
+        texts[po[:-3]] = table
+    with open(out_path, "w", encoding="utf-8") as fh:
+        json.dump(texts, fh, ensure_ascii=False, sort_keys=True, separators=(",", ":"))
+        fh.write("\n")
     return 0
 
 
 def main(argv):
-    if len(argv) < 2 or argv[1] not in ("extract", "check"):
+    if len(argv) < 2 or argv[1] not in ("extract", "check", "page-texts") or (argv[1] == "page-texts" and len(argv) < 3):
         print(__doc__, file=sys.stderr)
         return 2
+    if argv[1] == "page-texts":
+        return page_texts(os.path.abspath(os.path.join(os.path.dirname(__file__), "..")), argv[2])
     root = os.path.abspath(argv[2] if len(argv) > 2 else os.path.join(os.path.dirname(__file__), ".."))
     return extract(root) if argv[1] == "extract" else check(root)
 

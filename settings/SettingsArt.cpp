@@ -4,6 +4,7 @@
 
 #include "engine/draw/DetMath.h"
 #include "screenkit/ScreenArt.h"
+#include "engine/lang/Texts.h"
 
 namespace ss {
 
@@ -100,7 +101,7 @@ void switchPicture(SpriteRegistry& reg, const std::string& name, bool on) {
     p.stroke(knob, draw::withAlpha(art::ink(base), 0.8f), 3);
     // The state in words on the free side of the track.
     const float tx = on ? 8 + (w - 16 - 2 * r - 16) / 2 + 4 : w - 8 - (w - 16 - 2 * r - 16) / 2 - 4;
-    art::letters(p, on ? "ON" : "OFF", tx, ky, {.px = 34, .outline = art::ink(base), .outlineWidth = 5, .shadowDy = 2, .maxWidth = w - 16 - 2 * r - 28});
+    art::letters(p, on ? tr("ON") : tr("OFF"), tx, ky, {.px = 34, .outline = art::ink(base), .outlineWidth = 5, .shadowDy = 2, .maxWidth = w - 16 - 2 * r - 28});
   });
 }
 

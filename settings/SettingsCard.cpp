@@ -14,6 +14,7 @@
 #include "screenkit/Sounds.h"
 #include "settings/SettingSwitch.h"
 #include "settings/SettingsArt.h"
+#include "engine/lang/Texts.h"
 
 namespace ss {
 
@@ -27,13 +28,13 @@ ModalCard& settingsCard(Scene& s, GameObject& canvas, bool duringMatch) {
     void (SettingSwitch::*live)();     // the live flag that follows the key; none for keys read when used
   };
   const Row rows[] = {
-      {"Sound", "Sound Effects", "icon/sound", keys::kSoundState, 1, &SettingSwitch::applySoundSwitch},
-      {"Music", "Music", "icon/music", keys::kMusicState, 1, &SettingSwitch::applyMusicSwitch},
-      {"Vibration", "Vibration", "icon/vibration", keys::kVibrationState, 1, &SettingSwitch::applyVibrationSwitch},
+      {"Sound", phrase("Sound Effects"), "icon/sound", keys::kSoundState, 1, &SettingSwitch::applySoundSwitch},
+      {"Music", phrase("Music"), "icon/music", keys::kMusicState, 1, &SettingSwitch::applyMusicSwitch},
+      {"Vibration", phrase("Vibration"), "icon/vibration", keys::kVibrationState, 1, &SettingSwitch::applyVibrationSwitch},
       // Read when the next piece is made, so it holds from the next tap on.
-      {"TapAssist", "Tap Assist", "icon/tap-assist", keys::kTapAssist, 0, nullptr},
+      {"TapAssist", phrase("Tap Assist"), "icon/tap-assist", keys::kTapAssist, 0, nullptr},
       // Read when a kitchen is built: the next match (or a restart) is laid out for it.
-      {"LeftHanded", "Left-Handed", "icon/left-handed", keys::kLeftHanded, 0, nullptr},
+      {"LeftHanded", phrase("Left-Handed"), "icon/left-handed", keys::kLeftHanded, 0, nullptr},
   };
   static_assert(std::size(rows) == kSettingsRows, "paint the settings panel for this many rows (settings/SettingsArt.h)");
   constexpr float kRowStep = 160;
@@ -46,7 +47,7 @@ ModalCard& settingsCard(Scene& s, GameObject& canvas, bool duringMatch) {
   GameObject& panel = kit::node(s, &root, {.name = "SettingsPanel", .pos = {0, 20}, .size = {900, kSettingsPanelHeight}});
   kit::image(panel, "card/settings");
   GameObject& title = kit::node(s, &panel, {.name = "SettingsTitle", .pos = {0, titleY}, .size = {800, 120}});
-  modal.settings.title = &kit::text(title, {.text = "Settings", .size = 86, .color = Color::hex(0xFFE7A8), .outline = 10, .outlineColor = kit::kCardTitleInk});
+  modal.settings.title = &kit::text(title, {.text = tr("Settings"), .size = 86, .color = Color::hex(0xFFE7A8), .outline = 10, .outlineColor = kit::kCardTitleInk});
 
   std::vector<Ref<SettingSwitch>> switches;
   for (size_t i = 0; i < std::size(rows); ++i) {
@@ -58,7 +59,7 @@ ModalCard& settingsCard(Scene& s, GameObject& canvas, bool duringMatch) {
     kit::image(icon, r.icon);
     GameObject& label = kit::node(s, &row, {.name = std::string("Label-") + r.name, .anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .pivot = {0, 0.5f}, .pos = {150, 0}, .size = {340, 124}});
     // As tall as the row allows: a long name takes two lines rather than shrinking away.
-    UiText& labelText = kit::text(label, {.text = r.label, .size = 46, .color = kit::kCardBodyText, .align = TextAlign::Left, .outline = 0});
+    UiText& labelText = kit::text(label, {.text = tr(r.label), .size = 46, .color = kit::kCardBodyText, .align = TextAlign::Left, .outline = 0});
     // The switch pictures say ON and OFF themselves.
     GameObject& sw = kit::node(s, &row, {.name = std::string("Switch-") + r.name, .anchorMin = {1, 0.5f}, .anchorMax = {1, 0.5f}, .pos = {-118, 0}, .size = {208, 104}});
     kit::image(sw, r.whenUnset == 1 ? "switch/on" : "switch/off");
@@ -75,7 +76,7 @@ ModalCard& settingsCard(Scene& s, GameObject& canvas, bool duringMatch) {
     if (duringMatch && r.key == keys::kLeftHanded) {
       const int laidOutFor = s.engine().store().getInt(r.key, r.whenUnset);
       Ref<UiText> text(labelText);
-      const std::string name = r.label;
+      const std::string name = tr(r.label);
       note = [text, laidOutFor, name](int now) {
         if (UiText* t = text.get()) t->text = now == laidOutFor ? name : name + "\n" + tr("from the next match");
       };

@@ -9,18 +9,16 @@
 #include "savedata/StoreKeys.h"
 #include "screenkit/ArtKit.h"
 #include "screenkit/Audio.h"
+#include "engine/lang/Texts.h"
 
 namespace ss {
 
-std::string priceText(float price) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(price));
-  return buf;
-}
+std::string priceText(float price) { return lang::decimal(static_cast<double>(price), 2); }
 
 void CoinPackCard::start() {
-  if (UiText* t = settings.valueLabel.get()) t->text = std::to_string(settings.coins) + " Coins";
-  if (UiText* t = settings.priceLabel.get()) t->text = "$" + priceText(settings.price);
+  if (UiText* t = settings.valueLabel.get())
+    t->text = fill(trn("{coins} Coin", "{coins} Coins", settings.coins), {{"coins", lang::number(settings.coins, lang::Grouping::FromFiveDigits)}});
+  if (UiText* t = settings.priceLabel.get()) t->text = fill(tr("${amount}"), {{"amount", priceText(settings.price)}});
 }
 
 void CoinPackCard::dump(nlohmann::json& out) const {
@@ -33,7 +31,7 @@ void CoinPackScreen::awake() {
   // A balance stored below 0 (a hand-edited store) shows and counts as 0, as on the menu.
   coins_ = keys::readCount(engine().store(), keys::kPlayerMoney, log::warn);
   if (UiText* t = settings.balanceLabel.get()) {
-    t->text = std::to_string(coins_);
+    t->text = lang::number(coins_, lang::Grouping::FromFiveDigits);
     art::fitToRect(*t, t->fontSize);
   }
 }

@@ -43,7 +43,7 @@ class CoinPackScreen : public ComponentT<CoinPackScreen> {
   int coins_ = 0;  // the balance, as read when the screen opened and after each pack
 };
 
-// A price as the pack shows it: up to seven significant digits, no trailing zeros ("0.99", "5").
+// A price as the pack shows it, in the language's digits: up to two decimals, no trailing zeros ("0.99", "5").
 std::string priceText(float price);
 
 }  // namespace ss

@@ -7,6 +7,7 @@
 #include "screenkit/ArtKit.h"
 #include "screenkit/ScreenArt.h"
 #include "shop/ShopScenes.h"
+#include "engine/lang/Texts.h"
 
 namespace ss {
 
@@ -118,8 +119,8 @@ void paintShopArt(SpriteRegistry& reg) {
   paintItemCard(reg);
   paintCandyPack(reg);
   paintCoinPiles(reg);
-  art::paintRibbon(reg, "shop/header", "Shop", draw::Color::rgb(0x2FA89A));
-  art::paintRibbon(reg, "coins/header", "Coins", draw::Color::rgb(0xF0A020));
+  art::paintRibbon(reg, "shop/header", tr("Shop"), draw::Color::rgb(0x2FA89A));
+  art::paintRibbon(reg, "coins/header", tr("Coins"), draw::Color::rgb(0xF0A020));
 }
 
 }  // namespace ss

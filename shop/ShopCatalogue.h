@@ -8,14 +8,16 @@
 #include <array>
 #include <string_view>
 
+#include "engine/lang/Texts.h"
+
 namespace ss::shop {
 
 struct Item {
   int index;                // "shopItem-" + index
   int price;                // coins
   bool repeatable;          // can be bought again and again, never "Sold"
-  std::string_view name;
-  std::array<std::string_view, 3> lines;  // what it does, in up to three short lines
+  const char* name;         // English; translated where shown
+  const char* description;  // what it does, English, in up to three short lines split by "\n"
   std::string_view picture;
 };
 
@@ -23,10 +25,10 @@ inline constexpr int kCandyItem = 4;
 inline constexpr int kCandyPerPack = 5;
 
 inline constexpr std::array<Item, 4> kItems = {{
-    {1, 1200, false, "Potted Fern", {"A leafy corner:", "+$4 from every", "customer served"}, "deco/plant"},
-    {2, 3000, false, "Neon Sign", {"Bright and open:", "+$7 from every", "customer served"}, "deco/neon"},
-    {3, 6000, false, "Wall Clock", {"Time well kept:", "+$10 from every", "customer served"}, "deco/clock"},
-    {kCandyItem, 400, true, "Candy Pack", {"5 candies for free", "play and career, after", "each match's own one"}, "shop/candy-pack"},
+    {1, 1200, false, phrase("Potted Fern"), phrase("A leafy corner:\n+$4 from every\ncustomer served"), "deco/plant"},
+    {2, 3000, false, phrase("Neon Sign"), phrase("Bright and open:\n+$7 from every\ncustomer served"), "deco/neon"},
+    {3, 6000, false, phrase("Wall Clock"), phrase("Time well kept:\n+$10 from every\ncustomer served"), "deco/clock"},
+    {kCandyItem, 400, true, phrase("Candy Pack"), phrase("5 candies for free\nplay and career, after\neach match's own one"), "shop/candy-pack"},
 }};
 
 struct CoinPack {

@@ -16,6 +16,7 @@
 #include "shop/CoinPackScreen.h"
 #include "shop/ShopCatalogue.h"
 #include "shop/ShopScreen.h"
+#include "engine/lang/Texts.h"
 
 namespace ss {
 
@@ -100,9 +101,26 @@ void buildShop(Scene& s) {
     auto& icon = kit::image(pic, std::string(it.picture));
     GameObject& owned = kit::node(s, &card, {.name = "Owned", .pos = {0, 118}, .size = {170, 170}});
     kit::image(owned, "shop/owned");
-    label(s, card, "Name", std::string(it.name), {0, -8}, {440, 56}, 42, kDarkText);
-    for (size_t l = 0; l < it.lines.size(); ++l)
-      label(s, card, "Line-" + std::to_string(l + 1), std::string(it.lines[l]), {0, -52 - 30.f * static_cast<float>(l)}, {440, 34}, 26,
+    label(s, card, "Name", tr(it.name), {0, -8}, {440, 56}, 42, kDarkText);
+    // The description in the language's own three lines (a fourth and later
+    // line of a translation joins the third).
+    const std::string description = tr(it.description);
+    std::vector<std::string> lines;
+    for (size_t from = 0;;) {
+      const size_t nl = description.find('\n', from);
+      if (lines.size() == 2 || nl == std::string::npos) {
+        std::string rest = description.substr(from);
+        for (char& c : rest)
+          if (c == '\n') c = ' ';
+        lines.push_back(rest);
+        break;
+      }
+      lines.push_back(description.substr(from, nl - from));
+      from = nl + 1;
+    }
+    lines.resize(3);
+    for (size_t l = 0; l < lines.size(); ++l)
+      label(s, card, "Line-" + std::to_string(l + 1), lines[l], {0, -52 - 30.f * static_cast<float>(l)}, {440, 34}, 26,
             Color::hex(0x7A5A40));
     GameObject& pricePill = kit::node(s, &card, {.name = "Price", .pos = {0, -190}, .size = {300, 86}});
     kit::image(pricePill, "shop/price");

@@ -8,6 +8,7 @@
 #include "screenkit/ArtKit.h"
 #include "screenkit/Audio.h"
 #include "shop/ShopCatalogue.h"
+#include "engine/lang/Texts.h"
 
 namespace ss {
 
@@ -21,7 +22,7 @@ bool ShopItemCard::owned() const { return keys::flag(engine().store(), keys::sho
 
 void ShopItemCard::awake() {
   const bool isSold = sold();
-  if (UiText* t = settings.priceTag.get()) t->text = isSold ? "Sold" : std::to_string(settings.price);
+  if (UiText* t = settings.priceTag.get()) t->text = isSold ? tr("Sold") : lang::number(settings.price, lang::Grouping::FromFiveDigits);
   if (GameObject* m = settings.ownedMark.get()) m->setActive(isSold);
 }
 
@@ -36,7 +37,7 @@ void ShopScreen::awake() {
   // A balance stored below 0 (a hand-edited store) shows and counts as 0, as on the menu.
   coins_ = keys::readCount(engine().store(), keys::kPlayerMoney, log::warn);
   if (UiText* t = settings.balanceLabel.get()) {
-    t->text = std::to_string(coins_);
+    t->text = lang::number(coins_, lang::Grouping::FromFiveDigits);
     art::fitToRect(*t, t->fontSize);
   }
   if (UiText* t = settings.candyOwned.get()) {
@@ -86,7 +87,7 @@ Task ShopScreen::buyItemAfterTap(Ref<ShopItemCard> ref) {
 Task ShopScreen::showRefusal() {
   UiText* t = settings.refusalText.get();
   if (!t) co_return;
-  t->text = "Not enough coins";
+  t->text = tr("Not enough coins");
   t->gameObject().setActive(true);
   ++refusals_;
   const int mine = refusals_;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/Engine.h"
+#include "engine/lang/Texts.h"
 
 namespace ss {
 namespace {
@@ -142,9 +143,9 @@ void TournamentService::setScreenHost(std::function<void()> openScreensFn) {
 void TournamentService::setWatchHost(WatchHost host) { s_.watchHost = std::move(host); }
 
 std::string TournamentService::watchOwnRun(std::uint64_t matchId, const std::string& title) {
-  if (!s_.watchHost) return "Watching is not available here";
+  if (!s_.watchHost) return phrase("Watching is not available here");
   const auto run = s_.runSource ? s_.runSource(matchId) : std::nullopt;
-  if (!run) return "This match was not recorded";
+  if (!run) return phrase("This match was not recorded");
   return s_.watchHost(*run, title);
 }
 
@@ -168,7 +169,7 @@ void TournamentService::watchEntry(std::uint64_t matchId, std::string title, std
   State& s = s_;
   if (!s.watchHost || !s.backend || !s.backend->requestRun(matchId)) {
     s.pending.push_back([cb = std::move(onRefused)] {
-      if (cb) cb("Watching is not available here");
+      if (cb) cb(phrase("Watching is not available here"));
     });
     return;
   }
@@ -238,14 +239,14 @@ LobbyView TournamentService::lobby() const {
   const State& s = s_;
   if (s.backend) return s.backend->lobby();
   LobbyView view;
-  view.tournament = TournamentSummary{.name = "Practice", .secondsLeft = 0, .entries = 0};
+  view.tournament = TournamentSummary{.name = phrase("Practice"), .secondsLeft = 0, .entries = 0};
   for (const auto& sub : s.submissions) {
     if (sub.kind == Submission::Kind::Aborted) continue;
     view.last = sub.score;
     view.best = std::max(view.best.value_or(sub.score), sub.score);
     ++view.tournament->entries;
   }
-  view.status = "Scores of this session only";
+  view.status = phrase("Scores of this session only");
   return view;
 }
 
@@ -280,7 +281,7 @@ void TournamentService::pump() {
       if (s.runWaiting && answer->matchId == s.runMatch) {
         s.runWaiting = false;
         auto refused = std::exchange(s.onRunRefused, nullptr);
-        std::string why = answer->runFile ? (s.watchHost ? s.watchHost(*answer->runFile, s.runTitle) : "Watching is not available here")
+        std::string why = answer->runFile ? (s.watchHost ? s.watchHost(*answer->runFile, s.runTitle) : phrase("Watching is not available here"))
                                           : (answer->why.empty() ? "The run could not be fetched" : answer->why);
         if (!why.empty() && refused) refused(why);
       } else if (s.leaderWaiting && answer->matchId == s.leaderMatch) {

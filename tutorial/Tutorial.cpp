@@ -11,6 +11,7 @@
 #include "kitchen/ServingPlate.h"
 #include "matchmodel/MatchState.h"
 #include "station/ProcessingStation.h"
+#include "engine/lang/Texts.h"
 
 namespace ss {
 
@@ -52,9 +53,9 @@ constexpr StepInfo kSteps[kLastStep + 1] = {
     {StepKind::Pointer, "CandyController", "Finger_Step-10", nullptr, Ask::GiveCandy},
     {StepKind::Pointer, "SideRequest-03", "Finger_Step-11", nullptr, Ask::GiveColdDrink},
     {StepKind::Pointer, "Ingredient-05", "Finger_Step-12", nullptr, Ask::TakeIngredient, 5},
-    {StepKind::Text, nullptr, nullptr, "If you make a mistake, bin the order for a penalty", Ask::ReadPanel},
+    {StepKind::Text, nullptr, nullptr, phrase("If you make a mistake, bin the order for a penalty"), Ask::ReadPanel},
     {StepKind::Pointer, "TrashBin", "Finger_Step-13", nullptr, Ask::BinPlate},
-    {StepKind::Text, nullptr, nullptr, "tap and hold on the order to check ingredients", Ask::ReadPanel},
+    {StepKind::Text, nullptr, nullptr, phrase("tap and hold on the order to check ingredients"), Ask::ReadPanel},
     {StepKind::FingerOnly, nullptr, "Finger_Step-16", nullptr, Ask::InspectOrder},
     {StepKind::Finish, nullptr, nullptr, nullptr, Ask::Nothing},
 };
@@ -398,7 +399,7 @@ Task Tutorial::runStep(int step, float delay) {
       GameObject* panel = settings.textPanel.get();
       if (panel) panel->setActive(true);
       if (info.text) {
-        if (UiText* label = settings.description.get()) label->text = info.text;
+        if (UiText* label = settings.description.get()) label->text = tr(info.text);
       } else if (panel && engine().device().modelName().find("iPad") == std::string::npos) {
         const double ratio = static_cast<double>(engine().screenHeight()) / static_cast<double>(engine().screenWidth());
         if (roundHalfEven(ratio * 100.0) / 100.0 > 2.0) panel->transform().setLocalScale({0.875f, 1, 1});

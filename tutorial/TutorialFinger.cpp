@@ -8,6 +8,7 @@
 
 #include "screenkit/ArtKit.h"
 #include "tutorial/Tutorial.h"
+#include "engine/lang/Texts.h"
 
 namespace ss {
 
@@ -175,7 +176,7 @@ void paintTutorialArt(SpriteRegistry& reg) {
   });
   art::paintOnce(reg, "tutorial/next", 300, 120, [](Painter& p, float w, float h) {
     art::buttonBody(p, 8, 6, w - 16, h - 16, 36, Color::rgb(0x44C250));
-    art::letters(p, "Next", w / 2, (h - 16) * 0.46f + 4, {.px = 46, .outline = art::ink(Color::rgb(0x44C250)), .outlineWidth = 7, .maxWidth = w - 52});
+    art::letters(p, tr("Next"), w / 2, (h - 16) * 0.46f + 4, {.px = 46, .outline = art::ink(Color::rgb(0x44C250)), .outlineWidth = 7, .maxWidth = w - 52});
   });
 }
 

@@ -13,6 +13,7 @@
 #include "scorescreen/MatchChart.h"
 #include "matchmodel/MatchState.h"
 #include "screenkit/ArtKit.h"
+#include "engine/lang/Texts.h"
 
 namespace ss::watch {
 namespace {
@@ -318,13 +319,13 @@ void WatchView::draw() {
                           2 * l.buttonR));
   // The score keeps its size; what is watched has the room left of it.
   const float titleX = l.back.x + l.buttonR + 26 * l.u;
-  const float scoreW = text("Score " + TournamentLobbyScreen::grouped(score_), W - 40 * l.u, l.top / 2 - 26 * l.u, 46 * l.u,
+  const float scoreW = text(fill(tr("Score {score}"), {{"score", TournamentLobbyScreen::grouped(score_)}}), W - 40 * l.u, l.top / 2 - 26 * l.u, 46 * l.u,
                             Color::hex(0xFFD27A), 1, W - 40 * l.u - titleX);
   text(title_, titleX, l.top / 2 - 30 * l.u, 54 * l.u, Color::white(), 0, W - 40 * l.u - scoreW - 24 * l.u - titleX, true);
 
   // Bottom: the time and money so far, the scrubber, play and speed.
   text(clockText(secondsAt(shown)), l.trackX0, l.labelY, 56 * l.u, Color::white());
-  text("$" + TournamentLobbyScreen::grouped(moneyAt(shown)), W / 2, l.labelY, 64 * l.u, Color::hex(0xFFD27A), 0.5f);
+  text(lang::money(moneyAt(shown), lang::Grouping::Locale), W / 2, l.labelY, 64 * l.u, Color::hex(0xFFD27A), 0.5f);
   text(clockText(secondsAt(framesTotal())), l.trackX1, l.labelY, 56 * l.u, Color::grey(0.8f), 1);
   const float tw = l.trackX1 - l.trackX0;
   const float f = framesTotal() > 0 ? static_cast<float>(shown) / static_cast<float>(framesTotal()) : 0.f;
@@ -342,7 +343,7 @@ void WatchView::draw() {
   const int cw = static_cast<int>(l.chartW), ch = static_cast<int>(l.chartH);
   if (!chart_ || chart_->image.width() != cw || chart_->image.height() != ch) {
     chart_ = std::make_shared<RawTexture>();
-    chart_->image = paintMatchChart(timeline_, nullptr, cw, ch, ChartLook{.title = "Money", .onDark = true});
+    chart_->image = paintMatchChart(timeline_, nullptr, cw, ch, ChartLook{.title = tr("Money"), .onDark = true});
   }
   items.push_back(picture(chart_, l.chartX + l.chartW / 2, l.chartY + l.chartH / 2, l.chartW, l.chartH));
   {

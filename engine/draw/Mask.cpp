@@ -119,25 +119,30 @@ Mask halved(const Mask& m) {
 
 // Back to device resolution with bilinear filtering between low-res pixel centres: device
 // pixel 2i sits a quarter of a low-res pixel left of low-res centre i, 2i+1 a quarter right.
+// Row y (counted from the top of the doubled box) into dst, 2 * low.box.w values; `mixed`
+// is scratch of low.box.w values.
+void doubledRow(const Mask& low, int y, float* mixed, float* dst) {
+  const int lw = low.box.w, lh = low.box.h;
+  const int ly = (y - 1) >> 1;
+  const float fy = (y & 1) ? 0.25f : 0.75f;
+  const float* r0 = low.values.data() + static_cast<size_t>(std::clamp(ly, 0, lh - 1)) * lw;
+  const float* r1 = low.values.data() + static_cast<size_t>(std::clamp(ly + 1, 0, lh - 1)) * lw;
+  for (int i = 0; i < lw; ++i) mixed[i] = r0[i] * (1 - fy) + r1[i] * fy;
+  for (int i = 0; i < lw; ++i) {
+    const float left = mixed[std::max(i - 1, 0)], mid = mixed[i], right = mixed[std::min(i + 1, lw - 1)];
+    dst[2 * i] = left * 0.25f + mid * 0.75f;
+    dst[2 * i + 1] = mid * 0.75f + right * 0.25f;
+  }
+}
+
+RectI doubledBox(const Mask& low) { return {low.box.x * 2, low.box.y * 2, low.box.w * 2, low.box.h * 2}; }
+
 Mask doubled(const Mask& low) {
   Mask out;
-  const int lw = low.box.w, lh = low.box.h;
-  out.box = {low.box.x * 2, low.box.y * 2, lw * 2, lh * 2};
+  out.box = doubledBox(low);
   out.values.resize(static_cast<size_t>(out.box.w) * out.box.h);
-  std::vector<float> mixed(static_cast<size_t>(lw));
-  for (int y = 0; y < out.box.h; ++y) {
-    const int ly = (y - 1) >> 1;
-    const float fy = (y & 1) ? 0.25f : 0.75f;
-    const float* r0 = low.values.data() + static_cast<size_t>(std::clamp(ly, 0, lh - 1)) * lw;
-    const float* r1 = low.values.data() + static_cast<size_t>(std::clamp(ly + 1, 0, lh - 1)) * lw;
-    for (int i = 0; i < lw; ++i) mixed[i] = r0[i] * (1 - fy) + r1[i] * fy;
-    float* dst = out.values.data() + static_cast<size_t>(y) * out.box.w;
-    for (int i = 0; i < lw; ++i) {
-      const float left = mixed[std::max(i - 1, 0)], mid = mixed[i], right = mixed[std::min(i + 1, lw - 1)];
-      dst[2 * i] = left * 0.25f + mid * 0.75f;
-      dst[2 * i + 1] = mid * 0.75f + right * 0.25f;
-    }
-  }
+  std::vector<float> mixed(static_cast<size_t>(low.box.w));
+  for (int y = 0; y < out.box.h; ++y) doubledRow(low, y, mixed.data(), out.values.data() + static_cast<size_t>(y) * out.box.w);
   return out;
 }
 
@@ -156,6 +161,26 @@ Mask blurred(const Mask& m, float sigma) {
   sigma = usableSigma(sigma);
   if (blursAtHalf(sigma)) return doubled(blurredFull(halved(m), halfSigma(sigma)));
   return blurredFull(m, sigma);
+}
+
+BlurredRows::BlurredRows(Mask&& m, float sigma) {
+  if (m.empty() || !(sigma > 0.0f) || !blursAtHalf(usableSigma(sigma))) {
+    whole_ = blurred(std::move(m), sigma);
+    box_ = whole_.box;
+    return;
+  }
+  Mask low = halved(m);
+  m = Mask{};
+  low_ = blurredFull(low, halfSigma(usableSigma(sigma)));
+  box_ = doubledBox(low_);
+  mixed_.resize(static_cast<size_t>(low_.box.w));
+  row_.resize(static_cast<size_t>(box_.w));
+}
+
+const float* BlurredRows::row(int y) {
+  if (low_.empty()) return whole_.row(y);
+  doubledRow(low_, y - box_.y, mixed_.data(), row_.data());
+  return row_.data();
 }
 
 Mask blurred(Mask&& m, float sigma) {

@@ -31,6 +31,23 @@ RectI expand(RectI r, int by);
 Mask blurred(const Mask& m, float sigma);
 // The same, letting go of `m` as soon as it is no longer needed.
 Mask blurred(Mask&& m, float sigma);
+// The blur of a mask read a row at a time: the same values as blurred(), without
+// holding the whole blurred mask at device resolution (a card-sized shadow's is
+// megabytes). Takes `m` and lets it go as soon as it can.
+class BlurredRows {
+ public:
+  BlurredRows(Mask&& m, float sigma);
+  const RectI& box() const { return box_; }
+  // Row y (box().y <= y < box().y + box().h): box().w values, good until the next call.
+  const float* row(int y);
+
+ private:
+  RectI box_;
+  Mask whole_;  // the blurred mask itself, when it was blurred at full resolution
+  Mask low_;    // else its blur at half resolution, doubled a row at a time
+  std::vector<float> mixed_, row_;
+};
+
 // Moves the mask by whole pixels.
 Mask shifted(Mask m, int dx, int dy);
 // a * b, over their common box.

@@ -168,12 +168,13 @@ void Painter::innerShadow(const Path& path, const Shadow& sh) {
   const Vec2 offset{state_.ctm.a * sh.dx + state_.ctm.c * sh.dy, state_.ctm.b * sh.dx + state_.ctm.d * sh.dy};
   const int reach = margin + static_cast<int>(std::ceil(std::sqrt(dot(offset, offset))));
   const RectI lim = expand(inside.box, reach);
-  const Mask lit = blurred(coverageWith(path, m, FillRule::NonZero, lim), sigma);
-  const RectI both = intersect(inside.box, lit.box);
+  // Read a row at a time: the blurred light of a card-sized shape is megabytes.
+  BlurredRows lit(coverageWith(path, m, FillRule::NonZero, lim), sigma);
+  const RectI both = intersect(inside.box, lit.box());
   for (int y = inside.box.y; y < inside.box.y + inside.box.h; ++y) {
     float* row = inside.row(y);
     if (y < both.y || y >= both.y + both.h) continue;  // no light reaches: fully shaded
-    const float* light = lit.row(y) + (both.x - lit.box.x);
+    const float* light = lit.row(y) + (both.x - lit.box().x);
     float* shade = row + (both.x - inside.box.x);
     for (int x = 0; x < both.w; ++x) shade[x] *= 1.0f - light[x];
   }

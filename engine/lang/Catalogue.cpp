@@ -92,12 +92,14 @@ const std::vector<std::string>* Catalogue::forms(std::string_view context, std::
 }
 
 const std::string* Catalogue::find(std::string_view context, std::string_view english) const {
+  if (english.empty()) return nullptr;  // "" names the catalogue's header, never a text
   const auto* f = forms(context, english);
   if (!f || f->empty() || f->front().empty()) return nullptr;
   return &f->front();
 }
 
 const std::string* Catalogue::findPlural(std::string_view context, std::string_view one, uint64_t n) const {
+  if (one.empty()) return nullptr;
   const auto* f = forms(context, one);
   if (!f) return nullptr;
   const auto form = static_cast<size_t>(plural_.formFor(n));

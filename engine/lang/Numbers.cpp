@@ -33,6 +33,22 @@ EM_JS(char*, ss_format_number, (const char* tag, double n, int fromFive), {
 });
 // clang-format on
 
+// clang-format off
+EM_JS(char*, ss_format_decimal, (const char* tag, double v, int digits), {
+  var text;
+  try { text = new Intl.NumberFormat(UTF8ToString(tag), { maximumFractionDigits: digits }).format(v); } catch (e) { text = String(v); }
+  return allocateUTF8(text);
+});
+// clang-format on
+
+std::string decimal(double v, int maxFractionDigits) {
+  const std::string tag(current().numberTag);
+  char* made = ss_format_decimal(tag.c_str(), v, maxFractionDigits);
+  std::string out = made ? made : std::to_string(v);
+  free(made);
+  return out;
+}
+
 std::string number(int64_t n, Grouping grouping) {
   const std::string tag(current().numberTag);
   char* made = ss_format_number(tag.c_str(), static_cast<double>(n), grouping == Grouping::FromFiveDigits ? 1 : 0);
@@ -49,6 +65,8 @@ class Formatters {
  public:
   ~Formatters() {
     for (auto& [key, f] : open_)
+      if (f) unum_close(f);
+    for (auto& [key, f] : decimals_)
       if (f) unum_close(f);
   }
   std::string format(std::string_view tag, Grouping grouping, int64_t n) {
@@ -72,23 +90,55 @@ class Formatters {
     UErrorCode status = U_ZERO_ERROR;
     const int32_t len = unum_formatInt64(f, n, wide, 64, nullptr, &status);
     if (U_FAILURE(status)) return plain(n);
-    char utf8[256];
-    int32_t outLen = 0;
-    u_strToUTF8(utf8, sizeof utf8, &outLen, wide, len, &status);
-    if (U_FAILURE(status)) return plain(n);
-    return std::string(utf8, static_cast<size_t>(outLen));
+    return utf8(wide, len, plain(n));
+  }
+  std::string formatDecimal(std::string_view tag, double v, int digits) {
+    std::lock_guard lock(mutex_);
+    UNumberFormat*& f = decimals_[{std::string(tag), digits}];
+    if (!f) {
+      UErrorCode status = U_ZERO_ERROR;
+      const std::string locale(tag);
+      f = unum_open(UNUM_DECIMAL, nullptr, 0, locale.c_str(), nullptr, &status);
+      if (U_FAILURE(status)) {
+        f = nullptr;
+        return std::to_string(v);
+      }
+      unum_setAttribute(f, UNUM_MAX_FRACTION_DIGITS, digits);
+      unum_setAttribute(f, UNUM_MINIMUM_GROUPING_DIGITS, UNUM_MINIMUM_GROUPING_DIGITS_AUTO);
+    }
+    UChar wide[64];
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t len = unum_formatDouble(f, v, wide, 64, nullptr, &status);
+    if (U_FAILURE(status)) return std::to_string(v);
+    return utf8(wide, len, std::to_string(v));
   }
 
  private:
+  static std::string utf8(const UChar* wide, int32_t len, std::string fallback) {
+    UErrorCode status = U_ZERO_ERROR;
+    char utf8[256];
+    int32_t outLen = 0;
+    u_strToUTF8(utf8, sizeof utf8, &outLen, wide, len, &status);
+    if (U_FAILURE(status)) return fallback;
+    return std::string(utf8, static_cast<size_t>(outLen));
+  }
+
   std::mutex mutex_;
   std::map<std::pair<std::string, Grouping>, UNumberFormat*> open_;
+  std::map<std::pair<std::string, int>, UNumberFormat*> decimals_;
 };
 
 }  // namespace
 
-std::string number(int64_t n, Grouping grouping) {
-  static Formatters formatters;
-  return formatters.format(current().numberTag, grouping, n);
+Formatters& formatters() {
+  static Formatters made;
+  return made;
+}
+
+std::string number(int64_t n, Grouping grouping) { return formatters().format(current().numberTag, grouping, n); }
+
+std::string decimal(double v, int maxFractionDigits) {
+  return formatters().formatDecimal(current().numberTag, v, maxFractionDigits);
 }
 #endif
 

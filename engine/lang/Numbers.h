@@ -15,5 +15,7 @@ enum class Grouping {
 };
 
 std::string number(int64_t n, Grouping grouping = Grouping::Locale);
+// A number with up to that many decimals, no trailing zeros ("0.99", "0,99", "5").
+std::string decimal(double v, int maxFractionDigits);
 
 }  // namespace ss::lang

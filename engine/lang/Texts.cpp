@@ -1,6 +1,7 @@
 #include "engine/lang/Texts.h"
 
-#include <array>
+#include <algorithm>
+#include <vector>
 
 #include "engine/lang/Catalogue.h"
 #include "engine/lang/Language.h"
@@ -39,17 +40,17 @@ std::string_view accented(char c) {
   }
 }
 
-bool isVowel(char c) {
-  return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'A' || c == 'E' || c == 'I' || c == 'O' ||
-         c == 'U';
-}
-
 }  // namespace
 
-std::string lang::pseudo(std::string_view english) {
-  if (english.empty()) return {};
-  // Letters (not placeholders) are what grows: count them first.
-  size_t letters = 0;
+namespace {
+
+// One line of the pseudo-language: brackets round it, and letters doubled,
+// evenly spread, until it is 40% longer (a line with too few letters gets
+// a tail of tildes).
+std::string pseudoLine(std::string_view english) {
+  // The letters that may be doubled (outside placeholders), by byte position.
+  std::vector<size_t> letters;
+  size_t shown = 0;
   for (size_t i = 0; i < english.size(); ++i) {
     if (english[i] == '{') {
       const size_t close = english.find('}', i);
@@ -58,11 +59,17 @@ std::string lang::pseudo(std::string_view english) {
         continue;
       }
     }
-    ++letters;
+    ++shown;
+    const char c = english[i];
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) letters.push_back(i);
   }
   // 40% longer in all, two of it the brackets that show where a text was cut.
-  const size_t target = (letters * 14 + 9) / 10;
-  size_t extra = target > letters + 2 ? target - letters - 2 : 0;
+  const size_t target = (shown * 14 + 9) / 10;
+  const size_t extra = target > shown + 2 ? target - shown - 2 : 0;
+  const size_t doubled = std::min(extra, letters.size());
+  std::vector<bool> twice(english.size(), false);
+  for (size_t k = 0; k < letters.size(); ++k)
+    if ((k + 1) * doubled / letters.size() > k * doubled / letters.size()) twice[letters[k]] = true;
 
   std::string out = "[";
   for (size_t i = 0; i < english.size(); ++i) {
@@ -76,16 +83,28 @@ std::string lang::pseudo(std::string_view english) {
       }
     }
     const std::string_view acc = accented(c);
-    if (acc.empty()) out += c;
-    else out.append(acc);
-    // Vowels are doubled while there is length to add; the rest is a tail.
-    if (isVowel(c) && extra > 0) {
-      out.append(acc);
-      --extra;
-    }
+    const std::string_view shownAs = acc.empty() ? english.substr(i, 1) : acc;
+    out.append(shownAs);
+    if (twice[i]) out.append(shownAs);
   }
-  out.append(extra, '~');
+  out.append(extra - doubled, '~');
   out += ']';
+  return out;
+}
+
+}  // namespace
+
+std::string lang::pseudo(std::string_view english) {
+  if (english.empty()) return {};
+  // Line by line, so a text written on several lines grows on each.
+  std::string out;
+  for (size_t from = 0;;) {
+    const size_t nl = english.find('\n', from);
+    out += pseudoLine(english.substr(from, nl == std::string_view::npos ? std::string_view::npos : nl - from));
+    if (nl == std::string_view::npos) break;
+    out += '\n';
+    from = nl + 1;
+  }
   return out;
 }
 
@@ -107,6 +126,19 @@ std::string trn(std::string_view one, std::string_view many, int64_t n) {
     if (const std::string* t = cat->findPlural("", one, count)) return *t;
   const std::string_view english = count == 1 ? one : many;
   return pseudoInUse() ? lang::pseudo(english) : std::string(english);
+}
+
+std::string lang::money(int64_t amount, Grouping grouping) {
+  // TRANSLATORS: an amount of money; {amount} is the number with its separators.
+  return fill(tr("${amount}"), {{"amount", number(amount, grouping)}});
+}
+
+std::string lang::minutesSeconds(int64_t seconds) {
+  const int64_t s = seconds < 0 ? 0 : seconds;
+  std::string secs = std::to_string(s % 60);
+  if (secs.size() < 2) secs.insert(secs.begin(), '0');
+  // TRANSLATORS: minutes and seconds on a clock ("2:05").
+  return fill(tr("{minutes}:{seconds}"), {{"minutes", number(s / 60)}, {"seconds", secs}});
 }
 
 std::string fill(std::string_view text, Placeholders values) {

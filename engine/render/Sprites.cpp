@@ -48,7 +48,11 @@ SpriteId SpriteRegistry::find(std::string_view name) const {
   return kNoSprite;
 }
 
-bool SpriteRegistry::has(std::string_view name) const { return byName_.find(name) != byName_.end(); }
+bool SpriteRegistry::has(std::string_view name) const {
+  // While every picture is defined again, none counts as defined yet, so code
+  // that defines a picture once defines it afresh.
+  return !redefining_ && byName_.find(name) != byName_.end();
+}
 
 void SpriteRegistry::addPainter(std::function<void(SpriteRegistry&)> p) { painters_.push_back(std::move(p)); }
 
@@ -75,7 +79,9 @@ void SpriteRegistry::setLanguage(std::string_view code) {
 
 void SpriteRegistry::redefineAll() {
   // Painters not run yet will read the words when they run.
+  redefining_ = true;
   for (auto& p : ranPainters_) p(*this);
+  redefining_ = false;
 }
 
 SpriteRegistry::Size SpriteRegistry::designSize(SpriteId id) const {

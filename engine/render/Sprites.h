@@ -103,6 +103,7 @@ class SpriteRegistry {
   uint64_t version_ = 0;
   uint64_t artVersion_ = 0;
   uint64_t languageSalt_ = 0;
+  bool redefining_ = false;
 };
 
 // A picture made from pixels at run time (e.g. a two-pixel gradient), drawn

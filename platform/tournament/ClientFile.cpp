@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/tournament/EmbeddedTournaments.h"
+#include "engine/lang/Texts.h"
 
 namespace ss::tournament {
 namespace {
@@ -179,9 +180,10 @@ void ClientFile::fillLobby(LobbyView& v, std::int64_t tournamentId, bool online)
     v.lastPending = last.text(1) == "queued" || last.text(1) == "sent";
   }
   const int waiting = queued();
-  if (!online) v.status = waiting ? "Offline: " + std::to_string(waiting) + " score(s) waiting to be sent" : "Offline";
-  else if (waiting) v.status = std::to_string(waiting) + " score(s) being sent";
-  else v.status = "Scores are checked by the tournament server";
+  // In English: the lobby says it in the player's language.
+  if (!online) v.status = waiting ? phrase("Offline: scores waiting to be sent") : phrase("Offline");
+  else if (waiting) v.status = phrase("Scores being sent");
+  else v.status = phrase("Scores are checked by the tournament server");
 }
 
 }  // namespace ss::tournament

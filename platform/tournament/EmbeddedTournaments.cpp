@@ -1,4 +1,5 @@
 #include "platform/tournament/EmbeddedTournaments.h"
+#include "engine/lang/Texts.h"
 
 #include <array>
 #include <utility>
@@ -85,7 +86,7 @@ std::optional<MatchInfo> EmbeddedTournaments::beginMatch(std::optional<std::uint
   // SQLite keeps 64-bit signed integers: the seed is stored by its bits.
   auto q = db_.query("INSERT INTO entries (tournament_id, seed, player_name, started_at) VALUES (?1, ?2, ?3, ?4)");
   if (!q.bind(1, day).bind(2, static_cast<std::int64_t>(seed)).bind(3, name).bind(4, clock_()).run()) {
-    why = "the tournament file cannot be written";
+    why = phrase("the tournament file cannot be written");
     return std::nullopt;
   }
   return MatchInfo{.matchId = static_cast<std::uint64_t>(db_.lastRowId()), .seed = seed};
@@ -97,11 +98,11 @@ bool EmbeddedTournaments::submit(const MatchInfo& match, int score, const std::s
   if (runFile.empty()) q.bindNull(3);
   else q.bind(3, runFile);
   if (!q.run()) {
-    why = "the tournament file cannot be written";
+    why = phrase("the tournament file cannot be written");
     return false;
   }
   if (db_.changes() != 1) {
-    why = "this match is not open";
+    why = phrase("this match is not open");
     return false;
   }
   return true;
@@ -148,7 +149,7 @@ LobbyView EmbeddedTournaments::lobby() {
     v.best = static_cast<int>(mine.integer(0));
     v.last = static_cast<int>(mine.integer(1));
   }
-  v.status = closedUnfinished_ > 0 ? "Your unfinished match was closed without a score" : "Played on this device";
+  v.status = closedUnfinished_ > 0 ? phrase("Your unfinished match was closed without a score") : phrase("Played on this device");
   return v;
 }
 
@@ -156,7 +157,7 @@ bool EmbeddedTournaments::requestRun(std::uint64_t matchId) {
   RunAnswer a{.matchId = matchId};
   auto q = db_.query("SELECT run FROM entries WHERE match_id = ?1 AND state = 'done' AND run IS NOT NULL");
   if (q.bind(1, static_cast<std::int64_t>(matchId)).step()) a.runFile = q.text(0);
-  else a.why = "This run was not kept";
+  else a.why = phrase("This run was not kept");
   runAnswer_ = std::move(a);
   return true;
 }

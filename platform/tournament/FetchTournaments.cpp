@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/tournament/BrowserFetch.h"
+#include "engine/lang/Texts.h"
 
 namespace ss::tournament {
 namespace {
@@ -136,16 +137,16 @@ bool FetchTournaments::requestMatch(std::optional<std::uint64_t>) {
   const int ticket = ++startTicket_;
   startAnswer_.reset();
   if (file_.identity().name.empty()) {
-    answerStart(ticket, {.match = std::nullopt, .why = "choose a player name first"});
+    answerStart(ticket, {.match = std::nullopt, .why = phrase("choose a player name first")});
     return true;
   }
   request("GET", "/v1/tournaments", "", [this, ticket](const FetchReply& r) {
     const auto current = r.status == 200 ? answers::currentTournament(r.body) : std::nullopt;
     if (!current)
       return answerStart(ticket, {.match = std::nullopt,
-                                  .why = r.status < 0 ? "the server cannot be reached" : "no tournament is running"});
+                                  .why = r.status < 0 ? phrase("the server cannot be reached") : phrase("no tournament is running")});
     ensureRegistered([this, ticket, current](bool registered) {
-      if (!registered) return answerStart(ticket, {.match = std::nullopt, .why = "the server cannot be reached"});
+      if (!registered) return answerStart(ticket, {.match = std::nullopt, .why = phrase("the server cannot be reached")});
       request("POST", "/v1/tournaments/" + std::to_string(current->id) + "/matches", "{}",
               [this, ticket, current](const FetchReply& m) {
                 auto match = m.status == 201 ? answers::issuedMatch(m.body) : std::nullopt;
@@ -182,7 +183,7 @@ bool FetchTournaments::requestRun(std::uint64_t matchId) {
     if (ticket != runTicket_) return;  // a newer request came meanwhile
     RunAnswer a{.matchId = matchId};
     if (r.status == 200) a.runFile = r.body;
-    else a.why = r.status < 0 ? "The server cannot be reached" : "The server has no verified run for this entry";
+    else a.why = r.status < 0 ? phrase("The server cannot be reached") : phrase("The server has no verified run for this entry");
     runAnswer_ = std::move(a);
   });
   return true;
@@ -194,7 +195,7 @@ std::optional<TournamentBackend::RunAnswer> FetchTournaments::takeRunAnswer() { 
 
 bool FetchTournaments::submit(const MatchInfo& match, int score, const std::string& runFile, std::string& why) {
   if (!file_.enqueue(match.matchId, tournamentId_, score, answers::submission(score, runFile), now())) {
-    why = "the score cannot be stored on this device";
+    why = phrase("the score cannot be stored on this device");
     return false;
   }
   roundWanted_ = true;  // sent on the next frame's poll

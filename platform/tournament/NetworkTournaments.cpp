@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/tournament/ServerAnswers.h"
+#include "engine/lang/Texts.h"
 
 namespace ss::tournament {
 
@@ -37,7 +38,7 @@ int statusOf(const httplib::Result& r) { return r ? r->status : -1; }
 std::string unanswered(const httplib::Result& r) {
   if (r.error() == httplib::Error::SSLServerVerification) return "the server's certificate is not trusted";
   if (r.error() == httplib::Error::SSLLoadingCerts) return "the certificate authority file cannot be read";
-  return "the server cannot be reached";
+  return phrase("the server cannot be reached");
 }
 std::string bodyOf(const httplib::Result& r) { return r ? r->body : std::string(); }
 
@@ -180,7 +181,7 @@ void NetworkTournaments::startLoop() {
     MatchAnswer answer;
     if (!file) file = ClientFile::open(dbPath_, server_.url(), error);
     if (file) answer.match = beginMatchOn(*file, answer.why);
-    else answer.why = "the tournament file cannot be opened";
+    else answer.why = phrase("the tournament file cannot be opened");
     lock.lock();
     if (ticket == startAsked_) startAnswer_ = std::move(answer);  // else a newer request or a cancel came meanwhile
   }
@@ -200,7 +201,7 @@ void NetworkTournaments::runLoop() {
     const auto r = http->Get("/v1/matches/" + std::to_string(matchId) + "/run");
     RunAnswer answer{.matchId = matchId};
     if (statusOf(r) == 200) answer.runFile = r->body;
-    else answer.why = statusOf(r) < 0 ? "The server cannot be reached" : "The server has no verified run for this entry";
+    else answer.why = statusOf(r) < 0 ? phrase("The server cannot be reached") : phrase("The server has no verified run for this entry");
     lock.lock();
     if (ticket == runTicket_) runAnswer_ = std::move(answer);  // else a newer request came meanwhile
   }
@@ -253,7 +254,7 @@ std::optional<MatchInfo> NetworkTournaments::beginMatchOn(ClientFile& file, std:
   auto http = client(server_, 3);
   ClientFile::Identity me = file.identity();
   if (me.name.empty()) {
-    why = "choose a player name first";
+    why = phrase("choose a player name first");
     return std::nullopt;
   }
   const auto list = http->Get("/v1/tournaments");
@@ -264,14 +265,14 @@ std::optional<MatchInfo> NetworkTournaments::beginMatchOn(ClientFile& file, std:
     return std::nullopt;
   }
   if (!ensureRegistered(registering_, file, *http, me)) {
-    why = "the server cannot be reached";
+    why = phrase("the server cannot be reached");
     return std::nullopt;
   }
   const auto r = http->Post("/v1/tournaments/" + std::to_string(current->id) + "/matches", bearer(me.token), "{}",
                             "application/json");
   const auto match = statusOf(r) == 201 ? answers::issuedMatch(r->body) : std::nullopt;
   if (!match) {
-    if (statusOf(r) == 429) why = "too many starts: try again in " + r->get_header_value("Retry-After") + " s";
+    if (statusOf(r) == 429) why = phrase("too many starts: try again in a moment");
     else why = statusOf(r) < 0 ? unanswered(r) : answers::matchRefused(statusOf(r));
     return std::nullopt;
   }
@@ -289,7 +290,7 @@ bool NetworkTournaments::submit(const MatchInfo& match, int score, const std::st
   }
   // On disk before this returns; sent by the background thread.
   if (!file_.enqueue(match.matchId, tid, score, answers::submission(score, runFile), now())) {
-    why = "the score cannot be stored on this device";
+    why = phrase("the score cannot be stored on this device");
     return false;
   }
   {

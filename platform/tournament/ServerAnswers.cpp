@@ -1,4 +1,5 @@
 #include "platform/tournament/ServerAnswers.h"
+#include "engine/lang/Texts.h"
 
 #include <nlohmann/json.hpp>
 
@@ -43,10 +44,10 @@ std::optional<Current> currentTournament(const std::string& body) {
 }
 
 std::string matchRefused(int status) {
-  if (status < 0) return "the server cannot be reached";
+  if (status < 0) return phrase("the server cannot be reached");
   // The server issues no match that could not be finished before the close.
-  if (status == 409) return "too late for a match: the tournament is closing";
-  return "the server did not start a match";
+  if (status == 409) return phrase("too late for a match: the tournament is closing");
+  return phrase("the server did not start a match");
 }
 
 std::string registration(const std::string& name) { return json{{"name", name}}.dump(); }

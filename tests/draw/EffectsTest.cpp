@@ -1,6 +1,7 @@
 // Soft shadows, inner shade and gloss: where they land and how they fall off.
 #include <gtest/gtest.h>
 
+#include "engine/draw/Mask.h"
 #include "engine/draw/Painter.h"
 
 namespace ss::draw {
@@ -41,6 +42,29 @@ TEST(Effects, InnerShadowStaysInsideAndShadesTheFarEdge) {
   EXPECT_LT(img.at(30, 30).a, 10);  // centre stays lit
   EXPECT_GT(img.at(30, 47).a, 150);  // bottom rim is shaded (the lit copy moved up)
   EXPECT_LT(img.at(30, 13).a, 10);   // top rim is not
+}
+
+// The inner shade reads its blurred light a row at a time: every row is the
+// one the whole blurred mask holds, at full and at half resolution.
+TEST(Effects, BlurredRowsGiveTheWholeBlurRowForRow) {
+  Mask m;
+  m.box = {-3, 5, 37, 29};
+  m.values.resize(static_cast<size_t>(m.box.w) * m.box.h);
+  for (size_t i = 0; i < m.values.size(); ++i) m.values[i] = static_cast<float>((i * 7919u) % 101u) / 100.0f;
+  for (const float sigma : {0.0f, 1.2f, 2.0f, 6.5f, 250.0f}) {
+    SCOPED_TRACE(sigma);
+    const Mask whole = blurred(m, sigma);
+    BlurredRows rows(Mask(m), sigma);
+    ASSERT_EQ(rows.box().x, whole.box.x);
+    ASSERT_EQ(rows.box().y, whole.box.y);
+    ASSERT_EQ(rows.box().w, whole.box.w);
+    ASSERT_EQ(rows.box().h, whole.box.h);
+    for (int y = whole.box.y; y < whole.box.y + whole.box.h; ++y) {
+      const float* got = rows.row(y);
+      const float* want = whole.row(y);
+      for (int x = 0; x < whole.box.w; ++x) ASSERT_EQ(got[x], want[x]) << "at " << x << ", " << y;
+    }
+  }
 }
 
 TEST(Effects, GlossLightensOnlyTheUpperPartOfTheShape) {

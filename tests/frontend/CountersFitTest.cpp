@@ -12,7 +12,9 @@ TEST_F(FrontTest, CoinCountersFitTheirLargestValue) {
     const char* label;
   };
   for (const Case& c : {Case{"Menu", "PlayerCoins"}, Case{"Shop", "PlayerCoins"}, Case{"BuyCoinPack", "PlayerCoins"}}) {
-    for (int coins : {0, 12345, 99999999, 2147483647}) {
+    // Grouped from five digits on, as English writes a counter.
+    const std::pair<int, const char*> values[] = {{0, "0"}, {12345, "12,345"}, {99999999, "99,999,999"}, {2147483647, "2,147,483,647"}};
+    for (auto [coins, shown] : values) {
       SCOPED_TRACE(std::string(c.scene) + " with " + std::to_string(coins));
       harness(40);
       h().store().setInt("PlayerMoney", coins);
@@ -23,7 +25,7 @@ TEST_F(FrontTest, CoinCountersFitTheirLargestValue) {
         if (obj->name == c.label && obj->getComponent<UiText>()) o = obj.get();
       ASSERT_NE(o, nullptr);
       const UiText& t = *o->getComponent<UiText>();
-      EXPECT_EQ(t.text, std::to_string(coins));
+      EXPECT_EQ(t.text, shown);
       EXPECT_LE(art::textWidth(t.text, t.fontSize), o->getComponent<RectTransform>()->rect().w);
       EXPECT_GE(t.fontSize, 20.f) << "still readable";
     }

@@ -87,9 +87,9 @@ TEST_F(FrontTest, AScreenNotInTheBuildOpensTheComingNextCard) {
   harness(13);
   h().load("Menu");
   h().frame();
-  ASSERT_NE(InterfaceState::of(h().engine()).controller.get(), nullptr);
-  EXPECT_FALSE(InterfaceState::of(h().engine()).controller->comingNext("Shop"));  // there: nothing to say
-  EXPECT_TRUE(InterfaceState::of(h().engine()).controller->comingNext("Arcade"));
+  ASSERT_NE(InterfaceState::of(h().engine()).actions(), nullptr);
+  EXPECT_FALSE(InterfaceState::of(h().engine()).actions()->comingNext("Shop"));  // there: nothing to say
+  EXPECT_TRUE(InterfaceState::of(h().engine()).actions()->comingNext("Arcade"));
   h().frame();
   ASSERT_TRUE(cardOpen("ComingNextCard"));
   EXPECT_EQ(uiText("ComingNextCardBody"), "Arcade is on its way.");
@@ -99,7 +99,7 @@ TEST_F(FrontTest, AScreenNotInTheBuildOpensTheComingNextCard) {
   EXPECT_EQ(h().scene().name(), "Menu");
   h().press("ComingNextOk");
   EXPECT_FALSE(cardOpen("ComingNextCard"));
-  InterfaceState::of(h().engine()).controller->comingNext("Arcade");
+  InterfaceState::of(h().engine()).actions()->comingNext("Arcade");
   h().input().backPressed();  // Escape closes it, it does not ask to quit
   h().frame();
   h().frame();

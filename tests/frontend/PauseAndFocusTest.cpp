@@ -2,6 +2,7 @@
 // over it, its left-handed switch that holds from the next match), a lost focus pausing a match in every mode, Escape, and leaving a
 // match by mode.
 #include "FrontFixture.h"
+#include "pause/PauseRecord.h"
 #include "screenkit/InterfaceState.h"
 
 #include "screenkit/ScreenActions.h"
@@ -29,15 +30,15 @@ TEST_F(FrontTest, ThePausePanelShowsTheMoneyMadeAndSwitchesTheSound) {
   h().seconds(5);
   match().money = 345;
   h().press("PauseBtn");
-  ASSERT_TRUE(InterfaceState::of(h().engine()).paused);
+  ASSERT_TRUE(PauseRecord::of(h().engine()).paused());
   EXPECT_EQ(meshText("PauseMoneyAmount"), "345");
   EXPECT_EQ(meshText("Caption-Sound"), "ON");
   h().press("Btn-Sound");
   EXPECT_EQ(meshText("Caption-Sound"), "OFF");
   EXPECT_EQ(h().store().getInt("SoundState"), 0);
   EXPECT_FALSE(Feedback::of(h().engine()).sound);
-  EXPECT_EQ(InterfaceState::of(h().engine()).soundSwitch, 0);
-  EXPECT_TRUE(InterfaceState::of(h().engine()).paused);  // still paused
+  EXPECT_EQ(InterfaceState::of(h().engine()).soundSwitch(), 0);
+  EXPECT_TRUE(PauseRecord::of(h().engine()).paused());  // still paused
   h().press("Btn-Resume");
   match().money = 400;
   h().press("PauseBtn");
@@ -50,16 +51,16 @@ TEST_F(FrontTest, ThePausePanelShowsTheMoneyMadeAndSwitchesTheSound) {
   ASSERT_TRUE(cardOpen("SettingsCard"));
   EXPECT_EQ(switchState("Switch-Sound"), 0);
   h().press("Btn-Resume");  // under the card: nothing
-  EXPECT_TRUE(InterfaceState::of(h().engine()).paused);
+  EXPECT_TRUE(PauseRecord::of(h().engine()).paused());
   h().press("Switch-Sound");
   EXPECT_EQ(switchState("Switch-Sound"), 1);
   EXPECT_TRUE(Feedback::of(h().engine()).sound);
   h().press("SettingsClose");
   EXPECT_FALSE(cardOpen("SettingsCard"));
   EXPECT_EQ(meshText("Caption-Sound"), "ON");
-  EXPECT_TRUE(InterfaceState::of(h().engine()).paused);  // the close tap did not reach the panel
+  EXPECT_TRUE(PauseRecord::of(h().engine()).paused());  // the close tap did not reach the panel
   h().press("Btn-Resume");
-  EXPECT_FALSE(InterfaceState::of(h().engine()).paused);
+  EXPECT_FALSE(PauseRecord::of(h().engine()).paused());
   EXPECT_EQ(h().engine().timeScale(), 1.0f);
 }
 
@@ -113,16 +114,16 @@ TEST_F(FrontTest, ALostFocusPausesARunningMatchInEveryModeUntilTheResume) {
     h().input().focusLost();
     h().frame();
     const double before = h().engine().time();
-    EXPECT_TRUE(InterfaceState::of(h().engine()).paused);
+    EXPECT_TRUE(PauseRecord::of(h().engine()).paused());
     EXPECT_EQ(h().engine().timeScale(), 0.0f);
     EXPECT_TRUE(h().exists("PausePlane"));
     EXPECT_TRUE(h().exists("Btn-Restart") != m.tournament);
     h().input().focusGained();  // coming back does not resume by itself
     h().seconds(3);
-    EXPECT_TRUE(InterfaceState::of(h().engine()).paused);
+    EXPECT_TRUE(PauseRecord::of(h().engine()).paused());
     EXPECT_NEAR(h().engine().time(), before, 1e-6);
     h().press("Btn-Resume");
-    EXPECT_FALSE(InterfaceState::of(h().engine()).paused);
+    EXPECT_FALSE(PauseRecord::of(h().engine()).paused());
     EXPECT_EQ(h().engine().timeScale(), 1.0f);
     // A second loss while paused keeps one pause (resume still restores time).
     h().input().focusLost();
@@ -147,14 +148,14 @@ TEST_F(FrontTest, EscapePausesTheMatchAndASecondOneLeavesIt) {
       h().frame();
     };
     escape();
-    EXPECT_TRUE(InterfaceState::of(h().engine()).paused);
+    EXPECT_TRUE(PauseRecord::of(h().engine()).paused());
     escape();
     if (m.tournament) {
       // Leaving forfeits the entry: it asks, and Escape takes the question back.
       ASSERT_TRUE(cardOpen("LeaveMatchCard"));
       escape();
       EXPECT_FALSE(cardOpen("LeaveMatchCard"));
-      EXPECT_TRUE(InterfaceState::of(h().engine()).paused);
+      EXPECT_TRUE(PauseRecord::of(h().engine()).paused());
       EXPECT_TRUE(TournamentService::of(h().engine()).matchInProgress());
       escape();
       h().press("LeaveMatchButton");
@@ -183,9 +184,9 @@ TEST_F(FrontTest, LoadMenuFromGameSceneLeavesEachModeTheRightWay) {
     h().load("Game");
     h().seconds(5);
     h().press("PauseBtn");
-    ASSERT_NE(InterfaceState::of(h().engine()).controller.get(), nullptr);
-    InterfaceState::of(h().engine()).controller->quitToMenu();
-    InterfaceState::of(h().engine()).controller->quitToMenu();  // a double tap
+    ASSERT_NE(InterfaceState::of(h().engine()).actions(), nullptr);
+    InterfaceState::of(h().engine()).actions()->quitToMenu();
+    InterfaceState::of(h().engine()).actions()->quitToMenu();  // a double tap
     h().frame();
     EXPECT_EQ(h().engine().timeScale(), 1.0f);
     EXPECT_EQ(TournamentService::of(h().engine()).submissions().size(), m.tournament ? 1u : 0u);
@@ -201,7 +202,7 @@ TEST_F(FrontTest, AFinishedMatchIgnoresAFocusLoss) {
   match().finished = true;
   h().input().focusLost();
   h().frame();
-  EXPECT_FALSE(InterfaceState::of(h().engine()).paused);
+  EXPECT_FALSE(PauseRecord::of(h().engine()).paused());
   EXPECT_EQ(h().engine().timeScale(), 1.0f);
 }
 

@@ -18,7 +18,7 @@
 #include "pause/KitchenPause.h"
 #include "screenkit/Audio.h"
 #include "settings/SettingSwitch.h"
-#include "screenkit/InterfaceState.h"
+#include "pause/PauseRecord.h"
 #include "tournament/TournamentService.h"
 
 namespace ss::app {
@@ -101,16 +101,16 @@ TEST(SessionPath, AScriptedFocusLossPausesTheMatchUntilTheResume) {
                         "at 7.0 focus gained\n"
                         "at 9.0 press Btn-Resume\n");
   runTo(*s, 5.9);
-  EXPECT_FALSE(InterfaceState::of(s->engine()).paused);
+  EXPECT_FALSE(PauseRecord::of(s->engine()).paused());
   runTo(*s, 6.05);
-  EXPECT_TRUE(InterfaceState::of(s->engine()).paused);
+  EXPECT_TRUE(PauseRecord::of(s->engine()).paused());
   EXPECT_NE(s->engine().scene().find("PausePlane"), nullptr);
   const double frozen = s->engine().time();
   runTo(*s, 8.9);
-  EXPECT_TRUE(InterfaceState::of(s->engine()).paused);
+  EXPECT_TRUE(PauseRecord::of(s->engine()).paused());
   EXPECT_NEAR(s->engine().time(), frozen, 1e-6);
   runTo(*s, 9.2);
-  EXPECT_FALSE(InterfaceState::of(s->engine()).paused);
+  EXPECT_FALSE(PauseRecord::of(s->engine()).paused());
   EXPECT_GT(s->engine().time(), frozen);
 }
 

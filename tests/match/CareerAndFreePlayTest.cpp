@@ -119,7 +119,7 @@ TEST_F(MatchTest, FreePlayNeverEndsAndCelebratesItsGoalOnce) {
   EXPECT_EQ(c.settings.timeText->text, "02 : 00");
   h().seconds(0.2);
   EXPECT_EQ(c.settings.timeText->text, "00 : 04");
-  EXPECT_EQ(c.settings.goalText->text, "$10000");
+  EXPECT_EQ(c.settings.goalText->text, "$10,000");
   AudioSource* src = c.gameObject().getComponent<AudioSource>();
   match().money = 10000;
   h().frame();

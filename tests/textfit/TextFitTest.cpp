@@ -87,6 +87,12 @@ std::vector<std::string> problems(MeasuringBackend& backend, const std::vector<D
     const PixelRect& b = d.textBox;
     if (b.w > 0 && (ink.x0 < b.x - kTolerance || ink.x1 > b.x + b.w + kTolerance))
       why << quoted(d) << " is " << (ink.x1 - ink.x0) << " px wide in a box of " << b.w << "; ";
+    // Vertically only where the box holds a line at all (a label's height is
+    // a design choice, the same in every language): lines taken by a longer
+    // text must stay inside it.
+    const float lineH = ink.y1 - ink.y0;
+    if (b.w > 0 && b.h >= lineH && (ink.y0 < b.y - kTolerance || ink.y1 > b.y + b.h + kTolerance))
+      why << quoted(d) << " reaches out of the top or bottom of its box; ";
     if (ink.x0 < -kTolerance || ink.x1 > kW + kTolerance || ink.y0 < -kTolerance || ink.y1 > kH + kTolerance)
       why << quoted(d) << " reaches off the screen; ";
     for (const Shown& s : layer) {
@@ -136,7 +142,9 @@ struct Phone {
   void lengthen() {
     auto longer = [](std::string& t) {
       const bool words = std::any_of(t.begin(), t.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
-      if (words && t.front() != '[') t = lang::pseudo(t);
+      // A text from the catalogue is accented already (a wrapped text's second line has no bracket).
+      const bool accented = std::any_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+      if (words && t.front() != '[' && !accented) t = lang::pseudo(t);
     };
     // The lines a wrapped text shows are made from its source, which is lengthened.
     std::vector<const UiText*> madeLines;

@@ -16,6 +16,44 @@
   const $ = (id) => document.getElementById(id);
   const canvas = $('canvas');
 
+  // The page's own messages in the player's language: the one chosen in the
+  // game (which keeps it in localStorage too), else the browser's first
+  // language the game speaks, else English. The translations come from the
+  // game's catalogues (window.stackServeTexts, put in by the site's bundler).
+  const TEXTS = window.stackServeTexts || {};
+  function pageLanguage() {
+    let wanted = [];
+    try { const chosen = localStorage.getItem('stack-serve-language'); if (chosen) wanted.push(chosen); } catch (e) { /* no storage: the browser's */ }
+    wanted = wanted.concat(navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || '']);
+    const codes = Object.keys(TEXTS);
+    for (const raw of wanted) {
+      const name = String(raw).toLowerCase().replace('-', '_');
+      const language = name.split('_')[0];
+      if (language === 'en') return 'en';
+      const hit = codes.find((c) => c.toLowerCase() === name) || codes.find((c) => c.toLowerCase().split('_')[0] === language);
+      if (hit) return hit;
+    }
+    return 'en';
+  }
+  const LANGUAGE = pageLanguage();
+  // The page's own words in stack-serve.html (marked data-text there), named
+  // here for the catalogue.
+  const phrase = (english) => english;
+  const PAGE_WORDS = [phrase('Loading…'), phrase('A new version is ready'), phrase('Update'), phrase('Turn your phone upright to play.')];
+  // The text in the page's language, its {placeholders} filled.
+  function tr(english, values) {
+    let text = (TEXTS[LANGUAGE] && TEXTS[LANGUAGE][english]) || english;
+    for (const key of Object.keys(values || {})) text = text.split('{' + key + '}').join(values[key]);
+    return text;
+  }
+  if (LANGUAGE !== 'en') {
+    document.documentElement.lang = LANGUAGE.replace('_', '-');
+    for (const el of document.querySelectorAll('[data-text]')) {
+      const english = el.textContent.trim();
+      if (PAGE_WORDS.includes(english)) el.textContent = tr(english);
+    }
+  }
+
   function showMessage(title, text) {
     $('loading').hidden = true;
     $('message-title').textContent = title;
@@ -40,18 +78,15 @@
   }
 
   if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
-    fail('This browser cannot run the game',
-      'Stack & Serve needs WebAssembly, which this browser does not offer or has switched off. ' +
-      'Please open the page in an up-to-date browser.');
+    fail(tr('This browser cannot run the game'),
+      tr('Stack & Serve needs WebAssembly, which this browser does not offer or has switched off. Please open the page in an up-to-date browser.'));
     return;
   }
   let idb = null;
   try { idb = window.indexedDB || null; } catch (e) { idb = null; }
   if (!idb) {
-    fail('The game cannot save here',
-      'Stack & Serve keeps your coins and progress in the browser\'s storage (IndexedDB), which this ' +
-      'browser does not offer in this window (a private window may block it). ' +
-      'Please open the page in a normal window.');
+    fail(tr('The game cannot save here'),
+      tr('Stack & Serve keeps your coins and progress in the browser\'s storage (IndexedDB), which this browser does not offer in this window (a private window may block it). Please open the page in a normal window.'));
     return;
   }
 
@@ -221,7 +256,7 @@
           if (what === 'started') Module.ccall('ss_web_stop', null, [], []);
           return;
         }
-        if (what === 'started') { api.state = 'starting'; setStatus('Setting up the kitchen…'); }
+        if (what === 'started') { api.state = 'starting'; setStatus(tr('Setting up the kitchen…')); }
         if (what.startsWith('scene-drawn:')) {
           const scene = what.slice(12);
           api.sceneDrawnAt[scene] ??= performance.now();
@@ -239,14 +274,12 @@
           if (backEntry) { backEntry = false; history.back(); }
         }
       },
-      fail(text) { fail('The game could not start', text); },
+      fail(text) { fail(tr('The game could not start'), text); },
       keepAwake(on) { wantAwake = on; updateWakeLock(); },
       pixelRatio() { return Math.min(window.devicePixelRatio || 1, MAX_PIXEL_RATIO); },
       noStorage(why) {
-        fail('The game cannot save here',
-          'Stack & Serve keeps your coins and progress in the browser\'s storage (IndexedDB), and this ' +
-          'browser refused it (' + why + '). A private window may block it: please open the page in a ' +
-          'normal window.');
+        fail(tr('The game cannot save here'),
+          tr('Stack & Serve keeps your coins and progress in the browser\'s storage (IndexedDB), and this browser refused it ({reason}). A private window may block it: please open the page in a normal window.', { reason: why }));
       },
     },
     setStatus(text) {
@@ -259,14 +292,14 @@
     },
     locateFile: (name, prefix) => (prefix || '') + fileName(name),
     instantiateWasm(imports, receive) {
-      setStatus('Loading…');
+      setStatus(tr('Loading…'));
       compiled
         .then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
-        .catch((e) => fail('The game could not load', String(e && e.message ? e.message : e)));
+        .catch((e) => fail(tr('The game could not load'), String(e && e.message ? e.message : e)));
       return {};
     },
     onAbort(what) {
-      fail('The game stopped', 'Something went wrong (' + what + '). Reloading the page starts it again.');
+      fail(tr('The game stopped'), tr('Something went wrong ({what}). Reloading the page starts it again.', { what }));
     },
   };
 
@@ -384,7 +417,7 @@
     const script = document.createElement('script');
     script.src = fileName('stack-serve.js');
     script.async = true;
-    script.onerror = () => fail('The game could not load', 'stack-serve.js did not arrive. Reloading the page may help.');
+    script.onerror = () => fail(tr('The game could not load'), tr('stack-serve.js did not arrive. Reloading the page may help.'));
     document.body.appendChild(script);
   }
 
@@ -411,7 +444,7 @@
     api.message = title + ' ' + text;
     showMessage(title, text);
     const button = $('message-button');
-    button.textContent = 'Play here';
+    button.textContent = tr('Play here');
     button.hidden = false;
     button.disabled = false;
     button.onclick = () => { button.disabled = true; onPlayHere(); };
@@ -439,7 +472,7 @@
         if (api.state === 'running' || api.state === 'starting') Module.ccall('ss_web_stop', null, [], []);
         const ctx = audioContext();
         if (ctx) ctx.suspend().catch(() => {});
-        showElsewhere('Playing in another tab', 'Stack & Serve moved to another tab, with all your progress. Only one tab plays at a time.',
+        showElsewhere(tr('Playing in another tab'), tr('Stack & Serve moved to another tab, with all your progress. Only one tab plays at a time.'),
           reloadToTakeOver);
       });
     }
@@ -468,7 +501,7 @@
   // the background) has the lock taken after a while.
   function askOwner() {
     hideMessage();
-    setStatus('Taking over from the other tab…');
+    setStatus(tr('Taking over from the other tab…'));
     if (channel) channel.postMessage('take-over');
     setTimeout(() => {
       if (!owning) navigator.locks.request(LOCK, { steal: true }, own).catch(lockLost);
@@ -480,8 +513,8 @@
     else {
       setTimeout(() => {
         if (!owning) {
-          showElsewhere('Already playing in another tab',
-            'Stack & Serve is open in another tab or window. Only one plays at a time, so your progress is never overwritten.',
+          showElsewhere(tr('Already playing in another tab'),
+            tr('Stack & Serve is open in another tab or window. Only one plays at a time, so your progress is never overwritten.'),
             askOwner);
         }
       }, WAIT_MS);

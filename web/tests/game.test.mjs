@@ -85,6 +85,26 @@ describe('the menu', () => {
   }
 });
 
+describe('languages', () => {
+  test('a German browser gets the page and the game in German, numbers through Intl, and the choice is kept', async () => {
+    const ctx = await browser.newContext({ ...PHONE, locale: 'de-DE' });
+    const game = await openGame(browser, url, { context: ctx });
+    assert.equal(await game.page.evaluate(() => document.documentElement.lang), 'de');
+    const texts = (d) => Object.fromEntries(d.objects.filter((o) => o.components.Text).map((o) => [o.name, o.components.Text.text]));
+    assert.equal(texts(await waitForDump(game.page, (d) => texts(d).SettingsTitle)).SettingsTitle, 'Optionen');
+    // The number library of the browser writes the German grouping.
+    assert.equal(await game.page.evaluate(() => new Intl.NumberFormat('de', { useGrouping: 'min2' }).format(12345)), '12.345');
+    await tap(game.page, 'SettingsButton');
+    await waitForDump(game.page, (d) => d.objects.some((o) => o.name === 'LanguageButton'));
+    await tap(game.page, 'LanguageButton');
+    await waitForDump(game.page, (d) => d.objects.some((o) => o.name === 'Language-fr' && o.activeInHierarchy));
+    await tap(game.page, 'Language-fr');
+    await waitForDump(game.page, (d) => texts(d).SettingsTitle === 'Réglages');
+    assert.equal(await game.page.evaluate(() => localStorage.getItem('stack-serve-language')), 'fr');
+    await closeClean(game);
+  });
+});
+
 describe('an autoplayed tournament match scores as natively', { concurrency: 3 }, () => {
   const native = new Map();
   for (const seed of [3, 7, 11]) {

@@ -54,6 +54,7 @@ addNamed(path.join(pageDir, 'page.js'), 'page.js');
 const everything = createHash('sha256');
 for (const name of Object.keys(named).sort()) everything.update(name + '=' + named[name] + '\n');
 for (const name of ['stack-serve.html', 'stack-serve.webmanifest', 'sw.js']) everything.update(readFileSync(path.join(pageDir, name)));
+if (existsSync(path.join(buildDir, 'page-texts.json'))) everything.update(readFileSync(path.join(buildDir, 'page-texts.json')));
 const buildId = `${gameBuildId()}-${everything.digest('hex').slice(0, 10)}`;
 
 // The manifest: its icons by their content names.
@@ -62,7 +63,10 @@ for (const icon of manifest.icons) icon.src = named[icon.src];
 writeFileSync(path.join(site, 'stack-serve.webmanifest'), JSON.stringify(manifest, null, 2) + '\n');
 
 // The page: the file names and the build id go in ahead of page.js.
-const table = `<script>window.stackServeBuild = ${JSON.stringify({ id: buildId, files: named })};</script>`;
+// The page's own messages in every language (scripts/lang.py page-texts).
+const textsFile = path.join(buildDir, 'page-texts.json');
+const texts = existsSync(textsFile) ? readFileSync(textsFile, 'utf8').trim() : '{}';
+const table = `<script>window.stackServeBuild = ${JSON.stringify({ id: buildId, files: named })};\n  window.stackServeTexts = ${texts};</script>`;
 let html = readFileSync(path.join(pageDir, 'stack-serve.html'), 'utf8');
 html = html.replace('<script src="page.js"></script>', `${table}\n  <script src="${named['page.js']}"></script>`);
 for (const name of ['icon-192.png']) html = html.replaceAll(`"${name}"`, `"${named[name]}"`);
