@@ -10,6 +10,7 @@
 
 #include "app/Dump.h"
 #include "app/ReadInput.h"
+#include "replay/FinishRun.h"
 #include "replay/RunCheck.h"
 
 #include <cstdio>
@@ -230,22 +231,40 @@ bool Session::begin(const Services& services, std::string& error) {
 }
 
 // A match whose coins were credited but whose result the back end never got
-// (the run ended in the pause after time-up) is entered now.
+// (the run ended in the pause after time-up) is entered now, with its run
+// played on to the submission it did not reach, so that a server can check it
+// like any other. The note goes once the back end has decided; both back ends
+// take a match's result once, so a note left by a run that ended just after
+// the entry was made enters nothing twice.
 void Session::enterPendingResult() {
   const std::optional<std::string> text = store_->note(keys::kPendingResultNote);
   if (!text) return;
   const std::optional<keys::PendingResult> result = keys::parsePendingResult(*text);
   if (result && tournaments_) {
-    std::string why;
-    if (tournaments_->takesResultsWithoutRun()) {
-      if (tournaments_->submit({.matchId = result->matchId, .seed = 0}, result->score, std::string(), why))
-        log::info("tournaments: entered the result of match " + std::to_string(result->matchId) +
-                  " that the last run finished");
-      else
-        log::warn("tournaments: the result of match " + std::to_string(result->matchId) + " was not taken (" + why + ")");
+    const std::string match = "tournaments: the result of match " + std::to_string(result->matchId);
+    MatchInfo info{.matchId = result->matchId, .seed = 0};
+    int score = result->score;
+    std::string runFile, why;
+    if (!result->run.empty()) {
+      std::optional<replay::RunRecord> run = replay::parseRunFile(result->run, why);
+      if (run && run->matchId != result->matchId) {
+        why = "its run is of another match";
+        run.reset();
+      }
+      if (run) run = replay::finishRun(std::move(*run), score, why);
+      if (run) {
+        info.seed = run->seed;
+        runFile = replay::writeRunFile(*run);
+      }
     } else {
-      log::warn("tournaments: the result of match " + std::to_string(result->matchId) +
-                " ended with the last run before it was kept; it cannot be sent without its run");
+      why = "its run was not kept";
+    }
+    if (runFile.empty() && !tournaments_->takesResultsWithoutRun()) {
+      log::warn(match + " ended with the last run before it was kept; it cannot be sent without its run (" + why + ")");
+    } else if (tournaments_->submit(info, score, runFile, why)) {
+      log::info(match + " that the last run finished is entered");
+    } else {
+      log::warn(match + " was not taken (" + why + ")");
     }
   }
   store_->setNote(keys::kPendingResultNote, "");

@@ -16,7 +16,7 @@
 #include "kitchen/BackdropPicker.h"
 #include "match/Countdowns.h"
 #include "scorescreen/ScoreScreen.h"
-#include "match/EndPlaneCaption.h"
+#include "match/EndPlane.h"
 #include "match/KitchenMatch.h"
 #include "scorescreen/ScoreChart.h"
 #include "matchmodel/KitchenLayout.h"
@@ -131,7 +131,7 @@ GameObject& buildEndPlane(Scene& s) {
   TextMesh& captionText = kit::worldText(s, &plane, "EndCaption", tr("Level Complete!"), {0, 0.35f, -0.01f}, 0.52f, Color::hex(0x1E5A24));
   captionText.maxWidth = 4.0f;  // within the card
   GameObject& caption = captionText.gameObject();
-  auto& headline = caption.addComponent<EndPlaneCaption>();
+  auto& headline = caption.addComponent<EndPlane>();
   auto look = [&](const char* name) { return Material{.name = name, .sprite = s.engine().sprites().find(name)}; };
   headline.settings = {.card = card.getComponent<SpriteRenderer>(),
                        .wonLook = look("end/card-won"),

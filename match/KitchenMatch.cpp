@@ -435,8 +435,12 @@ int KitchenMatch::tournamentScore() const {
 
 void KitchenMatch::notePendingResult(int score) {
   if (match(*this).tutorial) return;
-  if (auto m = TournamentService::of(engine()).currentMatch())
-    engine().store().setNote(keys::kPendingResultNote, keys::pendingResultText({.matchId = m->matchId, .score = score}));
+  TournamentService& service = TournamentService::of(engine());
+  if (auto m = service.currentMatch())
+    engine().store().setNote(keys::kPendingResultNote,
+                             keys::pendingResultText({.matchId = m->matchId,
+                                                      .score = score,
+                                                      .run = service.recordedRun(m->matchId).value_or(std::string())}));
 }
 
 void KitchenMatch::tournamentEnding() {
@@ -517,8 +521,8 @@ void KitchenMatch::submitScore() {
   const int score = finalScore_;
   // The engine's service delivers the answer on its pump, so it is there when the answer comes.
   TournamentService& service = TournamentService::of(engine());
-  // The note made at time-up carries the score the back end is about to keep.
-  notePendingResult(score);
+  // The note made at time-up already carries this score and the run up to
+  // then: it stays as it is until the back end has the entry.
   // Taken or refused, the back end has decided by the time the answer comes:
   // the note is done with either way.
   PrefsStore& store = engine().store();

@@ -2,9 +2,10 @@
 #include "pause/KitchenPause.h"
 
 #include <nlohmann/json.hpp>
+#include <string_view>
+#include <utility>
 
 #include "engine/core/InputRouter.h"
-#include "engine/core/Log.h"
 #include "engine/lang/Texts.h"
 #include "engine/ui/Ui.h"
 #include "matchmodel/MatchState.h"
@@ -88,13 +89,8 @@ void KitchenPause::confirmAsked() {
   else leaveMatch();
 }
 
-void KitchenPause::restartMatch() {
-  Engine& e = engine();
-  // A tournament match cannot be started over: that would give its
-  // entrant more time than the others.
-  if (inTournamentMatch() || !e.scene().beginLeaving()) return;
-  resumeMatch();
-  e.loadScene(e.scene().name());
+void KitchenPause::restartButton() {
+  if (!inTournamentMatch()) askToRestart();
 }
 
 void KitchenPause::leaveMatch() {
@@ -106,43 +102,44 @@ void KitchenPause::leaveMatch() {
   else engine().loadScene("Menu");
 }
 
-// A tap on one of the kitchen's 3D buttons, told apart by name. The interface
+// A tap on one of the pause's 3D buttons, told apart by name. The interface
 // and a shown panel take their points first, as for every press.
 void KitchenPause::onTap(const PointerEvent& tap) {
   // A card over the kitchen (settings, leave the match?) takes every tap.
   if (ModalCard::anyOpen(engine().scene()) || engine().scene().leaving()) return;
-  const std::string name = tap.target->name;
-  auto toggle = [this] {
-    if (paused_) resumeWithPanel();
-    else pauseWithPanel();
+  using Action = void (KitchenPause::*)();
+  static constexpr std::pair<std::string_view, Action> kButtons[] = {
+      {"PauseBtn", &KitchenPause::pauseButton},     {"Btn-Resume", &KitchenPause::togglePause},
+      {"Btn-Menu", &KitchenPause::askToLeave},      {"Btn-Restart", &KitchenPause::restartButton},
+      {"Btn-Sound", &KitchenPause::toggleSound},    {"Btn-Settings", &KitchenPause::openSettings},
   };
-  Engine& e = engine();
-  if (name == "PauseBtn") {
-    if (!match(*this).finished) toggle();
-  } else if (name == "Btn-Resume") {
-    toggle();
-  } else if (name == "Btn-Menu") {
-    askToLeave();
-  } else if (name == "Btn-Restart") {
-    if (!inTournamentMatch()) askToRestart();
-  } else if (name == "Btn-Sound") {
-    if (ScreenActions* ui = InterfaceState::of(engine()).actions()) ui->toggleSound();
-  } else if (name == "Btn-Settings") {
-    if (ModalCard* card = settings.settingsCard.get()) card->open();
-  } else if (name == "End-Menu") {
-    if (e.scene().beginLeaving()) e.loadScene("Menu");
-  } else if (name == "End-Restart") {
-    if (e.scene().beginLeaving()) e.loadScene(e.scene().name());
-  } else if (name == "End-Next") {
-    if (!e.scene().beginLeaving()) return;
-    // Until the career map is part of the build, Next leads to the menu
-    // rather than doing nothing.
-    if (e.hasScene("LevelSelection")) e.loadScene("LevelSelection");
-    else {
-      log::warn("PauseManager: no LevelSelection scene; End-Next opens the menu");
-      e.loadScene("Menu");
-    }
-  }
+  for (const auto& [name, action] : kButtons)
+    if (tap.target->name == name) return (this->*action)();
+}
+
+void KitchenPause::pauseButton() {
+  if (!match(*this).finished) togglePause();
+}
+
+void KitchenPause::togglePause() {
+  if (paused_) resumeWithPanel();
+  else pauseWithPanel();
+}
+
+void KitchenPause::restartMatch() {
+  // A tournament match cannot be started over: that would give its entrant
+  // more time than the others.
+  if (inTournamentMatch() || !engine().scene().beginLeaving()) return;
+  resumeMatch();
+  engine().loadScene(engine().scene().name());
+}
+
+void KitchenPause::toggleSound() {
+  if (ScreenActions* ui = InterfaceState::of(engine()).actions()) ui->toggleSound();
+}
+
+void KitchenPause::openSettings() {
+  if (ModalCard* card = settings.settingsCard.get()) card->open();
 }
 
 bool KitchenPause::inTournamentMatch() const {

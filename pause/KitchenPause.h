@@ -1,6 +1,6 @@
 // The kitchen's pause: freezes and resumes game time, and takes the taps on
-// the pause, pause-panel and career end-plane buttons (3D buttons found by a
-// ray test and told apart by name). A match also pauses when the window loses
+// the pause button and the pause panel's buttons (3D buttons found by a ray
+// test and told apart by name). A match also pauses when the window loses
 // focus, and Escape pauses it (and, paused, leaves it). Leaving a running
 // tournament match asks first: it forfeits the entry; so does starting a
 // match over from the pause panel: it throws the money made away.
@@ -59,6 +59,12 @@ class KitchenPause : public ComponentT<KitchenPause> {
   void askToRestart();
   // Opens the leave card with these words and this picture on its first button.
   void ask(bool restart);
+  // The buttons' actions, one each.
+  void pauseButton();  // pauses or resumes a match that is not over
+  void togglePause();
+  void restartButton();  // asks before starting over
+  void toggleSound();
+  void openSettings();
   // Spreads the row's shown buttons evenly about the panel's middle.
   void spreadButtonRow();
 

@@ -51,7 +51,7 @@ PausePanelParts buildPausePanel(Scene& s) {
   TextMesh& made = kit::worldText(s, &money, "PauseMoneyCaption", tr("Money made"), {-0.28f, 0, -0.01f}, 0.26f, brown);
   made.textColor = Color::hex(0x7A4A22);
   made.outlineWidth = 0;
-  made.maxWidth = 2.0f;  // clear of the amount beside it
+  made.maxWidth = 1.62f;  // between the coin on its left and the amount on its right
   TextMesh& amount = kit::worldText(s, &money, "PauseMoneyAmount", "0", {1.13f, 0, -0.01f}, 0.44f, brown);
   amount.textColor = Color::hex(0xFFD23A);
   amount.maxWidth = 1.1f;

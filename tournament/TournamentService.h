@@ -77,6 +77,10 @@ class TournamentService {
   // send with the score so that the score can be verified.
   using RunSource = std::function<std::optional<std::string>(std::uint64_t matchId)>;
   void setRunSource(RunSource source);
+  // The match's run file as recorded so far (none without a run source).
+  std::optional<std::string> recordedRun(std::uint64_t matchId) const {
+    return s_.runSource ? s_.runSource(matchId) : std::nullopt;
+  }
   // Called whenever the service's screens must show.
   void setScreenHost(std::function<void()> openScreens);
   // Where a recorded run is watched (the app's watch view): it answers "" once

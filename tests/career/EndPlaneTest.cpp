@@ -6,7 +6,7 @@
 #include "autoplay/Autoplayer.h"
 #include "career/CareerLevels.h"
 #include "career/LevelKeys.h"
-#include "match/EndPlaneCaption.h"
+#include "match/EndPlane.h"
 
 namespace ss::test {
 
@@ -30,7 +30,7 @@ TEST_F(ProgressionTest, TheEndPlaneShowsTheStarsTheMapWillShow) {
     ASSERT_TRUE(h().until([&] { return match().finished; }, 60));
     h().frames(2);
     ASSERT_GT(match().clock, 0) << "won in time";
-    auto* caption = h().scene().find("EndCaption")->getComponent<EndPlaneCaption>();
+    auto* caption = h().scene().find("EndCaption")->getComponent<EndPlane>();
     EXPECT_EQ(caption->starsShown(), c.stars);
     int gold = 0;
     for (int i = 1; i <= 3; ++i)

@@ -8,6 +8,10 @@
 
 #include <sqlite3.h>
 
+#ifdef SS_HAVE_NETWORK_TOURNAMENTS
+#include <httplib.h>
+#endif
+
 #include <atomic>
 #include <functional>
 #include <mutex>
@@ -75,6 +79,9 @@ struct EventCase {
     // A tournament's result: the coins in the store and the entry in the tournament
     // file beside it, checked after the next start (which enters a result left half done).
     bool tournament = false;
+    // Played on a tournament server: the entry is the outbox item in the client's
+    // file beside the store, to be sent with its run.
+    bool server = false;
 };
 
 std::string expectEither(bool before, bool after, const std::string& what) {
@@ -90,16 +97,110 @@ std::string tournamentsOf(const std::string& store) {
     return store.substr(0, store.size() - std::string(".sqlite").size()) + ".tournaments.sqlite";
 }
 
+std::string serverUrl();
+
+std::vector<std::string> serverTournamentArgs(const std::string& dir) {
+    std::vector<std::string> args = tournamentArgs(dir);
+    args.insert(args.end(), {"--server", serverUrl()});
+    return args;
+}
+
 struct TournamentFacts {
     int coins = 0;
     sqlite3_int64 done = 0, score = -1;
+    std::string body;  // a server's outbox item: the score and the run that proves it
 };
 
-TournamentFacts tournamentFacts(const std::string& store) {
+std::string queryText(const std::string& path, const char* sql) {
+    sqlite3* db = nullptr;
+    std::string v;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* q = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &q, nullptr) == SQLITE_OK && sqlite3_step(q) == SQLITE_ROW)
+            if (const unsigned char* t = sqlite3_column_text(q, 0)) v = reinterpret_cast<const char*>(t);
+        sqlite3_finalize(q);
+    }
+    sqlite3_close(db);
+    return v;
+}
+
+#ifdef SS_HAVE_NETWORK_TOURNAMENTS
+// A tournament server on a loopback port that issues the same match to every
+// run (so that every run's outbox item can be compared with the whole run's)
+// and takes every submission as pending.
+class StandInServer {
+public:
+    StandInServer() {
+        http_.Get("/v1/tournaments", [](const httplib::Request&, httplib::Response& res) {
+            const auto now = static_cast<std::int64_t>(std::time(nullptr));
+            res.set_content(nlohmann::json{{"tournaments",
+                                            {{{"id", 1}, {"name", "Tea Time"}, {"starts_at", now - 60},
+                                              {"ends_at", now + 3600}, {"entries", 0}, {"now", now}}}}}
+                                .dump(),
+                            "application/json");
+        });
+        http_.Post("/v1/players", [](const httplib::Request&, httplib::Response& res) {
+            res.status = 201;
+            res.set_content(nlohmann::json{{"player_id", 5}, {"token", "stand-in-token"}}.dump(), "application/json");
+        });
+        http_.Post("/v1/tournaments/1/matches", [](const httplib::Request&, httplib::Response& res) {
+            res.status = 201;
+            res.set_content(nlohmann::json{{"match_id", 41}, {"seed", "987654321"}, {"expires_at", 0}}.dump(),
+                            "application/json");
+        });
+        http_.Put(R"(/v1/matches/(\d+)/submission)", [](const httplib::Request&, httplib::Response& res) {
+            res.status = 202;
+            res.set_content(R"({"status":"pending"})", "application/json");
+        });
+        port_ = http_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { http_.listen_after_bind(); });
+    }
+    ~StandInServer() {
+        http_.stop();
+        thread_.join();
+    }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+private:
+    httplib::Server http_;
+    std::thread thread_;
+    int port_ = 0;
+};
+
+StandInServer& standIn() {
+    static StandInServer server;
+    return server;
+}
+
+std::string serverUrl() { return standIn().url(); }
+#else
+std::string serverUrl() { return {}; }
+#endif
+
+// The player has chosen a name for the server before (the client's own file beside the store).
+void nameThePlayer(const std::string& store) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(tournamentsOf(store).c_str(), &db), SQLITE_OK);
+    const std::string sql = "CREATE TABLE IF NOT EXISTS net_players (server TEXT PRIMARY KEY, name TEXT NOT NULL, "
+                            "player_id INTEGER, token TEXT); INSERT INTO net_players (server, name) VALUES ('" +
+                            serverUrl() + "', 'Cleo');";
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+TournamentFacts tournamentFacts(const std::string& store, bool server) {
     // The next start: a result the run left half done is entered now.
-    runToEnd({"--headless", "--frames", "1", "--store", store}, store + ".next.txt");
+    std::vector<std::string> next = {"--headless", "--frames", "1", "--store", store};
+    if (server) next.insert(next.end(), {"--server", serverUrl()});
+    runToEnd(next, store + ".next.txt");
     TournamentFacts f;
     f.coins = SqlitePrefsStore::open(store, {})->getInt("PlayerMoney");
+    if (server) {
+        f.done = queryInt(tournamentsOf(store), "SELECT count(*) FROM net_submissions");
+        f.score = queryInt(tournamentsOf(store), "SELECT coalesce(max(score), -1) FROM net_submissions");
+        f.body = queryText(tournamentsOf(store), "SELECT body FROM net_submissions");
+        return f;
+    }
     f.done = queryInt(tournamentsOf(store), "SELECT count(*) FROM entries WHERE state = 'done'");
     f.score = queryInt(tournamentsOf(store), "SELECT coalesce(max(score), -1) FROM entries WHERE state = 'done'");
     return f;
@@ -157,6 +258,14 @@ std::vector<EventCase> cases() {
         // A player closing the game in the pause after time-up.
         {"TournamentEndQuit", [](PrefsStore& s) { s.setInt("PlayerMoney", 1000); }, tournamentArgs, nullptr, "TERM",
          true},
+#ifdef SS_HAVE_NETWORK_TOURNAMENTS
+        // On a server the entry is an outbox item that must carry the run: a
+        // result the next start hands on is sent with the same run as a whole match's.
+        {"TournamentServerEndKilled", [](PrefsStore& s) { s.setInt("PlayerMoney", 1000); }, serverTournamentArgs,
+         nullptr, "KILL", true, true},
+        {"TournamentServerEndQuit", [](PrefsStore& s) { s.setInt("PlayerMoney", 1000); }, serverTournamentArgs,
+         nullptr, "TERM", true, true},
+#endif
     };
 }
 
@@ -182,24 +291,29 @@ TEST_P(EventKill, EveryWriteOfTheRunKeepsTheEventWholeOrNotAtAll) {
     {
         const std::string store = dir.file("whole.sqlite");
         std::filesystem::copy_file(base, store);
+        if (c.server) nameThePlayer(store);
         std::vector<std::string> a = args;
         a.insert(a.end(), {"--store", store});
         ASSERT_EQ(runToEnd(a, dir.file("whole.txt")), 0) << readText(dir.file("whole.txt"));
         if (c.tournament) {
-            after = tournamentFacts(store);
-            ASSERT_EQ(after.done, 1);
+            after = tournamentFacts(store, c.server);
+            ASSERT_EQ(after.done, 1) << readText(dir.file("whole.txt"));
+            if (c.server) {
+                ASSERT_NE(after.body.find("check "), std::string::npos) << "the entry went without its run";
+            }
         } else {
             ASSERT_EQ(c.whole(*SqlitePrefsStore::open(store, {})), "");
         }
         ASSERT_NE(SqlitePrefsStore::open(store, {})->getInt("PlayerMoney"), before) << "the run did not change the coins";
     }
     auto wholeTournament = [&](const std::string& store) -> std::string {
-        const TournamentFacts f = tournamentFacts(store);
+        const TournamentFacts f = tournamentFacts(store, c.server);
         if (f.coins == before && f.done == 0) return "";
-        if (f.coins == after.coins && f.done == 1 && f.score == after.score) return "";
+        if (f.coins == after.coins && f.done == 1 && f.score == after.score && f.body == after.body) return "";
         return "coins " + std::to_string(f.coins) + " (" + std::to_string(before) + " before, " +
                std::to_string(after.coins) + " after), " + std::to_string(f.done) + " entries, score " +
-               std::to_string(f.score) + " (" + std::to_string(after.score) + " expected)";
+               std::to_string(f.score) + " (" + std::to_string(after.score) + " expected)" +
+               (f.body == after.body ? "" : ", not the whole match's run");
     };
 
     // Every kill point, a few runs at a time; the runs past the last write end by themselves.
@@ -213,6 +327,7 @@ TEST_P(EventKill, EveryWriteOfTheRunKeepsTheEventWholeOrNotAtAll) {
             runs.emplace_back([&, n] {
                 const std::string store = dir.file("run-" + std::to_string(n) + ".sqlite");
                 std::filesystem::copy_file(base, store);
+                if (c.server) nameThePlayer(store);
                 std::vector<std::string> a = args;
                 a.insert(a.end(), {"--store", store});
                 if (!runStoppedAtWrite(n, c.signal, a, dir.file("log-" + std::to_string(n) + ".txt"))) {

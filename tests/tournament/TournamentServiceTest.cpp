@@ -1,5 +1,6 @@
 // The local tournament service: shared sequence, submissions and the lobby hand-offs.
 #include "tournament/TournamentService.h"
+#include "tournament/PendingResult.h"
 
 #include "engine/core/Engine.h"
 
@@ -218,6 +219,22 @@ TEST(TournamentServiceOfEngine, EachEngineHasItsOwnService) {
   const TournamentService& service = TournamentService::of(next);
   EXPECT_FALSE(service.matchInProgress());
   EXPECT_TRUE(service.submissions().empty());
+}
+
+// The note left between a match's coins and its entry carries the run file
+// after its first line; a note of an older build has no run and still counts.
+TEST(PendingResultNote, KeepsTheRunAfterTheScoreAndReadsOlderNotes) {
+  const keys::PendingResult r{.matchId = 41, .score = 609, .run = "ssrun 1\nframes 3\ncheck 00\n"};
+  const auto back = keys::parsePendingResult(keys::pendingResultText(r));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->matchId, 41u);
+  EXPECT_EQ(back->score, 609);
+  EXPECT_EQ(back->run, r.run);
+  const auto older = keys::parsePendingResult("41 609");
+  ASSERT_TRUE(older);
+  EXPECT_EQ(older->score, 609);
+  EXPECT_TRUE(older->run.empty());
+  for (const char* bad : {"", "41", "41 -5", "41 609x\nrun", "x 609"}) EXPECT_FALSE(keys::parsePendingResult(bad)) << bad;
 }
 
 }  // namespace

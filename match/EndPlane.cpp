@@ -1,20 +1,42 @@
-// Decides the end plane's headline once, in the first frame it is shown.
-#include "match/EndPlaneCaption.h"
+// Decides the end plane's headline once, in the first frame it is shown, and
+// takes the taps on its buttons.
+#include "match/EndPlane.h"
 
 #include <cmath>
 #include <cstdio>
 
 #include "career/CareerLevels.h"
+#include "engine/core/InputRouter.h"
 #include "engine/core/Log.h"
 #include "match/KitchenMatch.h"
 #include "matchmodel/MatchState.h"
 #include "savedata/StoreKeys.h"
+#include "screenkit/ModalCard.h"
 #include "screenkit/SceneKit.h"
 #include "engine/lang/Texts.h"
 
 namespace ss {
 
-void EndPlaneCaption::update() {
+void EndPlane::awake() { engine().router().hearEveryTap(*this); }
+
+// Heard only while the plane shows; a card over the kitchen takes every tap.
+void EndPlane::onTap(const PointerEvent& tap) {
+  Engine& e = engine();
+  const std::string& name = tap.target->name;
+  const bool ours = name == "End-Menu" || name == "End-Restart" || name == "End-Next";
+  if (!ours || ModalCard::anyOpen(e.scene()) || !e.scene().beginLeaving()) return;
+  if (name == "End-Restart") e.loadScene(e.scene().name());
+  else if (name == "End-Menu") e.loadScene("Menu");
+  // Until the career map is part of the build, Next leads to the menu rather
+  // than doing nothing.
+  else if (e.hasScene("LevelSelection")) e.loadScene("LevelSelection");
+  else {
+    log::warn("EndPlane: no LevelSelection scene; End-Next opens the menu");
+    e.loadScene("Menu");
+  }
+}
+
+void EndPlane::update() {
   // Decided once: the bin and the grill keep working after the end, and a
   // later penalty must not turn a won level's plane into a lost one.
   if (decided_) return;
@@ -29,7 +51,7 @@ void EndPlaneCaption::update() {
   showResult(won);
 }
 
-void EndPlaneCaption::showResult(bool won) {
+void EndPlane::showResult(bool won) {
   Scene& s = scene();
   GameObject* plane = transform().parent() ? &transform().parent()->gameObject() : nullptr;
   PrefsStore& store = engine().store();

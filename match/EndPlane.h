@@ -1,6 +1,8 @@
-// The career end plane's headline, card and stars: won or out of time, read
-// from the match; a won level shows the stars its map card will show (its best
-// time), the prize, the time left and whether this was a new best.
+// The career end plane: its headline, card and stars, won or out of time,
+// read from the match (a won level shows the stars its map card will show, its
+// best time, the prize, the time left and whether this was a new best), and its
+// three buttons: "End-Menu", "End-Restart" and "End-Next" (3D buttons, told
+// apart by name, heard while the plane shows).
 #pragma once
 
 #include "engine/core/Engine.h"
@@ -8,7 +10,7 @@
 
 namespace ss {
 
-class EndPlaneCaption : public ComponentT<EndPlaneCaption> {
+class EndPlane : public ComponentT<EndPlane> {
  public:
   static constexpr const char* kTypeName = "EndPlaneCaption";
   struct Settings {
@@ -18,7 +20,9 @@ class EndPlaneCaption : public ComponentT<EndPlaneCaption> {
   };
   Settings settings;
 
+  void awake() override;
   void update() override;
+  void onTap(const PointerEvent& tap) override;
   int starsShown() const { return starsShown_; }
 
  private:
