@@ -407,7 +407,7 @@ void KitchenMatch::celebrateGoal() {
   t.outlineColor = Color::hex(0x4A2A08);
   t.maxWidth = 5.0f;  // across the kitchen, clear of its sides
   t.order = 20;
-  o.addComponent<RisingMoneyText>().setText("Goal reached!");
+  o.addComponent<RisingMoneyText>().setText(tr("Goal reached!"));
 }
 
 Task KitchenMatch::loseSoundAfterTimeUp() {
