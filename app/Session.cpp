@@ -100,6 +100,11 @@ bool Session::openWatch(std::string_view runFile, const std::string& title, std:
   watch_ = std::move(view);
   watch_->setScreen(fit_.w, fit_.h);
   watch_->setRenderBackend(render_);
+  // In a tournament the chart shows the leader's line beside this run's: the
+  // top entry's run is fetched and re-run while the view plays (none when
+  // this run is the leader's, or when the leader's cannot be re-run).
+  TournamentService::of(engine_).requestLeaderSeries(watch_->matchId());
+  watchLeaderPoints_ = 0;
   return true;
 }
 
@@ -282,6 +287,13 @@ bool Session::step(double dt, bool draw, std::string& error) {
   ++steps_;
   if (watch_) {
     // The game waits under the watch view; the viewer's input is the view's.
+    // Only the leader's run, once fetched, is taken meanwhile.
+    TournamentService& tournament = TournamentService::of(engine_);
+    tournament.pumpRuns();
+    if (tournament.leaderSeries().size() != watchLeaderPoints_) {
+      watchLeaderPoints_ = tournament.leaderSeries().size();
+      watch_->setLeaderLine(tournament.leaderSeries());
+    }
     watch_->frame(input_.build());
     if (draw) watch_->draw();
     if (watch_->closed()) {

@@ -124,6 +124,7 @@ class Session {
   RenderBackend* render_ = nullptr;
   ScreenFit fit_;
   std::unique_ptr<watch::WatchView> watch_;
+  std::size_t watchLeaderPoints_ = 0;  // of the leader's line the view was given
   double clock_ = 0;  // unscaled seconds run, whatever was shown
   int steps_ = 0;
   bool runRefused_ = false;

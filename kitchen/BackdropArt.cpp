@@ -170,6 +170,7 @@ void paintCounter(SpriteRegistry& reg) {
 }
 
 void paintDecorations(SpriteRegistry& reg) {
+  static_assert(backdrop::kNeonWidth == 320 && backdrop::kNeonHeight == 130);
   // A potted fern.
   art::paintOnce(reg, "deco/plant", 200, 240, [](Painter& p, float w, float) {
     p.shadow(Path::ellipse(w / 2, 204, 60, 10), draw::Shadow{.color = {0, 0, 0, 0.35f}, .blur = 5, .dx = 0, .dy = 0});
@@ -190,12 +191,12 @@ void paintDecorations(SpriteRegistry& reg) {
     p.stroke(Path::rect(w / 2 - 58, 116, 116, 16), Color::rgb(0x7A3A14), 3);
   });
   // A glowing neon burger sign.
-  art::paintOnce(reg, "deco/neon", 320, 130, [](Painter& p, float w, float h) {
+  art::paintOnce(reg, "deco/neon", backdrop::kNeonWidth, backdrop::kNeonHeight, [](Painter& p, float w, float h) {
     const Path board = Path::roundedRect(8, 8, w - 16, h - 20, 24);
     p.shadow(board, draw::Shadow{.color = {0, 0, 0, 0.4f}, .blur = 6, .dx = 0, .dy = 5});
     p.fill(board, Paint::linear(0, 0, 0, h, Color::rgb(0x2A1A3A), Color::rgb(0x140A20)));
     p.stroke(board, Color::rgb(0x0A0410), 4);
-    const Path glyphs = art::font() ? art::font()->textPath(tr("OPEN"), 62, 112, h / 2 + 20) : Path{};
+    const Path glyphs = backdrop::neonSignWord(tr("OPEN"));
     p.shadow(glyphs, draw::Shadow{.color = withAlpha(Color::rgb(0xFF3FA0), 0.9f), .blur = 7, .dx = 0, .dy = 0});
     p.stroke(glyphs, Color::rgb(0xFF7AC4), draw::StrokeStyle{.width = 5, .join = draw::LineJoin::Round});
     p.fill(glyphs, Color::rgb(0xFFE6F4));
@@ -229,6 +230,16 @@ void paintDecorations(SpriteRegistry& reg) {
 }
 
 }  // namespace
+
+draw::Path backdrop::neonSignWord(std::string_view word) {
+  const draw::Font* f = art::font();
+  if (!f) return {};
+  // The word lights the glass right of the burger, at 62 px while it fits there;
+  // a longer word (another language's) is lit smaller, its middle kept level.
+  const float px = art::fittedSize(word, 62, kNeonWordRight - kNeonWordLeft);
+  const float glassMiddle = 63;
+  return f->textPath(word, px, kNeonWordLeft, glassMiddle + 22 * px / 62);
+}
 
 void paintBackdropArt(SpriteRegistry& reg) {
   paintWall(reg, "kitchen/wall-day", {.skyTop = Color::rgb(0x6EC6FF), .skyBottom = Color::rgb(0xCDEFFF), .wallA = Color::rgb(0xFFF1D6),

@@ -282,9 +282,9 @@ Customer* KitchenMatch::seatCustomer(GameObject& tmpl, int seat, float startX) {
   seatFree_[static_cast<size_t>(seat)] = false;
   const Vec3 seatPos = settings.seatPositions[static_cast<size_t>(seat)];
   GameObject& customer = engine().scene().instantiate(tmpl, Vec3{startX, seatPos.y, 0.2f}, Vec3{0, 180, 0});
-  auto* cc = customer.getComponent<Customer>();
-  if (cc) cc->takeSeat(seat, seatPos);
-  return cc;
+  auto* diner = customer.getComponent<Customer>();
+  if (diner) diner->takeSeat(seat, seatPos);
+  return diner;
 }
 
 void KitchenMatch::stopSpecialCustomers() { specialsAllowed_.assign(specialsAllowed_.size(), false); }
@@ -412,7 +412,7 @@ void KitchenMatch::celebrateGoal() {
   t.outlineColor = Color::hex(0x4A2A08);
   t.maxWidth = 5.0f;  // across the kitchen, clear of its sides
   t.order = 20;
-  o.addComponent<RisingMoneyText>().setText("Goal reached!");
+  o.addComponent<RisingMoneyText>().setText(tr("Goal reached!"));
 }
 
 Task KitchenMatch::loseSoundAfterTimeUp() {
@@ -518,7 +518,7 @@ void KitchenMatch::saveCareerProgress() {
 
 void KitchenMatch::sendCustomersAway() {
   for (GameObject* obj : engine().scene().findAllWithTag("customer"))
-    if (auto* cc = obj->getComponent<Customer>()) cc->sendAway();
+    if (auto* diner = obj->getComponent<Customer>()) diner->sendAway();
 }
 
 void KitchenMatch::submitScore() {

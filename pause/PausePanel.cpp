@@ -51,7 +51,7 @@ PausePanelParts buildPausePanel(Scene& s) {
   TextMesh& made = kit::worldText(s, &money, "PauseMoneyCaption", tr("Money made"), {-0.28f, 0, -0.01f}, 0.26f, brown);
   made.textColor = Color::hex(0x7A4A22);
   made.outlineWidth = 0;
-  made.maxWidth = 2.0f;  // clear of the amount beside it
+  made.maxWidth = 1.62f;  // between the coin on its left and the amount on its right
   TextMesh& amount = kit::worldText(s, &money, "PauseMoneyAmount", "0", {1.13f, 0, -0.01f}, 0.44f, brown);
   amount.textColor = Color::hex(0xFFD23A);
   amount.maxWidth = 1.1f;
@@ -86,7 +86,7 @@ PausePanelParts buildPausePanel(Scene& s) {
 
   // Cards over the paused kitchen.
   GameObject& cards = kit::cardCanvas(s);
-  ModalCard& settings = settingsCard(s, cards);
+  ModalCard& settings = settingsCard(s, cards, true);
   pm.settings.settingsCard = &settings;
   Ref<KitchenPause> pmRef(pm);
   pm.settings.leaveMatchCard = &kit::messageCard(
@@ -95,7 +95,7 @@ PausePanelParts buildPausePanel(Scene& s) {
        .title = tr("Leave the match?"),
        .body = tr("Your tournament entry will be lost."),
        .buttons = {{.name = "LeaveMatchButton", .sprite = "card/btn-leave", .onClick = [pmRef] {
-                      if (KitchenPause* p = pmRef.get()) p->leaveMatch();
+                      if (KitchenPause* p = pmRef.get()) p->confirmAsked();
                     }},
                    {.name = "KeepPlayingButton", .sprite = "card/btn-keep"}}});
   parts.manager = &pm;

@@ -111,46 +111,48 @@ void markShape(Painter& p, MatchTimeline::Mark m, float x, float y, float r) {
   }
 }
 
-}  // namespace
+// The chart's sheet: its size, the scale of its layout (it follows the
+// height), the lettering of its words and where its top line sits.
+struct Sheet {
+  int w, h;
+  float k;
+  art::Lettering small;
+  float legendY;
+  float markRadius;
+};
 
-float chartTimeX(int w, int h, float seconds, float length) {
-  const float k = static_cast<float>(std::max(h, 32)) / 300.f;
-  const float x0 = 128 * k, x1 = static_cast<float>(std::max(w, 32)) - 64 * k;
-  return x0 + (x1 - x0) * std::clamp(seconds / std::max(1.f, length), 0.f, 1.f);
-}
-
-std::pair<float, float> chartPlotSpan(int h) {
-  const float k = static_cast<float>(std::max(h, 32)) / 300.f;
-  return {90 * k, static_cast<float>(std::max(h, 32)) - 92 * k};
-}
-
-draw::Image paintMatchChart(const MatchTimeline& mine, const MatchTimeline* leader, int w, int h, const ChartLook& look) {
-  w = std::max(w, 32);
-  h = std::max(h, 32);
-  draw::Image img(w, h);
-  Painter p(img);
+Sheet sheetFor(int w, int h, const ChartLook& look) {
   const float k = static_cast<float>(h) / 300.f;
   const draw::Color text = look.onDark ? draw::Color::rgb(0xF4E6D0) : kInk;
-  if (!look.onDark)
-    art::card(p, 4 * k, 4 * k, static_cast<float>(w) - 8 * k, static_cast<float>(h) - 12 * k, 30 * k, draw::Color::rgb(0xFFF6E4),
-              draw::Color::rgb(0x6A3FA0));
+  return Sheet{.w = w,
+               .h = h,
+               .k = k,
+               .small = {.px = 26 * k, .top = text, .bottom = text, .outline = text, .outlineWidth = 0, .shadowDy = 0},
+               .legendY = 42 * k,
+               .markRadius = 9 * k};
+}
 
+// The plot's box, its clock along the match's length and its money up to a
+// round top above the most either line made.
+Plot plotFor(const MatchTimeline& mine, const MatchTimeline* leader, const Sheet& sheet) {
   int top = 0;
   for (const auto& pt : mine.money) top = std::max(top, pt.money);
   if (leader)
     for (const auto& pt : leader->money) top = std::max(top, pt.money);
-  const Plot plot{.x0 = 128 * k, .y0 = 90 * k, .x1 = static_cast<float>(w) - 64 * k, .y1 = static_cast<float>(h) - 92 * k,
-                  .length = std::max(1.f, mine.length), .top = niceTop(top)};
-  const art::Lettering small{.px = 26 * k, .top = text, .bottom = text, .outline = text, .outlineWidth = 0, .shadowDy = 0};
+  const float k = sheet.k;
+  return Plot{.x0 = 128 * k, .y0 = 90 * k, .x1 = static_cast<float>(sheet.w) - 64 * k, .y1 = static_cast<float>(sheet.h) - 92 * k,
+              .length = std::max(1.f, mine.length), .top = niceTop(top)};
+}
 
-  // Title and legend on one line: the words say what each shape means. A
-  // language with longer words gets the whole line smaller, so that it ends
-  // clear of the watch button (or the chart's edge).
-  const float legendY = 42 * k;
-  const float legendEnd = static_cast<float>(w) - (look.watchHint ? 176 * k : 40 * k);
-  const float r = 9 * k;
+// Title and legend on one line: the words say what each shape means. A
+// language with longer words gets the whole line smaller, so that it ends
+// clear of the watch button (or the chart's edge).
+void paintLegend(Painter& p, const Sheet& sheet, const ChartLook& look, bool withLeader) {
+  const float k = sheet.k, legendY = sheet.legendY, r = sheet.markRadius;
+  const float legendEnd = static_cast<float>(sheet.w) - (look.watchHint ? 176 * k : 40 * k);
+  // Lays the line out at `scale` and gives where it ends; paints it too when asked.
   auto legend = [&](float scale, bool paint) {
-    art::Lettering word = small, title = small;
+    art::Lettering word = sheet.small, title = sheet.small;
     word.px = 26 * k * scale;
     title.px = 34 * k * scale;
     float x = 40 * k;
@@ -169,7 +171,7 @@ draw::Image paintMatchChart(const MatchTimeline& mine, const MatchTimeline* lead
       x += 2.6f * r;
       put(tr(name), word);
     }
-    if (leader) {
+    if (withLeader) {
       if (paint) p.line(x, legendY, x + 36 * k, legendY, 6 * k, Paint{kYou});
       x += 44 * k;
       put(tr("you"), word);
@@ -186,40 +188,79 @@ draw::Image paintMatchChart(const MatchTimeline& mine, const MatchTimeline* lead
   // Only the words shrink (the marks keep their size): step down until the line fits.
   while (scale > 0.3f && legend(scale, false) > legendEnd) scale *= 0.97f;
   legend(scale, true);
+}
 
-  if (look.watchHint) {
-    const float pw = 136 * k, ph = 48 * k, px = static_cast<float>(w) - pw - 24 * k, py = legendY - ph / 2;
-    p.roundedRect(px, py, pw, ph, ph / 2, Paint{draw::Color::rgb(0xF29B30)});
-    p.polygon({{px + 22 * k, py + 13 * k}, {px + 42 * k, py + ph / 2}, {px + 22 * k, py + ph - 13 * k}}, Paint{draw::Color::rgb(0xFFFFFF)});
-    const art::Lettering on{.px = 26 * k, .top = draw::Color::rgb(0xFFFFFF), .bottom = draw::Color::rgb(0xFFFFFF), .outline = kInk,
-                            .outlineWidth = 0, .shadowDy = 0};
-    art::letters(p, tr("Watch"), px + pw / 2 + 16 * k, py + ph / 2, on);
-  }
+// The "Watch" pill in the top corner: the chart opens the run.
+void paintWatchPill(Painter& p, const Sheet& sheet) {
+  const float k = sheet.k;
+  const float pw = 136 * k, ph = 48 * k, px = static_cast<float>(sheet.w) - pw - 24 * k, py = sheet.legendY - ph / 2;
+  p.roundedRect(px, py, pw, ph, ph / 2, Paint{draw::Color::rgb(0xF29B30)});
+  p.polygon({{px + 22 * k, py + 13 * k}, {px + 42 * k, py + ph / 2}, {px + 22 * k, py + ph - 13 * k}}, Paint{draw::Color::rgb(0xFFFFFF)});
+  const art::Lettering on{.px = 26 * k, .top = draw::Color::rgb(0xFFFFFF), .bottom = draw::Color::rgb(0xFFFFFF), .outline = kInk,
+                          .outlineWidth = 0, .shadowDy = 0};
+  art::letters(p, tr("Watch"), px + pw / 2 + 16 * k, py + ph / 2, on);
+}
 
-  // Axes: money up the side, the match's clock along the bottom.
-  const draw::Color grid = look.onDark ? draw::Color::rgb(0xFFFFFF, 0.18f) : draw::Color::rgb(0x5A3418, 0.18f);
+// Axes: money up the side, the match's clock along the bottom.
+void paintAxes(Painter& p, const Sheet& sheet, const Plot& plot, bool onDark) {
+  const float k = sheet.k;
+  const draw::Color grid = onDark ? draw::Color::rgb(0xFFFFFF, 0.18f) : draw::Color::rgb(0x5A3418, 0.18f);
   for (int i = 0; i <= 2; ++i) {
     const int v = plot.top * i / 2;
     const float y = plot.y(v);
     p.line(plot.x0, y, plot.x1, y, 2 * k, Paint{grid});
     const std::string label = money(v);
-    art::letters(p, label, plot.x0 - 12 * k - art::textWidth(label, small.px) / 2, y, small);
+    art::letters(p, label, plot.x0 - 12 * k - art::textWidth(label, sheet.small.px) / 2, y, sheet.small);
   }
   for (int s = 0; s <= static_cast<int>(plot.length); s += 60) {
-    art::letters(p, lang::minutesSeconds(s), plot.x(static_cast<float>(s)), plot.y1 + 30 * k, small);
+    art::letters(p, lang::minutesSeconds(s), plot.x(static_cast<float>(s)), plot.y1 + 30 * k, sheet.small);
   }
+}
 
+// The leader's dashed line under the player's edged one, then a mark on the
+// player's line for each of the match's events.
+void paintLines(Painter& p, const Sheet& sheet, const Plot& plot, const MatchTimeline& mine, const MatchTimeline* leader, bool onDark) {
+  const float k = sheet.k;
   if (leader) dashed(p, *leader, plot, 5 * k, 16 * k);
   const Path line = stepLine(mine, plot);
   if (!line.empty()) {
-    p.stroke(line, Paint{look.onDark ? draw::Color::rgb(0x2B1A10) : draw::Color::rgb(0xFFFFFF)}, draw::StrokeStyle{.width = 11 * k});
+    p.stroke(line, Paint{onDark ? draw::Color::rgb(0x2B1A10) : draw::Color::rgb(0xFFFFFF)}, draw::StrokeStyle{.width = 11 * k});
     p.stroke(line, Paint{kYou}, draw::StrokeStyle{.width = 6 * k});
   }
-  for (const MatchTimeline::Event& e : mine.events) markShape(p, e.mark, plot.x(e.seconds), plot.y(mine.moneyAt(e.seconds)), r);
+  for (const MatchTimeline::Event& e : mine.events)
+    markShape(p, e.mark, plot.x(e.seconds), plot.y(mine.moneyAt(e.seconds)), sheet.markRadius);
+}
 
+}  // namespace
+
+float chartTimeX(int w, int h, float seconds, float length) {
+  const float k = static_cast<float>(std::max(h, 32)) / 300.f;
+  const float x0 = 128 * k, x1 = static_cast<float>(std::max(w, 32)) - 64 * k;
+  return x0 + (x1 - x0) * std::clamp(seconds / std::max(1.f, length), 0.f, 1.f);
+}
+
+std::pair<float, float> chartPlotSpan(int h) {
+  const float k = static_cast<float>(std::max(h, 32)) / 300.f;
+  return {90 * k, static_cast<float>(std::max(h, 32)) - 92 * k};
+}
+
+draw::Image paintMatchChart(const MatchTimeline& mine, const MatchTimeline* leader, int w, int h, const ChartLook& look) {
+  w = std::max(w, 32);
+  h = std::max(h, 32);
+  draw::Image img(w, h);
+  Painter p(img);
+  const Sheet sheet = sheetFor(w, h, look);
+  if (!look.onDark)
+    art::card(p, 4 * sheet.k, 4 * sheet.k, static_cast<float>(w) - 8 * sheet.k, static_cast<float>(h) - 12 * sheet.k, 30 * sheet.k,
+              draw::Color::rgb(0xFFF6E4), draw::Color::rgb(0x6A3FA0));
+  const Plot plot = plotFor(mine, leader, sheet);
+  paintLegend(p, sheet, look, leader != nullptr);
+  if (look.watchHint) paintWatchPill(p, sheet);
+  paintAxes(p, sheet, plot, look.onDark);
+  paintLines(p, sheet, plot, mine, leader, look.onDark);
   if (look.playhead) {
     const float px = plot.x(*look.playhead);
-    p.line(px, plot.y0 - 8 * k, px, plot.y1 + 8 * k, 4 * k, Paint{draw::Color::rgb(0xFFFFFF)});
+    p.line(px, plot.y0 - 8 * sheet.k, px, plot.y1 + 8 * sheet.k, 4 * sheet.k, Paint{draw::Color::rgb(0xFFFFFF)});
   }
   return img;
 }

@@ -17,13 +17,13 @@ void addMatchChart(Scene& s, GameObject& card) {
   GameObject& noteNode = kit::node(s, &chart, {.name = "MatchChartNote", .pos = {0, -kHeight / 2 - 24}, .size = {900, 40}});
   UiText& note = kit::text(noteNode, {.text = "", .size = 30, .color = Color::hex(0xFFE8C8), .outline = 3, .outlineColor = Color::hex(0x2B1A10)});
   auto& view = chart.addComponent<MatchChartView>();
-  view.settings = {.image = &img, .note = &note, .designSize = {900, kHeight}};
-  if (const auto m = TournamentService::of(s.engine()).currentMatch()) view.settings.matchId = m->matchId;
+  const auto match = TournamentService::of(s.engine()).currentMatch();
+  view.settings = {.image = &img, .note = &note, .designSize = {900, kHeight}, .matchId = match ? match->matchId : 0};
   Ref<MatchChartView> ref(view);
   chart.addComponent<UiButton>().onClick.push_back([ref] {
     if (MatchChartView* v = ref.get()) v->watch();
   });
-  if (auto* fit = card.getComponent<PanelFit>()) fit->settings.contentBottom = kTop - kHeight - 50;
+  if (auto* fit = card.getComponent<PanelFit>()) fit->reachDownTo(kTop - kHeight - 50);
 }
 
 }  // namespace ss

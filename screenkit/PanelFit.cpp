@@ -15,7 +15,8 @@ void PanelFit::fit() {
   Canvas* canvas = rt ? rt->canvas() : nullptr;
   if (!canvas) return;
   const float h = canvas->rect().h;
-  const auto& [topReserved, bottomReserved, contentTop, contentBottom] = settings;
+  const auto& [topReserved, bottomReserved, contentTop, builtBottom] = settings;
+  const float contentBottom = std::min(builtBottom, addedBottom_);
   const float need = contentTop - contentBottom;
   const float room = h - topReserved - bottomReserved;
   const float s = need > 0 && room < need ? std::max(room, 1.f) / need : 1.f;

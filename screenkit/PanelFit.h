@@ -3,6 +3,9 @@
 // down so that it never reaches under the bar.
 #pragma once
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/Engine.h"
 #include "engine/ui/Ui.h"
 
@@ -21,10 +24,14 @@ class PanelFit : public ComponentT<PanelFit> {
 
   void awake() override;
   void lateUpdate() override { fit(); }
+  // Content added under the panel while it shows (the score screen's chart):
+  // from now on the content reaches down to `bottom`, in the panel's units.
+  void reachDownTo(float bottom) { addedBottom_ = std::min(addedBottom_, bottom); }
 
  private:
   void fit();
   float designY_ = 0;
+  float addedBottom_ = std::numeric_limits<float>::infinity();  // none added yet
 };
 
 }  // namespace ss

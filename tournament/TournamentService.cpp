@@ -276,6 +276,15 @@ void TournamentService::pump() {
       }
     }
   }
+  pumpRuns();
+  // Callbacks queued while delivering wait for the next pump, so one pump is bounded.
+  std::vector<std::function<void()>> batch;
+  batch.swap(s_.pending);
+  for (auto& callback : batch) callback();
+}
+
+void TournamentService::pumpRuns() {
+  State& s = s_;
   if ((s.runWaiting || s.leaderWaiting) && s.backend) {
     if (auto answer = s.backend->takeRunAnswer()) {
       if (s.runWaiting && answer->matchId == s.runMatch) {
@@ -290,10 +299,6 @@ void TournamentService::pump() {
       }
     }
   }
-  // Callbacks queued while delivering wait for the next pump, so one pump is bounded.
-  std::vector<std::function<void()>> batch;
-  batch.swap(s_.pending);
-  for (auto& callback : batch) callback();
 }
 
 bool TournamentService::matchInProgress() const { return s_.match.has_value(); }

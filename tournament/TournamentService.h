@@ -105,6 +105,9 @@ class TournamentService {
   // pump(). leaderSeries() holds it once known (empty until then, or for good).
   void requestLeaderSeries(std::uint64_t thisMatch);
   const std::vector<std::pair<float, int>>& leaderSeries() const { return s_.leaderSeries; }
+  // Takes only the run files asked for (an entry to watch, the leader's run),
+  // as pump() does: the watch view calls it while the game waits under it.
+  void pumpRuns();
   // Where matches, scores and the lobby's facts are kept (not owned; null: only
   // in this process's memory, as tests and throw-away runs want).
   void setBackend(TournamentBackend* backend);

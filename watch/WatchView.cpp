@@ -130,6 +130,17 @@ WatchView::WatchView(replay::RunRecord run, std::string title) : run_(std::move(
 
 WatchView::~WatchView() = default;
 
+void WatchView::setLeaderLine(const std::vector<std::pair<float, int>>& series) {
+  if (series.empty()) {
+    leader_.reset();
+  } else {
+    leader_.emplace();
+    leader_->length = timeline_.length;
+    for (const auto& [seconds, money] : series) leader_->money.push_back({seconds, money});
+  }
+  chart_.reset();  // painted again with the line, or without it
+}
+
 void WatchView::setScreen(int w, int h) {
   screenW_ = std::max(1, w);
   screenH_ = std::max(1, h);
@@ -343,7 +354,8 @@ void WatchView::draw() {
   const int cw = static_cast<int>(l.chartW), ch = static_cast<int>(l.chartH);
   if (!chart_ || chart_->image.width() != cw || chart_->image.height() != ch) {
     chart_ = std::make_shared<RawTexture>();
-    chart_->image = paintMatchChart(timeline_, nullptr, cw, ch, ChartLook{.title = tr("Money"), .onDark = true});
+    chart_->image =
+        paintMatchChart(timeline_, leader_ ? &*leader_ : nullptr, cw, ch, ChartLook{.title = tr("Money"), .onDark = true});
   }
   items.push_back(picture(chart_, l.chartX + l.chartW / 2, l.chartY + l.chartH / 2, l.chartW, l.chartH));
   {

@@ -11,11 +11,13 @@
 // own pictures and never touches the match.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Input.h"
@@ -61,6 +63,12 @@ class WatchView {
   int moneyAt(int frames) const;
   float secondsAt(int frames) const;
 
+  // The leader's money over the match (the top entry's run, re-run), drawn
+  // on the chart beside the watched player's; empty: none.
+  void setLeaderLine(const std::vector<std::pair<float, int>>& series);
+  const std::optional<MatchTimeline>& leaderLine() const { return leader_; }
+  std::uint64_t matchId() const { return run_.matchId; }
+
   // The re-run being shown (the automation dump reads it).
   Engine& match() { return rerun_->engine(); }
   int score() const { return score_; }
@@ -88,6 +96,7 @@ class WatchView {
   };
   std::vector<Moment> series_;
   MatchTimeline timeline_;  // how the match went, from that first re-run
+  std::optional<MatchTimeline> leader_;
   std::shared_ptr<RawTexture> chart_;
   int score_ = 0;
   bool paused_ = false, closed_ = false, scrubbing_ = false;

@@ -4,10 +4,13 @@
 // match). Entries come from the embedded tournaments, which keep each run.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
+#include <fstream>
 
 #include <unistd.h>
 
+#include "app/Session.h"
 #include "engine/core/Log.h"
 #include "platform/tournament/EmbeddedTournaments.h"
 #include "replay/RunRecorder.h"
@@ -178,6 +181,78 @@ TEST(LobbyWatch, TheScoreChartDrawsTheLeadersLineUnlessItIsThisMatch) {
     service.setBackend(nullptr);
     tournaments.reset();
     for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file + suffix);
+  }
+}
+
+// Watching a tournament run, the chart draws the leader's line beside it,
+// from the top entry's run re-run; none when the run watched is the leader's
+// own, nor when the leader's run cannot be re-run. Through the game's own
+// session, as --watch and the lobby open the view.
+TEST(LobbyWatch, TheWatchViewDrawsTheLeadersLineUnlessItIsTheLeadersRun) {
+  log::setQuiet(true);
+  const std::string run = recordedRun();
+  std::string error;
+  const auto parsed = replay::parseRunFile(run, error);
+  ASSERT_TRUE(parsed) << error;
+  int finalMoney = 0;
+  {
+    replay::RunCheck verdict;
+    auto view = WatchView::open(run, "", verdict);
+    ASSERT_TRUE(view) << verdict.detail;
+    finalMoney = view->timeline().money.back().money;
+  }
+  // A run of this match: the recorded one under the entry's own match id.
+  auto runOf = [&](std::uint64_t matchId) {
+    replay::RunRecord r = *parsed;
+    r.matchId = matchId;
+    return replay::writeRunFile(r);
+  };
+  struct Case {
+    const char* what;
+    bool watchLeader;     // the run watched is the top entry's
+    bool leaderDamaged;   // the top entry's kept run cannot be re-run
+    bool line;
+  };
+  for (const Case& c : {Case{"Ann watches Bea's lead", false, false, true}, Case{"Ann watches the leader", true, false, false},
+                        Case{"the leader's run is damaged", false, true, false}}) {
+    SCOPED_TRACE(c.what);
+    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / ("watch-leader-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string store = (dir / "prefs.sqlite").string();
+    std::string watched;
+    {
+      // The tournaments the game keeps beside its store, on today's clock as the game's.
+      auto tournaments = tournament::EmbeddedTournaments::open(
+          (dir / "prefs.tournaments.sqlite").string(), [] { return static_cast<std::int64_t>(std::time(nullptr)); }, error);
+      ASSERT_TRUE(tournaments) << error;
+      for (const auto& [chef, score] : {std::pair{"Bea", 1'000'000}, std::pair{"Ann", 500}}) {
+        ASSERT_TRUE(tournaments->setPlayerName(chef));
+        std::string why;
+        const auto m = tournaments->beginMatch(std::nullopt, why);
+        ASSERT_TRUE(m) << why;
+        std::string kept = runOf(m->matchId);
+        if (score == 1'000'000 && c.leaderDamaged) kept[kept.size() / 3] ^= 0x04;
+        ASSERT_TRUE(tournaments->submit(*m, score, kept, why)) << why;
+        if ((score == 1'000'000) == c.watchLeader) watched = runOf(m->matchId);
+      }
+    }
+    const std::string runPath = (dir / "watched.txt").string();
+    std::ofstream(runPath, std::ios::binary) << watched;
+
+    app::SessionConfig config;
+    config.storePath = store;
+    config.watchPath = runPath;
+    app::Session session(config);
+    ASSERT_TRUE(session.begin({}, error)) << error;
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(session.step(1.0 / 60, false, error)) << error;
+    ASSERT_TRUE(session.watching());
+    const auto& line = session.watching()->leaderLine();
+    ASSERT_EQ(line.has_value(), c.line);
+    if (line) {
+      EXPECT_EQ(line->money.back().money, finalMoney);
+    }
+    std::filesystem::remove_all(dir);
   }
 }
 
