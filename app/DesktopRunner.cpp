@@ -154,6 +154,11 @@ bool DesktopRunner::start(std::string& error, int& exitCode) {
     return false;
   }
   installStopSignals();
+#ifdef __EMSCRIPTEN__
+  // The page draws flat pictures only: its WebGL canvas needs no depth buffer
+  // (SDL asks for a 16-bit one unless told), a screen's worth of GPU memory.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+#endif
   window_.reset(SDL_CreateWindow("Stack & Serve", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.screenWidth,
                                  config.screenHeight,
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));

@@ -43,13 +43,13 @@ std::optional<Vec3> touchPoint(GameObject* o) {
 
 struct SeenCustomer {
   GameObject* obj;
-  Customer* cc;
+  Customer* diner;
   int drink;  // wanted drink id, 0 for none
 };
 
 struct Plate {
   GameObject* obj;
-  ServingPlate* pc;
+  ServingPlate* serving;
   const SeenCustomer* assigned = nullptr;
   bool bad = false;
 };
@@ -67,17 +67,17 @@ struct Kitchen {
   GameObject* jar = nullptr;
 };
 
-int wantedDrink(const Customer& cc) { return cc.drinkWanted(); }
+int wantedDrink(const Customer& diner) { return diner.drinkWanted(); }
 
 Kitchen look(Scene& scene) {
   Kitchen k;
   for (GameObject* c : scene.findAllWithTag("customer"))
-    if (auto* cc = c->getComponent<Customer>()) k.customers.push_back({c, cc, wantedDrink(*cc)});
+    if (auto* diner = c->getComponent<Customer>()) k.customers.push_back({c, diner, wantedDrink(*diner)});
   // Most impatient first; the scene order breaks ties, as the game's own choice does.
   std::stable_sort(k.customers.begin(), k.customers.end(),
-                   [](const SeenCustomer& a, const SeenCustomer& b) { return a.cc->patienceLeft() < b.cc->patienceLeft(); });
+                   [](const SeenCustomer& a, const SeenCustomer& b) { return a.diner->patienceLeft() < b.diner->patienceLeft(); });
   for (GameObject* p : scene.findAllWithTag("serverPlate"))
-    if (auto* pc = p->getComponent<ServingPlate>()) k.plates.push_back({p, pc});
+    if (auto* serving = p->getComponent<ServingPlate>()) k.plates.push_back({p, serving});
   k.grillObj = scene.findWithTag("grill");
   k.grill = k.grillObj ? k.grillObj->getComponent<ProcessingStation>() : nullptr;
   if (k.grillObj)
@@ -93,10 +93,10 @@ Kitchen look(Scene& scene) {
   return k;
 }
 
-bool wantsProduct(const SeenCustomer& c) { return !c.cc->asksOnlyForDrink() && !c.cc->productServed(); }
+bool wantsProduct(const SeenCustomer& c) { return !c.diner->asksOnlyForDrink() && !c.diner->productServed(); }
 
 bool wantsDrinkNow(const SeenCustomer& c, int id) {
-  return c.drink == id && !c.cc->drinkServed() && c.cc->asksForDrink() && c.cc->seated();
+  return c.drink == id && !c.diner->drinkServed() && c.diner->asksForDrink() && c.diner->seated();
 }
 
 // Gives each plate the most urgent customer its stack can still become, then
@@ -114,16 +114,16 @@ void assignPlates(Kitchen& k) {
       }
   };
   for (Plate& p : k.plates) {
-    const auto& stack = p.pc->stack();
+    const auto& stack = p.serving->stack();
     if (stack.empty()) continue;
     take(p, [&](const SeenCustomer& c) {
-      const auto& r = c.cc->recipe();
+      const auto& r = c.diner->recipe();
       return stack.size() <= r.size() && std::equal(stack.begin(), stack.end(), r.begin());
     });
     p.bad = !p.assigned;
   }
   for (Plate& p : k.plates)
-    if (p.pc->stack().empty()) take(p, [](const SeenCustomer&) { return true; });
+    if (p.serving->stack().empty()) take(p, [](const SeenCustomer&) { return true; });
 }
 
 Gesture tap(Vec3 at, std::string what, int hold = 5) {
@@ -143,55 +143,62 @@ std::optional<Gesture> pieceToPlate(Scene& scene, int id, const Plate& p) {
   return drag(*from, dropAbove(p.obj), "ingredient " + std::to_string(id) + " to " + p.obj->name);
 }
 
-// The tutorial, step by step, once the step shows its pointer or its panel.
-std::optional<Gesture> tutorialMove(Scene& scene, Kitchen& k) {
-  Tutorial* tm = scene.findComponent<Tutorial>();
-  if (!tm) return std::nullopt;
-  if (GameObject* panel = tm->settings.textPanel.get(); panel && panel->activeInHierarchy()) {
-    for (GameObject* child : panel->transform().children())
-      if (child->getComponent<UiButton>())
-        if (auto* rt = child->getComponent<RectTransform>()) {
-          Vec2 at = Ui::screenCenter(*rt);
-          Gesture g = tap({at.x, at.y, 0}, "tutorial: next", 4);
-          g.screen = true;
-          return g;
-        }
-    return std::nullopt;
-  }
-  GameObject* finger = tm->settings.finger.get();
-  if (!finger || !finger->activeInHierarchy()) return std::nullopt;
-  // The plate the finger drags pieces to.
+// ---------------------------------------------------------------- the tutorial
+
+// The tutorial's text panel, while it shows: a tap on its button reads on.
+std::optional<Gesture> readOn(GameObject& panel) {
+  for (GameObject* child : panel.transform().children())
+    if (child->getComponent<UiButton>())
+      if (auto* rt = child->getComponent<RectTransform>()) {
+        Vec2 at = Ui::screenCenter(*rt);
+        Gesture g = tap({at.x, at.y, 0}, "tutorial: next", 4);
+        g.screen = true;
+        return g;
+      }
+  return std::nullopt;
+}
+
+std::optional<Gesture> tapOnNamed(Scene& scene, const std::string& name) {
+  if (auto at = touchPoint(scene.find(name))) return tap(*at, "tutorial: " + name);
+  return std::nullopt;
+}
+
+// The plate the finger drags pieces to: the one it points at, else the first.
+const Plate* pointedPlate(const Tutorial& tutorial, const Kitchen& k) {
   const Plate* first = k.plates.empty() ? nullptr : &k.plates.front();
   for (const Plate& p : k.plates)
-    if (p.obj == tm->platePointedAt()) first = &p;
-  auto ingredient = [&](int id) { return first ? pieceToPlate(scene, id, *first) : std::nullopt; };
-  auto tapOn = [&](const char* name) -> std::optional<Gesture> {
-    if (auto at = touchPoint(scene.find(name))) return tap(*at, std::string("tutorial: ") + name);
-    return std::nullopt;
-  };
+    if (p.obj == tutorial.platePointedAt()) first = &p;
+  return first;
+}
+
+// A finished burger goes with one press; anything else is carried to the customer.
+std::optional<Gesture> handOverPlate(Scene& scene, const Tutorial& tutorial, const Kitchen& k) {
+  const std::string& name = tutorial.promptTarget().empty() ? std::string("serverPlate-1") : tutorial.promptTarget();
+  for (const Plate& p : k.plates) {
+    if (p.obj->name != name) continue;
+    const auto& st = p.serving->stack();
+    if (st.size() >= 3 && std::find(st.begin(), st.end(), 10) != st.end()) return tapOnNamed(scene, name);
+    if (k.customers.empty() || st.empty()) return std::nullopt;
+    if (auto from = touchPoint(p.obj)) return drag(*from, k.customers.front().obj->transform().position(), "tutorial: plate");
+  }
+  return std::nullopt;
+}
+
+// What the step the finger shows asks for.
+std::optional<Gesture> doAsked(Scene& scene, const Tutorial& tutorial, const Kitchen& k) {
+  const Plate* plate = pointedPlate(tutorial, k);
   using Ask = TutorialAsk;
-  switch (tm->promptAsk()) {
-    case Ask::TakeIngredient: return ingredient(tm->promptIngredient());
+  switch (tutorial.promptAsk()) {
+    case Ask::TakeIngredient: return plate ? pieceToPlate(scene, tutorial.promptIngredient(), *plate) : std::nullopt;
     case Ask::GrillPatty:
       if (k.grill && k.grill->free())
         if (auto from = touchPoint(scene.find("Ingredient-02"))) return drag(*from, dropAbove(k.grillObj), "tutorial: patty");
       return std::nullopt;
     case Ask::PlateCookedPatty:
-      if (k.grillPiece && k.grillPiece->processed() && first)
-        if (auto from = touchPoint(&k.grillPiece->gameObject())) return drag(*from, dropAbove(first->obj), "tutorial: cooked patty");
+      if (k.grillPiece && k.grillPiece->processed() && plate)
+        if (auto from = touchPoint(&k.grillPiece->gameObject())) return drag(*from, dropAbove(plate->obj), "tutorial: cooked patty");
       return std::nullopt;
-    case Ask::HandOverPlate: {
-      // A finished burger goes with one press; anything else is carried to the customer.
-      const std::string& name = tm->promptTarget().empty() ? std::string("serverPlate-1") : tm->promptTarget();
-      for (const Plate& p : k.plates) {
-        if (p.obj->name != name) continue;
-        const auto& st = p.pc->stack();
-        if (st.size() >= 3 && std::find(st.begin(), st.end(), 10) != st.end()) return tapOn(name.c_str());
-        if (k.customers.empty() || st.empty()) return std::nullopt;
-        if (auto from = touchPoint(p.obj)) return drag(*from, k.customers.front().obj->transform().position(), "tutorial: plate");
-      }
-      return std::nullopt;
-    }
+    case Ask::HandOverPlate: return handOverPlate(scene, tutorial, k);
     case Ask::BrewCoffee:
       if (k.coffee && k.coffee->free())
         if (auto from = touchPoint(scene.find("SideRequest-04"))) return drag(*from, dropAbove(k.coffeeObj), "tutorial: coffee");
@@ -200,12 +207,12 @@ std::optional<Gesture> tutorialMove(Scene& scene, Kitchen& k) {
       if (k.brewed)
         if (auto at = touchPoint(k.brewed)) return drag(*at, *at + Vec3{0, 0.4f, 0}, "tutorial: brewed coffee");
       return std::nullopt;
-    case Ask::GiveCandy: return tapOn("CandyController");
-    case Ask::GiveColdDrink: return tapOn("SideRequest-03");
-    case Ask::BinPlate: return tapOn("TrashBin");
+    case Ask::GiveCandy: return tapOnNamed(scene, "CandyController");
+    case Ask::GiveColdDrink: return tapOnNamed(scene, "SideRequest-03");
+    case Ask::BinPlate: return tapOnNamed(scene, "TrashBin");
     case Ask::InspectOrder:
       for (const SeenCustomer& c : k.customers)
-        if (!c.cc->asksOnlyForDrink()) return tap(c.obj->transform().position() + Vec3{0, 0.3f, 0}, "tutorial: inspect", 90);
+        if (!c.diner->asksOnlyForDrink()) return tap(c.obj->transform().position() + Vec3{0, 0.3f, 0}, "tutorial: inspect", 90);
       return std::nullopt;
     case Ask::ReadPanel:
     case Ask::Nothing: return std::nullopt;
@@ -213,11 +220,21 @@ std::optional<Gesture> tutorialMove(Scene& scene, Kitchen& k) {
   return std::nullopt;
 }
 
+// The tutorial, step by step, once the step shows its pointer or its panel.
+std::optional<Gesture> tutorialMove(Scene& scene, const Kitchen& k) {
+  const Tutorial* tutorial = scene.findComponent<Tutorial>();
+  if (!tutorial) return std::nullopt;
+  if (GameObject* panel = tutorial->settings.textPanel.get(); panel && panel->activeInHierarchy()) return readOn(*panel);
+  GameObject* finger = tutorial->settings.finger.get();
+  if (!finger || !finger->activeInHierarchy()) return std::nullopt;
+  return doAsked(scene, *tutorial, k);
+}
+
 // ---------------------------------------------------------------- the match's steps
 
 // The next piece the plate's customer needs, 0 when none (or no customer).
-int nextFor(const Plate& p) { return p.assigned ? nextIngredient(p.assigned->cc->recipe(), p.pc->stack()) : 0; }
-bool complete(const Plate& p) { return p.assigned && p.pc->stack() == p.assigned->cc->recipe(); }
+int nextFor(const Plate& p) { return p.assigned ? nextIngredient(p.assigned->diner->recipe(), p.serving->stack()) : 0; }
+bool complete(const Plate& p) { return p.assigned && p.serving->stack() == p.assigned->diner->recipe(); }
 bool cookedWaiting(const Kitchen& k) { return k.grillPiece && k.grillPiece->processed() && !k.grillPiece->spoilt(); }
 
 // The plates being built for someone, the most impatient customer's first.
@@ -226,7 +243,7 @@ std::vector<const Plate*> buildOrder(const Kitchen& k) {
   for (const Plate& p : k.plates)
     if (p.assigned && !p.bad) order.push_back(&p);
   std::stable_sort(order.begin(), order.end(), [](const Plate* a, const Plate* b) {
-    return a->assigned->cc->patienceLeft() < b->assigned->cc->patienceLeft();
+    return a->assigned->diner->patienceLeft() < b->assigned->diner->patienceLeft();
   });
   return order;
 }
@@ -235,7 +252,7 @@ std::vector<const Plate*> buildOrder(const Kitchen& k) {
 std::optional<Gesture> saveCookedPatty(Scene&, const Kitchen& k) {
   if (!cookedWaiting(k)) return std::nullopt;
   for (const Plate& p : k.plates)
-    if (nextFor(p) == 2 && !p.pc->full())
+    if (nextFor(p) == 2 && !p.serving->full())
       if (auto from = touchPoint(&k.grillPiece->gameObject())) return drag(*from, dropAbove(p.obj), "cooked patty to " + p.obj->name);
   return std::nullopt;
 }
@@ -244,7 +261,7 @@ std::optional<Gesture> saveCookedPatty(Scene&, const Kitchen& k) {
 std::optional<Gesture> calmWithCandy(Scene& scene, const Kitchen& k) {
   if (!k.jar || k.customers.empty() || MatchState::of(scene.engine()).candyLeft <= 0) return std::nullopt;
   const SeenCustomer& worst = k.customers.front();
-  if (worst.cc->seated() && worst.cc->patienceLeft() < worst.cc->settings.patience * 0.3f)
+  if (worst.diner->seated() && worst.diner->patienceLeft() < worst.diner->settings.patience * 0.3f)
     if (auto at = touchPoint(k.jar)) return tap(*at, "candy for " + worst.obj->name);
   return std::nullopt;
 }
@@ -265,7 +282,7 @@ std::optional<Gesture> pourColdDrinks(Scene& scene, const Kitchen& k) {
 std::optional<Gesture> keepCoffeeComing(Scene& scene, const Kitchen& k) {
   bool wanted = false, wantedNow = false;
   for (const SeenCustomer& c : k.customers)
-    if (c.drink == 4 && !c.cc->drinkServed()) {
+    if (c.drink == 4 && !c.diner->drinkServed()) {
       wanted = true;
       wantedNow = wantedNow || wantsDrinkNow(c, 4);
     }
@@ -294,7 +311,7 @@ std::optional<Gesture> binWrongStacks(Scene&, const Kitchen& k) {
   bool anyBad = false, goodWork = false;
   for (const Plate& p : k.plates) {
     if (p.bad) anyBad = true;
-    else if (!p.pc->stack().empty()) goodWork = true;
+    else if (!p.serving->stack().empty()) goodWork = true;
   }
   if (anyBad && !goodWork && k.bin)
     if (auto at = touchPoint(k.bin)) return tap(*at, "bin the wrong stacks", 4);
@@ -305,8 +322,8 @@ std::optional<Gesture> binWrongStacks(Scene&, const Kitchen& k) {
 std::optional<Gesture> startPatty(Scene& scene, const Kitchen& k) {
   if (!k.grill || !k.grill->free() || cookedWaiting(k)) return std::nullopt;
   for (const Plate* p : buildOrder(k)) {
-    const auto& recipe = p->assigned->cc->recipe();
-    const auto& stack = p->pc->stack();
+    const auto& recipe = p->assigned->diner->recipe();
+    const auto& stack = p->serving->stack();
     if (std::find(recipe.begin() + static_cast<long>(std::min(stack.size(), recipe.size())), recipe.end(), 2) == recipe.end()) continue;
     auto from = touchPoint(scene.find("Ingredient-02"));
     if (from && k.grillObj) return drag(*from, dropAbove(k.grillObj), "raw patty onto the grill");
@@ -319,7 +336,7 @@ std::optional<Gesture> startPatty(Scene& scene, const Kitchen& k) {
 std::optional<Gesture> buildBurgers(Scene& scene, const Kitchen& k) {
   for (const Plate* p : buildOrder(k)) {
     int id = nextFor(*p);
-    if (id == 0 || id == 2 || p->pc->full()) continue;
+    if (id == 0 || id == 2 || p->serving->full()) continue;
     if (auto g = pieceToPlate(scene, id, *p)) return g;
   }
   return std::nullopt;

@@ -143,6 +143,17 @@ void paintCareerArt(SpriteRegistry& reg) {
   paintLock(reg);
   paintNoCandy(reg);
   art::paintRibbon(reg, "career/header", tr("Career"), Color::rgb(0xE8574A));
+  // The level's card: its panel, the rows behind its figures, and Play.
+  art::paintOnce(reg, "career/info-panel", 900, 1320, [](Painter& p, float w, float h) {
+    art::card(p, 10, 10, w - 20, h - 30, 60, Color::rgb(0xFFF6E4), Color::rgb(0xE88A2A));
+    // The title's band across the top.
+    const Path band = Path::roundedRect(40, 40, w - 80, 130, 40);
+    art::toon(p, band, Color::rgb(0xE8574A), true, 5);
+  });
+  art::paintOnce(reg, "career/info-row", 760, 112, [](Painter& p, float w, float h) {
+    p.fill(Path::roundedRect(4, 4, w - 8, h - 8, 36), withAlpha(Color::rgb(0xE8C8A0), 0.45f));
+  });
+  art::textButton(reg, "career/btn-play", tr("Play"), Color::rgb(0x44C250), 340, 140, 60);
   art::paintOnce(reg, "career/dot", 48, 48, [](Painter& p, float w, float h) {
     const Path d = Path::circle(w / 2, h / 2, 18);
     p.fill(d, Color::rgb(0xFFFFFF));

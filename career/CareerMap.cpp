@@ -6,6 +6,7 @@
 
 #include "career/CareerLevels.h"
 #include "career/LevelCard.h"
+#include "career/LevelInfoCard.h"
 #include "career/LevelKeys.h"
 #include "engine/core/InputRouter.h"
 #include "savedata/StoreKeys.h"
@@ -38,10 +39,14 @@ void CareerMap::onTap(const PointerEvent& tap) {
   if (!canTap_) return;
   GameObject& obj = *tap.target;
   if (obj.tag == "levelSelectionItem") {
-    canTap_ = false;
+    const auto* level = obj.getComponent<LevelCard>();
+    if (!level) return;
     playTap();
     startCoroutine(animateButton(Ref<GameObject>(obj)));
-    startCoroutine(chooseLevel(Ref<GameObject>(obj)));
+    if (LevelInfoCard* card = settings.infoCard.get())
+      card->show(level->settings.number, level->settings.level);
+    else
+      playLevel(level->settings.number);
   } else if (obj.name == "ArrowNext") {
     if (page_ < settings.pages) turnPage(obj, 1);
   } else if (obj.name == "ArrowPrev") {
@@ -76,10 +81,15 @@ void CareerMap::onBack() {
                          }}});
 }
 
-Task CareerMap::chooseLevel(Ref<GameObject> item) {
-  if (GameObject* o = item.get())
-    if (auto* setup = o->getComponent<LevelCard>())
-      career::writeLevelKeys(engine().store(), setup->settings.number, setup->settings.level);
+void CareerMap::playLevel(int number) {
+  const auto levels = career::levels();
+  if (!canTap_ || number < 1 || number > static_cast<int>(levels.size()) || number - 1 > levelsCompleted_) return;
+  canTap_ = false;
+  startCoroutine(chooseLevel(number));
+}
+
+Task CareerMap::chooseLevel(int number) {
+  career::writeLevelKeys(engine().store(), number, career::levels()[static_cast<size_t>(number - 1)]);
   co_await waitSeconds(kLoadDelay);
   engine().loadScene("Game");
 }

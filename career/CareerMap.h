@@ -1,14 +1,16 @@
 // The career map: three pages of level items on one sliding row, two arrows
 // and a back button. It opens on the page of the next level to play, takes one
 // tap a frame (on release, on what the press began on), slides between pages
-// and, for a chosen level, hands the level to the kitchen through the store and
-// loads it.
+// and opens a tapped level's card; Play on the card hands the level to the
+// kitchen through the store and loads it.
 #pragma once
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 
 namespace ss {
+
+class LevelInfoCard;
 
 class CareerMap : public ComponentT<CareerMap> {
  public:
@@ -22,6 +24,7 @@ class CareerMap : public ComponentT<CareerMap> {
     float pageWidth = 20;
     float pressSpeed = 9;  // of a pressed arrow's or level's shrink and spring back
     audio::ClipPtr tapSound;
+    Ref<LevelInfoCard> infoCard;  // opened by a tapped level; without it the level starts at once
   };
   Settings settings;
 
@@ -31,6 +34,10 @@ class CareerMap : public ComponentT<CareerMap> {
   // The back key: the same as a tap on the back button.
   void onBack() override;
   void dump(nlohmann::json& out) const override;
+
+  // Starts an open level: its keys go to the store and the kitchen loads
+  // kLoadDelay later. Nothing more is taken once a level is on its way.
+  void playLevel(int number);
 
   // The page shown, 1..pages.
   int page() const { return page_; }
@@ -43,7 +50,7 @@ class CareerMap : public ComponentT<CareerMap> {
  private:
   Task slidePages(int direction, float speed, float distance);
   Task animateButton(Ref<GameObject> button);
-  Task chooseLevel(Ref<GameObject> item);
+  Task chooseLevel(int number);
   Task goBack();
   void playTap();
   void turnPage(GameObject& arrow, int direction);

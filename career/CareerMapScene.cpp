@@ -9,11 +9,14 @@
 #include "career/CareerLevels.h"
 #include "career/CareerMap.h"
 #include "career/LevelCard.h"
+#include "career/LevelInfoCard.h"
 #include "career/MapPresentation.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/lang/Numbers.h"
 #include "engine/physics/Collider.h"
 #include "screenkit/Effects.h"
 #include "screenkit/FitCamera.h"
+#include "screenkit/FrontendKit.h"
 #include "screenkit/SceneKit.h"
 #include "screenkit/ScreenAnchor.h"
 #include "screenkit/Sounds.h"
@@ -63,24 +66,31 @@ GameObject& levelItem(Scene& s, GameObject& row, CareerMap& map, int id, const c
 
   // The number sits in the round badge on the left.
   const Vec3 badge{-kCardW / 2 + 118.f / 630.f * kCardW, 0.06f, -0.02f};
-  // The number, or "Locked" beside the lock: within the card either way.
+  // The number, or "Locked" beside the lock: within the card either way. A
+  // locked card keeps its number in the badge, the lock over its corner.
   GameObject& caption = text3d(s, &item, "Caption", std::to_string(id), badge, 0.78f, Color::hex(0xFFFFFF), 0.14f,
                                Color::hex(0x3A1E0C), 2.6f);
-  GameObject& lock = kit::sprite(s, &item, {.name = "Lock", .sprite = "career/lock", .pos = badge + Vec3{0, -0.02f, 0}, .size = {0.8f, 0.9f}, .order = 3});
+  GameObject& lockedNumber = text3d(s, &item, "LockedNumber", std::to_string(id), badge + Vec3{-0.08f, 0.06f, 0}, 0.62f,
+                                    Color::hex(0xFFFFFF), 0.12f, Color::hex(0x3A1E0C), 1.2f);
+  GameObject& lock = kit::sprite(s, &item, {.name = "Lock", .sprite = "career/lock", .pos = badge + Vec3{0.36f, -0.34f, -0.01f}, .size = {0.5f, 0.56f}, .order = 4});
 
+  // What the level asks and pays: the money to make, the time, the prize in coins.
   GameObject& details = s.create("Details", &item);
   details.transform().setLocalPosition({0, 0, -0.02f});
-  kit::sprite(s, &details, {.name = "GoalIcon", .sprite = "icon/coin", .pos = {-0.15f, 0.5f, 0}, .size = {0.52f, 0.52f}, .order = 3});
-  text3d(s, &details, "Goal", lang::money(level.goal), {0.8f, 0.5f, 0}, 0.44f, kDarkText, 0, kDarkText, 2.2f);
-  kit::sprite(s, &details, {.name = "TimeIcon", .sprite = "icon/clock", .pos = {-0.15f, -0.08f, 0}, .size = {0.52f, 0.52f}, .order = 3});
-  text3d(s, &details, "Time", clockText(level.seconds), {0.8f, -0.08f, 0}, 0.44f, kDarkText, 0, kDarkText, 2.2f);
+  const auto detailRow = [&](const std::string& name, const char* icon, const std::string& text, float y) {
+    kit::sprite(s, &details, {.name = name + "Icon", .sprite = icon, .pos = {-0.15f, y, 0}, .size = {0.46f, 0.46f}, .order = 3});
+    text3d(s, &details, name, text, {0.8f, y, 0}, 0.4f, kDarkText, 0, kDarkText, 2.2f);
+  };
+  detailRow("Goal", "icon/goal", lang::money(level.goal), 0.66f);
+  detailRow("Time", "icon/clock", clockText(level.seconds), 0.23f);
+  detailRow("Prize", "icon/coin", lang::number(level.prize), -0.2f);
   if (!level.candy)
     kit::sprite(s, &details, {.name = "NoCandy", .sprite = "career/no-candy", .pos = {1.82f, 0.12f, 0}, .size = {0.5f, 0.5f}, .order = 3});
 
-  GameObject& stars = kit::sprite(s, &item, {.name = "Stars", .sprite = "career/stars-0", .pos = {0.62f, -0.68f, -0.02f}, .size = {kStarsW, kStarsH}, .order = 3});
+  GameObject& stars = kit::sprite(s, &item, {.name = "Stars", .sprite = "career/stars-0", .pos = {0.62f, -0.72f, -0.02f}, .size = {kStarsW * 0.9f, kStarsH * 0.9f}, .order = 3});
 
   auto& setup = item.addComponent<LevelCard>().settings;
-  setup = {.number = id, .level = level, .caption = &caption, .stars = &stars, .details = &details, .lockIcon = &lock, .map = &map};
+  setup = {.number = id, .level = level, .caption = &caption, .stars = &stars, .details = &details, .lockIcon = &lock, .lockedNumber = &lockedNumber, .map = &map};
   for (int n = 0; n <= 3; ++n) setup.starLooks[static_cast<size_t>(n)] = look(s, "career/stars-" + std::to_string(n));
   return item;
 }
@@ -132,6 +142,9 @@ void buildLevelSelection(Scene& s) {
   for (int page = 1; page <= career::kPages; ++page)
     indicator.dots.push_back(&anchored(s, {.name = "PageDot-" + std::to_string(page), .sprite = "career/dot", .pos = {0, 0, -0.5f}, .size = {0.36f, 0.36f}, .order = 5},
                                        {0.5f, 1}, {static_cast<float>(page - 2) * 70.f, -120}));
+
+  // A tapped level's card, over everything.
+  map.settings.infoCard = &levelInfoCard(s, kit::cardCanvas(s), map);
 }
 
 void paintProgressionArt(SpriteRegistry& reg) { paintCareerArt(reg); }

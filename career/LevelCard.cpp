@@ -29,6 +29,7 @@ void LevelCard::start() {
   locked_ = completed < settings.number - 1;
   if (GameObject* d = settings.details.get()) d->setActive(!locked_);
   if (GameObject* l = settings.lockIcon.get()) l->setActive(locked_);
+  if (GameObject* n = settings.lockedNumber.get()) n->setActive(locked_);
   if (auto* box = gameObject().getComponent<BoxCollider>()) box->setEnabled(!locked_);
   if (locked_)
     showLocked(caption, starsRenderer);

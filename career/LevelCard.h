@@ -25,6 +25,7 @@ class LevelCard : public ComponentT<LevelCard> {
     std::array<Material, 4> starLooks;  // no star, one, two, three
     Ref<GameObject> details;            // goal and time, shown on open levels
     Ref<GameObject> lockIcon;           // shown on locked levels
+    Ref<GameObject> lockedNumber;       // the number a locked level keeps in its badge
     Ref<CareerMap> map;
     // Where the "Locked" caption goes (the lock takes the number's place).
     Vec3 lockedCaptionPosition{0.75f, 0.3f, -0.02f};

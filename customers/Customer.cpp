@@ -568,6 +568,21 @@ Customer::Payment Customer::bill() {
   return {.product = product, .drink = drink, .speed = speed, .upgrades = upgrades, .total = product + drink + speed + upgrades};
 }
 
+// What each bought upgrade added to the payment, in one line ("+$4 fern").
+std::string Customer::upgradesNote() const {
+  PrefsStore& store = engine().store();
+  std::string note;
+  auto add = [&](const char* key, int dollars, std::string text) {
+    if (store.getInt(key, 0) != 1) return;
+    if (!note.empty()) note += "  ";
+    note += fill(text, {{"money", lang::money(dollars)}});
+  };
+  add("shopItem-1", 4, tr("+{money} fern"));
+  add("shopItem-2", 7, tr("+{money} neon"));
+  add("shopItem-3", 10, tr("+{money} clock"));
+  return note;
+}
+
 // Served in full: she pays, the money rises over her, the coins burst, a happy
 // customer celebrates, and she walks out.
 void Customer::pay() {
@@ -580,7 +595,10 @@ void Customer::pay() {
   const Vec3 me = transform().position();
   if (GameObject* t = settings.moneyText.get()) {
     GameObject& text = scene().instantiate(*t, me + Vec3{0, 0, -0.8f}, Quat{});
-    if (auto* tmc = text.getComponent<RisingMoneyText>()) tmc->setText(lang::money(total));
+    if (auto* tmc = text.getComponent<RisingMoneyText>()) {
+      tmc->setText(lang::money(total));
+      if (lastPayment_.upgrades > 0) tmc->setNote(upgradesNote());
+    }
   }
   if (GameObject* c = settings.coins.get()) scene().instantiate(*c, me + Vec3{0, -0.5f, -0.8f}, Quat{});
 

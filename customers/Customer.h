@@ -119,6 +119,8 @@ class Customer : public ComponentT<Customer>, public Diner {
   void sendAwayUnpaid();
   Task blink();
   Payment bill();
+  // The bought upgrades' share of a payment, each by name ("+$4 fern").
+  std::string upgradesNote() const;
   void pay();
   Task showDelight();
   Task leave();

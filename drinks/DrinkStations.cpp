@@ -19,6 +19,7 @@
 #include "matchmodel/MatchState.h"
 #include "savedata/StoreKeys.h"
 #include "screenkit/Feedback.h"
+#include "engine/lang/Language.h"
 #include "engine/lang/Texts.h"
 
 namespace ss {
@@ -271,12 +272,28 @@ void prepareCandy(Dispenser& jar, GameObject& candy, bool) {
   match(jar).candyInHand = true;
 }
 
+// "x3" in the language in use. The jar writes its count every frame and it
+// seldom changes: the text is made again only for a new count or language.
+const std::string& candyCountText(int count) {
+  thread_local struct {
+    int count = -1;
+    const void* language = nullptr;
+    std::string text;
+  } last;
+  if (count != last.count || &lang::current() != last.language || last.text.empty()) {
+    last.text = fill(tr("x{count}"), {{"count", lang::number(count)}});
+    last.count = count;
+    last.language = &lang::current();
+  }
+  return last.text;
+}
+
 // The count on the jar, and the jar drawn faint once it is empty.
 void jarStepped(Dispenser& jar) {
   MatchState& m = match(jar);
   if (m.candyLeft < 0) m.candyLeft = 0;
   if (GameObject* t = jar.settings.stockCount.get())
-    if (auto* tm = t->getComponent<TextMesh>()) tm->text = fill(tr("x{count}"), {{"count", lang::number(m.candyLeft)}});
+    if (auto* tm = t->getComponent<TextMesh>()) tm->text = candyCountText(m.candyLeft);
   if (GameObject* i = jar.settings.stockIcon.get())
     if (auto* icon = i->getComponent<SpriteRenderer>()) icon->material.color.a = m.candyLeft > 0 || m.tutorial ? 1.f : 0.5f;
 }

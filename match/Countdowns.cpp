@@ -81,7 +81,7 @@ void CountDown::say(const audio::ClipPtr& clip) {
 
 void CountDown::finishCountdown() {
   gameObject().setActive(false);
-  if (KitchenMatch* mgc = settings.kitchenMatch.get()) mgc->startAfterCountdown();
+  if (KitchenMatch* kitchenMatch = settings.kitchenMatch.get()) kitchenMatch->startAfterCountdown();
 }
 
 // ---------------------------------------------------------------- CounterFinal

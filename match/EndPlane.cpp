@@ -90,8 +90,8 @@ void EndPlane::showResult(bool won) {
     details = fill(tr("{money} of {goal}"), {{"money", lang::money(match(*this).money)}, {"goal", lang::money(match(*this).goal)}});
   }
   line("EndDetails", details, {0, -0.2f, -0.01f}, 0.25f, Color::hex(0x7A4A22), Color::hex(0x5A3418), 0);
-  const KitchenMatch* mgc = s.findComponent<KitchenMatch>();
-  const float bestBefore = mgc ? mgc->careerBestBefore() : -1;
+  const KitchenMatch* kitchenMatch = s.findComponent<KitchenMatch>();
+  const float bestBefore = kitchenMatch ? kitchenMatch->careerBestBefore() : -1;
   if (won && bestBefore > 0 && best < bestBefore)
     line("EndNewBest", tr("New best!"), {0, 1.74f, -0.01f}, 0.3f, Color::hex(0xFFD23A), Color::hex(0x7A4A00), 0.12f);
 }

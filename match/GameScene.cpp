@@ -152,11 +152,11 @@ Tutorial& buildTutorialWorld(Scene& s) {
   plane.addComponent<HighlightPulse>();
   GameObject& finger = kit::sprite(s, &root, {.name = "TutorialFinger", .sprite = "tutorial/finger", .pos = {0, 0, -0.9f}, .size = {0.8f, 1.0f}, .order = 9});
   auto& fingerPlayer = finger.addComponent<TutorialFinger>();
-  auto& tm = root.addComponent<Tutorial>();
-  fingerPlayer.settings.tutorial = &tm;
-  tm.settings.highlight = &plane;
-  tm.settings.finger = &finger;
-  return tm;
+  auto& tutorial = root.addComponent<Tutorial>();
+  fingerPlayer.settings.tutorial = &tutorial;
+  tutorial.settings.highlight = &plane;
+  tutorial.settings.finger = &finger;
+  return tutorial;
 }
 
 // ---------------------------------------------------------------- interface
@@ -327,14 +327,14 @@ Panel buildGameoverPanel(Scene& s, GameObject& canvasObj) {
   return p;
 }
 
-Ref<GameObject> buildTutorialPanel(Scene& s, GameObject& canvasObj, Tutorial& tm) {
+Ref<GameObject> buildTutorialPanel(Scene& s, GameObject& canvasObj, Tutorial& tutorial) {
   GameObject& panel = kit::node(s, &canvasObj, {.name = "TutorialTextPanel", .pos = {0, -120}, .size = {900, 420}});
   kit::image(panel, "tutorial/panel");
   // Right of the chef's-hat mark in the panel's corner.
   GameObject& desc = kit::node(s, &panel, {.name = "TutorialDescription", .pos = {40, 45}, .size = {700, 160}});
-  tm.settings.description = &kit::text(desc, {.text = tr("Customers get impatient. A candy cheers them up!"), .size = 42, .color = kDarkText, .outline = 0});
+  tutorial.settings.description = &kit::text(desc, {.text = tr("Customers get impatient. A candy cheers them up!"), .size = 42, .color = kDarkText, .outline = 0});
   auto& wrap = desc.addComponent<WrappedText>().settings;
-  wrap.source = tm.settings.description;
+  wrap.source = tutorial.settings.description;
   wrap.maxWidth = 700;
   for (auto [slot, name] : {std::pair{&wrap.firstLine, "TutorialDescriptionLine1"}, std::pair{&wrap.secondLine, "TutorialDescriptionLine2"}}) {
     GameObject& line = kit::node(s, &desc, {.name = name, .anchorMin = {0, 0.5f}, .anchorMax = {1, 0.5f}, .size = {0, 60}});
@@ -344,11 +344,11 @@ Ref<GameObject> buildTutorialPanel(Scene& s, GameObject& canvasObj, Tutorial& tm
   kit::image(next, "tutorial/next");
   auto& btn = next.addComponent<UiButton>();
   btn.minTapSize = {layout::kMinTapCanvas, layout::kMinTapCanvas};
-  Ref<Tutorial> ref(tm);
+  Ref<Tutorial> ref(tutorial);
   btn.onClick.push_back([ref] {
     if (Tutorial* t = ref.get()) t->onPanelNext();
   });
-  tm.settings.textPanel = &panel;
+  tutorial.settings.textPanel = &panel;
   return &panel;
 }
 
@@ -368,7 +368,7 @@ void buildGameScene(Scene& s) {
   GameObject& controllerObj = s.create("GameController");
   controllerObj.tag = "GameController";
   addSource(controllerObj);
-  auto& mgc = controllerObj.addComponent<KitchenMatch>();
+  auto& kitchenMatch = controllerObj.addComponent<KitchenMatch>();
 
   GameObject& sfxObj = s.create("VoSfxPlayer");
   addSource(sfxObj);
@@ -385,7 +385,7 @@ void buildGameScene(Scene& s) {
   DrinkParts drinks = buildDrinks(s, fx, side);
   CustomerParts people = buildCustomers(s, kitchen, drinks, fx);
 
-  Tutorial& tm = buildTutorialWorld(s);
+  Tutorial& tutorial = buildTutorialWorld(s);
   GameObject& endPlane = buildEndPlane(s);
   PausePanelParts pausePanel = buildPausePanel(s);
   KitchenPause& pause = *pausePanel.manager.get();
@@ -401,7 +401,7 @@ void buildGameScene(Scene& s) {
   Hud hud = buildHud(s, canvasObj);
   CountDown& countdown = buildStartCountdown(s, canvasObj);
   CounterFinal& finalCounter = buildFinalCountdown(s, canvasObj);
-  Ref<GameObject> tutorialPanel = buildTutorialPanel(s, canvasObj, tm);
+  Ref<GameObject> tutorialPanel = buildTutorialPanel(s, canvasObj, tutorial);
   Panel panel = buildGameoverPanel(s, canvasObj);
   pause.settings.hideWhilePaused = {&countdown.gameObject(), &finalCounter.gameObject(), tutorialPanel};
 
@@ -427,17 +427,17 @@ void buildGameScene(Scene& s) {
                     .scoreRollup = sound("scoreRollup"),
                     .scorePopup = sound("scorePopup"),
                     .source = panel.holder.get()->getComponent<AudioSource>(),
-                    .finalScore = [match = Ref<KitchenMatch>(mgc)] {
+                    .finalScore = [match = Ref<KitchenMatch>(kitchenMatch)] {
                       const KitchenMatch* m = match.get();
                       return m ? m->finalScore() : 0;
                     },
-                    .handBack = [match = Ref<KitchenMatch>(mgc)] {
+                    .handBack = [match = Ref<KitchenMatch>(kitchenMatch)] {
                       if (KitchenMatch* m = match.get()) m->returnToTournament();
                     }};
 
   // The match controller's parts of the scene.
-  countdown.settings.kitchenMatch = &mgc;
-  KitchenMatch::Settings& game = mgc.settings;
+  countdown.settings.kitchenMatch = &kitchenMatch;
+  KitchenMatch::Settings& game = kitchenMatch.settings;
   game.countdown = &countdown.gameObject();
   game.customers = people.customers;
   game.tutorialCustomers = people.tutorialCustomers;
@@ -492,9 +492,9 @@ void buildGameScene(Scene& s) {
   });
 
   // The panel's buttons.
-  Ref<KitchenMatch> mgcRef(mgc);
-  auto goBack = [mgcRef] {
-    if (KitchenMatch* c = mgcRef.get()) c->returnToTournament();
+  Ref<KitchenMatch> matchRef(kitchenMatch);
+  auto goBack = [matchRef] {
+    if (KitchenMatch* c = matchRef.get()) c->returnToTournament();
   };
   panel.submit.get()->getComponent<UiButton>()->onClick.push_back(goBack);
   // Retry in a tutorial plays the tutorial again; after a tournament match it

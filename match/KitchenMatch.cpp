@@ -22,6 +22,7 @@
 #include "tournament/PendingResult.h"
 #include "tournament/TournamentService.h"
 #include "tutorial/Tutorial.h"
+#include "engine/lang/Language.h"
 #include "engine/lang/Texts.h"
 
 namespace ss {
@@ -281,9 +282,9 @@ Customer* KitchenMatch::seatCustomer(GameObject& tmpl, int seat, float startX) {
   seatFree_[static_cast<size_t>(seat)] = false;
   const Vec3 seatPos = settings.seatPositions[static_cast<size_t>(seat)];
   GameObject& customer = engine().scene().instantiate(tmpl, Vec3{startX, seatPos.y, 0.2f}, Vec3{0, 180, 0});
-  auto* cc = customer.getComponent<Customer>();
-  if (cc) cc->takeSeat(seat, seatPos);
-  return cc;
+  auto* diner = customer.getComponent<Customer>();
+  if (diner) diner->takeSeat(seat, seatPos);
+  return diner;
 }
 
 void KitchenMatch::stopSpecialCustomers() { specialsAllowed_.assign(specialsAllowed_.size(), false); }
@@ -323,8 +324,12 @@ void KitchenMatch::runClock() {
 }
 
 void KitchenMatch::showFigures() {
-  setText(settings.moneyText, lang::money(match(*this).money));
-  setText(settings.goalText, match(*this).mode == keys::kModeChallenge ? tr("N/A") : lang::money(match(*this).goal));
+  const bool noGoal = match(*this).mode == keys::kModeChallenge;
+  const FiguresShown now{match(*this).money, noGoal ? 0 : match(*this).goal, noGoal, &lang::current()};
+  if (now == figuresShown_) return;
+  figuresShown_ = now;
+  setText(settings.moneyText, lang::money(now.money));
+  setText(settings.goalText, noGoal ? tr("N/A") : lang::money(now.goal));
 }
 
 // ---------------------------------------------------------------- the end
@@ -513,7 +518,7 @@ void KitchenMatch::saveCareerProgress() {
 
 void KitchenMatch::sendCustomersAway() {
   for (GameObject* obj : engine().scene().findAllWithTag("customer"))
-    if (auto* cc = obj->getComponent<Customer>()) cc->sendAway();
+    if (auto* diner = obj->getComponent<Customer>()) diner->sendAway();
 }
 
 void KitchenMatch::submitScore() {

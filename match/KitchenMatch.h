@@ -4,6 +4,7 @@
 // the match, computes and submits the score and hands control back.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -149,6 +150,14 @@ class KitchenMatch : public ComponentT<KitchenMatch> {
   int secondsAvailable_ = 0;
   float careerBestBefore_ = -1;
   std::string clockText_;
+  // The money and goal as last written, in the language then in use: the
+  // labels are written again only when one of them changes.
+  struct FiguresShown {
+    int64_t money = -1, goal = -1;
+    bool noGoal = false;
+    const void* language = nullptr;
+    bool operator==(const FiguresShown&) const = default;
+  } figuresShown_;
   int clockSeconds_ = 0, clockMinutes_ = 0;
   int finalScore_ = 0;
   bool handedBack_ = false;

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "engine/core/InputRouter.h"
+#include "engine/lang/Texts.h"
+#include "engine/ui/Ui.h"
 #include "matchmodel/MatchState.h"
 #include "savedata/StoreKeys.h"
 #include "pause/PauseRecord.h"
@@ -55,11 +57,40 @@ void KitchenPause::resumeWithPanel() {
 }
 
 void KitchenPause::askToLeave() {
-  if (ModalCard* card = settings.leaveMatchCard.get(); card && inTournamentMatch()) {
-    card->open();
+  if (settings.leaveMatchCard.get() && inTournamentMatch()) {
+    ask(false);
     return;
   }
   leaveMatch();
+}
+
+// Starting over throws away the money made so far: the player says so first.
+void KitchenPause::askToRestart() {
+  if (settings.leaveMatchCard.get()) ask(true);
+  else restartMatch();
+}
+
+void KitchenPause::ask(bool restart) {
+  ModalCard* card = settings.leaveMatchCard.get();
+  if (!card) return;
+  askedRestart_ = restart;
+  if (restart)
+    card->open(tr("Restart the match?"), tr("The money made so far will be lost."));
+  else
+    card->open(tr("Leave the match?"), tr("Your tournament entry will be lost."));
+  // Found once the card shows.
+  if (GameObject* button = scene().find("LeaveMatchButton"))
+    if (auto* img = button->getComponent<UiImage>())
+      img->sprite = engine().sprites().find(restart ? "card/btn-restart" : "card/btn-leave");
+}
+
+void KitchenPause::confirmAsked() {
+  if (askedRestart_) restartMatch();
+  else leaveMatch();
+}
+
+void KitchenPause::restartButton() {
+  if (!inTournamentMatch()) askToRestart();
 }
 
 void KitchenPause::leaveMatch() {
@@ -79,7 +110,7 @@ void KitchenPause::onTap(const PointerEvent& tap) {
   using Action = void (KitchenPause::*)();
   static constexpr std::pair<std::string_view, Action> kButtons[] = {
       {"PauseBtn", &KitchenPause::pauseButton},     {"Btn-Resume", &KitchenPause::togglePause},
-      {"Btn-Menu", &KitchenPause::askToLeave},      {"Btn-Restart", &KitchenPause::restartMatch},
+      {"Btn-Menu", &KitchenPause::askToLeave},      {"Btn-Restart", &KitchenPause::restartButton},
       {"Btn-Sound", &KitchenPause::toggleSound},    {"Btn-Settings", &KitchenPause::openSettings},
   };
   for (const auto& [name, action] : kButtons)

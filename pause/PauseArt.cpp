@@ -19,6 +19,8 @@ void paintPauseArt(SpriteRegistry& reg) {
     art::letters(p, title, w / 2, 120, {.px = 86, .outline = Color::rgb(0x164A7A), .outlineWidth = 10, .shadowDy = 5, .maxWidth = w - 120});
   });
   art::roundSymbolButton(reg, "btn3d/pause", Color::rgb(0xFF8C2A), art::Symbol::Pause);
+  // "Restart the match?": the card's yes.
+  art::textButton(reg, "card/btn-restart", tr("Restart"), Color::rgb(0xFF8C2A), 340, 140, 58);
   art::roundSymbolButton(reg, "btn3d/resume", Color::rgb(0x44C250), art::Symbol::Play);
   roundIconButton(reg, "btn3d/settings", Color::rgb(0x8A6A9A), [](Painter& p, float cx, float cy, float r, Color ink) { gearIcon(p, cx, cy, r * 1.05f, ink); });
   roundIconButton(reg, "btn3d/sound-on", Color::rgb(0x2DB3A0), [](Painter& p, float cx, float cy, float r, Color ink) { speakerIcon(p, cx - r * 0.1f, cy, r, ink, true); });

@@ -86,7 +86,7 @@ PausePanelParts buildPausePanel(Scene& s) {
 
   // Cards over the paused kitchen.
   GameObject& cards = kit::cardCanvas(s);
-  ModalCard& settings = settingsCard(s, cards);
+  ModalCard& settings = settingsCard(s, cards, true);
   pm.settings.settingsCard = &settings;
   Ref<KitchenPause> pmRef(pm);
   pm.settings.leaveMatchCard = &kit::messageCard(
@@ -95,7 +95,7 @@ PausePanelParts buildPausePanel(Scene& s) {
        .title = tr("Leave the match?"),
        .body = tr("Your tournament entry will be lost."),
        .buttons = {{.name = "LeaveMatchButton", .sprite = "card/btn-leave", .onClick = [pmRef] {
-                      if (KitchenPause* p = pmRef.get()) p->leaveMatch();
+                      if (KitchenPause* p = pmRef.get()) p->confirmAsked();
                     }},
                    {.name = "KeepPlayingButton", .sprite = "card/btn-keep"}}});
   parts.manager = &pm;

@@ -26,6 +26,18 @@ Task RisingMoneyText::rise() {
     tm->text = text_;
     // Money taken (the bin's "- $15") reads red; money made keeps the template's gold.
     if (!text_.empty() && text_[0] == '-') tm->textColor = Color::hex(0xFF4A3D);
+    // The upgrades' share rises with it, under the money.
+    if (!note_.empty()) {
+      GameObject& line = scene().create("BonusNote", &gameObject());
+      line.transform().setLocalPosition({0, -0.62f, 0});
+      auto& nt = line.addComponent<TextMesh>();
+      nt.text = note_;
+      nt.characterSize = tm->characterSize * 0.55f;
+      nt.textColor = Color::hex(0x9CF06A);
+      nt.outlineWidth = tm->outlineWidth;
+      nt.outlineColor = Color::hex(0x1E4A10);
+      nt.order = tm->order;
+    }
   }
   // Growth and rise are per frame on purpose: the text pops faster on faster frames.
   while (transform().localScale().x < 1.0f) {
@@ -49,6 +61,7 @@ Task RisingMoneyText::rise() {
 void RisingMoneyText::dump(nlohmann::json& out) const {
   Component::dump(out);
   out["myText"] = text_;
+  if (!note_.empty()) out["bonusNote"] = note_;
 }
 
 // ---------------------------------------------------------------- coin burst

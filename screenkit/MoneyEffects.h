@@ -15,12 +15,17 @@ class RisingMoneyText : public ComponentT<RisingMoneyText> {
   // What the text says as it rises ("$42", "- $15"); given before its first frame.
   void setText(std::string text) { text_ = std::move(text); }
   const std::string& text() const { return text_; }
+  // A smaller line under the money ("+$4 fern"): what the bought upgrades
+  // added to a payment. None when empty.
+  void setNote(std::string note) { note_ = std::move(note); }
+  const std::string& note() const { return note_; }
   void start() override;
   void dump(nlohmann::json& out) const override;
 
  private:
   Task rise();
   std::string text_;
+  std::string note_;
 };
 
 // The coin burst of a payment: coins pop out and fly to the coin counter.

@@ -1,9 +1,11 @@
 #include "settings/SettingsCard.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/lang/Texts.h"
 #include "savedata/StoreKeys.h"
 #include "screenkit/Audio.h"
 #include "screenkit/FrontendKit.h"
@@ -16,7 +18,7 @@
 
 namespace ss {
 
-ModalCard& settingsCard(Scene& s, GameObject& canvas) {
+ModalCard& settingsCard(Scene& s, GameObject& canvas, bool duringMatch) {
   struct Row {
     const char* name;
     const char* label;
@@ -57,7 +59,7 @@ ModalCard& settingsCard(Scene& s, GameObject& canvas) {
     kit::image(icon, r.icon);
     GameObject& label = kit::node(s, &row, {.name = std::string("Label-") + r.name, .anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .pivot = {0, 0.5f}, .pos = {150, 0}, .size = {340, 124}});
     // As tall as the row allows: a long name takes two lines rather than shrinking away.
-    kit::text(label, {.text = tr(r.label), .size = 46, .color = kit::kCardBodyText, .align = TextAlign::Left, .outline = 0});
+    UiText& labelText = kit::text(label, {.text = tr(r.label), .size = 46, .color = kit::kCardBodyText, .align = TextAlign::Left, .outline = 0});
     // The switch pictures say ON and OFF themselves.
     GameObject& sw = kit::node(s, &row, {.name = std::string("Switch-") + r.name, .anchorMin = {1, 0.5f}, .anchorMax = {1, 0.5f}, .pos = {-118, 0}, .size = {208, 104}});
     kit::image(sw, r.whenUnset == 1 ? "switch/on" : "switch/off");
@@ -69,11 +71,22 @@ ModalCard& settingsCard(Scene& s, GameObject& canvas) {
     Ref<SettingSwitch> ref(bsc);
     Ref<AudioSource> click(*root.getComponent<AudioSource>());
     auto live = r.live;
-    sw.addComponent<UiButton>().onClick.push_back([ref, live, click] {
+    // The kitchen in use was laid out for the switch as it stood when it was built.
+    std::function<void(int)> note;
+    if (duringMatch && r.key == keys::kLeftHanded) {
+      const int laidOutFor = s.engine().store().getInt(r.key, r.whenUnset);
+      Ref<UiText> text(labelText);
+      const std::string name = tr(r.label);
+      note = [text, laidOutFor, name](int now) {
+        if (UiText* t = text.get()) t->text = now == laidOutFor ? name : name + "\n" + tr("from the next match");
+      };
+    }
+    sw.addComponent<UiButton>().onClick.push_back([ref, live, click, note, key = std::string(r.key), whenUnset = r.whenUnset] {
       SettingSwitch* b = ref.get();
       if (!b) return;
       b->flip();
       if (live) (b->*live)();
+      if (note) note(b->engine().store().getInt(key, whenUnset));
       playGated(*b, click.get(), sound("tap"));  // heard when sound effects are (now) on
     });
     switches.push_back(ref);

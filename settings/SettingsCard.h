@@ -13,7 +13,9 @@ class ModalCard;
 // first three act at once, the tap assist from the next piece made, the
 // left-handed kitchen from the next kitchen built. Switches are named
 // "Switch-Sound", "Switch-Music", "Switch-Vibration", "Switch-TapAssist" and
-// "Switch-LeftHanded".
-ModalCard& settingsCard(Scene& s, GameObject& canvas);
+// "Switch-LeftHanded". On a card opened during a match, the left-handed row
+// says the kitchen changes from the next match while its switch differs from
+// the kitchen in use.
+ModalCard& settingsCard(Scene& s, GameObject& canvas, bool duringMatch = false);
 
 }  // namespace ss

@@ -80,6 +80,14 @@ void buildShop(Scene& s) {
                                                .pos = {40, -318}, .size = {700, 60}});
   shop.settings.refusalText = &kit::text(refusal, {.text = "", .size = 42, .color = Color::hex(0xFFE4D0), .outline = 5, .outlineColor = Color::hex(0x8A1A12)});
   refusal.setActive(false);
+  // The candies bought and not yet eaten, under the balance.
+  GameObject& candy = kit::node(s, &canvas, {.name = "CandyOwned", .anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pivot = {0.5f, 1},
+                                             .pos = {40, -392}, .size = {520, 90}});
+  GameObject& jar = kit::node(s, &candy, {.name = "CandyOwnedIcon", .anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .pos = {45, 0}, .size = {84, 84}});
+  kit::image(jar, "shop/candy-pack");
+  GameObject& candyText = kit::node(s, &candy, {.name = "CandyOwnedText", .anchorMin = {0, 0}, .anchorMax = {1, 1}, .pos = {50, 0}, .size = {-100, 0}});
+  shop.settings.candyOwned = &kit::text(candyText, {.text = "", .size = 42, .color = Color::hex(0xFFF6E4), .align = TextAlign::Left, .outline = 5,
+                                                    .outlineColor = Color::hex(0x5A3418)});
   shop.settings.checkoutSound = sound("checkout");
   shop.settings.refusedSound = sound("notPossible");
   Ref<ShopScreen> shopRef(shop);

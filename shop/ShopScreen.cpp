@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/lang/Texts.h"
 #include "savedata/StoreKeys.h"
 #include "screenkit/ArtKit.h"
 #include "screenkit/Audio.h"
@@ -38,6 +39,10 @@ void ShopScreen::awake() {
   if (UiText* t = settings.balanceLabel.get()) {
     t->text = lang::number(coins_, lang::Grouping::FromFiveDigits);
     art::fitToRect(*t, t->fontSize);
+  }
+  if (UiText* t = settings.candyOwned.get()) {
+    const int candy = keys::readCount(engine().store(), keys::kAvailableCandy, log::warn);
+    t->text = fill(trn("You have {count} candy", "You have {count} candies", candy), {{"count", lang::number(candy)}});
   }
   for (const Ref<GameObject>& ref : settings.items) {
     GameObject* o = ref.get();

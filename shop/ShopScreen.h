@@ -36,6 +36,7 @@ class ShopScreen : public ComponentT<ShopScreen> {
   static constexpr const char* kTypeName = "ShopController";
   struct Settings {
     Ref<UiText> balanceLabel;
+    Ref<UiText> candyOwned;               // the candies the player has for the next matches
     Ref<UiText> refusalText;              // "Not enough coins" for a moment after a refused purchase
     std::vector<Ref<GameObject>> items;  // each carries ShopItemCard and a button
     audio::ClipPtr checkoutSound, refusedSound;

@@ -44,9 +44,9 @@ constexpr FingerPath kPaths[] = {
     {"Finger_Plate-2", "serverPlate-2", "", Gesture::Tap},
 };
 
-GameObject* lookup(Scene& s, const Tutorial* tm, std::string_view key) {
+GameObject* lookup(Scene& s, const Tutorial* tutorial, std::string_view key) {
   if (key.empty()) return nullptr;
-  if (key == "@plate") return tm ? tm->platePointedAt() : s.find("serverPlate-1");
+  if (key == "@plate") return tutorial ? tutorial->platePointedAt() : s.find("serverPlate-1");
   if (key.front() == '#') return s.findWithTag(key.substr(1));
   return s.find(key);
 }
@@ -104,8 +104,8 @@ const FingerPath* pathFor(const std::string& state) {
 }  // namespace
 
 void TutorialFinger::update() {
-  Tutorial* tm = settings.tutorial.get();
-  const std::string state = tm ? tm->fingerState() : std::string();
+  Tutorial* tutorial = settings.tutorial.get();
+  const std::string state = tutorial ? tutorial->fingerState() : std::string();
   // A new state starts its gesture from the beginning.
   if (state != playing_) {
     playing_ = state;
@@ -114,10 +114,10 @@ void TutorialFinger::update() {
   clock_ += engine().deltaTime();
   const FingerPath* path = pathFor(playing_);
   if (!path) return;
-  GameObject* from = lookup(scene(), tm, path->from);
+  GameObject* from = lookup(scene(), tutorial, path->from);
   if (!from) return;
   const Vec3 a = from->transform().position();
-  GameObject* toObj = lookup(scene(), tm, path->to);
+  GameObject* toObj = lookup(scene(), tutorial, path->to);
   const Vec3 b = toObj ? toObj->transform().position() : a;
   const Pose pose = poseAt(path->gesture, clock_, a, b);
 

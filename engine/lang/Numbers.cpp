@@ -3,6 +3,7 @@
 #include <map>
 #include <mutex>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/lang/Language.h"
 
@@ -64,33 +65,23 @@ namespace {
 class Formatters {
  public:
   ~Formatters() {
-    for (auto& [key, f] : open_)
-      if (f) unum_close(f);
+    for (auto& [key, opened] : open_)
+      if (opened.f) unum_close(opened.f);
     for (auto& [key, f] : decimals_)
       if (f) unum_close(f);
   }
   std::string format(std::string_view tag, Grouping grouping, int64_t n) {
     std::lock_guard lock(mutex_);
-    UNumberFormat*& f = open_[{std::string(tag), grouping}];
-    if (!f) {
-      UErrorCode status = U_ZERO_ERROR;
-      const std::string locale(tag);
-      f = unum_open(UNUM_DECIMAL, nullptr, 0, locale.c_str(), nullptr, &status);
-      if (U_FAILURE(status)) {
-        f = nullptr;
-        return plain(n);
-      }
-      // "Auto" is the locale's own minimum (Spanish and Polish group from five
-      // digits on), as the browser's Intl does by default.
-      unum_setAttribute(f, UNUM_MINIMUM_GROUPING_DIGITS,
-                        grouping == Grouping::FromFiveDigits ? UNUM_MINIMUM_GROUPING_DIGITS_MIN2
-                                                             : UNUM_MINIMUM_GROUPING_DIGITS_AUTO);
-    }
-    UChar wide[64];
-    UErrorCode status = U_ZERO_ERROR;
-    const int32_t len = unum_formatInt64(f, n, wide, 64, nullptr, &status);
-    if (U_FAILURE(status)) return plain(n);
-    return utf8(wide, len, plain(n));
+    Opened& opened = open_[{std::string(tag), grouping}];
+    // A counter on screen is written again every frame with the same few
+    // values: ICU's formatting costs thousands of instructions a call, so the
+    // last texts written are kept and given back as they are.
+    if (auto known = opened.recent.find(n); known != opened.recent.end()) return known->second;
+    std::string text = formatNew(opened.f, tag, grouping, n);
+    if (!opened.f) return text;  // no locale data: tried again next time
+    if (opened.recent.size() >= kRecentKept) opened.recent.clear();
+    opened.recent.emplace(n, text);
+    return text;
   }
   std::string formatDecimal(std::string_view tag, double v, int digits) {
     std::lock_guard lock(mutex_);
@@ -114,6 +105,34 @@ class Formatters {
   }
 
  private:
+  struct Opened {
+    UNumberFormat* f = nullptr;
+    std::unordered_map<int64_t, std::string> recent;
+  };
+  static constexpr size_t kRecentKept = 64;
+
+  std::string formatNew(UNumberFormat*& f, std::string_view tag, Grouping grouping, int64_t n) {
+    if (!f) {
+      UErrorCode status = U_ZERO_ERROR;
+      const std::string locale(tag);
+      f = unum_open(UNUM_DECIMAL, nullptr, 0, locale.c_str(), nullptr, &status);
+      if (U_FAILURE(status)) {
+        f = nullptr;
+        return plain(n);
+      }
+      // "Auto" is the locale's own minimum (Spanish and Polish group from five
+      // digits on), as the browser's Intl does by default.
+      unum_setAttribute(f, UNUM_MINIMUM_GROUPING_DIGITS,
+                        grouping == Grouping::FromFiveDigits ? UNUM_MINIMUM_GROUPING_DIGITS_MIN2
+                                                             : UNUM_MINIMUM_GROUPING_DIGITS_AUTO);
+    }
+    UChar wide[64];
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t len = unum_formatInt64(f, n, wide, 64, nullptr, &status);
+    if (U_FAILURE(status)) return plain(n);
+    return utf8(wide, len, plain(n));
+  }
+
   static std::string utf8(const UChar* wide, int32_t len, std::string fallback) {
     UErrorCode status = U_ZERO_ERROR;
     char utf8[256];
@@ -124,7 +143,7 @@ class Formatters {
   }
 
   std::mutex mutex_;
-  std::map<std::pair<std::string, Grouping>, UNumberFormat*> open_;
+  std::map<std::pair<std::string, Grouping>, Opened> open_;
   std::map<std::pair<std::string, int>, UNumberFormat*> decimals_;
 };
 

@@ -1,6 +1,7 @@
 // The career map through the real input path: what an empty or advanced
 // store opens on, stars from stored times, locks and arrows that take no tap,
-// the keys a chosen level hands to the kitchen, and a level won end to end.
+// a level's card, the keys a level played from it hands to the kitchen, and a
+// level won end to end.
 #include "CareerFixture.h"
 
 #include <set>
@@ -27,7 +28,18 @@ TEST_F(ProgressionTest, EmptyStoreOpensPageOneWithOnlyLevelOneOpenAndPulsing) {
     EXPECT_FALSE(tappable(level));
     EXPECT_FALSE(pulsing(level));
     EXPECT_FLOAT_EQ(item(level).getComponent<SpriteRenderer>()->material.color.a, 0.5f);
+    // A locked card still says which level it is, and what it pays.
+    GameObject* number = setup(level).settings.lockedNumber.get();
+    ASSERT_NE(number, nullptr);
+    EXPECT_TRUE(number->activeSelf());
+    EXPECT_EQ(number->getComponent<TextMesh>()->text, std::to_string(level));
   }
+  EXPECT_FALSE(setup(1).settings.lockedNumber.get()->activeSelf());
+  // An open card shows its prize in coins.
+  std::string prize;
+  for (GameObject* o : setup(1).settings.details.get()->transform().children())
+    if (o->name == "Prize") prize = o->getComponent<TextMesh>()->text;
+  EXPECT_EQ(prize, std::to_string(career::levels()[0].prize));
   EXPECT_TRUE(h().engine().device().neverSleep());
 }
 
@@ -115,6 +127,9 @@ TEST_F(ProgressionTest, AChosenLevelWritesItsKeysInOrderAndTheMatchUsesThem) {
   open("LevelSelection");
   recorder.writes.clear();
   h().press("Level-3");
+  // The card opens and nothing is handed over until Play.
+  EXPECT_TRUE(recorder.writes.empty());
+  h().press("LevelInfoPlay");
   const career::Level& level = career::levels()[2];
   ASSERT_EQ(level.products.size(), 2u);
   const std::vector<std::string> expected = {
@@ -127,7 +142,7 @@ TEST_F(ProgressionTest, AChosenLevelWritesItsKeysInOrderAndTheMatchUsesThem) {
   EXPECT_EQ(h().store().getInt("userLevelAdvance"), 5);
   EXPECT_EQ(mapSound().plays(), 1);
 
-  // The kitchen loads 0.25 s after the tap.
+  // The kitchen loads 0.25 s after the tap on Play.
   h().frames(12);
   EXPECT_EQ(h().scene().name(), "LevelSelection");
   h().frames(4);
@@ -162,6 +177,7 @@ TEST_F(ProgressionTest, TheAutoplayerBeatsLevelOneFromTheMap) {
   open("LevelSelection");
   h().engine().runOptions().autoplay = true;
   h().press("Level-1");
+  h().press("LevelInfoPlay");
   h().seconds(0.3);
   ASSERT_EQ(h().scene().name(), "Game");
   h().engine().runOptions().autoplay = false;
@@ -196,6 +212,7 @@ TEST_F(ProgressionTest, ALevelTapDuringTheBackButtonsSecondStillStartsTheLevel) 
   h().press("BackButton");
   EXPECT_TRUE(map().takesTaps());
   h().press("Level-1");
+  h().press("LevelInfoPlay");
   h().seconds(0.3);
   EXPECT_EQ(h().scene().name(), "Game");
   EXPECT_EQ(h().store().getInt("careerLevelID"), 1);

@@ -86,12 +86,17 @@ TEST_F(ShopTest, TheCandyPackBoughtThreeTimesAddsFifteenCandiesAndIsNeverSold) {
   harness();
   const int price = catalogueItem(4).price;
   h().store().setInt("PlayerMoney", 3 * price + 7);
+  h().store().setInt("AvailableCandy", 1);
   open("Shop");
+  auto owned = [&] { return h().scene().find("CandyOwnedText")->getComponent<UiText>()->text; };
+  EXPECT_EQ(owned(), "You have 1 candy");
   for (int n = 1; n <= 3; ++n) {
     SCOPED_TRACE(n);
     h().press("ShopItem-4");
-    EXPECT_EQ(h().store().getInt("AvailableCandy"), 5 * n);
+    EXPECT_EQ(h().store().getInt("AvailableCandy"), 1 + 5 * n);
     h().seconds(1.1);
+    // The shop shows the candies the player now has.
+    EXPECT_EQ(owned(), "You have " + std::to_string(1 + 5 * n) + " candies");
     EXPECT_EQ(text("ShopItem-4", "PriceTag"), std::to_string(price));
     EXPECT_TRUE(interactable("ShopItem-4"));
     EXPECT_TRUE(iconShown("ShopItem-4"));

@@ -34,15 +34,16 @@ TEST(Payment, SumsOfTheRules) {
     bool item1, item2, item3;
     int product, drink, speed, upgrades;
     const char* mode = "FREEPLAY";
+    const char* note = "";  // the upgrades' line under the money
   };
   const Case cases[] = {
       {"half rounds up to even 16", {}, 14.5, false, false, false, 100, 0, 16, 0},
       {"half rounds down to even 12", {}, 17.5, false, false, false, 100, 0, 12, 0},
       {"late: no speed bonus", {}, 31, false, false, false, 100, 0, 0, 0},
-      {"product, drink, items 1 and 3", {.drink = true}, 40, true, false, true, 100, 15, 0, 14},
-      {"drink only, every upgrade", {.drinkOnly = true}, 20, true, true, true, 0, 15, 10, 21},
-      {"item 2 alone", {.product = 2}, 25, false, true, false, 90, 0, 5, 7},
-      {"item 2 alone, career", {.product = 2}, 25, false, true, false, 90, 0, 5, 7, "CAREER"},
+      {"product, drink, items 1 and 3", {.drink = true}, 40, true, false, true, 100, 15, 0, 14, "FREEPLAY", "+$4 fern  +$10 clock"},
+      {"drink only, every upgrade", {.drinkOnly = true}, 20, true, true, true, 0, 15, 10, 21, "FREEPLAY", "+$4 fern  +$7 neon  +$10 clock"},
+      {"item 2 alone", {.product = 2}, 25, false, true, false, 90, 0, 5, 7, "FREEPLAY", "+$7 neon"},
+      {"item 2 alone, career", {.product = 2}, 25, false, true, false, 90, 0, 5, 7, "CAREER", "+$7 neon"},
       // The same kitchen for every entrant: bought upgrades do not pay in a tournament match.
       {"tournament match, every upgrade", {.drink = true}, 40, true, true, true, 100, 15, 0, 0, "CHALLENGE"},
   };
@@ -79,6 +80,7 @@ TEST(Payment, SumsOfTheRules) {
     GameObject* text = lab.scene().find("MoneyText");
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->getComponent<RisingMoneyText>()->text(), "$" + std::to_string(total));
+    EXPECT_EQ(text->getComponent<RisingMoneyText>()->note(), k.note);
     EXPECT_NEAR(text->transform().position().z, c.transform().position().z - 0.8f, 1e-5);
     ASSERT_NE(lab.scene().find("CoinBurst"), nullptr);
     // Paid once only.

@@ -1,5 +1,5 @@
 // The kitchen's pause panel (money made, the sound switch, the settings card
-// over it), a lost focus pausing a match in every mode, Escape, and leaving a
+// over it, its left-handed switch that holds from the next match), a lost focus pausing a match in every mode, Escape, and leaving a
 // match by mode.
 #include "FrontFixture.h"
 #include "pause/PauseRecord.h"
@@ -62,6 +62,44 @@ TEST_F(FrontTest, ThePausePanelShowsTheMoneyMadeAndSwitchesTheSound) {
   h().press("Btn-Resume");
   EXPECT_FALSE(PauseRecord::of(h().engine()).paused());
   EXPECT_EQ(h().engine().timeScale(), 1.0f);
+}
+
+// The kitchen is laid out when it is built: switched during a match, the
+// left-handed row says so, and switched back it says nothing more. The
+// menu's card has no match to speak of.
+TEST_F(FrontTest, LeftHandedSwitchedDuringAMatchSaysFromTheNextMatch) {
+  auto label = [&] { return h().scene().find("Label-LeftHanded")->getComponent<UiText>()->text; };
+  harness(22);
+  h().store().setString("gameMode", "FREEPLAY");
+  h().load("Game");
+  h().seconds(4);
+  h().press("PauseBtn");
+  h().press("Btn-Settings");
+  ASSERT_TRUE(cardOpen("SettingsCard"));
+  EXPECT_EQ(label(), "Left-Handed");
+  h().press("Switch-LeftHanded");
+  EXPECT_EQ(h().store().getInt("LeftHanded"), 1);
+  EXPECT_EQ(label(), "Left-Handed\nfrom the next match");
+  h().press("Switch-LeftHanded");
+  EXPECT_EQ(label(), "Left-Handed");
+  h().press("Switch-LeftHanded");
+  h().press("SettingsClose");
+  // The next match is laid out for it, and its card starts plain.
+  h().load("Game");
+  h().seconds(4);
+  h().press("PauseBtn");
+  h().press("Btn-Settings");
+  EXPECT_EQ(label(), "Left-Handed");
+  h().press("Switch-LeftHanded");
+  EXPECT_EQ(label(), "Left-Handed\nfrom the next match");
+
+  h().load("Menu");
+  h().seconds(1);
+  h().press("SettingsButton");
+  ASSERT_TRUE(cardOpen("SettingsCard"));
+  h().press("Switch-LeftHanded");
+  EXPECT_EQ(h().store().getInt("LeftHanded"), 1);
+  EXPECT_EQ(label(), "Left-Handed");
 }
 
 TEST_F(FrontTest, ALostFocusPausesARunningMatchInEveryModeUntilTheResume) {

@@ -1,5 +1,6 @@
 // The kitchen's pause through its 3D buttons: time stands still and comes
-// back, and a tournament match can be left but not started over.
+// back, Restart asks before the money made is thrown away, and a tournament
+// match can be left but not started over.
 #include "MatchFixture.h"
 
 #include "kitchen/KitchenStations.h"
@@ -26,7 +27,20 @@ TEST_F(MatchTest, PauseButtonFreezesTheMatchAndResumeRestoresIt) {
   h().seconds(2);
   EXPECT_NE(c.settings.timeText->text, clock);
   h().press("PauseBtn");
+  const std::string clock2 = c.settings.timeText->text;
   h().press("Btn-Restart");
+  // Starting over asks first; staying keeps the match paused as it was.
+  ASSERT_TRUE(h().exists("LeaveMatchCard"));
+  EXPECT_EQ(h().scene().find("LeaveMatchCardTitle")->getComponent<UiText>()->text, "Restart the match?");
+  EXPECT_EQ(h().scene().find("LeaveMatchButton")->getComponent<UiImage>()->sprite, h().engine().sprites().find("card/btn-restart"));
+  h().press("KeepPlayingButton");
+  h().frame();
+  EXPECT_FALSE(h().exists("LeaveMatchCard"));
+  EXPECT_EQ(h().engine().timeScale(), 0.0f);
+  EXPECT_EQ(c.settings.timeText->text, clock2);
+  EXPECT_GT(h().engine().timeSinceLevelLoad(), 9.0f);
+  h().press("Btn-Restart");
+  h().press("LeaveMatchButton");
   h().frame();
   EXPECT_EQ(h().engine().timeScale(), 1.0f);
   EXPECT_LT(h().engine().timeSinceLevelLoad(), 0.5f);  // a fresh kitchen
@@ -42,6 +56,7 @@ TEST_F(MatchTest, TournamentPauseOffersNoRestartAndLeavingAbortsTheMatch) {
   // Leaving forfeits the entry, so it asks first; staying keeps the match paused.
   h().press("Btn-Menu");
   ASSERT_TRUE(h().exists("LeaveMatchCard"));
+  EXPECT_EQ(h().scene().find("LeaveMatchCardTitle")->getComponent<UiText>()->text, "Leave the match?");
   h().press("KeepPlayingButton");
   EXPECT_FALSE(h().exists("LeaveMatchCard"));
   EXPECT_EQ(h().engine().timeScale(), 0.0f);

@@ -218,6 +218,9 @@ const std::vector<View>& views() {
          p.game.load("LevelSelection");
          p.settle(1);
          p.game.press("Level-1");
+         p.settle(0.5);
+         look("level card");
+         p.game.press("LevelInfoPlay");
          p.game.until([&] { return p.game.match().finished; }, 200);
          p.settle(3);
          look("level end card");

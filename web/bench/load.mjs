@@ -8,10 +8,12 @@
 //    builds that do not say when the menu is drawn leave it out);
 //  - a reload on slow 4G (1.44 Mbit/s down, 562 ms round trips) with the same
 //    slower CPU, after one visit filled the caches;
-//  - the tab's memory after an autoplayed minute of a match and a pause:
-//    the page's renderer process and the GPU process (private bytes), and the
-//    game's WebAssembly memory; and the renderer's again after a garbage
-//    collection (what of it was only garbage not collected yet).
+//  - the tab's memory after an autoplayed minute of a match and a pause
+//    (private bytes): the tab's own (its page renderer, and what the GPU
+//    process grew by while it ran), and beside it every renderer (Chromium's
+//    own UI included) with the whole GPU process; the game's WebAssembly
+//    memory; and the same again after a garbage collection (what of it was
+//    only garbage not collected yet).
 // Each time is the median of several runs (min and max beside it).
 // With --baseline SITE (an older build's site folder, e.g. a copy of
 // build/web/site), every row is measured for both builds in the same run,
@@ -145,23 +147,54 @@ async function measure(browser, url, into) {
   }
 }
 
+// Chromium's own renderers that are not a web page: its browser UI (WebUI
+// pages such as the omnibox popup, started with --top-chrome-webui) and
+// extensions. They run whether or not the game is open.
+function isPageRenderer(pid) {
+  try {
+    const args = readFileSync(`/proc/${pid}/cmdline`, 'utf8').split('\0');
+    return !args.some((a) => a === '--top-chrome-webui' || a === '--extension-process' || a.startsWith('--webui'));
+  } catch {
+    return false;
+  }
+}
+
+async function processes(browser) {
+  const cdp = await browser.newBrowserCDPSession();
+  const { processInfo } = await cdp.send('SystemInfo.getProcessInfo');
+  await cdp.detach();
+  return processInfo;
+}
+// Each process read once, so the parts and the sums of one moment agree.
+const privateOf = (list) => list.reduce((n, p) => n + (p.bytes ??= privateBytes(p.id)), 0);
+
 // Memory: one tab, an autoplayed minute of a match at a fast virtual display, then the pause.
+// The tab's own figure is its page renderers (the game's, and a spare one
+// Chromium keeps ready, a few MB) plus what the GPU process grew by since
+// before the tab opened (the tab's textures and canvas). The sum of every
+// renderer and the whole GPU process is kept beside it, as the figure was
+// first measured.
 async function memoryAfterMatch(browser, url) {
+  const gpuBefore = privateOf((await processes(browser)).filter((p) => p.type === 'GPU'));
   const game = await openGame(browser, url, { query: '?scene=Game&autoplay=1&seed=3', hz: 60 });
   await waitForDump(game.page, (d) => d.gameTime >= 60, { timeout: 300000, every: 500 });
   await tap(game.page, 'PauseBtn');
   await game.page.waitForTimeout(2000);
   const wasm = await game.page.evaluate(() => Module.HEAP8.length);
-  const cdp = await browser.newBrowserCDPSession();
-  const { processInfo } = await cdp.send('SystemInfo.getProcessInfo');
-  const sum = (type) => processInfo.filter((p) => p.type === type).reduce((n, p) => n + privateBytes(p.id), 0);
-  const measured = { renderer: sum('renderer'), gpu: sum('GPU'), wasm };
+  const now = async () => {
+    const all = await processes(browser);
+    const renderers = all.filter((p) => p.type === 'renderer');
+    const page = renderers.filter((p) => isPageRenderer(p.id));
+    return { renderers: privateOf(renderers), page: privateOf(page), gpu: privateOf(all.filter((p) => p.type === 'GPU')) };
+  };
+  const at = await now();
+  const measured = { ...at, gpuBefore, wasm };
   // The same after a garbage collection: what of it is only waiting for one.
-  const page = await game.ctx.newCDPSession(game.page);
-  await page.send('HeapProfiler.enable');
-  await page.send('HeapProfiler.collectGarbage');
+  const session = await game.ctx.newCDPSession(game.page);
+  await session.send('HeapProfiler.enable');
+  await session.send('HeapProfiler.collectGarbage');
   await game.page.waitForTimeout(1000);
-  measured.rendererCollected = sum('renderer');
+  measured.collected = await now();
   await game.ctx.close();
   return measured;
 }
@@ -201,7 +234,11 @@ for (const b of builds) {
   }
   console.log(`reload on slow 4G, ${CPU_SLOWDOWN}x slower CPU:                ${summary(b.slow)}`);
   const m = b.memory;
-  console.log(`memory after a minute of a match and a pause: renderer ${mb(m.renderer)}, GPU process ${mb(m.gpu)}, ` +
-    `tab ${mb(m.renderer + m.gpu)} (WebAssembly memory ${mb(m.wasm)}); renderer after a garbage collection ${mb(m.rendererCollected)}`);
+  const tabGpu = Math.max(0, m.gpu - m.gpuBefore);
+  console.log(`memory after a minute of a match and a pause (WebAssembly memory ${mb(m.wasm)}):`);
+  console.log(`  the tab's own: page renderer ${mb(m.page)} + GPU process growth ${mb(tabGpu)} = ${mb(m.page + tabGpu)}; ` +
+    `after a garbage collection ${mb(m.collected.page + Math.max(0, m.collected.gpu - m.gpuBefore))} (renderer ${mb(m.collected.page)})`);
+  console.log(`  every renderer and the whole GPU process: ${mb(m.renderers)} + ${mb(m.gpu)} = ${mb(m.renderers + m.gpu)} ` +
+    `(GPU process ${mb(m.gpuBefore)} before the tab opened); after a garbage collection renderers ${mb(m.collected.renderers)}`);
 }
 console.log(`load average while measuring: ${loadAverage()}`);
