@@ -95,9 +95,9 @@ void addLanguageChoice(Scene& s, GameObject& canvas, ModalCard& settings) {
     if (!panel) return;
     ModalCard& picker = languageCard(s, *cards);
     Ref<ModalCard> pickerRef(picker);
-    // Beside Close, at the panel's bottom left.
+    // Beside Close, at the panel's bottom left, in line with the rows above it.
     const float closeY = -panel->getComponent<RectTransform>()->sizeDelta.y / 2 + 95;
-    GameObject& b = tapNode(s, *panel, {.name = "LanguageButton", .pos = {-318, closeY}, .size = {230, 100}}, "card/row", [pickerRef] {
+    GameObject& b = tapNode(s, *panel, {.name = "LanguageButton", .pos = {-280, closeY}, .size = {190, 100}}, "card/row", [pickerRef] {
       if (ModalCard* m = pickerRef.get()) m->open();
     });
     GameObject& label = node(s, &b, fill("LanguageButtonName"));
